@@ -1,0 +1,31 @@
+#pragma once
+// The change record: the unit of the change queue and of every page's change handler.
+
+#include <cstdint>
+
+struct Cmessage
+{
+    char kind = 0;           // 'N' node changed, 'I' received from the console, 'O' packet, 'X' load step, 'M' meters, 'T' tick
+    uint8_t type = 0;        // 'N'/'I': type code of the named container; 1 for 'M'; 3 for 'T'
+    uint16_t index = 0;      // 'N'/'I': container index; 'O': datagram length; 'M': meter set
+    void* pointer = nullptr; // the leaf, the datagram copy, the load job or the meter buffer
+
+    bool operator== (const Cmessage&) const = default;
+};
+
+static_assert (sizeof (void*) != 8 || sizeof (Cmessage) == 16, "a change record is 16 bytes on 64-bit builds");
+
+// Where setters deliver their records. The change queue installs itself here once it exists;
+// before that (start-up loading) every post is dropped.
+class ChangeSink
+{
+public:
+    virtual ~ChangeSink() = default;
+    virtual void post (const Cmessage& record, bool dedupe) = 0;
+};
+
+void setChangeSink (ChangeSink* sink);
+ChangeSink* getChangeSink();
+
+// Posts through the installed sink; nothing happens without one or when the kind byte is 0.
+void postRecord (const Cmessage& record, bool dedupe);

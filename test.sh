@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Builds the project with AddressSanitizer and UndefinedBehaviorSanitizer (clang, so that the
+# fuzz targets build too) and runs every test inside a private network namespace.
+#   ./test.sh           the whole suite
+#   ./test.sh --tsan    the concurrency tests again under ThreadSanitizer
+set -euo pipefail
+cd "$(dirname "$0")"
+
+source scripts/packages.sh
+z74_install_packages
+
+jobs=$(nproc)
+mode=${1:-}
+
+if [ "$mode" = "--tsan" ]; then
+  build=build/tsan
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DZ74_TSAN=ON -DZ74_BENCH=OFF
+  cmake --build "$build" -j "$jobs"
+  exec scripts/in-netns.sh env TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
+       ctest --test-dir "$build" --output-on-failure -j "$jobs" -L concurrency
+fi
+
+build=build/test
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+      -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DZ74_SANITIZE=ON -DZ74_FUZZ=ON -DZ74_BENCH=ON
+cmake --build "$build" -j "$jobs"
+
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+scripts/in-netns.sh ctest --test-dir "$build" --output-on-failure -j "$jobs"
