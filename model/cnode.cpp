@@ -3,9 +3,12 @@
 #include "valuetext.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <mutex>
+#include <unordered_set>
 
 //==============================================================================
 // Cnode
@@ -145,7 +148,7 @@ Cmessage Cnode::changeRecord (bool incoming) const
         if (node->tagWord == 0 && ! node->isLeaf())
         {
             record.kind = 'N';
-            record.type = static_cast<uint8_t> (node->type);
+            record.type = static_cast<uint8_t> (node->getType());
             record.index = static_cast<uint16_t> (node->index & 0xffff);
             record.pointer = const_cast<Cnode*> (this);
             break;
@@ -235,19 +238,146 @@ void Cnode::copyLinkedValuesFrom (const Cnode& other)
 //==============================================================================
 // Cparam
 
+namespace
+{
+// Equal laws compare equal bit for bit, so that a law is shared by every leaf that has it.
+struct LawHash
+{
+    size_t operator() (const LeafLaw& l) const noexcept
+    {
+        size_t h = 0;
+        auto mix = [&h] (size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+        mix (static_cast<size_t> (l.kind));
+        mix (static_cast<size_t> (static_cast<uint32_t> (l.minStep)));
+        mix (static_cast<size_t> (static_cast<uint32_t> (l.maxStep)));
+        mix (std::bit_cast<uint32_t> (l.minValue));
+        mix (std::bit_cast<uint32_t> (l.maxValue));
+        mix (reinterpret_cast<size_t> (l.format));
+        mix (reinterpret_cast<size_t> (l.entries));
+        mix (static_cast<size_t> (l.unitFlags));
+        return h;
+    }
+};
+
+struct LawEqual
+{
+    bool operator() (const LeafLaw& a, const LeafLaw& b) const noexcept
+    {
+        return a.kind == b.kind && a.minStep == b.minStep && a.maxStep == b.maxStep
+               && std::bit_cast<uint32_t> (a.minValue) == std::bit_cast<uint32_t> (b.minValue)
+               && std::bit_cast<uint32_t> (a.maxValue) == std::bit_cast<uint32_t> (b.maxValue) && a.format == b.format
+               && a.entries == b.entries && a.unitFlags == b.unitFlags;
+    }
+};
+
+// Every law ever published, shared between equal laws. A reader may still hold a law that its
+// leaf has replaced, so laws are never freed; the store is bounded by the number of distinct
+// laws (the builders' and the effect-type table's).
+class LawStore
+{
+public:
+    const LeafLaw* intern (const LeafLaw& l)
+    {
+        std::lock_guard<std::mutex> guard (mutex);
+        return &*laws.insert (l).first; // elements keep their address when the set grows
+    }
+
+private:
+    std::mutex mutex;
+    std::unordered_set<LeafLaw, LawHash, LawEqual> laws;
+};
+
+LawStore& lawStore()
+{
+    static auto* store = new LawStore(); // outlives every leaf, also those destroyed at exit
+    return *store;
+}
+
+LeafLaw realLaw (float minReal, float maxReal, int steps, const char* printFormat, int units)
+{
+    LeafLaw l;
+    l.minValue = minReal;
+    l.maxValue = maxReal;
+    l.format = printFormat != nullptr ? printFormat : "%f";
+    l.unitFlags = units;
+
+    if (l.format[0] == '#')
+    {
+        l.unitFlags = Unit::Decibels;
+        switch (l.format[1])
+        {
+            case 'f':
+                l.kind = NodeType::FaderLevel;
+                l.maxStep = steps - 1;
+                break;
+            case 'l':
+                l.kind = NodeType::Level;
+                l.maxStep = steps - 1;
+                break;
+            default: // "#i": an integer counted from 0; it prints as a plain number
+                l.kind = NodeType::Integer;
+                l.maxStep = steps;
+                l.format = "%d";
+                break;
+        }
+    }
+    else if (steps >= 1)
+    {
+        l.kind = NodeType::Linear;
+        l.maxStep = steps - 1;
+    }
+    else
+    {
+        l.kind = NodeType::Logarithmic;
+        l.maxStep = -steps - 1;
+        l.maxValue = l.maxStep > 0 ? static_cast<float> (std::log (static_cast<double> (maxReal) / minReal) / l.maxStep) : 0.0f;
+    }
+    l.maxStep = std::max (0, l.maxStep);
+    return l;
+}
+
+LeafLaw enumLaw (int count, const char* const* entryTexts)
+{
+    LeafLaw l;
+    l.kind = NodeType::Enumeration;
+    l.entries = entryTexts;
+    l.maxStep = std::max (0, count - 1);
+    return l;
+}
+
+LeafLaw integerLaw (int min, int max, const char* printFormat, int units)
+{
+    LeafLaw l;
+    l.minStep = min;
+    l.maxStep = max;
+    l.format = printFormat != nullptr ? printFormat : "%d";
+    l.unitFlags = units;
+    return l;
+}
+} // namespace
+
+void Cparam::publishLaw (const LeafLaw& next)
+{
+    law.store (lawStore().intern (next), std::memory_order_release);
+    type.store (next.kind, std::memory_order_relaxed);
+}
+
 Cparam::Cparam (const char* leafName, int leafIndex, int length) : Cnode (leafName, NodeType::Text, leafIndex)
 {
-    maxStep = std::max (0, length);
-    textBuffer = std::make_unique<std::atomic<char>[]> (static_cast<size_t> (maxStep) + 1);
-    for (int i = 0; i <= maxStep; ++i)
+    LeafLaw l;
+    l.kind = NodeType::Text;
+    l.maxStep = std::max (0, length);
+    l.format = nullptr;
+    textBuffer = std::make_unique<std::atomic<char>[]> (static_cast<size_t> (l.maxStep) + 1);
+    for (int i = 0; i <= l.maxStep; ++i)
         textBuffer[static_cast<size_t> (i)].store (0, std::memory_order_relaxed);
-    format = nullptr;
+    publishLaw (l);
 }
 
 Cparam::Cparam (const char* leafName, int leafIndex, int count, const char* const* entryTexts)
     : Cnode (leafName, NodeType::Enumeration, leafIndex)
 {
-    setEnum (count, entryTexts);
+    publishLaw (enumLaw (count, entryTexts));
 }
 
 Cparam::Cparam (const char* leafName, int leafIndex, int min, int max) : Cparam (leafName, leafIndex, min, max, 0) {}
@@ -255,17 +385,14 @@ Cparam::Cparam (const char* leafName, int leafIndex, int min, int max) : Cparam 
 Cparam::Cparam (const char* leafName, int leafIndex, int min, int max, int units)
     : Cnode (leafName, NodeType::Integer, leafIndex)
 {
-    minStep = min;
-    maxStep = max;
     value.store (min, std::memory_order_relaxed);
-    unitFlags = units;
+    publishLaw (integerLaw (min, max, "%d", units));
 }
 
 Cparam::Cparam (const char* leafName, int leafIndex, int max, const char* printFormat)
     : Cnode (leafName, NodeType::Integer, leafIndex)
 {
-    maxStep = max;
-    format = printFormat != nullptr ? printFormat : "%d";
+    publishLaw (integerLaw (0, max, printFormat, 0));
 }
 
 Cparam::Cparam (const char* leafName, int leafIndex, float minReal, float maxReal, int steps, const char* printFormat, int units)
@@ -283,69 +410,31 @@ void Cparam::changed()
     }
 }
 
+// A law change first resets the value into every law's range, then publishes the law, so that a
+// reader never meets the new law with a step of the old one.
 void Cparam::setEnum (int count, const char* const* entryTexts)
 {
-    type = NodeType::Enumeration;
-    entries = entryTexts;
-    minStep = 0;
-    maxStep = std::max (0, count - 1);
     value.store (0, std::memory_order_relaxed);
     valid.store (0, std::memory_order_relaxed);
     locked.store (0, std::memory_order_relaxed);
-    unitFlags = 0;
+    publishLaw (enumLaw (count, entryTexts));
 }
 
 void Cparam::configureFloat (float minReal, float maxReal, int steps, const char* printFormat, int units)
 {
-    minValue = minReal;
-    maxValue = maxReal;
     value.store (0, std::memory_order_relaxed);
-    minStep = 0;
-    format = printFormat != nullptr ? printFormat : "%f";
     valid.store (0, std::memory_order_relaxed);
     locked.store (0, std::memory_order_relaxed);
-    unitFlags = units;
-
-    if (format[0] == '#')
-    {
-        unitFlags = Unit::Decibels;
-        switch (format[1])
-        {
-            case 'f':
-                type = NodeType::FaderLevel;
-                maxStep = steps - 1;
-                break;
-            case 'l':
-                type = NodeType::Level;
-                maxStep = steps - 1;
-                break;
-            default: // "#i": an integer counted from 0; it prints as a plain number
-                type = NodeType::Integer;
-                maxStep = steps;
-                format = "%d";
-                break;
-        }
-    }
-    else if (steps >= 1)
-    {
-        type = NodeType::Linear;
-        maxStep = steps - 1;
-    }
-    else
-    {
-        type = NodeType::Logarithmic;
-        maxStep = -steps - 1;
-        maxValue = maxStep > 0 ? static_cast<float> (std::log (static_cast<double> (maxReal) / minReal) / maxStep) : 0.0f;
-    }
-    maxStep = std::max (0, maxStep);
+    publishLaw (realLaw (minReal, maxReal, steps, printFormat, units));
 }
 
 bool Cparam::applyStep (int step, bool incoming)
 {
-    if (step < minStep)
-        step = minStep;
-    else if (step > maxStep)
-        step = maxStep;
+    const LeafLaw& l = getLaw();
+    if (step < l.minStep)
+        step = l.minStep;
+    else if (step > l.maxStep)
+        step = l.maxStep;
 
     if (step == value.load (std::memory_order_relaxed) && isValid())
         return false;
@@ -384,30 +473,29 @@ int roundHalfUpTrunc (double x)
         return INT32_MIN;
     return static_cast<int> (t);
 }
-} // namespace
 
-bool Cparam::stepFromReal (double x, int& step) const
+bool stepFromReal (const LeafLaw& l, double x, int& step)
 {
     if (std::isnan (x))
         return false;
-    const double n = maxStep;
-    switch (type)
+    const double n = l.maxStep;
+    switch (l.kind)
     {
         case NodeType::Integer:
         case NodeType::Enumeration:
             step = roundHalfUpTrunc (x);
             return true;
         case NodeType::Linear:
-            if (maxValue == minValue)
+            if (l.maxValue == l.minValue)
                 step = 0;
             else
-                step = roundHalfUpTrunc ((x - minValue) * n / (static_cast<double> (maxValue) - minValue));
+                step = roundHalfUpTrunc ((x - l.minValue) * n / (static_cast<double> (l.maxValue) - l.minValue));
             return true;
         case NodeType::Logarithmic:
         {
-            const double ratio = x / minValue;
+            const double ratio = x / l.minValue;
             // Zero and negative values (or a degenerate law) have no logarithm: lowest step.
-            step = (ratio > 0.0 && maxValue != 0.0f) ? roundHalfUpTrunc (std::log (ratio) / maxValue) : 0;
+            step = (ratio > 0.0 && l.maxValue != 0.0f) ? roundHalfUpTrunc (std::log (ratio) / l.maxValue) : 0;
             return true;
         }
         case NodeType::FaderLevel:
@@ -428,35 +516,27 @@ bool Cparam::stepFromReal (double x, int& step) const
     }
 }
 
-void Cparam::setFloat (double x)
+float realOfStep (const LeafLaw& l, int v)
 {
-    int step = 0;
-    if (stepFromReal (x, step))
-        setValue (step);
-}
-
-float Cparam::getFloat() const
-{
-    const int v = getValue();
-    switch (type)
+    switch (l.kind)
     {
         case NodeType::Integer:
         case NodeType::Enumeration:
             return static_cast<float> (v);
         case NodeType::Linear:
-            if (maxStep == 0)
-                return minValue;
-            return (maxValue - minValue) * static_cast<float> (v) / static_cast<float> (maxStep) + minValue;
+            if (l.maxStep == 0)
+                return l.minValue;
+            return (l.maxValue - l.minValue) * static_cast<float> (v) / static_cast<float> (l.maxStep) + l.minValue;
         case NodeType::Logarithmic:
-            return std::exp (static_cast<float> (v) * maxValue) * minValue;
+            return std::exp (static_cast<float> (v) * l.maxValue) * l.minValue;
         case NodeType::FaderLevel:
         case NodeType::Level:
         {
-            if (v <= 0 || maxStep == 0)
+            if (v <= 0 || l.maxStep == 0)
                 return -144.0f;
             const double s = static_cast<float> (v);
-            const double n = static_cast<float> (maxStep);
-            const int half = (maxStep + 1) / 2, quarter = (maxStep + 1) / 4, sixteenth = (maxStep + 1) / 16;
+            const double n = static_cast<float> (l.maxStep);
+            const int half = (l.maxStep + 1) / 2, quarter = (l.maxStep + 1) / 4, sixteenth = (l.maxStep + 1) / 16;
             double db;
             if (v >= half)
                 db = 40.0 * s / n - 30.0;
@@ -473,17 +553,35 @@ float Cparam::getFloat() const
     }
 }
 
+const char* entryText (const LeafLaw& l, int entry)
+{
+    if (l.kind != NodeType::Enumeration || l.entries == nullptr || entry < 0 || entry > l.maxStep)
+        return "";
+    return l.entries[entry] != nullptr ? l.entries[entry] : "";
+}
+} // namespace
+
+void Cparam::setFloat (double x)
+{
+    int step = 0;
+    if (stepFromReal (getLaw(), x, step))
+        setValue (step);
+}
+
+float Cparam::getFloat() const { return realOfStep (getLaw(), getValue()); }
+
 std::pair<float, float> Cparam::getRange() const
 {
-    switch (type)
+    const LeafLaw& l = getLaw();
+    switch (l.kind)
     {
         case NodeType::Integer:
         case NodeType::Enumeration:
-            return { static_cast<float> (minStep), static_cast<float> (maxStep) };
+            return { static_cast<float> (l.minStep), static_cast<float> (l.maxStep) };
         case NodeType::Linear:
-            return { minValue, maxValue };
+            return { l.minValue, l.maxValue };
         case NodeType::Logarithmic:
-            return { minValue, minValue * std::exp (static_cast<float> (maxStep) * maxValue) };
+            return { l.minValue, l.minValue * std::exp (static_cast<float> (l.maxStep) * l.maxValue) };
         case NodeType::FaderLevel:
         case NodeType::Level:
             return { -144.0f, 10.0f };
@@ -494,11 +592,12 @@ std::pair<float, float> Cparam::getRange() const
 
 int Cparam::getNumSteps() const
 {
-    if (type == NodeType::Integer)
-        return static_cast<int> (std::min<int64_t> (std::abs (static_cast<int64_t> (maxStep) - minStep) + 1, INT32_MAX));
-    if (type == NodeType::Text)
-        return maxStep;
-    return maxStep + 1;
+    const LeafLaw& l = getLaw();
+    if (l.kind == NodeType::Integer)
+        return static_cast<int> (std::min<int64_t> (std::abs (static_cast<int64_t> (l.maxStep) - l.minStep) + 1, INT32_MAX));
+    if (l.kind == NodeType::Text)
+        return l.maxStep;
+    return l.maxStep + 1;
 }
 
 namespace
@@ -516,18 +615,19 @@ int copyText (char* out, size_t capacity, const char* text, size_t length)
 
 int Cparam::printValue (char* out, size_t capacity) const
 {
-    switch (type)
+    const LeafLaw& l = getLaw();
+    switch (l.kind)
     {
         case NodeType::Integer:
-            return formatText (out, capacity, format, getValue());
+            return formatText (out, capacity, l.format, getValue());
         case NodeType::Enumeration:
         {
-            const char* text = getEnumText (getValue());
+            const char* text = entryText (l, getValue());
             return copyText (out, capacity, text, std::strlen (text));
         }
         case NodeType::Linear:
         case NodeType::Logarithmic:
-            return formatText (out, capacity, format, getFloat());
+            return formatText (out, capacity, l.format, realOfStep (l, getValue()));
         case NodeType::Text:
         {
             const std::string text = getString();
@@ -536,7 +636,7 @@ int Cparam::printValue (char* out, size_t capacity) const
         case NodeType::FaderLevel:
         case NodeType::Level:
         {
-            const float x = getFloat();
+            const float x = realOfStep (l, getValue());
             if (x > -0.1f && x < 0.1f)
                 return copyText (out, capacity, "  0.0", 5);
             if (x > -90.0f)
@@ -552,7 +652,7 @@ int Cparam::printValue (char* out, size_t capacity) const
 
 std::string Cparam::valueText() const
 {
-    if (type == NodeType::Text)
+    if (getLaw().kind == NodeType::Text)
         return getString();
     char buf[256];
     const int n = printValue (buf, sizeof (buf));
@@ -561,12 +661,13 @@ std::string Cparam::valueText() const
 
 std::string Cparam::getString() const
 {
-    if (type == NodeType::Enumeration)
-        return getEnumText (getValue());
-    if (type != NodeType::Text)
+    const LeafLaw& l = getLaw();
+    if (l.kind == NodeType::Enumeration)
+        return entryText (l, getValue());
+    if (l.kind != NodeType::Text || textBuffer == nullptr)
         return {};
     std::string text;
-    for (int i = 0; i < maxStep; ++i)
+    for (int i = 0; i < l.maxStep; ++i)
     {
         const char c = textBuffer[static_cast<size_t> (i)].load (std::memory_order_relaxed);
         if (c == 0)
@@ -576,18 +677,16 @@ std::string Cparam::getString() const
     return text;
 }
 
-const char* Cparam::getEnumText (int entry) const
-{
-    if (type != NodeType::Enumeration || entries == nullptr || entry < 0 || entry > maxStep)
-        return "";
-    return entries[entry] != nullptr ? entries[entry] : "";
-}
+const char* Cparam::getEnumText (int entry) const { return entryText (getLaw(), entry); }
 
 bool Cparam::applyText (const char* text, int length, bool incoming)
 {
+    const LeafLaw& l = getLaw();
+    if (l.kind != NodeType::Text || textBuffer == nullptr)
+        return false;
     // The tree text format has no escape: a double quote or a control character would break
     // the line it is saved in, so they are replaced.
-    const int take = std::clamp (length, 0, maxStep);
+    const int take = std::clamp (length, 0, l.maxStep);
     char cleaned[1024];
     std::string large;
     char* dst = cleaned;
@@ -632,7 +731,8 @@ bool Cparam::parseValue (const char* text, int length)
     // Text ends at a NUL even when the caller's length runs further.
     length = static_cast<int> (::strnlen (text, static_cast<size_t> (length)));
 
-    switch (type)
+    const LeafLaw& l = getLaw();
+    switch (l.kind)
     {
         case NodeType::Integer:
         {
@@ -652,9 +752,9 @@ bool Cparam::parseValue (const char* text, int length)
                 setValue (number);
                 return true;
             }
-            for (int i = 0; i <= maxStep; ++i)
+            for (int i = 0; i <= l.maxStep; ++i)
             {
-                const char* entry = getEnumText (i);
+                const char* entry = entryText (l, i);
                 if (std::strlen (entry) == static_cast<size_t> (length) && std::memcmp (entry, text, static_cast<size_t> (length)) == 0)
                 {
                     setValue (i);

@@ -153,12 +153,14 @@ public:
     // Ring walking that ends in null instead of at the parent.
     Cnode* firstChildOrNull() const { return firstChild == this ? nullptr : firstChild; }
     Cnode* nextSiblingOrNull() const { return next == parent ? nullptr : next; }
-    int getType() const { return type; }
+    int getType() const { return type.load (std::memory_order_relaxed); }
     int getIndex() const { return index; }
-    bool isLeaf() const { return type > 191; }
+    bool isLeaf() const { return getType() > 191; }
 
 protected:
-    int type;
+    // A leaf's kind may change at run time (effects parameters are re-ranged), so it is read
+    // without a lock from other threads.
+    std::atomic<int> type;
     int index;
 
 private:
@@ -188,6 +190,22 @@ using LinkCopyFlagsSource = LinkCopyFlags (*)();
 // Installs where copyLinkedValuesFrom reads the flags (the console tree's link configuration).
 // Without a source every flag reads as off.
 void setLinkCopyFlagsSource (LinkCopyFlagsSource source);
+
+// The value law of a leaf: its kind and everything that gives a step its meaning and text.
+// A law is immutable once published; a leaf that changes its law publishes a new one, so a
+// reader on another thread sees the old law or the new one as a whole, never a mix. Published
+// laws are kept (shared between equal laws) until the program ends.
+struct LeafLaw
+{
+    int kind = NodeType::Integer;
+    int minStep = 0;
+    int maxStep = 0;
+    float minValue = 0.0f;
+    float maxValue = 0.0f;                  // the law constant k for the logarithmic kind
+    const char* format = "%d";              // print format; null for a text leaf
+    const char* const* entries = nullptr;   // entry texts of an enumeration
+    int unitFlags = 0;
+};
 
 class Cparam : public Cnode
 {
@@ -230,14 +248,21 @@ public:
     const char* getEnumText (int entry) const;
 
     int getValue() const { return value.load (std::memory_order_relaxed); }
-    int getStepAboveMin() const { return getValue() - minStep; }
-    int getMinStep() const { return minStep; }
-    int getMaxStep() const { return maxStep; }
-    float getMinValue() const { return minValue; }
-    float getMaxValue() const { return maxValue; }
-    const char* getFormat() const { return format; }
-    const char* const* getEntries() const { return type == NodeType::Enumeration ? entries : nullptr; }
-    int getUnitFlags() const { return unitFlags; }
+    int getStepAboveMin() const { return getValue() - getLaw().minStep; }
+    // The current law as one consistent snapshot. A reader that needs several law fields
+    // together (the kind and the format, say) takes them from one snapshot.
+    const LeafLaw& getLaw() const { return *law.load (std::memory_order_acquire); }
+    int getMinStep() const { return getLaw().minStep; }
+    int getMaxStep() const { return getLaw().maxStep; }
+    float getMinValue() const { return getLaw().minValue; }
+    float getMaxValue() const { return getLaw().maxValue; }
+    const char* getFormat() const { return getLaw().format; }
+    const char* const* getEntries() const
+    {
+        const LeafLaw& l = getLaw();
+        return l.kind == NodeType::Enumeration ? l.entries : nullptr;
+    }
+    int getUnitFlags() const { return getLaw().unitFlags; }
     bool isValid() const { return valid.load (std::memory_order_relaxed) != 0; }
     bool isLocked() const { return locked.load (std::memory_order_relaxed) != 0; }
 
@@ -249,19 +274,14 @@ protected:
     bool applyText (const char* text, int length, bool incoming);
 
 private:
-    bool stepFromReal (double x, int& step) const;
+    // Makes the given law the leaf's law (the kind included).
+    void publishLaw (const LeafLaw& next);
 
-    int minStep = 0;
-    int maxStep = 0;
-    float minValue = 0.0f;
-    float maxValue = 0.0f; // the law constant k for the logarithmic kind
+    std::atomic<const LeafLaw*> law { nullptr };
     std::atomic<int32_t> value { 0 };
-    const char* format = "%d";
-    const char* const* entries = nullptr;
     std::unique_ptr<std::atomic<char>[]> textBuffer;
     std::atomic<uint8_t> valid { 0 };
     std::atomic<uint8_t> locked { 0 };
-    int unitFlags = 0;
 };
 
 // The leaf at a path, or null when the path misses or names a container.
