@@ -1,0 +1,143 @@
+#include "croot.h"
+
+#include "cfxunit.h"
+#include "valuetext.h"
+
+Croot* consoleRoot = nullptr;
+Cnode* localRoot = nullptr;
+
+namespace
+{
+Cnode* group (const char* name, int type = NodeType::Group) { return new Cnode (name, type, 0); }
+
+// Strips "01".. of one strip range.
+Cnode* stripGroup (Croot& root, const char* name, int kind, int firstStrip, int count)
+{
+    Cnode* g = group (name);
+    for (int n = 1; n <= count; ++n)
+    {
+        char stripName[8];
+        formatText (stripName, sizeof (stripName), "%02d", n);
+        const int strip = firstStrip + n - 1;
+        root.strips[static_cast<size_t> (strip)] = g->add<Cchannel> (stripName, strip, kind);
+    }
+    return g;
+}
+
+// Insert slots of the insert assignment map, in slot order.
+const char* const kInsertSlotNames[] = { "fx1L", "fx1R", "fx2L", "fx2R", "fx3L", "fx3R", "fx4L", "fx4R", "fx5L", "fx5R", "fx6L",
+                                         "fx6R", "fx7L", "fx7R", "fx8L", "fx8R", "aux1", "aux2", "aux3", "aux4", "aux5", "aux6" };
+} // namespace
+
+Croot::Croot() : Cnode ("/", NodeType::Root, 0)
+{
+    // Strips, in strip index order.
+    Cnode* ch = stripGroup (*this, "ch", NodeType::Channel, 0, 32);
+    Cnode* auxin = stripGroup (*this, "auxin", NodeType::AuxIn, kFirstAuxIn, 8);
+    Cnode* fxrtn = stripGroup (*this, "fxrtn", NodeType::FxReturn, kFirstFxReturn, 8);
+    Cnode* bus = stripGroup (*this, "bus", NodeType::Bus, kFirstBus, 16);
+    Cnode* mtx = stripGroup (*this, "mtx", NodeType::Matrix, kFirstMatrix, 6);
+
+    Cnode* mainGroup = group ("main", NodeType::Main);
+    strips[70] = mainStereo = mainGroup->add<Cchannel> ("st", 70, NodeType::Main);
+    strips[71] = mainMono = mainGroup->add<Cchannel> ("m", 71, NodeType::Main);
+
+    // DCAs 1-8 (strips 72-79).
+    Cnode* dcaGroup = group ("dca");
+    for (int n = 0; n < 8; ++n)
+        dcas[static_cast<size_t> (n)] = dcaGroup->add<Cnode> (n + 1, "%1d", NodeType::Dca, n);
+
+    // Console configuration (built after the strips, whose link leaves it attaches).
+    config = new Cnode ("config", NodeType::Group, 0);
+
+    appendChild (config);
+    appendChild (ch);
+    appendChild (auxin);
+    appendChild (fxrtn);
+    appendChild (bus);
+    appendChild (mtx);
+    appendChild (mainGroup);
+    appendChild (dcaGroup);
+
+    // Effects slots 1-8.
+    Cnode* fxGroup = group ("fx");
+    for (int slot = 0; slot < 8; ++slot)
+        fxUnits[static_cast<size_t> (slot)] = fxGroup->add<Cfxunit> (slot, fxSlotTypeCount (slot), fxSlotTypeKeywords (slot));
+    appendChild (fxGroup);
+
+    // Outputs 0-41 in their five groups, numbered within each group.
+    struct OutputGroup
+    {
+        const char* name;
+        int first;
+        int count;
+    };
+    static constexpr OutputGroup kOutputGroups[] = { { "main", 0, 16 }, { "aux", 16, 6 }, { "w71", 22, 16 }, { "aes", 38, 2 }, { "rec", 40, 2 } };
+    Cnode* outputsGroup = group ("outputs");
+    for (const auto& og : kOutputGroups)
+    {
+        Cnode* g = outputsGroup->add<Cnode> (og.name, NodeType::Group, 0);
+        for (int n = 0; n < og.count; ++n)
+        {
+            // Output (index first + n).
+            outputs[static_cast<size_t> (og.first + n)] = g->add<Cnode> (n + 1, "%02d", NodeType::Output, og.first + n);
+        }
+    }
+    appendChild (outputsGroup);
+
+    // Head-amps 0-159; only 0-127 have an address.
+    Cnode* headampGroup = group ("headamp");
+    for (int h = 0; h < kHeadampCount; ++h)
+    {
+        Cnode* headamp = new Cnode (h, "%03d", NodeType::Headamp, h);
+        headamps[static_cast<size_t> (h)] = headamp;
+        if (h < kLinkedHeadamps)
+            headampGroup->appendChild (headamp);
+    }
+    appendChild (headampGroup);
+
+    // Console preferences.
+    prefs = add<Cnode> ("-prefs", NodeType::ConsolePrefs, 0);
+
+    // Mirror of the console's show.
+    consoleShow = add<Cnode> ("-show", NodeType::Show, 0);
+
+    // Library index.
+    libs = add<Cnode> ("-libs", NodeType::Library, 0);
+
+    // Console status.
+    stat = add<Cnode> ("-stat", NodeType::Group, 0);
+
+    // Console commands.
+    action = add<Cnode> ("-action", NodeType::Actions, 0);
+
+    // Insert assignment map: for each insert slot, the code of the strip that uses it.
+    insertHelper = add<Cnode> ("-insert", NodeType::Group, 0);
+    for (int slot = 0; slot < 22; ++slot)
+        insertHelper->add<Cparam> (kInsertSlotNames[slot], slot, 0, 56);
+
+    // Recorder-card sessions and markers.
+    urecHelper = add<Cnode> ("-urec", NodeType::Group, 0);
+
+    // The editor's local working show.
+    localShow = add<Cnode> ("-show", NodeType::Show, 0);
+
+    // The editor's own preferences.
+    guiPrefs = add<Cnode> ("-guiprefs", NodeType::EditorPrefs, 0);
+}
+
+Croot::~Croot()
+{
+    if (consoleRoot == this)
+        consoleRoot = nullptr;
+    for (int h = kLinkedHeadamps; h < kHeadampCount; ++h)
+        delete headamps[static_cast<size_t> (h)];
+}
+
+std::unique_ptr<Croot> buildConsoleTree()
+{
+    auto root = std::make_unique<Croot>();
+    root->buildPaths();
+    consoleRoot = root.get();
+    return root;
+}
