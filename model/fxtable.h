@@ -1,0 +1,69 @@
+#pragma once
+// The effect-type table: the 61 effect types the console runs in its eight effects slots and
+// the descriptor of every parameter of each. The slots re-range their parameter leaves from it;
+// the effects editors and the control surface read the names, ranges and texts.
+
+class Cparam;
+
+// One parameter of an effect type.
+struct FxParamDescriptor
+{
+    float minimum;             // real value at step 0
+    float maximum;             // real value at the highest step
+    int steps;                 // linear: number of values; below 1: logarithmic, -steps - 1 intervals;
+                               // enumeration: number of entries
+    const char* format;        // print format; "" marks an enumeration
+    int unitFlags;             // unit code of the leaf (0-5)
+    float defaultValue;        // starting value; for an enumeration the entry number
+    const char* name;          // name shown by the editors
+    const char* const* texts;  // entry texts of an enumeration, else null
+};
+
+namespace FxFlags
+{
+enum : int
+{
+    SlotsFiveToEight = 0x1, // offered in slots 5-8
+    Dual = 0x100,           // two independent halves A and B
+};
+}
+
+struct FxTypeRow
+{
+    const char* keyword; // "HALL", "GEQ2", ...: the text of a slot's "type" leaf
+    int category;        // 1-12
+    int flags;           // FxFlags
+    int count;           // number of parameters, 5 to 64
+    const FxParamDescriptor* params;
+};
+
+inline constexpr int kNumFxTypes = 61;
+inline constexpr int kNumFxSlots = 8;
+inline constexpr int kFxParamsPerSlot = 64;
+
+// Indexed by the global type index 0-60.
+extern const FxTypeRow fxTypeTable[kNumFxTypes];
+
+// Accessors by global type index. An index outside 0-60 (or a parameter outside the type's
+// count) reads as nothing: an empty text, a count of 0, no entry texts.
+const char* fxTypeKeyword (int type);
+int fxParamCount (int type);
+const char* fxParamName (int type, int parameter);
+const FxParamDescriptor* fxParamDescriptor (int type, int parameter);
+// Entry texts of an enumeration parameter; null for a parameter that is not one.
+const char* const* fxEnumTexts (int type, int parameter);
+bool fxTypeIsDual (int type);
+
+// Makes the leaf describe the parameter: its kind, steps, range, format and unit. The leaf is
+// left at step 0 and not valid.
+void fxConfigureParam (int type, int parameter, Cparam& leaf);
+// Sets the leaf to the parameter's default through the setter protocol.
+void fxSetParamDefault (int type, int parameter, Cparam& leaf);
+
+// The type lists of the slots. A slot's "type" leaf counts positions in its slot's list:
+// slots 0-3 offer all 61 types, slots 4-7 the 34 types flagged for them.
+int fxSlotTypeCount (int slot);
+// Global type index at a position of the slot's list; -1 outside the list.
+int fxSlotType (int slot, int position);
+// The slot's list as keywords, in list order (fxSlotTypeCount entries).
+const char* const* fxSlotTypeKeywords (int slot);
