@@ -108,7 +108,8 @@ void decimalDigits (double x, std::string& integer, std::string& fraction)
         const size_t intCount = static_cast<size_t> (exponent) + 1;
         if (mantissa.size() <= intCount)
         {
-            integer = mantissa + std::string (intCount - mantissa.size(), '0');
+            integer = mantissa;
+            integer.append (intCount - mantissa.size(), '0');
             fraction.clear();
         }
         else
@@ -119,8 +120,9 @@ void decimalDigits (double x, std::string& integer, std::string& fraction)
     }
     else
     {
-        integer = "0";
-        fraction = std::string (static_cast<size_t> (-exponent - 1), '0') + mantissa;
+        integer.assign (1, '0');
+        fraction.assign (static_cast<size_t> (-exponent - 1), '0');
+        fraction.append (mantissa);
     }
 }
 
