@@ -28,4 +28,21 @@ void setChangeSink (ChangeSink* sink);
 ChangeSink* getChangeSink();
 
 // Posts through the installed sink; nothing happens without one or when the kind byte is 0.
+// A thread that holds a ScopedThreadChangeSink posts to that sink instead.
 void postRecord (const Cmessage& record, bool dedupe);
+
+// While it lives, the posts made on the constructing thread go to the given sink, or nowhere
+// when it is null; other threads keep the installed sink. Scopes nest.
+class ScopedThreadChangeSink
+{
+public:
+    explicit ScopedThreadChangeSink (ChangeSink* sinkForThisThread);
+    ~ScopedThreadChangeSink();
+
+    ScopedThreadChangeSink (const ScopedThreadChangeSink&) = delete;
+    ScopedThreadChangeSink& operator= (const ScopedThreadChangeSink&) = delete;
+
+private:
+    ChangeSink* const previousSink;
+    const bool previousActive;
+};

@@ -231,7 +231,28 @@ public:
     void setFloat (double x);
     virtual bool parseValue (const char* text, int length);
     bool setText (const char* text);
+    // Text leaves: stores the text as given, without parseValue's rules for a leading "\" or
+    // leading blanks (a quoted text of the tree text format); false for other kinds.
+    bool setTextExactly (const char* text, int length)
+    {
+        if (getLaw().kind != NodeType::Text)
+            return false;
+        applyText (text != nullptr ? text : "", text != nullptr ? length : 0, false);
+        return true;
+    }
     void notify() const { postChange(); }
+    // The same protocol for values the console reported: posted as 'I', shown but never sent
+    // back. A normalised real x becomes the step trunc((maxStep + 0.5) × x) in 32-bit reals; a
+    // value that is not a number changes nothing.
+    void setIntFromConsole (int step) { applyStep (step, true); }
+    void setNormalisedFromConsole (float x)
+    {
+        const float scaled = static_cast<float> (static_cast<double> (getLaw().maxStep) + 0.5) * x;
+        if (scaled != scaled)
+            return;
+        applyStep (scaled >= 2147483520.0f ? INT32_MAX : scaled <= -2147483648.0f ? INT32_MIN : static_cast<int> (scaled), true);
+    }
+    void setStringFromConsole (const char* text, int length) { applyText (text, length, true); }
     void lock() { locked.store (1, std::memory_order_relaxed); }
     void setEnum (int count, const char* const* entries);
 
