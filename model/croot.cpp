@@ -23,10 +23,6 @@ Cnode* stripGroup (Croot& root, const char* name, int kind, int firstStrip, int 
     }
     return g;
 }
-
-// Insert slots of the insert assignment map, in slot order.
-const char* const kInsertSlotNames[] = { "fx1L", "fx1R", "fx2L", "fx2R", "fx3L", "fx3R", "fx4L", "fx4R", "fx5L", "fx5R", "fx6L",
-                                         "fx6R", "fx7L", "fx7R", "fx8L", "fx8R", "aux1", "aux2", "aux3", "aux4", "aux5", "aux6" };
 } // namespace
 
 Croot::Croot() : Cnode ("/", NodeType::Root, 0)
@@ -45,10 +41,10 @@ Croot::Croot() : Cnode ("/", NodeType::Root, 0)
     // DCAs 1-8 (strips 72-79).
     Cnode* dcaGroup = group ("dca");
     for (int n = 0; n < 8; ++n)
-        dcas[static_cast<size_t> (n)] = dcaGroup->add<Cnode> (n + 1, "%1d", NodeType::Dca, n);
+        dcas[static_cast<size_t> (n)] = dcaGroup->add<Cdca> (n);
 
     // Console configuration (built after the strips, whose link leaves it attaches).
-    config = new Cnode ("config", NodeType::Group, 0);
+    config = new Cconfig (strips.data());
 
     appendChild (config);
     appendChild (ch);
@@ -80,7 +76,7 @@ Croot::Croot() : Cnode ("/", NodeType::Root, 0)
         for (int n = 0; n < og.count; ++n)
         {
             // Output (index first + n).
-            outputs[static_cast<size_t> (og.first + n)] = g->add<Cnode> (n + 1, "%02d", NodeType::Output, og.first + n);
+            outputs[static_cast<size_t> (og.first + n)] = g->add<Coutputs> (og.first + n, n + 1);
         }
     }
     appendChild (outputsGroup);
@@ -89,7 +85,7 @@ Croot::Croot() : Cnode ("/", NodeType::Root, 0)
     Cnode* headampGroup = group ("headamp");
     for (int h = 0; h < kHeadampCount; ++h)
     {
-        Cnode* headamp = new Cnode (h, "%03d", NodeType::Headamp, h);
+        auto* headamp = new Cheadamp (h);
         headamps[static_cast<size_t> (h)] = headamp;
         if (h < kLinkedHeadamps)
             headampGroup->appendChild (headamp);
@@ -97,30 +93,28 @@ Croot::Croot() : Cnode ("/", NodeType::Root, 0)
     appendChild (headampGroup);
 
     // Console preferences.
-    prefs = add<Cnode> ("-prefs", NodeType::ConsolePrefs, 0);
+    prefs = add<Cprefs>();
 
     // Mirror of the console's show.
-    consoleShow = add<Cnode> ("-show", NodeType::Show, 0);
+    consoleShow = add<Cshow>();
 
     // Library index.
-    libs = add<Cnode> ("-libs", NodeType::Library, 0);
+    libs = add<Clibs>();
 
     // Console status.
-    stat = add<Cnode> ("-stat", NodeType::Group, 0);
+    stat = add<Cstate>();
 
     // Console commands.
-    action = add<Cnode> ("-action", NodeType::Actions, 0);
+    action = add<Caction>();
 
     // Insert assignment map: for each insert slot, the code of the strip that uses it.
-    insertHelper = add<Cnode> ("-insert", NodeType::Group, 0);
-    for (int slot = 0; slot < 22; ++slot)
-        insertHelper->add<Cparam> (kInsertSlotNames[slot], slot, 0, 56);
+    insertHelper = add<Cinshelper>();
 
     // Recorder-card sessions and markers.
-    urecHelper = add<Cnode> ("-urec", NodeType::Group, 0);
+    urecHelper = add<Curechelper>();
 
     // The editor's local working show.
-    localShow = add<Cnode> ("-show", NodeType::Show, 0);
+    localShow = add<Cshow>();
 
     // The editor's own preferences.
     guiPrefs = add<Cnode> ("-guiprefs", NodeType::EditorPrefs, 0);
@@ -139,5 +133,7 @@ std::unique_ptr<Croot> buildConsoleTree()
     auto root = std::make_unique<Croot>();
     root->buildPaths();
     consoleRoot = root.get();
+    // Stereo-link copies follow the tree's "config/linkcfg".
+    setLinkCopyFlagsSource (&consoleLinkCopyFlags);
     return root;
 }

@@ -2,9 +2,20 @@
 // The console tree: the editor's mirror of the console's whole parameter space. A node's path
 // is its OSC address. The shape never changes after construction; only leaf values do.
 
+#include "caction.h"
 #include "cchannel.h"
+#include "cconfig.h"
+#include "cdca.h"
 #include "cfxunit.h"
+#include "cheadamp.h"
+#include "cinshelper.h"
+#include "clibs.h"
 #include "cnode.h"
+#include "coutputs.h"
+#include "cprefs.h"
+#include "cshow.h"
+#include "cstate.h"
+#include "curechelper.h"
 
 #include <array>
 #include <memory>
@@ -30,20 +41,20 @@ public:
     std::array<Cchannel*, kStripCount> strips {};
     Cchannel* mainStereo = nullptr;
     Cchannel* mainMono = nullptr;
-    std::array<Cnode*, 8> dcas {};
+    std::array<Cdca*, 8> dcas {};
     std::array<Cfxunit*, 8> fxUnits {};
-    Cnode* config = nullptr;
-    std::array<Cnode*, kOutputCount> outputs {};
+    Cconfig* config = nullptr;
+    std::array<Coutputs*, kOutputCount> outputs {};
     // 0-127 are linked under "headamp"; 128-159 have no place in the tree (owned by the root).
-    std::array<Cnode*, kHeadampCount> headamps {};
-    Cnode* prefs = nullptr;
-    Cnode* consoleShow = nullptr;
-    Cnode* libs = nullptr;
-    Cnode* stat = nullptr;
-    Cnode* action = nullptr;
-    Cnode* insertHelper = nullptr;
-    Cnode* urecHelper = nullptr;
-    Cnode* localShow = nullptr;
+    std::array<Cheadamp*, kHeadampCount> headamps {};
+    Cprefs* prefs = nullptr;
+    Cshow* consoleShow = nullptr;
+    Clibs* libs = nullptr;
+    Cstate* stat = nullptr;
+    Caction* action = nullptr;
+    Cinshelper* insertHelper = nullptr;
+    Curechelper* urecHelper = nullptr;
+    Cshow* localShow = nullptr;
     Cnode* guiPrefs = nullptr;
 };
 

@@ -69,7 +69,8 @@ TEST_F (StripTree, EachStripKindHasItsSections)
         EXPECT_EQ (strip->mix, strip->find ("mix"));
         EXPECT_EQ (strip->grp, strip->find ("grp"));
         EXPECT_EQ (strip->automix, strip->find ("automix"));
-        EXPECT_EQ (strip->linkLeaf, nullptr);
+        // Only the pairs have a stereo-link leaf (set by the configuration); the main strips none.
+        EXPECT_EQ (strip->linkLeaf == nullptr, s >= 70) << strip->getPath();
     }
 }
 
@@ -368,8 +369,9 @@ TEST_F (StripTree, InsertSelectionKeepsTheMapInStep)
     };
     const Case cases[] = {
         { "ch/05", "FX2R", "fx2R", 5 },    { "ch/32", "FX1L", "fx1L", 32 },    { "bus/01", "AUX1", "aux1", 33 },
-        { "mtx/06", "FX8R", "fx8R", 54 },  { "main/st", "AUX6", "aux6", 55 },  { "main/m", "FX4L", "fx4L", 56 },
+        { "mtx/06", "FX8R", "fx8R", 54 },  { "main/m", "FX4L", "fx4L", 56 },
     };
+    // Main stereo (code 55) takes both slots of a pair: the insert map's own tests cover it.
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.strip);
