@@ -17,3 +17,22 @@ target_compile_definitions(juce_core_base INTERFACE $<TARGET_PROPERTY:juce_core_
 target_include_directories(juce_core_base SYSTEM INTERFACE $<TARGET_PROPERTY:juce_core_base,INCLUDE_DIRECTORIES>)
 find_package(Threads REQUIRED)
 target_link_libraries(juce_core_base PUBLIC Threads::Threads ${CMAKE_DL_LIBS})
+
+# juce_gui_base compiles only the GUI modules and takes core and events from juce_core_base, so
+# an executable that links the model and the widgets gets every module exactly once. Linking
+# the juce::juce_gui_basics interface target would drag the core and events sources in again,
+# so each module's own source file and usage requirements are taken over one by one.
+set(Z74_JUCE_GUI_MODULES juce_data_structures juce_graphics juce_gui_basics juce_gui_extra)
+add_library(juce_gui_base STATIC)
+foreach(module IN LISTS Z74_JUCE_GUI_MODULES)
+  get_target_property(module_sources juce::${module} INTERFACE_SOURCES)
+  get_target_property(module_includes juce::${module} INTERFACE_INCLUDE_DIRECTORIES)
+  get_target_property(module_definitions juce::${module} INTERFACE_COMPILE_DEFINITIONS)
+  target_sources(juce_gui_base PRIVATE ${module_sources})
+  target_include_directories(juce_gui_base SYSTEM PUBLIC ${module_includes})
+  target_compile_definitions(juce_gui_base PUBLIC ${module_definitions})
+endforeach()
+target_link_libraries(juce_gui_base
+  PUBLIC juce_core_base
+         juce::pkgconfig_juce_graphics_LINUX_DEPS   # freetype
+         juce::pkgconfig_JUCE_IMG_LINUX_DEPS)       # Debian builds JUCE against the system libpng/libjpeg

@@ -1,0 +1,161 @@
+#pragma once
+// Shared pieces of the widget tests: the GUI environment with the editor's look installed,
+// leaves inside a container (so that their writes are posted), painting into images, pixel
+// checks and the gallery folder.
+
+#include "cnode.h"
+#include "defaultlookandfeel.h"
+#include "model/record_capture.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace widgettest
+{
+inline const char* const kOnOff[] = { "OFF", "ON" };
+inline const char* const kThree[] = { "A", "B", "C" };
+
+// One JUCE GUI set-up for the whole test program, with the editor's look as the default.
+class GuiEnvironment : public ::testing::Environment
+{
+public:
+    void SetUp() override
+    {
+        // Windows are made as in the application, which installs the framework's handler for
+        // X errors (a display without a window manager lacks some window-manager atoms).
+        if (juce::JUCEApplicationBase::createInstance == nullptr)
+            juce::JUCEApplicationBase::createInstance = [] () -> juce::JUCEApplicationBase* { return nullptr; };
+        init = std::make_unique<juce::ScopedJuceInitialiser_GUI>();
+        look = std::make_unique<DefaultLookAndFeel>();
+        setLookAndFeelColours (*look);
+        juce::LookAndFeel::setDefaultLookAndFeel (look.get());
+    }
+
+    void TearDown() override
+    {
+        juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
+        look.reset();
+        init.reset();
+    }
+
+    static DefaultLookAndFeel& getLook() { return static_cast<DefaultLookAndFeel&> (juce::LookAndFeel::getDefaultLookAndFeel()); }
+
+private:
+    std::unique_ptr<juce::ScopedJuceInitialiser_GUI> init;
+    std::unique_ptr<DefaultLookAndFeel> look;
+};
+
+// Leaves of a small tree: a channel container holding the leaves, so that each write posts an
+// 'N' record naming the channel.
+struct LeafTree
+{
+    LeafTree() : root ("/", NodeType::Root, 0), strip (root.add<Cnode> ("ch", NodeType::Channel, 7)) {}
+
+    template <typename... Args>
+    Cparam* add (Args&&... args)
+    {
+        auto* leaf = strip->add<Cparam> (std::forward<Args> (args)...);
+        root.buildPaths();
+        return leaf;
+    }
+
+    // Sets a leaf as if it had been loaded (valid, at the step) and forgets the record.
+    void preset (Cparam* leaf, int step)
+    {
+        leaf->setValue (step);
+        capture.take();
+    }
+
+    Cnode root;
+    Cnode* strip;
+    RecordCapture capture;
+};
+
+// Paints a component (and its children) into a fresh image of its size.
+inline juce::Image paintImage (juce::Component& c)
+{
+    juce::Image image (juce::Image::ARGB, juce::jmax (1, c.getWidth()), juce::jmax (1, c.getHeight()), true);
+    juce::Graphics g (image);
+    c.paintEntireComponent (g, true);
+    return image;
+}
+
+// Runs a drawing routine on an image of the given size filled with a background colour.
+template <typename Draw>
+juce::Image drawImage (int width, int height, juce::Colour background, Draw&& draw)
+{
+    juce::Image image (juce::Image::ARGB, width, height, true);
+    juce::Graphics g (image);
+    g.fillAll (background);
+    draw (g);
+    return image;
+}
+
+inline bool near (juce::Colour a, juce::Colour b, int tolerance = 8)
+{
+    return std::abs (a.getRed() - b.getRed()) <= tolerance && std::abs (a.getGreen() - b.getGreen()) <= tolerance
+           && std::abs (a.getBlue() - b.getBlue()) <= tolerance && std::abs (a.getAlpha() - b.getAlpha()) <= tolerance;
+}
+
+inline std::string hex (juce::Colour c) { return c.toDisplayString (true).toStdString(); }
+
+#define EXPECT_PIXEL(image, atX, atY, expected)                                                                   \
+    EXPECT_PRED3 ([] (const juce::Image& img, juce::Point<int> at, juce::Colour want)                              \
+                  { return widgettest::near (img.getPixelAt (at.x, at.y), want); },                                \
+                  image, juce::Point<int> (atX, atY), juce::Colour (expected))                                     \
+        << "pixel (" << (atX) << ", " << (atY) << ") is " << widgettest::hex ((image).getPixelAt ((atX), (atY)))
+
+// Number of pixels within the area that are near the colour.
+inline int countNear (const juce::Image& image, juce::Rectangle<int> area, juce::Colour colour, int tolerance = 8)
+{
+    int n = 0;
+    area = area.getIntersection (image.getBounds());
+    for (int y = area.getY(); y < area.getBottom(); ++y)
+        for (int x = area.getX(); x < area.getRight(); ++x)
+            if (near (image.getPixelAt (x, y), colour, tolerance))
+                ++n;
+    return n;
+}
+
+// A mouse event of the main mouse source at a position in the component, with modifiers.
+inline juce::MouseEvent mouseEvent (juce::Component& c, juce::Point<float> position, juce::ModifierKeys mods = {},
+                                    juce::Point<float> downPosition = {}, bool dragged = false)
+{
+    const juce::Time now = juce::Time::getCurrentTime();
+    return juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), position, mods, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, &c, &c,
+                             now, downPosition, now, 1, dragged);
+}
+
+// Mouse handlers are protected in some framework classes; the mouse reaches them as a Component.
+inline void mouseDown (juce::Component& c, const juce::MouseEvent& e) { c.mouseDown (e); }
+inline void mouseDrag (juce::Component& c, const juce::MouseEvent& e) { c.mouseDrag (e); }
+inline void mouseUp (juce::Component& c, const juce::MouseEvent& e) { c.mouseUp (e); }
+
+// Lets posted messages (asynchronous clicks, repaints) run.
+inline void runMessages (int milliseconds = 20) { juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds); }
+
+// The gallery folder beside the tests folder of the build: <build>/gallery/widgets.
+inline juce::File galleryFolder()
+{
+    const juce::File exe = juce::File::getSpecialLocation (juce::File::currentExecutableFile);
+    juce::File folder = exe.getParentDirectory().getParentDirectory().getChildFile ("gallery").getChildFile ("widgets");
+    folder.createDirectory();
+    return folder;
+}
+
+inline bool savePng (const juce::Image& image, const juce::String& name)
+{
+    const juce::File file = galleryFolder().getChildFile (name + ".png");
+    file.deleteFile();
+    juce::FileOutputStream out (file);
+    if (! out.openedOk())
+        return false;
+    juce::PNGImageFormat png;
+    return png.writeImageToStream (image, out);
+}
+} // namespace widgettest
