@@ -2,7 +2,7 @@
 # Builds the project with AddressSanitizer and UndefinedBehaviorSanitizer (clang, so that the
 # fuzz targets build too) and runs every test inside a private network namespace.
 #   ./test.sh           the whole suite
-#   ./test.sh --tsan    the concurrency tests again under ThreadSanitizer
+#   ./test.sh --tsan    the thread and network tests again under ThreadSanitizer
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -18,7 +18,7 @@ if [ "$mode" = "--tsan" ]; then
         -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DZ74_TSAN=ON -DZ74_BENCH=OFF
   cmake --build "$build" -j "$jobs"
   exec scripts/in-netns.sh env TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
-       ctest --test-dir "$build" --output-on-failure -j "$jobs" -L concurrency
+       ctest --test-dir "$build" --output-on-failure -j "$jobs" -L "concurrency|network"
 fi
 
 build=build/test

@@ -1,0 +1,212 @@
+// Latency of the console link on loopback, against the console simulator:
+//  - a "/node" request through UDP, the simulator, UDP again, the message thread and the change
+//    queue until the value is in the tree;
+//  - a leaf change from its setter through the change queue and UDP to the simulator's socket
+//    (the 1 ms pause after each send is by design and lies outside the measured time).
+// Each reports the median, 90th percentile and worst case of its iterations.
+//
+// It opens sockets, so run it inside a private network namespace:
+//   unshare -n -- bash -c 'ip link set lo up && ./build/release/bench/link_bench'
+
+#include "consolesim.h"
+#include "osccom.h"
+
+#include "cnode.h"
+#include "croot.h"
+
+#include <benchmark/benchmark.h>
+
+#include <ifaddrs.h>
+#include <net/if.h>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace
+{
+using Clock = std::chrono::steady_clock;
+
+bool onlyLoopbackIsUp()
+{
+    ifaddrs* list = nullptr;
+    if (getifaddrs (&list) != 0)
+        return false;
+    bool onlyLoopback = true;
+    for (const ifaddrs* i = list; i != nullptr; i = i->ifa_next)
+        if ((i->ifa_flags & IFF_UP) != 0 && (i->ifa_flags & IFF_LOOPBACK) == 0)
+            onlyLoopback = false;
+    freeifaddrs (list);
+    return onlyLoopback;
+}
+
+// The editor's side as the application runs it: a message thread with its dispatch loop, the
+// OSC object aimed at the simulator, and the change queue.
+class Rig
+{
+public:
+    Rig()
+    {
+        messageThread = std::thread ([this] {
+            juce::MessageManager::getInstance();
+            {
+                std::lock_guard<std::mutex> lock (mutex);
+                messageManagerReady = true;
+            }
+            ready.notify_all();
+            juce::MessageManager::getInstance()->runDispatchLoop();
+            juce::MessageManager::deleteInstance();
+        });
+        std::unique_lock<std::mutex> lock (mutex);
+        ready.wait (lock, [this] { return messageManagerReady; });
+        lock.unlock();
+
+        root = buildConsoleTree();
+        ok = sim.startOnFreeLoopbackAddress();
+        com = std::make_unique<osc::OscCom>();
+        com->getUdpConnection()->disconnect();
+        com->getUdpConnection()->connect (sim.getAddress());
+        com->setConnected (true);
+        queue = std::make_unique<ChangeQueueHost> (nullptr, com->makeQueueHooks());
+    }
+
+    ~Rig()
+    {
+        queue.reset();
+        com.reset();
+        sim.stop();
+        juce::MessageManager::getInstance()->stopDispatchLoop();
+        messageThread.join();
+    }
+
+    Cparam& leaf (const char* path) { return *findParam (*root, path); }
+
+    bool ok = false;
+    std::unique_ptr<Croot> root;
+    consolesim::ConsoleSim sim;
+    std::unique_ptr<osc::OscCom> com;
+    std::unique_ptr<ChangeQueueHost> queue;
+
+private:
+    std::thread messageThread;
+    std::mutex mutex;
+    std::condition_variable ready;
+    bool messageManagerReady = false;
+};
+
+void reportPercentiles (benchmark::State& state, std::vector<double>& micros)
+{
+    if (micros.empty())
+        return;
+    std::sort (micros.begin(), micros.end());
+    state.counters["median_us"] = micros[micros.size() / 2];
+    state.counters["p90_us"] = micros[micros.size() * 9 / 10];
+    state.counters["max_us"] = micros.back();
+}
+
+template <typename Condition>
+bool spinUntil (Condition&& condition, std::chrono::milliseconds limit)
+{
+    const auto end = Clock::now() + limit;
+    while (! condition())
+    {
+        if (Clock::now() > end)
+            return false;
+        std::this_thread::yield();
+    }
+    return true;
+}
+
+void BM_NodeRequestRoundTrip (benchmark::State& state)
+{
+    if (! onlyLoopbackIsUp())
+    {
+        state.SkipWithError ("run inside a private network namespace (unshare -n)");
+        return;
+    }
+    Rig rig;
+    if (! rig.ok)
+    {
+        state.SkipWithError ("simulator could not bind");
+        return;
+    }
+    Cparam& fader = rig.leaf ("ch/01/mix/fader");
+    // The steps that the reply's value texts give a fader.
+    Cparam scratch ("fader", 0, -90.0f, 10.0f, 1024, "#f");
+    const char* const texts[] = { "-10.0", "-20.0" };
+    int steps[2];
+    for (int k = 0; k < 2; ++k)
+    {
+        scratch.setText (texts[k]);
+        steps[k] = scratch.getValue();
+    }
+    std::vector<double> micros;
+    int next = 0;
+    for (auto _ : state)
+    {
+        // The console holds a new value; the editor asks for the fader's container.
+        next = 1 - next;
+        rig.sim.setValueText ("ch/01/mix/fader", texts[next]);
+        const int expected = steps[next];
+
+        const auto start = Clock::now();
+        rig.com->queueNodeRequest ("ch/01/mix");
+        rig.com->sendPendingRequest();
+        if (! spinUntil ([&] { return fader.getValue() == expected; }, std::chrono::milliseconds (1000)))
+        {
+            state.SkipWithError ("no reply");
+            break;
+        }
+        const std::chrono::duration<double> elapsed = Clock::now() - start;
+        state.SetIterationTime (elapsed.count());
+        micros.push_back (elapsed.count() * 1e6);
+    }
+    reportPercentiles (state, micros);
+}
+
+void BM_LeafChangeToConsole (benchmark::State& state)
+{
+    if (! onlyLoopbackIsUp())
+    {
+        state.SkipWithError ("run inside a private network namespace (unshare -n)");
+        return;
+    }
+    Rig rig;
+    if (! rig.ok)
+    {
+        state.SkipWithError ("simulator could not bind");
+        return;
+    }
+    Cparam& fader = rig.leaf ("ch/02/mix/fader");
+    std::vector<double> micros;
+    size_t sent = 0;
+    int step = 0;
+    for (auto _ : state)
+    {
+        step = (step + 1) % 1024;
+        const auto start = Clock::now();
+        fader.setValue (step);
+        ++sent;
+        if (! rig.sim.waitForReceived ("/ch/02/mix/fader", sent, 1000))
+        {
+            state.SkipWithError ("not received");
+            break;
+        }
+        const auto arrived = rig.sim.received().back().time;
+        const std::chrono::duration<double> elapsed = arrived - start;
+        state.SetIterationTime (elapsed.count());
+        micros.push_back (elapsed.count() * 1e6);
+        // The queue pauses 1 ms after each send; the next change starts once it is idle again.
+        std::this_thread::sleep_for (std::chrono::milliseconds (2));
+        if (micros.size() % 256 == 0)
+            rig.sim.clearReceived(), sent = 0;
+    }
+    reportPercentiles (state, micros);
+}
+} // namespace
+
+BENCHMARK (BM_NodeRequestRoundTrip)->UseManualTime()->Unit (benchmark::kMicrosecond)->Iterations (2000);
+BENCHMARK (BM_LeafChangeToConsole)->UseManualTime()->Unit (benchmark::kMicrosecond)->Iterations (500);

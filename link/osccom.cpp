@@ -1,0 +1,476 @@
+#include "osccom.h"
+
+#include "cnode.h"
+#include "croot.h"
+#include "leafwire.h"
+
+#include <oscpack/osc/OscOutboundPacketStream.h>
+
+#include <cctype>
+#include <cstring>
+#include <vector>
+
+std::atomic<osc::OscCom*> oscCom { nullptr };
+
+namespace
+{
+bool startsWith (std::string_view text, std::string_view prefix) { return text.substr (0, prefix.size()) == prefix; }
+
+Cparam* leafAt (Cnode* root, const char* path)
+{
+    if (root == nullptr)
+        return nullptr;
+    Cnode* node = root->findExact (path, static_cast<int> (std::strlen (path)));
+    return node != nullptr && node->isLeaf() ? static_cast<Cparam*> (node) : nullptr;
+}
+
+int leafValue (Cnode* root, const char* path, int absent)
+{
+    const Cparam* leaf = leafAt (root, path);
+    return leaf != nullptr ? leaf->getValue() : absent;
+}
+
+Cnode* guiPrefsNode() { return consoleRoot != nullptr ? consoleRoot->guiPrefs : nullptr; }
+
+// Of the console-side status addresses only these reach the tree: the console's show, the
+// recorder card and the card preferences, and the screen and selection while the editor is
+// set to follow them. The test is made on the path of the node the address resolves to.
+bool isAcceptedStatusAddress (std::string_view address)
+{
+    if (consoleRoot == nullptr || address.size() < 2)
+        return false;
+    const Cnode* node = consoleRoot->findExact (address.data() + 1, static_cast<int> (address.size()) - 1);
+    if (node == nullptr)
+        return false;
+    const std::string_view path = node->getPath();
+    if (startsWith (path, "/-show") || startsWith (path, "/-urec") || startsWith (path, "/-prefs/card"))
+        return true;
+    if (startsWith (path, "/-stat/screen"))
+        return leafValue (guiPrefsNode(), "mixersync/syncscreen", 0) == 1;
+    if (startsWith (path, "/-stat/selidx"))
+        return leafValue (guiPrefsNode(), "mixersync/synchannel", 0) == 1;
+    return false;
+}
+
+// Hands an accepted datagram to the change queue as an 'O' record; the queue owns the copy.
+void postDatagramRecord (const char* data, int length)
+{
+    ChangeSink* sink = getChangeSink();
+    if (sink == nullptr || length <= 0 || length > 0xffff)
+        return;
+    void* copy = makeDatagramCopy (data, length);
+    if (copy == nullptr)
+        return;
+    Cmessage record;
+    record.kind = 'O';
+    record.index = static_cast<uint16_t> (length);
+    record.pointer = copy;
+    sink->post (record, false);
+}
+
+// Text from the network as a JUCE string; bytes that are not valid UTF-8 become '?'.
+juce::String networkText (std::string_view text)
+{
+    if (juce::CharPointer_UTF8::isValidString (text.data(), static_cast<int> (text.size())))
+        return juce::String::fromUTF8 (text.data(), static_cast<int> (text.size()));
+    std::string ascii (text);
+    for (char& c : ascii)
+        if (static_cast<unsigned char> (c) > 127)
+            c = '?';
+    return juce::String (ascii.c_str());
+}
+
+// Four decimal numbers 0-255 without leading zeros, separated by dots.
+bool isDottedQuad (std::string_view text)
+{
+    int parts = 0;
+    size_t pos = 0;
+    while (parts < 4)
+    {
+        size_t digits = 0;
+        int value = 0;
+        while (pos + digits < text.size() && digits < 4 && std::isdigit (static_cast<unsigned char> (text[pos + digits])))
+            value = value * 10 + (text[pos + digits++] - '0');
+        if (digits == 0 || digits > 3 || value > 255 || (digits > 1 && text[pos] == '0'))
+            return false;
+        pos += digits;
+        ++parts;
+        if (parts < 4)
+        {
+            if (pos >= text.size() || text[pos] != '.')
+                return false;
+            ++pos;
+        }
+    }
+    return pos == text.size();
+}
+
+bool readStrings (const OscMessageView& view, std::string_view* out, size_t count)
+{
+    if (view.typeTags.size() != count || view.typeTags.find_first_not_of ('s') != std::string_view::npos)
+        return false;
+    size_t n = 0;
+    const bool parsed = forEachOscArgument (view, [&] (const OscArgument& a) {
+        out[n++] = a.s;
+        return n < count;
+    });
+    return parsed && n == count;
+}
+
+// One blob argument of at least its count word, with a length in the given range.
+bool readReportBlob (const OscMessageView& view, int minLength, int maxLength, OscArgument& blob)
+{
+    return readSingleOscArgument (view, 'b', blob) && blob.blobSize >= std::max (4, minLength) && blob.blobSize <= maxLength;
+}
+} // namespace
+
+namespace osc
+{
+OscCom::OscCom (bool withNetwork)
+{
+    if (withNetwork)
+    {
+        udp = std::make_unique<UdpConnection> (this);
+        udpConnection.store (udp.get());
+        udp->connect ("255.255.255.255");
+    }
+    oscCom.store (this);
+}
+
+OscCom::~OscCom()
+{
+    connected.store (false);
+    UdpConnection* own = udp.get();
+    udpConnection.compare_exchange_strong (own, nullptr);
+    udp.reset();
+    OscCom* self = this;
+    oscCom.compare_exchange_strong (self, nullptr);
+}
+
+//==============================================================================
+// Sends
+
+bool OscCom::sendLeaf (Cnode& leaf)
+{
+    char buffer[kMaxDatagramBytes];
+    const int size = toOscMessage (leaf, buffer, sizeof (buffer));
+    return size > 0 && udp->sendDatagram (buffer, size);
+}
+
+bool OscCom::sendNode (Cnode& leaf)
+{
+    if (udp == nullptr || ! isConnected() || ! leaf.isLeaf())
+        return false;
+    const bool sent = sendLeaf (leaf);
+    juce::Thread::sleep (1);
+    return sent;
+}
+
+bool OscCom::sendNodeIfConsoleAddress (Cnode& leaf)
+{
+    if (udp == nullptr || ! isConnected() || ! leaf.isLeaf() || ! isConsoleAddress (leaf.getPath()))
+        return false;
+    return sendLeaf (leaf);
+}
+
+bool OscCom::sendAddressOnly (const char* address)
+{
+    if (udp == nullptr || address == nullptr)
+        return false;
+    char buffer[kAddressOnlyBufferBytes];
+    try
+    {
+        osc::OutboundPacketStream out (buffer, sizeof (buffer));
+        out << osc::BeginMessage (address) << osc::EndMessage;
+        return udp->sendDatagram (out.Data(), static_cast<int> (out.Size()));
+    }
+    catch (const osc::Exception&)
+    {
+        return false;
+    }
+}
+
+bool OscCom::sendIfConnected (const void* bytes, int length)
+{
+    if (udp == nullptr || ! isConnected())
+        return false;
+    return udp->sendDatagram (bytes, length);
+}
+
+//==============================================================================
+// The pending request
+
+bool OscCom::makePending (const char* address, const std::string& argument, bool isNodeRequest)
+{
+    const juce::ScopedLock lock (syncRequestLock);
+    try
+    {
+        osc::OutboundPacketStream out (pendingMessage.data(), pendingMessage.size());
+        out << osc::BeginMessage (address) << argument.c_str() << osc::EndMessage;
+        pendingLength = static_cast<int> (out.Size());
+    }
+    catch (const osc::Exception&)
+    {
+        pendingLength = 0;
+        pendingAddress.clear();
+        pendingNodePath.clear();
+        requestPending.store (false);
+        return false;
+    }
+    pendingAddress = address;
+    pendingNodePath = isNodeRequest ? argument : std::string();
+    if (isNodeRequest)
+        nodeRequests.add (argument);
+    requestPending.store (true);
+    return true;
+}
+
+bool OscCom::queueNodeRequest (const char* path)
+{
+    if (! isConnected() || path == nullptr)
+        return false;
+    if (path[0] == '/')
+        ++path;
+    if (path[0] == 0)
+        return false;
+    return makePending ("/node", path, true);
+}
+
+bool OscCom::queueNodeTextSend (const char* path)
+{
+    if (consoleRoot == nullptr || path == nullptr)
+        return false;
+    if (path[0] == '/')
+        ++path;
+    const Cnode* node = consoleRoot->findExact (path, static_cast<int> (std::strlen (path)));
+    if (node == nullptr || ! isConnected())
+        return false;
+    const std::string line = nodeTextLine (*node);
+    if (line.size() < 1 || line.size() > kMaxNodeTextLine)
+        return false;
+    return makePending ("/", line.substr (1), false);
+}
+
+bool OscCom::sendPendingRequest()
+{
+    const juce::ScopedLock lock (syncRequestLock);
+    if (udp == nullptr || ! requestPending.load() || pendingLength <= 0)
+        return false;
+    return udp->sendDatagram (pendingMessage.data(), pendingLength);
+}
+
+void OscCom::clearPendingRequest()
+{
+    const juce::ScopedLock lock (syncRequestLock);
+    requestPending.store (false);
+    pendingLength = 0;
+    pendingAddress.clear();
+    pendingNodePath.clear();
+}
+
+void OscCom::acknowledgeReply (std::string_view address)
+{
+    if (! requestPending.load())
+        return;
+    const juce::ScopedLock lock (syncRequestLock);
+    if (requestPending.load() && pendingAddress == address)
+    {
+        requestPending.store (false);
+        pendingLength = 0;
+        pendingAddress.clear();
+        pendingNodePath.clear();
+    }
+}
+
+void OscCom::acknowledgeNodeReply (const char* text, int length)
+{
+    if (! requestPending.load() || text == nullptr || length < 0)
+        return;
+    const juce::ScopedLock lock (syncRequestLock);
+    const size_t n = pendingNodePath.size();
+    if (! requestPending.load() || n == 0 || static_cast<size_t> (length) < n || std::memcmp (text, pendingNodePath.data(), n) != 0)
+        return;
+    if (static_cast<size_t> (length) > n && text[n] != ' ' && text[n] != '\n' && text[n] != 0)
+        return;
+    requestPending.store (false);
+    pendingLength = 0;
+    pendingAddress.clear();
+    pendingNodePath.clear();
+}
+
+size_t OscCom::outstandingNodeRequests() const
+{
+    const juce::ScopedLock lock (syncRequestLock);
+    return nodeRequests.size();
+}
+
+//==============================================================================
+// Incoming dispatch
+
+void OscCom::handleMessage (const juce::Message& message)
+{
+    const auto* received = dynamic_cast<const MyMessage*> (&message);
+    if (received == nullptr)
+        return;
+    const auto* datagram = dynamic_cast<const DatagramMessage*> (received);
+    const bool isDatagram = received->kind == MyMessage::Datagram && datagram != nullptr;
+    dispatchDatagram (static_cast<const char*> (received->data.getData()), static_cast<int> (received->data.getSize()),
+                      datagram != nullptr ? datagram->senderAddress : juce::String(), datagram != nullptr ? datagram->senderPort : 0,
+                      isDatagram);
+}
+
+bool OscCom::isFromConsole (const juce::String& senderAddress, int senderPort) const
+{
+    const juce::String host = udp != nullptr ? udp->getHost() : juce::String();
+    return senderPort == kConsolePort && senderAddress == host;
+}
+
+void OscCom::dispatchDatagram (const char* data, int length, const juce::String& senderAddress, int senderPort, bool isDatagram)
+{
+    OscMessageView view;
+    if (length > kMaxDatagramBytes || ! parseOscMessage (data, length, view))
+        return;
+    if (isDatagram && isConnected())
+    {
+        // While connected only the console's own address and port are listened to.
+        if (isFromConsole (senderAddress, senderPort))
+            dispatchConsoleMessage (view);
+        return;
+    }
+    dispatchDiscovery (view, senderAddress, senderPort, isDatagram);
+}
+
+void OscCom::dispatchConsoleMessage (const OscMessageView& view)
+{
+    const std::string_view a = view.address;
+    OscArgument blob;
+
+    if (startsWith (a, "/"))
+    {
+        if (a.size() > 1 && a[1] == '-' && ! isAcceptedStatusAddress (a))
+            return;
+        postDatagramRecord (view.data, view.length);
+        acknowledgeReply (a);
+    }
+    else if (startsWith (a, "meters/"))
+    {
+        // One or two digits, then the end of the address.
+        if (a.size() < 8 || a.size() > 9 || ! std::isdigit (static_cast<unsigned char> (a[7])))
+            return;
+        int set = a[7] - '0';
+        if (a.size() == 9)
+        {
+            if (! std::isdigit (static_cast<unsigned char> (a[8])))
+                return;
+            set = set * 10 + (a[8] - '0');
+        }
+        if (! readReportBlob (view, 4, kMaxDatagramBytes, blob))
+            return;
+        const int count = readLittleEndian32 (blob.blob);
+        if (count != blob.blobSize / 4 - 1)
+            return;
+        if (hooks.storeMeterBlob)
+            hooks.storeMeterBlob (set, blob.blob + 4, blob.blobSize - 4, count);
+    }
+    else if (startsWith (a, "hidden/states"))
+    {
+        if (readReportBlob (view, 204, 207, blob) && hooks.applyStatesBlob)
+            hooks.applyStatesBlob (blob.blob + 4, blob.blobSize - 4);
+    }
+    else if (startsWith (a, "hidden/prefs"))
+    {
+        if (readReportBlob (view, 60, 63, blob) && hooks.applyPrefsBlob)
+            hooks.applyPrefsBlob (blob.blob + 4, blob.blobSize - 4);
+    }
+    else if (startsWith (a, "hidden/solo"))
+    {
+        if (readReportBlob (view, 4, kMaxDatagramBytes, blob) && hooks.applySoloBlob)
+            hooks.applySoloBlob (blob.blob + 4, blob.blobSize - 4);
+    }
+    else if (startsWith (a, "usb/dirnames"))
+    {
+        if (a.size() < 13 || a[12] < '1' || a[12] > '6')
+            return;
+        if (readReportBlob (view, 4, kMaxDatagramBytes, blob) && hooks.applyUsbDirNamesBlob)
+            hooks.applyUsbDirNamesBlob (a[12] - '1', blob.blob + 4, blob.blobSize - 4, blob.blobSize / 4 - 1);
+    }
+    else if (startsWith (a, "node"))
+    {
+        dispatchNodeReply (view);
+    }
+}
+
+void OscCom::dispatchNodeReply (const OscMessageView& view)
+{
+    OscArgument text;
+    if (! readSingleOscArgument (view, 's', text))
+        return;
+    const int length = static_cast<int> (text.s.size());
+
+    // Only the lines under a path that was asked for and not yet answered reach the tree.
+    std::string accepted;
+    {
+        const juce::ScopedLock lock (syncRequestLock);
+        accepted = nodeRequests.takeAnsweredLines (text.s.data(), length);
+    }
+    if (! accepted.empty())
+    {
+        std::vector<char> buffer (accepted.size() + 32);
+        try
+        {
+            osc::OutboundPacketStream out (buffer.data(), buffer.size());
+            out << osc::BeginMessage ("node") << accepted.c_str() << osc::EndMessage;
+            postDatagramRecord (out.Data(), static_cast<int> (out.Size()));
+        }
+        catch (const osc::Exception&)
+        {
+        }
+    }
+    if (length >= 1)
+        acknowledgeNodeReply (text.s.data() + 1, length - 1);
+}
+
+void OscCom::dispatchDiscovery (const OscMessageView& view, const juce::String& senderAddress, int senderPort, bool isDatagram)
+{
+    const std::string_view a = view.address;
+    if (startsWith (a, "/xinfo"))
+    {
+        std::string_view s[4];
+        if (! readStrings (view, s, 4) || ! isDatagram)
+            return;
+        // A console answers from the console port with its own address.
+        if (senderPort != kConsolePort || ! isDottedQuad (s[0]) || networkText (s[0]) != senderAddress)
+            return;
+        if (Cparam* status = leafAt (localRoot, "setup/network/status"))
+            status->setValue (1);
+        if (hooks.addDiscoveredConsole)
+            hooks.addDiscoveredConsole (networkText (s[0]), networkText (s[1]), networkText (s[2]), networkText (s[3]));
+    }
+    else if (startsWith (a, "/status"))
+    {
+        std::string_view s[3];
+        if (! readStrings (view, s, 3) || ! isDatagram)
+            return;
+        if (leafValue (localRoot, "setup/network/connect", 0) != 1 || leafValue (localRoot, "setup/network/status", 0) != 1
+            || statusCheckOpen)
+            return;
+        // Only the selected console, which the UDP connection targets, may answer.
+        if (! isFromConsole (senderAddress, senderPort))
+            return;
+        // The check shows modal boxes, during which further datagrams are dispatched.
+        statusCheckOpen = true;
+        if (hooks.checkConsoleStatus)
+            hooks.checkConsoleStatus (networkText (s[1]), networkText (s[2]));
+        statusCheckOpen = false;
+    }
+}
+
+QueueHooks OscCom::makeQueueHooks()
+{
+    QueueHooks queueHooks;
+    queueHooks.isConnected = [this] { return isConnected(); };
+    queueHooks.sendLeaf = [this] (Cparam& leaf) { sendNodeIfConsoleAddress (leaf); };
+    queueHooks.applyPacket = [] (const char* data, int length) { applyReceivedDatagram (data, length); };
+    return queueHooks;
+}
+} // namespace osc

@@ -1,0 +1,128 @@
+#pragma once
+// The editor's single OSC object: it owns the UDP connection, holds the connected flag and the
+// pending request, puts tree leaves on the wire and routes every received datagram to the
+// tree, the report decoders or the connection logic.
+
+#include "cmessagequeue.h"
+#include "nodereply.h"
+#include "udpconnection.h"
+
+#include <juce_core/juce_core.h>
+#include <juce_events/juce_events.h>
+
+#include <array>
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+class Cnode;
+class Cparam;
+
+namespace osc
+{
+// Where accepted reports and connection replies go. The decoders and the connection start are
+// installed by their owners; an empty hook drops what it would have received. Blob values are
+// the blob's bytes after its count word, with their length in bytes.
+struct LinkHooks
+{
+    std::function<void (int set, const unsigned char* values, int byteLength, int count)> storeMeterBlob;
+    std::function<void (const unsigned char* values, int byteLength)> applyStatesBlob;
+    std::function<void (const unsigned char* values, int byteLength)> applyPrefsBlob;
+    std::function<void (const unsigned char* values, int byteLength)> applySoloBlob;
+    std::function<void (int chunk, const unsigned char* values, int byteLength, int count)> applyUsbDirNamesBlob;
+    std::function<void (const juce::String& ip, const juce::String& name, const juce::String& model, const juce::String& firmware)> addDiscoveredConsole;
+    std::function<void (const juce::String& ip, const juce::String& name)> checkConsoleStatus;
+};
+
+class OscCom : public juce::MessageListener
+{
+public:
+    static constexpr int kAddressOnlyBufferBytes = 128;
+    static constexpr int kMaxNodeTextLine = 511;
+
+    // With a network, creates the UDP connection aimed at "255.255.255.255" and makes it the
+    // run's udpConnection. Without one (tests, fuzzing) nothing is sent or received.
+    explicit OscCom (bool withNetwork = true);
+    ~OscCom() override;
+
+    OscCom (const OscCom&) = delete;
+    OscCom& operator= (const OscCom&) = delete;
+
+    UdpConnection* getUdpConnection() const { return udp.get(); }
+
+    // The connected flag: set from the start of a console connection until it is reset.
+    bool isConnected() const { return connected.load (std::memory_order_relaxed); }
+    void setConnected (bool isNowConnected) { connected.store (isNowConnected, std::memory_order_relaxed); }
+
+    void setHooks (LinkHooks newHooks) { hooks = std::move (newHooks); }
+
+    // Sends: each only while the UDP connection exists.
+    // One leaf at once while connected, "/-" paths included, then a 1 ms wait; nothing for a
+    // container.
+    bool sendNode (Cnode& leaf);
+    // The change queue's send: a leaf whose path begins with "/" but not "/-", while connected.
+    // The queue itself waits 1 ms after each send.
+    bool sendNodeIfConsoleAddress (Cnode& leaf);
+    // The address with an empty type-tag string, connected or not.
+    bool sendAddressOnly (const char* address);
+    // An already built message, while connected.
+    bool sendIfConnected (const void* bytes, int length);
+
+    // The pending request. Each makes the request and sets request pending; the caller sends it
+    // with sendPendingRequest. "/node" with the path (its leading "/" dropped), while connected;
+    // the path is also remembered as asked for, so that its reply may be applied.
+    bool queueNodeRequest (const char* path);
+    // "/" with the node's own text line (1-511 characters) without its leading "/", while
+    // connected.
+    bool queueNodeTextSend (const char* path);
+    // Sends the pending request, under the sync request lock and then the UDP send lock.
+    bool sendPendingRequest();
+    bool isRequestPending() const { return requestPending.load(); }
+    void clearPendingRequest();
+
+    // Acknowledgements, on the message thread. An accepted message whose address equals the
+    // pending message's address; a "node" reply (from its second character) whose path equals
+    // the pending "/node" path, followed by a blank, a line feed or the end.
+    void acknowledgeReply (std::string_view address);
+    void acknowledgeNodeReply (const char* text, int length);
+
+    // The incoming dispatch of one datagram (MyMessage kind 3 when isDatagram), on the message
+    // thread.
+    void dispatchDatagram (const char* data, int length, const juce::String& senderAddress, int senderPort, bool isDatagram = true);
+    void handleMessage (const juce::Message& message) override;
+
+    // The change queue's hooks: the connected flag, the leaf send and the packet handler.
+    QueueHooks makeQueueHooks();
+
+    // Paths asked for with "/node" and not yet answered (for tests and the synchronisation).
+    size_t outstandingNodeRequests() const;
+
+private:
+    bool sendLeaf (Cnode& leaf);
+    bool makePending (const char* address, const std::string& argument, bool isNodeRequest);
+    void dispatchConsoleMessage (const OscMessageView& view);
+    void dispatchNodeReply (const OscMessageView& view);
+    void dispatchDiscovery (const OscMessageView& view, const juce::String& senderAddress, int senderPort, bool isDatagram);
+    bool isFromConsole (const juce::String& senderAddress, int senderPort) const;
+
+    std::unique_ptr<UdpConnection> udp;
+    std::atomic<bool> connected { false };
+    LinkHooks hooks;
+
+    // The sync request lock guards the pending request and the log of node requests.
+    mutable juce::CriticalSection syncRequestLock;
+    std::array<char, kMaxDatagramBytes> pendingMessage {};
+    int pendingLength = 0;
+    std::string pendingAddress;
+    std::string pendingNodePath; // the argument of a pending "/node"
+    std::atomic<bool> requestPending { false };
+    NodeRequestLog nodeRequests;
+
+    bool statusCheckOpen = false;
+};
+} // namespace osc
+
+// The OSC object of the run; null while there is none.
+extern std::atomic<osc::OscCom*> oscCom;

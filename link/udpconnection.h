@@ -1,0 +1,85 @@
+#pragma once
+// The editor's only UDP socket. Its thread ("UDP connection") receives every datagram and posts
+// it, unparsed, to the OSC object on the message thread; every part of the link sends through
+// it to one target host on the console port.
+
+#include "cmessagequeue.h"
+#include "oscmessage.h"
+
+#include <juce_core/juce_core.h>
+#include <juce_events/juce_events.h>
+
+#include <atomic>
+#include <memory>
+
+inline constexpr int kConsolePort = 10023;
+
+// A received datagram (MyMessage kind 3) with the address and port it came from.
+class DatagramMessage : public MyMessage
+{
+public:
+    DatagramMessage (juce::MemoryBlock bytes, juce::String fromAddress, int fromPort)
+        : MyMessage (MyMessage::Datagram, std::move (bytes)), senderAddress (std::move (fromAddress)), senderPort (fromPort)
+    {
+    }
+
+    const juce::String senderAddress;
+    const int senderPort;
+};
+
+// Serialises every write to the socket; the sync request lock and the subscription lock are
+// always taken before it, never after.
+juce::CriticalSection& udpSendLock();
+
+class UdpConnection : public juce::Thread
+{
+public:
+    // The longest idle wait of the receive loop: it waits for data at most this long before it
+    // looks at its exit flag again, and reads a datagram as soon as one arrives.
+    static constexpr int kIdleWaitMs = 2;
+
+    explicit UdpConnection (juce::MessageListener* listener);
+    ~UdpConnection() override;
+
+    // Creates a broadcast-enabled socket bound to any address and a new ephemeral port, aims it
+    // at host:10023 and starts the thread. Does nothing while a socket exists.
+    void connect (const juce::String& host);
+    // Stops the thread (2000 ms), then deletes the socket.
+    void disconnect();
+
+    // One datagram to the target host. True only when the socket took every byte; without a
+    // socket nothing is sent and only a length of 0 succeeds.
+    bool sendDatagram (const void* bytes, int length);
+    // One datagram to another host on the same port (the discovery probes); false without a
+    // socket.
+    bool sendToHost (const juce::String& host, const void* bytes, int length);
+
+    juce::String getHost() const;
+    int getPort() const { return port.load(); }
+    bool hasSocket() const;
+    int getLocalPort() const;
+
+    // Makes the receive loop behave as after a failed wait: it gives up the socket and ends, so
+    // that sends fail until the next connect.
+    void failReceiveForTesting() { receiveFailed.store (true); }
+
+    void run() override;
+
+private:
+    void readDatagram (juce::DatagramSocket& from);
+    void giveUpSocket();
+
+    juce::MessageListener* const listener;
+    // Replaced only under the UDP send lock; read by the receive thread, which alone deletes it
+    // while it runs.
+    std::unique_ptr<juce::DatagramSocket> socket;
+    std::atomic<juce::DatagramSocket*> receiveSocket { nullptr };
+    juce::String host;
+    std::atomic<int> port { 0 };
+    std::atomic<bool> receiveFailed { false };
+    int lastLocalPort = -1;
+};
+
+// The single UDP connection of the run, set by the OSC object; null while there is none, and
+// then every sender skips sending.
+extern std::atomic<UdpConnection*> udpConnection;

@@ -1,0 +1,292 @@
+// The console simulator answers as a console does: a raw UDP client on loopback talks to it.
+
+#include "consolesim.h"
+#include "link/link_test_support.h"
+#include "oscmessage.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace
+{
+using linktest::countedBlob;
+using linktest::Datagram;
+using linktest::Osc;
+using linktest::RawUdp;
+
+struct Message
+{
+    std::string address;
+    std::string tags;
+    std::vector<OscArgument> args;
+    Datagram datagram;
+};
+
+class Simulator : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE (sim.startOnFreeLoopbackAddress());
+        client = std::make_unique<RawUdp> ("127.0.0.1", 0);
+        ASSERT_TRUE (client->ok());
+    }
+
+    void send (const std::vector<char>& bytes) { ASSERT_TRUE (client->sendTo (sim.getAddress(), sim.getPort(), bytes)); }
+
+    // The next datagram with the given address, skipping others; nothing after the time-out.
+    std::optional<Message> next (const std::string& address, int timeoutMs = 2000)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds (timeoutMs);
+        while (std::chrono::steady_clock::now() < end)
+        {
+            auto d = client->receive (10);
+            if (! d)
+                continue;
+            Message m;
+            m.datagram = std::move (*d);
+            OscMessageView view;
+            if (! parseOscMessage (m.datagram.bytes.data(), static_cast<int> (m.datagram.bytes.size()), view))
+                continue;
+            m.address = view.address;
+            m.tags = view.typeTags;
+            forEachOscArgument (view, [&m] (const OscArgument& a) {
+                m.args.push_back (a);
+                return true;
+            });
+            if (m.address == address)
+                return m;
+        }
+        return std::nullopt;
+    }
+
+    size_t countWithin (const std::string& address, int ms)
+    {
+        size_t n = 0;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds (ms);
+        while (std::chrono::steady_clock::now() < end)
+            if (next (address, 10))
+                ++n;
+        return n;
+    }
+
+    consolesim::ConsoleSim sim;
+    std::unique_ptr<RawUdp> client;
+};
+
+TEST_F (Simulator, AnswersDiscoveryAndStatus)
+{
+    send (linktest::bytesOf ("/xinfo\0\0", 8)); // the probe has no type-tag string
+    auto m = next ("/xinfo");
+    ASSERT_TRUE (m);
+    ASSERT_EQ (m->tags, "ssss");
+    EXPECT_EQ (m->args[0].s, sim.getAddress());
+    EXPECT_EQ (m->args[1].s, "SimConsole");
+    EXPECT_EQ (m->args[2].s, "Z74");
+    EXPECT_EQ (m->args[3].s, "3.10");
+    EXPECT_EQ (m->datagram.fromPort, 10023);
+
+    send (Osc ("/status").bytes());
+    m = next ("/status");
+    ASSERT_TRUE (m);
+    ASSERT_EQ (m->tags, "sss");
+    EXPECT_EQ (m->args[1].s, sim.getAddress());
+    EXPECT_EQ (m->args[2].s, "SimConsole");
+
+    sim.faults.wrongAddress = true;
+    sim.faults.wrongName = true;
+    sim.faults.badFirmware = true;
+    send (Osc ("/xinfo").bytes());
+    m = next ("/xinfo");
+    ASSERT_TRUE (m);
+    EXPECT_NE (m->args[0].s, sim.getAddress());
+    EXPECT_EQ (m->args[0].s.substr (0, 4), "127.");
+    EXPECT_EQ (m->args[3].s, "3.07");
+    send (Osc ("/status").bytes());
+    m = next ("/status");
+    ASSERT_TRUE (m);
+    EXPECT_NE (m->args[2].s, "SimConsole");
+}
+
+TEST_F (Simulator, RepliesToNodeRequestsWithTheNodeLine)
+{
+    ASSERT_TRUE (sim.setValueText ("ch/01/mix/fader", "-10"));
+    ASSERT_TRUE (sim.setValueText ("ch/01/config/name", "Kick"));
+    send (Osc ("/node").s ("ch/01/mix").bytes());
+    auto m = next ("node");
+    ASSERT_TRUE (m);
+    ASSERT_EQ (m->tags, "s");
+    EXPECT_EQ (m->args[0].s, "/ch/01/mix OFF -10.0 OFF -100 OFF -oo\n");
+    send (Osc ("/node").s ("ch/01/config/name").bytes());
+    m = next ("node");
+    ASSERT_TRUE (m);
+    EXPECT_EQ (m->args[0].s, "/ch/01/config/name \"Kick\"\n");
+
+    // An unknown path gets no answer.
+    send (Osc ("/node").s ("ch/99/mix").bytes());
+    EXPECT_FALSE (next ("node", 100));
+}
+
+TEST_F (Simulator, WithholdsAndDelaysReplies)
+{
+    sim.faults.withholdReply = 1;
+    sim.faults.delayReply = 2;
+    sim.faults.delayMs = 300;
+    send (Osc ("/node").s ("ch/01/mix/fader").bytes());
+    EXPECT_FALSE (next ("node", 200));
+    const auto sent = std::chrono::steady_clock::now();
+    send (Osc ("/node").s ("ch/01/mix/fader").bytes());
+    ASSERT_TRUE (next ("node", 2000));
+    EXPECT_GE (std::chrono::steady_clock::now() - sent, std::chrono::milliseconds (300));
+    send (Osc ("/node").s ("ch/01/mix/fader").bytes());
+    EXPECT_TRUE (next ("node", 200));
+}
+
+TEST_F (Simulator, AppliesNodeTextLinesAndEchoesThem)
+{
+    const auto line = Osc ("/").s ("ch/02/config \"Snare\" 3 RD\n").bytes();
+    send (line);
+    auto m = next ("/");
+    ASSERT_TRUE (m);
+    EXPECT_EQ (m->datagram.bytes, line);
+    EXPECT_EQ (sim.valueText ("ch/02/config/name"), "Snare");
+    EXPECT_EQ (sim.valueText ("ch/02/config/color"), "RD");
+
+    sim.faults.noSlashEcho = true;
+    send (Osc ("/").s ("ch/02/config \"Tom\"").bytes());
+    EXPECT_FALSE (next ("/", 100));
+    EXPECT_EQ (sim.valueText ("ch/02/config/name"), "Tom");
+}
+
+TEST_F (Simulator, SendsSubscribedReportsUntilUnsubscribed)
+{
+    send (Osc ("/formatsubscribe").s ("hidden/states").s ("/-stat/tape/state").s ("/-usb/path").i (0).i (0).i (1).bytes());
+    send (Osc ("/formatsubscribe").s ("hidden/solo").s ("/-stat/solosw/**").i (1).i (80).i (1).bytes());
+    send (Osc ("/formatsubscribe").s ("hidden/prefs").s ("/-prefs/clockrate").i (0).i (0).i (1).bytes());
+    send (Osc ("/formatsubscribe").s ("usb/dirnames2").s ("/-usb/dir/***/name").i (43).i (85).i (1).bytes());
+    const struct
+    {
+        const char* alias;
+        int size;
+    } reports[] = { { "hidden/states", 204 }, { "hidden/solo", 324 }, { "hidden/prefs", 60 }, { "usb/dirnames2", 4 + 42 * 32 } };
+    for (const auto& r : reports)
+    {
+        auto m = next (r.alias);
+        ASSERT_TRUE (m) << r.alias;
+        ASSERT_EQ (m->tags, "b");
+        ASSERT_EQ (m->args[0].blobSize, r.size) << r.alias;
+        EXPECT_EQ (readLittleEndian32 (m->args[0].blob), r.size / 4 - 1);
+    }
+    auto names = next ("usb/dirnames2");
+    ASSERT_TRUE (names);
+    EXPECT_STREQ (reinterpret_cast<const char*> (names->args[0].blob + 4), "dir043");
+
+    // Reports repeat every rate × 50 ms; the states report stops on its fault switch.
+    EXPECT_GE (countWithin ("hidden/states", 300), 3u);
+    sim.faults.stopStatesReports = true;
+    next ("hidden/states", 60);
+    EXPECT_EQ (countWithin ("hidden/states", 200), 0u);
+    sim.faults.stopStatesReports = false;
+
+    sim.faults.wrongBlobSizes = true;
+    auto m = next ("hidden/prefs");
+    ASSERT_TRUE (m);
+    EXPECT_NE (m->args[0].blobSize, 60);
+    sim.faults.wrongBlobSizes = false;
+
+    send (Osc ("/renew").s ("hidden/prefs").bytes());
+    send (Osc ("/unsubscribe").s ("hidden/solo").bytes());
+    next ("hidden/solo", 100);
+    EXPECT_EQ (countWithin ("hidden/solo", 200), 0u);
+    send (Osc ("/unsubscribe").bytes());
+    countWithin ("hidden/prefs", 60);
+    EXPECT_EQ (countWithin ("hidden/prefs", 200), 0u);
+}
+
+TEST_F (Simulator, SendsMeterSetsOfTheirSize)
+{
+    send (Osc ("/batchsubscribe").s ("meters/5").s ("/meters/5").i (3).i (0).i (1).bytes());
+    send (Osc ("/batchsubscribe").s ("meters/17").s ("/meters/17").i (0).i (0).i (1).bytes());
+    auto m = next ("meters/5");
+    ASSERT_TRUE (m);
+    ASSERT_EQ (m->tags, "b");
+    EXPECT_EQ (m->args[0].blobSize, 4 * (27 + 1));
+    EXPECT_EQ (readLittleEndian32 (m->args[0].blob), 27);
+    EXPECT_FALSE (next ("meters/17", 200));
+
+    sim.faults.wrongBlobSizes = true;
+    m = next ("meters/5");
+    ASSERT_TRUE (m);
+    EXPECT_NE (readLittleEndian32 (m->args[0].blob), m->args[0].blobSize / 4 - 1);
+}
+
+TEST_F (Simulator, PushesChangesToRemoteClientsOnly)
+{
+    // A leaf message is applied and answered with nothing.
+    send (Osc ("/ch/01/mix/fader").f (0.75f).bytes());
+    send (Osc ("/load").s ("scene").i (7).i (0).i (0).bytes());
+    EXPECT_TRUE (sim.waitForReceived ("/load", 1, 2000));
+    EXPECT_FALSE (client->receive (100));
+    EXPECT_EQ (sim.stepOf ("ch/01/mix/fader"), 767);
+
+    ASSERT_TRUE (sim.setValueText ("ch/01/mix/on", "ON"));
+    EXPECT_FALSE (client->receive (100));
+
+    send (Osc ("/xremote").bytes());
+    ASSERT_TRUE (sim.waitForReceived ("/xremote", 1, 2000));
+    ASSERT_TRUE (sim.setValueText ("ch/01/mix/fader", "0"));
+    auto m = next ("/ch/01/mix/fader");
+    ASSERT_TRUE (m);
+    ASSERT_EQ (m->tags, "f");
+    EXPECT_FLOAT_EQ (m->args[0].f, static_cast<float> (sim.stepOf ("ch/01/mix/fader")) / 1023.0f);
+
+    // With the echo switch, every received change comes back to the remote clients.
+    sim.faults.echoChanges = true;
+    send (Osc ("/ch/01/config/name").s ("Echo").bytes());
+    m = next ("/ch/01/config/name");
+    ASSERT_TRUE (m);
+    EXPECT_EQ (m->args[0].s, "Echo");
+
+    // From the foreign port when that fault is on.
+    sim.faults.foreignPort = true;
+    ASSERT_TRUE (sim.setValueText ("ch/01/mix/on", "OFF"));
+    m = next ("/ch/01/mix/on");
+    ASSERT_TRUE (m);
+    EXPECT_EQ (m->datagram.fromPort, sim.getForeignPort());
+    EXPECT_NE (sim.getForeignPort(), 10023);
+
+    send (Osc ("/unsubscribe").bytes());
+    ASSERT_TRUE (sim.waitForReceived ("/unsubscribe", 1, 2000));
+    EXPECT_EQ (sim.remoteClientCount(), 0u);
+}
+
+TEST_F (Simulator, DumpsTheShowHeaderAndTheEntriesWithData)
+{
+    ASSERT_TRUE (sim.setValueText ("-show/showfile/scene/003/hasdata", "1"));
+    ASSERT_TRUE (sim.setValueText ("-show/showfile/scene/003/name", "Verse"));
+    send (Osc ("/showdump").bytes());
+    std::vector<std::string> addresses;
+    while (auto d = client->receive (200))
+    {
+        OscMessageView view;
+        ASSERT_TRUE (parseOscMessage (d->bytes.data(), static_cast<int> (d->bytes.size()), view));
+        addresses.emplace_back (view.address);
+    }
+    EXPECT_EQ (addresses, (std::vector<std::string> { "/-show/showfile/show", "/-show/showfile/scene/003", "/-show/prepos" }));
+}
+
+TEST_F (Simulator, SendsMalformedPacketsOnRequest)
+{
+    for (auto kind : { consolesim::Malformed::Truncated, consolesim::Malformed::OversizedBlob, consolesim::Malformed::BadTypeTags,
+                       consolesim::Malformed::NoNulInAddress })
+    {
+        sim.sendMalformed (kind, "127.0.0.1", client->boundPort);
+        const auto d = client->receive (2000);
+        ASSERT_TRUE (d);
+        OscMessageView view;
+        EXPECT_FALSE (parseOscMessage (d->bytes.data(), static_cast<int> (d->bytes.size()), view));
+        EXPECT_EQ (d->bytes.size() % 4, 0u);
+    }
+}
+} // namespace

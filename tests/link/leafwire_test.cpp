@@ -1,0 +1,198 @@
+// Leaf values on the wire: the outgoing message of each leaf kind and the application of
+// received messages to the console tree.
+
+#include "leafwire.h"
+#include "link/link_test_support.h"
+#include "model/record_capture.h"
+
+#include "cnode.h"
+#include "croot.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace
+{
+using linktest::Osc;
+
+class LeafWire : public ::testing::Test
+{
+protected:
+    void SetUp() override { root = buildConsoleTree(); }
+
+    Cparam& leaf (const char* path) { return *findParam (*root, path); }
+
+    std::unique_ptr<Croot> root;
+};
+
+std::vector<char> messageOf (const Cnode& node)
+{
+    char buffer[kMaxDatagramBytes];
+    const int n = toOscMessage (node, buffer, sizeof (buffer));
+    return std::vector<char> (buffer, buffer + n);
+}
+
+TEST_F (LeafWire, EachKindHasItsOneArgument)
+{
+    leaf ("ch/01/mix/fader").setValue (767);
+    leaf ("ch/01/eq/1/type").setValue (3);
+    leaf ("ch/01/config/name").setText ("Kick");
+
+    // float 767 / 1023 = 0.74975562 = 0x3F3FEFFC
+    EXPECT_EQ (messageOf (leaf ("ch/01/mix/fader")),
+               linktest::bytesOf ("/ch/01/mix/fader\0\0\0\0,f\0\0\x3f\x3f\xef\xfc", 28));
+    EXPECT_EQ (messageOf (leaf ("ch/01/eq/1/type")), linktest::bytesOf ("/ch/01/eq/1/type\0\0\0\0,i\0\0\0\0\0\x03", 28));
+    EXPECT_EQ (messageOf (leaf ("ch/01/config/name")), linktest::bytesOf ("/ch/01/config/name\0\0,s\0\0Kick\0\0\0\0", 32));
+    // A container yields no message.
+    EXPECT_TRUE (messageOf (*root->find ("ch/01/mix")).empty());
+}
+
+TEST_F (LeafWire, EveryStepOfARealLeafSurvivesTheRoundTrip)
+{
+    for (const char* path : { "ch/01/mix/fader", "ch/01/mix/on", "ch/01/eq/1/f", "ch/01/eq/1/g", "ch/01/mix/01/level" })
+    {
+        Cparam& l = leaf (path);
+        for (int v = 0; v <= l.getMaxStep(); ++v)
+        {
+            l.setValue (v);
+            const auto message = messageOf (l);
+            l.setValue (v == 0 ? 1 : 0);
+            applyOscPacket (message.data(), static_cast<int> (message.size()));
+            ASSERT_EQ (l.getValue(), v) << path;
+        }
+    }
+}
+
+TEST_F (LeafWire, ReceivedFloatsTruncateAndClamp)
+{
+    Cparam& fader = leaf ("ch/01/mix/fader"); // 1024 steps
+    const struct
+    {
+        float x;
+        int step;
+    } cases[] = { { 0.75f, 767 }, { 1.0f, 1023 }, { 1.2f, 1023 }, { -0.1f, 0 }, { 0.0f, 0 }, { 1e30f, 1023 }, { -1e30f, 0 },
+                  { std::numeric_limits<float>::infinity(), 1023 } };
+    for (const auto& c : cases)
+    {
+        fader.setValue (500);
+        const auto message = Osc ("/ch/01/mix/fader").f (c.x).bytes();
+        EXPECT_TRUE (applyOscMessage (fader, message.data(), static_cast<int> (message.size())));
+        EXPECT_EQ (fader.getValue(), c.step) << c.x;
+    }
+    // A value that is not a number changes nothing.
+    fader.setValue (500);
+    const auto nan = Osc ("/ch/01/mix/fader").f (std::numeric_limits<float>::quiet_NaN()).bytes();
+    applyOscMessage (fader, nan.data(), static_cast<int> (nan.size()));
+    EXPECT_EQ (fader.getValue(), 500);
+}
+
+TEST_F (LeafWire, ArgumentsFollowTheirTagNotTheLeafKind)
+{
+    Cparam& type = leaf ("ch/01/eq/1/type"); // 6 entries
+    auto apply = [] (Cparam& l, std::vector<char> m) { return applyOscMessage (l, m.data(), static_cast<int> (m.size())); };
+
+    EXPECT_TRUE (apply (type, Osc ("/x").i (99).bytes()));
+    EXPECT_EQ (type.getValue(), 5);
+    EXPECT_TRUE (apply (type, Osc ("/x").f (0.5f).bytes())); // trunc(5.5 * 0.5)
+    EXPECT_EQ (type.getValue(), 2);
+
+    // A string goes only to a text leaf, cut to its length; elsewhere it changes nothing.
+    EXPECT_TRUE (apply (type, Osc ("/x").s ("HCut").bytes()));
+    EXPECT_EQ (type.getValue(), 2);
+    Cparam& name = leaf ("ch/01/config/name"); // 12 characters
+    EXPECT_TRUE (apply (name, Osc ("/x").s ("A very long channel name").bytes()));
+    EXPECT_EQ (name.getString(), "A very long ");
+
+    // Any other tag stops, and the message counts as not applied.
+    EXPECT_FALSE (apply (type, Osc ("/x").i (1).i (2).bytes())); // a leaf has one place
+    EXPECT_EQ (type.getValue(), 1);
+}
+
+TEST_F (LeafWire, AContainerFillsItsLeadingLeaves)
+{
+    Cnode& mix = *root->find ("ch/01/mix");
+    auto m = Osc ("/ch/01/mix").f (1.0f).f (0.75f).f (1.0f).bytes();
+    EXPECT_TRUE (applyOscMessage (mix, m.data(), static_cast<int> (m.size())));
+    EXPECT_EQ (leaf ("ch/01/mix/on").getValue(), 1);
+    EXPECT_EQ (leaf ("ch/01/mix/fader").getValue(), 767);
+    EXPECT_EQ (leaf ("ch/01/mix/st").getValue(), 1);
+
+    // /ch/01 holds only containers: it takes nothing.
+    const int before = leaf ("ch/01/config/color").getValue();
+    m = Osc ("/ch/01").i (3).bytes();
+    EXPECT_FALSE (applyOscMessage (*root->find ("ch/01"), m.data(), static_cast<int> (m.size())));
+    EXPECT_EQ (leaf ("ch/01/config/color").getValue(), before);
+
+    // More arguments than leaves before the first child container: the leaves stay set.
+    m = Osc ("/ch/01/eq").i (0).i (1).bytes();
+    leaf ("ch/01/eq/on").setValue (1);
+    EXPECT_FALSE (applyOscMessage (*root->find ("ch/01/eq"), m.data(), static_cast<int> (m.size())));
+    EXPECT_EQ (leaf ("ch/01/eq/on").getValue(), 0);
+}
+
+TEST_F (LeafWire, ReceivedChangesPostIncomingRecordsOnce)
+{
+    Cparam& fader = leaf ("ch/01/mix/fader");
+    fader.setValue (10);
+    RecordCapture capture;
+    const auto m = Osc ("/ch/01/mix/fader").f (0.75f).bytes();
+    applyOscPacket (m.data(), static_cast<int> (m.size()));
+    applyOscPacket (m.data(), static_cast<int> (m.size()));
+    const auto records = capture.take();
+    ASSERT_EQ (records.size(), 1u);
+    EXPECT_EQ (records[0].kind, 'I');
+    EXPECT_EQ (records[0].type, NodeType::Mix);
+    EXPECT_EQ (records[0].pointer, &fader);
+}
+
+TEST_F (LeafWire, AddressesResolveExactly)
+{
+    Cparam& fader = leaf ("ch/01/mix/fader");
+    fader.setValue (10);
+    for (const char* address : { "/ch/01/mix/./fader", "/ch/01/eq/../mix/fader", "/ch/1/mix/fader", "/ch/01/mix/fader/x" })
+    {
+        const auto m = Osc (address).f (1.0f).bytes();
+        applyOscPacket (m.data(), static_cast<int> (m.size()));
+        EXPECT_EQ (fader.getValue(), 10) << address;
+    }
+    const auto m = Osc ("/ch/01/mix/fader").f (1.0f).bytes();
+    applyOscPacket (m.data(), static_cast<int> (m.size()));
+    EXPECT_EQ (fader.getValue(), 1023);
+}
+
+TEST_F (LeafWire, AcceptedNodeRepliesApplyAsIncomingValues)
+{
+    RecordCapture capture;
+    const auto m = Osc ("node").s ("/ch/02/mix ON -10.0 OFF\n/ch/02/config \"Snare\" 3 RD\n").bytes();
+    applyReceivedDatagram (m.data(), static_cast<int> (m.size()));
+    EXPECT_EQ (leaf ("ch/02/mix/on").getValue(), 1);
+    EXPECT_EQ (leaf ("ch/02/mix/fader").valueText(), "-10.0");
+    EXPECT_EQ (leaf ("ch/02/config/name").getString(), "Snare");
+    EXPECT_EQ (leaf ("ch/02/config/color").getValue(), 1);
+    const auto records = capture.take();
+    ASSERT_FALSE (records.empty());
+    for (const auto& r : records)
+        EXPECT_EQ (r.kind, 'I');
+}
+
+TEST_F (LeafWire, MalformedMessagesChangeNothing)
+{
+    Cparam& fader = leaf ("ch/01/mix/fader");
+    fader.setValue (10);
+    const std::vector<std::vector<char>> bad = {
+        linktest::bytesOf ("/ch/01/mix/fader\0\0\0\0,f\0\0", 24),                     // argument missing
+        linktest::bytesOf ("/ch/01/mix/fader\0\0\0\0ff\0\0\x3f\0\0\0\x3f\0\0\0", 32), // tags without ','
+        linktest::bytesOf ("/ch/01/mix/fader", 16),                                   // no NUL
+        linktest::bytesOf ("/ch/01/mix/fader\0\0\0\0,b\0\0\x7f\xff\xff\xf0\0\0\0\0", 32), // blob larger than the datagram
+        linktest::bytesOf ("/ch/01/mix/fader\0\0\0\0,f\0\0\x3f\x40\0", 27),              // not a multiple of 4
+    };
+    for (const auto& m : bad)
+    {
+        applyReceivedDatagram (m.data(), static_cast<int> (m.size()));
+        EXPECT_FALSE (applyOscMessage (fader, m.data(), static_cast<int> (m.size())));
+        EXPECT_EQ (fader.getValue(), 10);
+    }
+}
+} // namespace

@@ -1,0 +1,752 @@
+#include "consolesim.h"
+
+#include "cmessage.h"
+#include "cnode.h"
+#include "croot.h"
+#include "oscmessage.h"
+
+#include <oscpack/osc/OscOutboundPacketStream.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <random>
+
+namespace consolesim
+{
+namespace
+{
+using Clock = std::chrono::steady_clock;
+
+constexpr size_t kMaxDatagram = 1500;
+
+// The simulator's tree never posts into the editor's change queue, even in the same process.
+struct NoPosting
+{
+    ScopedThreadChangeSink scope { nullptr };
+};
+
+std::string addressText (uint32_t address)
+{
+    in_addr a {};
+    a.s_addr = address;
+    char text[INET_ADDRSTRLEN] = {};
+    inet_ntop (AF_INET, &a, text, sizeof (text));
+    return text;
+}
+
+Cparam* leafOf (Cnode* node) { return node != nullptr && node->isLeaf() ? static_cast<Cparam*> (node) : nullptr; }
+
+Cnode* lookup (Croot& root, std::string_view path)
+{
+    if (! path.empty() && path.front() == '/')
+        path.remove_prefix (1);
+    return root.findExact (path.data(), static_cast<int> (path.size()));
+}
+
+// The value as the console writes it in a node line: texts in double quotes.
+void appendValueText (std::string& line, const Cparam& leaf)
+{
+    line.push_back (' ');
+    if (leaf.getType() == NodeType::Text)
+    {
+        line.push_back ('"');
+        line += leaf.getString();
+        line.push_back ('"');
+        return;
+    }
+    const std::string text = leaf.valueText();
+    line += text.substr (std::min (text.find_first_not_of (' '), text.size()));
+}
+
+// "/path v1 v2 ...\n": a leaf's own value, or the values of a container's own leaves.
+std::string nodeLine (const Cnode& node)
+{
+    std::string line = node.getPath();
+    if (node.isLeaf())
+        appendValueText (line, static_cast<const Cparam&> (node));
+    for (const Cnode* child = node.isLeaf() ? nullptr : node.firstChildOrNull(); child != nullptr; child = child->nextSiblingOrNull())
+        if (child->isLeaf())
+            appendValueText (line, static_cast<const Cparam&> (*child));
+    line.push_back ('\n');
+    return line;
+}
+
+// A leaf as the console pushes it: int32 step, text, or the step as a fraction of the range.
+std::vector<char> leafMessage (const Cparam& leaf)
+{
+    std::vector<char> buffer (kMaxDatagram);
+    osc::OutboundPacketStream out (buffer.data(), buffer.size());
+    out << osc::BeginMessage (leaf.getPath());
+    const int kind = leaf.getType();
+    if (kind == NodeType::Integer || kind == NodeType::Enumeration)
+        out << static_cast<osc::int32> (leaf.getValue());
+    else if (kind == NodeType::Text)
+        out << leaf.getString().c_str();
+    else
+        out << (leaf.getMaxStep() > 0 ? static_cast<float> (leaf.getValue()) / static_cast<float> (leaf.getMaxStep()) : 0.0f);
+    out << osc::EndMessage;
+    buffer.resize (out.Size());
+    return buffer;
+}
+
+// A container's leading leaves in one message, each as the console pushes a leaf.
+std::vector<char> containerMessage (const Cnode& node)
+{
+    std::vector<char> buffer (kMaxDatagram);
+    osc::OutboundPacketStream out (buffer.data(), buffer.size());
+    out << osc::BeginMessage (node.getPath());
+    for (const Cnode* c = node.firstChildOrNull(); c != nullptr && c->isLeaf(); c = c->nextSiblingOrNull())
+    {
+        const auto& leaf = static_cast<const Cparam&> (*c);
+        const int kind = leaf.getType();
+        if (kind == NodeType::Integer || kind == NodeType::Enumeration)
+            out << static_cast<osc::int32> (leaf.getValue());
+        else if (kind == NodeType::Text)
+            out << leaf.getString().c_str();
+        else
+            out << (leaf.getMaxStep() > 0 ? static_cast<float> (leaf.getValue()) / static_cast<float> (leaf.getMaxStep()) : 0.0f);
+    }
+    out << osc::EndMessage;
+    buffer.resize (out.Size());
+    return buffer;
+}
+
+std::vector<char> stringsMessage (const char* address, std::initializer_list<std::string> strings)
+{
+    std::vector<char> buffer (kMaxDatagram);
+    osc::OutboundPacketStream out (buffer.data(), buffer.size());
+    out << osc::BeginMessage (address);
+    for (const auto& s : strings)
+        out << s.c_str();
+    out << osc::EndMessage;
+    buffer.resize (out.Size());
+    return buffer;
+}
+
+std::vector<char> blobMessage (const std::string& address, const std::vector<unsigned char>& blob)
+{
+    std::vector<char> buffer (blob.size() + address.size() + 32);
+    osc::OutboundPacketStream out (buffer.data(), buffer.size());
+    out << osc::BeginMessage (address.c_str()) << osc::Blob (blob.data(), static_cast<osc::osc_bundle_element_size_t> (blob.size()))
+        << osc::EndMessage;
+    buffer.resize (out.Size());
+    return buffer;
+}
+
+void putLittleEndian (std::vector<unsigned char>& blob, size_t at, int32_t value)
+{
+    const auto v = static_cast<uint32_t> (value);
+    for (int k = 0; k < 4; ++k)
+        blob[at + static_cast<size_t> (k)] = static_cast<unsigned char> (v >> (8 * k));
+}
+
+// Applies value texts to a node's leaves in order, depth-first, as the console reads a line.
+void applyValueTexts (Cnode& node, const std::vector<std::string>& values, size_t& next)
+{
+    if (next >= values.size())
+        return;
+    if (Cparam* leaf = leafOf (&node))
+    {
+        const std::string& v = values[next++];
+        leaf->parseValue (v.c_str(), static_cast<int> (v.size()));
+        return;
+    }
+    for (Cnode* child = node.firstChildOrNull(); child != nullptr && next < values.size(); child = child->nextSiblingOrNull())
+        applyValueTexts (*child, values, next);
+}
+
+std::vector<std::string> splitValues (std::string_view text)
+{
+    std::vector<std::string> values;
+    size_t pos = 0;
+    while (pos < text.size())
+    {
+        while (pos < text.size() && std::isspace (static_cast<unsigned char> (text[pos])))
+            ++pos;
+        if (pos >= text.size())
+            break;
+        if (text[pos] == '"')
+        {
+            const size_t close = text.find ('"', pos + 1);
+            const size_t end = close == std::string_view::npos ? text.size() : close;
+            values.emplace_back (text.substr (pos + 1, end - pos - 1));
+            pos = end + 1;
+        }
+        else
+        {
+            size_t end = pos;
+            while (end < text.size() && ! std::isspace (static_cast<unsigned char> (text[end])))
+                ++end;
+            values.emplace_back (text.substr (pos, end - pos));
+            pos = end;
+        }
+    }
+    return values;
+}
+
+int openBoundSocket (const std::string& address, int port, bool& addressInUse)
+{
+    addressInUse = false;
+    const int fd = ::socket (AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return -1;
+    sockaddr_in a {};
+    a.sin_family = AF_INET;
+    a.sin_port = htons (static_cast<uint16_t> (port));
+    if (::inet_pton (AF_INET, address.c_str(), &a.sin_addr) != 1 || ::bind (fd, reinterpret_cast<sockaddr*> (&a), sizeof (a)) != 0)
+    {
+        addressInUse = errno == EADDRINUSE;
+        ::close (fd);
+        return -1;
+    }
+    return fd;
+}
+
+int boundPort (int fd)
+{
+    sockaddr_in a {};
+    socklen_t len = sizeof (a);
+    if (::getsockname (fd, reinterpret_cast<sockaddr*> (&a), &len) != 0)
+        return 0;
+    return ntohs (a.sin_port);
+}
+} // namespace
+
+ConsoleSim::ConsoleSim (Options simOptions) : options (std::move (simOptions))
+{
+    NoPosting quiet;
+    tree = std::make_unique<Croot>();
+    tree->buildPaths();
+}
+
+ConsoleSim::~ConsoleSim()
+{
+    stop();
+    NoPosting quiet;
+    tree.reset();
+}
+
+bool ConsoleSim::start() { return bindAndRun(); }
+
+bool ConsoleSim::startOnFreeLoopbackAddress (int attempts)
+{
+    std::random_device seed;
+    std::mt19937 random (seed());
+    std::uniform_int_distribution<int> byte (1, 254);
+    for (int k = 0; k < attempts; ++k)
+    {
+        options.bindAddress = "127." + std::to_string (byte (random)) + "." + std::to_string (byte (random)) + "." + std::to_string (byte (random));
+        if (bindAndRun())
+            return true;
+    }
+    return false;
+}
+
+bool ConsoleSim::bindAndRun()
+{
+    if (running.load())
+        return false;
+    bool inUse = false;
+    socketFd = openBoundSocket (options.bindAddress, options.port, inUse);
+    if (socketFd < 0)
+        return false;
+    foreignFd = openBoundSocket (options.bindAddress, 0, inUse);
+    if (foreignFd < 0)
+    {
+        ::close (socketFd);
+        socketFd = -1;
+        return false;
+    }
+    foreignPort = boundPort (foreignFd);
+    if (options.port == 0)
+        options.port = boundPort (socketFd);
+    running.store (true);
+    thread = std::thread ([this] { run(); });
+    return true;
+}
+
+void ConsoleSim::stop()
+{
+    if (! running.exchange (false))
+        return;
+    if (thread.joinable())
+        thread.join();
+    ::close (socketFd);
+    ::close (foreignFd);
+    socketFd = foreignFd = -1;
+}
+
+void ConsoleSim::run()
+{
+    NoPosting quiet;
+    std::vector<char> buffer (65536);
+    while (running.load())
+    {
+        pollfd p { socketFd, POLLIN, 0 };
+        ::poll (&p, 1, 2);
+        for (;;)
+        {
+            sockaddr_in from {};
+            socklen_t fromLength = sizeof (from);
+            const ssize_t n = ::recvfrom (socketFd, buffer.data(), buffer.size(), 0, reinterpret_cast<sockaddr*> (&from), &fromLength);
+            if (n < 0)
+                break;
+            const Endpoint sender { from.sin_addr.s_addr, from.sin_port };
+
+            Received entry;
+            entry.time = Clock::now();
+            entry.fromAddress = addressText (sender.address);
+            entry.fromPort = ntohs (sender.port);
+            entry.bytes.assign (buffer.data(), buffer.data() + n);
+            OscMessageView view;
+            if (parseOscMessage (buffer.data(), static_cast<int> (n), view))
+            {
+                entry.address = view.address;
+                entry.typeTags = view.typeTags;
+            }
+            if (options.verbose)
+                std::printf ("%s:%d %s ,%s\n", entry.fromAddress.c_str(), entry.fromPort, entry.address.c_str(), entry.typeTags.c_str());
+            {
+                std::lock_guard<std::mutex> lock (stateLock);
+                handleDatagram (buffer.data(), static_cast<int> (n), sender);
+            }
+            // Logged once handled, so that a test that saw it arrive also sees its effect.
+            {
+                std::lock_guard<std::mutex> lock (logLock);
+                log.push_back (std::move (entry));
+            }
+            logChanged.notify_all();
+        }
+        std::lock_guard<std::mutex> lock (stateLock);
+        sendReports (Clock::now());
+    }
+}
+
+//==============================================================================
+// Requests
+
+void ConsoleSim::handleDatagram (const char* data, int length, const Endpoint& from)
+{
+    OscMessageView view;
+    if (! parseOscMessage (data, length, view))
+        return;
+    const std::string address (view.address);
+    const std::string tags (view.typeTags);
+    std::vector<OscArgument> args;
+    forEachOscArgument (view, [&args] (const OscArgument& a) {
+        args.push_back (a);
+        return true;
+    });
+    if (args.size() != tags.size())
+        return;
+    const auto now = Clock::now();
+
+    if (address == "/xinfo")
+    {
+        const auto reply = stringsMessage ("/xinfo", { claimedAddress(), options.name, options.model, faults.badFirmware.load() ? "3.07" : options.firmware });
+        sendBytes (from, reply.data(), reply.size());
+    }
+    else if (address == "/status")
+    {
+        const auto reply = stringsMessage ("/status", { "active", claimedAddress(), faults.wrongName.load() ? options.name + "X" : options.name });
+        sendBytes (from, reply.data(), reply.size());
+    }
+    else if (address == "/xremote")
+    {
+        remoteClients[from] = now + std::chrono::milliseconds (kClientLifetimeMs);
+    }
+    else if (address == "/formatsubscribe" || address == "/batchsubscribe")
+    {
+        handleSubscribe (data, length, address == "/batchsubscribe", from);
+    }
+    else if (address == "/renew")
+    {
+        if (tags == "s")
+        {
+            auto it = subscriptions.find ({ from, std::string (args[0].s) });
+            if (it != subscriptions.end())
+                it->second.expires = now + std::chrono::milliseconds (kClientLifetimeMs);
+        }
+    }
+    else if (address == "/unsubscribe")
+    {
+        if (tags == "s")
+        {
+            subscriptions.erase ({ from, std::string (args[0].s) });
+        }
+        else if (tags.empty())
+        {
+            remoteClients.erase (from);
+            for (auto it = subscriptions.begin(); it != subscriptions.end();)
+                it = it->first.first == from ? subscriptions.erase (it) : std::next (it);
+        }
+    }
+    else if (address == "/node")
+    {
+        if (tags != "s")
+            return;
+        Cnode* node = lookup (*tree, args[0].s);
+        if (node == nullptr)
+            return;
+        if (faults.malformedBeforeReplies.load())
+            for (Malformed kind : { Malformed::Truncated, Malformed::OversizedBlob, Malformed::BadTypeTags, Malformed::NoNulInAddress })
+                sendMalformedLocked (kind, from);
+        const std::string line = nodeLine (*node);
+        sendReply (from, stringsMessage ("node", { line }));
+    }
+    else if (address == "/")
+    {
+        if (tags == "s")
+            handleNodeTextLine (std::string (args[0].s), data, length, from);
+    }
+    else if (address == "/showdump")
+    {
+        // The console's show, each container as one message with its leading leaves.
+        sendShowContainers (*tree->consoleShow, 0, from);
+    }
+    else if (! address.empty() && address[0] == '/' && ! tags.empty())
+    {
+        // A leaf or container message: applied silently (show commands and unknown addresses
+        // resolve to no node and only land in the log).
+        if (Cnode* node = lookup (*tree, address))
+            handleLeafMessage (data, length, *node);
+    }
+}
+
+void ConsoleSim::handleLeafMessage (const char* data, int length, Cnode& node)
+{
+    OscMessageView view;
+    if (! parseOscMessage (data, length, view))
+        return;
+    Cnode* target = node.isLeaf() ? &node : node.firstChildOrNull();
+    std::vector<Cparam*> changed;
+    forEachOscArgument (view, [&] (const OscArgument& a) {
+        Cparam* leaf = leafOf (target);
+        if (leaf == nullptr)
+            return false;
+        const int before = leaf->getValue();
+        const std::string beforeText = leaf->getString();
+        if (a.tag == 'i')
+            leaf->setValue (a.i);
+        else if (a.tag == 'f' && std::isfinite (a.f))
+            leaf->setValue (static_cast<int> (std::lround (static_cast<double> (a.f) * leaf->getMaxStep())));
+        else if (a.tag == 's' && leaf->getType() == NodeType::Text)
+            leaf->setText (std::string (a.s).c_str());
+        else if (a.tag != 's')
+            return false;
+        if (leaf->getValue() != before || leaf->getString() != beforeText)
+            changed.push_back (leaf);
+        target = node.isLeaf() ? nullptr : target->nextSiblingOrNull();
+        return true;
+    });
+    if (faults.echoChanges.load())
+        for (Cparam* leaf : changed)
+            pushLeaf (*leaf);
+}
+
+void ConsoleSim::handleNodeTextLine (const std::string& line, const char* data, int length, const Endpoint& from)
+{
+    // "ch/01/mix ON -10.0 ...", possibly ending in a line feed.
+    size_t pathEnd = 0;
+    while (pathEnd < line.size() && ! std::isspace (static_cast<unsigned char> (line[pathEnd])))
+        ++pathEnd;
+    if (Cnode* node = lookup (*tree, std::string_view (line).substr (0, pathEnd)))
+    {
+        const auto values = splitValues (std::string_view (line).substr (pathEnd));
+        size_t next = 0;
+        applyValueTexts (*node, values, next);
+    }
+    if (! faults.noSlashEcho.load())
+        sendReply (from, std::vector<char> (data, data + length));
+}
+
+void ConsoleSim::handleSubscribe (const char* data, int length, bool batch, const Endpoint& from)
+{
+    OscMessageView view;
+    if (! parseOscMessage (data, length, view))
+        return;
+    const std::string tags (view.typeTags);
+    // "/formatsubscribe" ,s s... iii and "/batchsubscribe" ,ssiii
+    if (tags.size() < 5 || tags.compare (tags.size() - 3, 3, "iii") != 0 || tags.find_first_not_of ('s') != tags.size() - 3
+        || (batch && tags != "ssiii"))
+        return;
+    std::vector<OscArgument> args;
+    forEachOscArgument (view, [&args] (const OscArgument& a) {
+        args.push_back (a);
+        return true;
+    });
+    const std::string alias (args[0].s);
+    Subscription s;
+    s.first = args[args.size() - 3].i;
+    s.last = args[args.size() - 2].i;
+    s.periodMs = std::max (1, args.back().i) * kReportTickMs;
+    if (batch)
+    {
+        if (alias.rfind ("meters/", 0) != 0)
+            return;
+        s.kind = ReportKind::Meters;
+        s.meterSet = std::atoi (alias.c_str() + 7);
+        if (s.meterSet < 0 || s.meterSet > 16)
+            return;
+    }
+    else if (alias == "hidden/states")
+        s.kind = ReportKind::States;
+    else if (alias == "hidden/solo")
+        s.kind = ReportKind::Solo;
+    else if (alias == "hidden/prefs")
+        s.kind = ReportKind::Prefs;
+    else if (alias.rfind ("usb/dirnames", 0) == 0)
+        s.kind = ReportKind::UsbNames;
+    else
+        return;
+
+    const auto now = Clock::now();
+    s.expires = now + std::chrono::milliseconds (kClientLifetimeMs);
+    const auto key = std::make_pair (from, alias);
+    auto existing = subscriptions.find (key);
+    // A repeated subscription replaces the old one without delaying its next report.
+    s.nextReport = existing != subscriptions.end() ? existing->second.nextReport : now;
+    subscriptions[key] = s;
+}
+
+//==============================================================================
+// Reports and sends
+
+void ConsoleSim::sendReports (Clock::time_point now)
+{
+    for (auto it = remoteClients.begin(); it != remoteClients.end();)
+        it = it->second < now ? remoteClients.erase (it) : std::next (it);
+
+    for (auto it = delayed.begin(); it != delayed.end();)
+    {
+        if (it->due <= now)
+        {
+            sendBytes (it->to, it->bytes.data(), it->bytes.size());
+            it = delayed.erase (it);
+        }
+        else
+        {
+            ++it;
+        }
+    }
+
+    for (auto it = subscriptions.begin(); it != subscriptions.end();)
+    {
+        Subscription& s = it->second;
+        if (s.expires < now)
+        {
+            it = subscriptions.erase (it);
+            continue;
+        }
+        if (s.nextReport <= now)
+        {
+            s.nextReport = now + std::chrono::milliseconds (s.periodMs);
+            if (! (s.kind == ReportKind::States && faults.stopStatesReports.load()))
+                sendReport (it->first.first, it->first.second, s);
+        }
+        ++it;
+    }
+}
+
+void ConsoleSim::sendReport (const Endpoint& to, const std::string& alias, const Subscription& s)
+{
+    const bool wrong = faults.wrongBlobSizes.load();
+    std::vector<unsigned char> blob;
+    switch (s.kind)
+    {
+        case ReportKind::States:
+            blob.assign (wrong ? 200 : 204, 0);
+            putLittleEndian (blob, 0, static_cast<int32_t> (blob.size() / 4 - 1));
+            putLittleEndian (blob, 80, 31); // AES50 state: every port idle
+            break;
+        case ReportKind::Solo:
+            blob.assign (wrong ? 320 : 324, 0);
+            putLittleEndian (blob, 0, static_cast<int32_t> (blob.size() / 4 - 1));
+            break;
+        case ReportKind::Prefs:
+            blob.assign (wrong ? 56 : 60, 0);
+            putLittleEndian (blob, 0, static_cast<int32_t> (blob.size() / 4 - 1));
+            break;
+        case ReportKind::UsbNames:
+        {
+            const int names = std::clamp (s.last - s.first, 0, 43);
+            blob.assign (4 + 32 * static_cast<size_t> (names), 0);
+            putLittleEndian (blob, 0, static_cast<int32_t> (blob.size() / 4 - 1));
+            for (int k = 0; k < names; ++k)
+                std::snprintf (reinterpret_cast<char*> (blob.data() + 4 + 32 * k), 32, "dir%03d", s.first + k);
+            break;
+        }
+        case ReportKind::Meters:
+        {
+            const int count = kMeterSetSizes[s.meterSet];
+            blob.assign (4 * static_cast<size_t> (count + 1), 0);
+            putLittleEndian (blob, 0, wrong ? count - 1 : count);
+            for (int k = 0; k < count; ++k)
+                putLittleEndian (blob, 4 * static_cast<size_t> (k + 1), static_cast<int32_t> (meterCounter + static_cast<uint32_t> (k)));
+            ++meterCounter;
+            break;
+        }
+    }
+    const auto message = blobMessage (alias, blob);
+    sendBytes (to, message.data(), message.size());
+}
+
+void ConsoleSim::sendShowContainers (const Cnode& node, int depth, const Endpoint& to)
+{
+    if (node.isLeaf())
+        return;
+    const Cnode* first = node.firstChildOrNull();
+    const Cnode* hasData = const_cast<Cnode&> (node).findExact ("hasdata", 7);
+    // The show's header and cue position, and the entries marked as holding data.
+    const bool send = hasData != nullptr ? hasData->isLeaf() && static_cast<const Cparam*> (hasData)->getValue() == 1 : depth <= 2;
+    if (send && first != nullptr && first->isLeaf())
+    {
+        const auto message = containerMessage (node);
+        sendBytes (to, message.data(), message.size());
+    }
+    for (const Cnode* c = first; c != nullptr; c = c->nextSiblingOrNull())
+        sendShowContainers (*c, depth + 1, to);
+}
+
+void ConsoleSim::sendReply (const Endpoint& to, std::vector<char> bytes)
+{
+    const int number = ++replyCount;
+    if (number == faults.withholdReply.load())
+        return;
+    if (number == faults.delayReply.load())
+    {
+        delayed.push_back ({ Clock::now() + std::chrono::milliseconds (faults.delayMs.load()), to, std::move (bytes) });
+        return;
+    }
+    sendBytes (to, bytes.data(), bytes.size());
+}
+
+void ConsoleSim::sendBytes (const Endpoint& to, const char* bytes, size_t length)
+{
+    sockaddr_in a {};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = to.address;
+    a.sin_port = to.port;
+    const int fd = faults.foreignPort.load() ? foreignFd : socketFd;
+    ::sendto (fd, bytes, length, 0, reinterpret_cast<sockaddr*> (&a), sizeof (a));
+}
+
+void ConsoleSim::pushLeaf (const Cparam& leaf)
+{
+    const auto message = leafMessage (leaf);
+    for (const auto& [client, expires] : remoteClients)
+        sendBytes (client, message.data(), message.size());
+}
+
+std::string ConsoleSim::claimedAddress() const
+{
+    if (! faults.wrongAddress.load())
+        return options.bindAddress;
+    // Another loopback address, so that nothing that trusts the claim leaves the machine.
+    in_addr a {};
+    inet_pton (AF_INET, options.bindAddress.c_str(), &a);
+    const uint32_t host = ntohl (a.s_addr);
+    a.s_addr = htonl ((host & 0xffffff00u) | (((host & 0xffu) % 254u) + 1u));
+    return addressText (a.s_addr);
+}
+
+void ConsoleSim::sendMalformedLocked (Malformed kind, const Endpoint& to)
+{
+    std::vector<char> bytes;
+    auto append = [&bytes] (const void* p, size_t n) { bytes.insert (bytes.end(), static_cast<const char*> (p), static_cast<const char*> (p) + n); };
+    switch (kind)
+    {
+        case Malformed::Truncated:
+            append ("/ch/01/mix/fader\0\0\0\0,f\0\0", 24); // the float itself is missing
+            break;
+        case Malformed::OversizedBlob:
+            append ("hidden/states\0\0\0,b\0\0\x7f\xff\xff\xf0\0\0\0\0", 28);
+            break;
+        case Malformed::BadTypeTags:
+            append ("/ch/01/mix/fader\0\0\0\0ff\0\0\x3f\0\0\0\x3f\0\0\0", 32);
+            break;
+        case Malformed::NoNulInAddress:
+            append ("/ch/01/mix/fader", 16);
+            break;
+    }
+    sendBytes (to, bytes.data(), bytes.size());
+}
+
+//==============================================================================
+// Test-side access
+
+bool ConsoleSim::setValueText (const char* path, const char* text)
+{
+    NoPosting quiet;
+    std::lock_guard<std::mutex> lock (stateLock);
+    Cparam* leaf = leafOf (lookup (*tree, path));
+    if (leaf == nullptr || ! leaf->setText (text))
+        return false;
+    pushLeaf (*leaf);
+    return true;
+}
+
+std::string ConsoleSim::valueText (const char* path) const
+{
+    std::lock_guard<std::mutex> lock (stateLock);
+    const Cparam* leaf = leafOf (lookup (*tree, path));
+    return leaf != nullptr ? leaf->valueText() : std::string();
+}
+
+int ConsoleSim::stepOf (const char* path) const
+{
+    std::lock_guard<std::mutex> lock (stateLock);
+    const Cparam* leaf = leafOf (lookup (*tree, path));
+    return leaf != nullptr ? leaf->getValue() : -1;
+}
+
+std::vector<Received> ConsoleSim::received() const
+{
+    std::lock_guard<std::mutex> lock (logLock);
+    return log;
+}
+
+size_t ConsoleSim::countReceived (std::string_view address) const
+{
+    std::lock_guard<std::mutex> lock (logLock);
+    return static_cast<size_t> (std::count_if (log.begin(), log.end(), [&] (const Received& r) { return r.address == address; }));
+}
+
+bool ConsoleSim::waitForReceived (std::string_view address, size_t count, int timeoutMs) const
+{
+    std::unique_lock<std::mutex> lock (logLock);
+    return logChanged.wait_for (lock, std::chrono::milliseconds (timeoutMs), [&] {
+        return static_cast<size_t> (std::count_if (log.begin(), log.end(), [&] (const Received& r) { return r.address == address; })) >= count;
+    });
+}
+
+void ConsoleSim::clearReceived()
+{
+    std::lock_guard<std::mutex> lock (logLock);
+    log.clear();
+}
+
+size_t ConsoleSim::remoteClientCount() const
+{
+    std::lock_guard<std::mutex> lock (stateLock);
+    return remoteClients.size();
+}
+
+void ConsoleSim::sendMalformed (Malformed kind, const std::string& toAddress, int toPort)
+{
+    in_addr a {};
+    if (inet_pton (AF_INET, toAddress.c_str(), &a) != 1)
+        return;
+    std::lock_guard<std::mutex> lock (stateLock);
+    sendMalformedLocked (kind, { a.s_addr, htons (static_cast<uint16_t> (toPort)) });
+}
+} // namespace consolesim

@@ -1,0 +1,122 @@
+// consolesim: plays a console on a UDP port until interrupted.
+//
+//   consolesim [--address A] [--port P] [--name N] [--model M] [--firmware F] [--verbose]
+//              [--no-states] [--withhold K] [--delay K:MS] [--wrong-address] [--wrong-name]
+//              [--bad-firmware] [--bad-blobs] [--foreign-port] [--no-slash-echo]
+//              [--echo-changes] [--malformed]
+//
+// It answers only the hosts that talk to it. Run it on a loopback address (the default,
+// 127.0.0.1), or inside a private network namespace when an editor should find it by broadcast
+// (--address 0.0.0.0).
+
+#include "consolesim.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+
+namespace
+{
+volatile std::sig_atomic_t stopRequested = 0;
+
+void onSignal (int) { stopRequested = 1; }
+
+int usage (const char* program)
+{
+    std::fprintf (stderr,
+                  "usage: %s [--address A] [--port P] [--name N] [--model M] [--firmware F] [--verbose]\n"
+                  "          [--no-states] [--withhold K] [--delay K:MS] [--wrong-address] [--wrong-name]\n"
+                  "          [--bad-firmware] [--bad-blobs] [--foreign-port] [--no-slash-echo]\n"
+                  "          [--echo-changes] [--malformed]\n",
+                  program);
+    return 2;
+}
+} // namespace
+
+int main (int argc, char** argv)
+{
+    consolesim::Options options;
+    struct Switches
+    {
+        bool noStates = false, wrongAddress = false, wrongName = false, badFirmware = false, badBlobs = false;
+        bool foreignPort = false, noSlashEcho = false, echoChanges = false, malformed = false;
+        int withhold = 0, delay = 0, delayMs = 0;
+    } s;
+
+    for (int i = 1; i < argc; ++i)
+    {
+        const std::string arg = argv[i];
+        auto value = [&] () -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+        const char* v = nullptr;
+        if (arg == "--address" && (v = value()))
+            options.bindAddress = v;
+        else if (arg == "--port" && (v = value()))
+            options.port = std::atoi (v);
+        else if (arg == "--name" && (v = value()))
+            options.name = v;
+        else if (arg == "--model" && (v = value()))
+            options.model = v;
+        else if (arg == "--firmware" && (v = value()))
+            options.firmware = v;
+        else if (arg == "--withhold" && (v = value()))
+            s.withhold = std::atoi (v);
+        else if (arg == "--delay" && (v = value()) && std::strchr (v, ':') != nullptr)
+            s.delay = std::atoi (v), s.delayMs = std::atoi (std::strchr (v, ':') + 1);
+        else if (arg == "--verbose")
+            options.verbose = true;
+        else if (arg == "--no-states")
+            s.noStates = true;
+        else if (arg == "--wrong-address")
+            s.wrongAddress = true;
+        else if (arg == "--wrong-name")
+            s.wrongName = true;
+        else if (arg == "--bad-firmware")
+            s.badFirmware = true;
+        else if (arg == "--bad-blobs")
+            s.badBlobs = true;
+        else if (arg == "--foreign-port")
+            s.foreignPort = true;
+        else if (arg == "--no-slash-echo")
+            s.noSlashEcho = true;
+        else if (arg == "--echo-changes")
+            s.echoChanges = true;
+        else if (arg == "--malformed")
+            s.malformed = true;
+        else
+            return usage (argv[0]);
+    }
+
+    consolesim::ConsoleSim sim (options);
+    auto& f = sim.faults;
+    f.stopStatesReports = s.noStates;
+    f.withholdReply = s.withhold;
+    f.delayReply = s.delay;
+    f.delayMs = s.delayMs;
+    f.wrongAddress = s.wrongAddress;
+    f.wrongName = s.wrongName;
+    f.badFirmware = s.badFirmware;
+    f.wrongBlobSizes = s.badBlobs;
+    f.foreignPort = s.foreignPort;
+    f.noSlashEcho = s.noSlashEcho;
+    f.echoChanges = s.echoChanges;
+    f.malformedBeforeReplies = s.malformed;
+
+    if (! sim.start())
+    {
+        std::fprintf (stderr, "consolesim: cannot bind %s:%d\n", options.bindAddress.c_str(), options.port);
+        return 1;
+    }
+    std::printf ("consolesim: %s \"%s\" listening on %s:%d\n", options.model.c_str(), options.name.c_str(),
+                 sim.getAddress().c_str(), sim.getPort());
+    std::fflush (stdout);
+
+    std::signal (SIGINT, onSignal);
+    std::signal (SIGTERM, onSignal);
+    while (! stopRequested)
+        std::this_thread::sleep_for (std::chrono::milliseconds (50));
+    sim.stop();
+    return 0;
+}
