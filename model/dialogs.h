@@ -1,0 +1,38 @@
+#pragma once
+// Every message box, question and file chooser of the editor goes through this interface. The
+// application installs the real one (JUCE alert windows and file choosers); tests install a
+// scripted one that records what it was shown and answers as told.
+
+#include <string>
+#include <vector>
+
+class Dialogs
+{
+public:
+    enum class Icon
+    {
+        None,
+        Info,
+        Warning,
+        Question
+    };
+
+    virtual ~Dialogs() = default;
+
+    // A box with one button; returns when it is closed.
+    virtual void showMessage (Icon icon, const std::string& title, const std::string& message, const std::string& button) = 0;
+
+    // A question with its buttons, first button first; returns the index of the button chosen,
+    // or -1 when the box was closed without a choice.
+    virtual int ask (Icon icon, const std::string& title, const std::string& message, const std::vector<std::string>& buttons) = 0;
+
+    // File choosers: the chosen file's full path, or empty text when cancelled. patterns is a
+    // list such as "*.scn"; a save chooser warns before overwriting.
+    virtual std::string chooseFileToOpen (const std::string& title, const std::string& startFolder, const std::string& patterns) = 0;
+    virtual std::string chooseFileToSave (const std::string& title, const std::string& startFolder, const std::string& patterns) = 0;
+};
+
+// The installed dialogs. Until one is installed, a quiet stand-in shows nothing, answers every
+// question with -1 and cancels every chooser.
+Dialogs& dialogs();
+void setDialogs (Dialogs* installed);
