@@ -63,6 +63,17 @@ void setFxUnitLinks (const FxUnitLinks& links)
     installed.remoteEnabled.store (links.remoteEnabled);
 }
 
+FxUnitLinks getFxUnitLinks()
+{
+    const InstalledLinks& installed = installedLinks();
+    FxUnitLinks links;
+    links.isConnected = installed.isConnected.load();
+    links.nodeRequest = installed.nodeRequest.load();
+    links.localMidi = installed.localMidi.load();
+    links.remoteEnabled = installed.remoteEnabled.load();
+    return links;
+}
+
 //==============================================================================
 Cfxpar::Cfxpar (const char* leafName, int leafIndex) : Cparam (leafName, leafIndex, 0, "%d") {}
 

@@ -21,6 +21,8 @@ struct FxUnitLinks
 };
 
 void setFxUnitLinks (const FxUnitLinks& links);
+// The links installed now (to change some entries and keep the others).
+FxUnitLinks getFxUnitLinks();
 
 // One parameter leaf of a slot: index = slot + 256 × parameter number (0-63). Its hook takes the
 // place of the leaf's own: neither the "par" group nor the slot hears of its changes; it only

@@ -117,7 +117,7 @@ Croot::Croot() : Cnode ("/", NodeType::Root, 0)
     localShow = add<Cshow>();
 
     // The editor's own preferences.
-    guiPrefs = add<Cnode> ("-guiprefs", NodeType::EditorPrefs, 0);
+    guiPrefs = add<Clocalprefs>();
 }
 
 Croot::~Croot()

@@ -10,6 +10,7 @@
 #include "cheadamp.h"
 #include "cinshelper.h"
 #include "clibs.h"
+#include "clocalprefs.h"
 #include "cnode.h"
 #include "coutputs.h"
 #include "cprefs.h"
@@ -55,12 +56,13 @@ public:
     Cinshelper* insertHelper = nullptr;
     Curechelper* urecHelper = nullptr;
     Cshow* localShow = nullptr;
-    Cnode* guiPrefs = nullptr;
+    Clocalprefs* guiPrefs = nullptr;
 };
 
 // The console tree of the run; null until it is built.
 extern Croot* consoleRoot;
-// The editor's local tree (the "local" root); null until it is built.
+// The editor's local tree (the "local" root, a Clocal: buildLocalTree and localTree in clocal.h);
+// null until it is built.
 extern Cnode* localRoot;
 
 // Builds the console tree with every path and makes it the run's consoleRoot. Deleting the

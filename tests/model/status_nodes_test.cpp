@@ -85,7 +85,7 @@ TEST_F (ConsoleSide, ContainersHoldTheirChildrenInOrder)
                      "delmarker savemarker addmarker setposition clearalert formatcard" },
         { "-libs", "ch fx r" },
         { "-libs/r/042", "pos name type flags hasdata" },
-        { "-show", "prepos" },
+        { "-show", "showfile prepos" },
         { "-show/prepos", "current" },
         { "-urec", "sessionmax markermax sessionlen sessionpos markerpos batterystate srate tracks sessionspan sessionoffs sd1state "
                    "sd2state sd1info sd2info errormessage errorcode session marker" },
@@ -114,7 +114,7 @@ TEST_F (ConsoleSide, ContainersHoldTheirChildrenInOrder)
     EXPECT_EQ (childNames (*root->find ("-stat/userpar")), numbered (36, "%02d"));
     for (const char* path : { "-libs/ch", "-libs/fx", "-libs/r", "-urec/session", "-urec/marker" })
         EXPECT_EQ (childNames (*root->find (path)), numbered (100, "%03d")) << path;
-    EXPECT_EQ (childNames (*root->localShow), "prepos");
+    EXPECT_EQ (childNames (*root->localShow), "showfile prepos");
 }
 
 TEST_F (ConsoleSide, ContainersCarryTheirTypeCodeAndIndex)
@@ -397,8 +397,11 @@ TEST_F (ConsoleSide, ConstructionPostsNothingAndValidatesOnlyTheStartingValues)
         Cnode* container;
         int valid;
     };
+    // A show: its cue position, and the show store's starting values (the header's name and
+    // version, 5 per cue, 4 per scene and 4 per snippet).
+    const int kShowStarts = 1 + 2 + 500 * 5 + 100 * 4 + 100 * 4;
     const Count counts[] = { { root->prefs, 6 }, { root->stat, 81 },       { root->action, 6 },    { root->libs, 1500 },
-                             { root->consoleShow, 1 }, { root->localShow, 1 }, { root->insertHelper, 0 }, { root->urecHelper, 0 } };
+                             { root->consoleShow, kShowStarts }, { root->localShow, kShowStarts }, { root->insertHelper, 0 }, { root->urecHelper, 0 } };
     for (const auto& c : counts)
     {
         int valid = 0;
