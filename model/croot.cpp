@@ -1,6 +1,7 @@
 #include "croot.h"
 
 #include "cfxunit.h"
+#include "dispatcher.h"
 #include "valuetext.h"
 
 Croot* consoleRoot = nullptr;
@@ -135,5 +136,7 @@ std::unique_ptr<Croot> buildConsoleTree()
     consoleRoot = root.get();
     // Stereo-link copies follow the tree's "config/linkcfg".
     setLinkCopyFlagsSource (&consoleLinkCopyFlags);
+    // The strips find their head-amps through the routing of this tree.
+    prepareChangeDispatcher();
     return root;
 }
