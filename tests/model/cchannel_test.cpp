@@ -3,6 +3,7 @@
 #include "cchannel.h"
 #include "croot.h"
 #include "model/record_capture.h"
+#include "model/tree_fixture.h"
 #include "surface.h"
 
 #include <gtest/gtest.h>
@@ -15,27 +16,9 @@
 
 namespace
 {
-struct StripTree : testing::Test
+struct StripTree : ConsoleTreeTest
 {
-    RecordCapture capture;
-    std::unique_ptr<Croot> root = buildConsoleTree();
-
-    Cparam& leaf (const char* path)
-    {
-        Cparam* p = findParam (*root, path);
-        if (p == nullptr)
-            throw std::runtime_error (std::string ("no leaf ") + path);
-        return *p;
-    }
 };
-
-std::string childNames (const Cnode& node)
-{
-    std::string names;
-    for (Cnode* child = node.firstChildOrNull(); child != nullptr; child = child->nextSiblingOrNull())
-        names += (names.empty() ? "" : " ") + std::string (child->getName());
-    return names;
-}
 
 std::string sendNames (int count)
 {

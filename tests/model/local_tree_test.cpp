@@ -9,6 +9,7 @@
 #include "surface.h"
 #include "textformat.h"
 #include "model/record_capture.h"
+#include "model/tree_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -25,34 +26,12 @@ void walk (Cnode& node, const std::function<void (Cnode&)>& visit)
         walk (*child, visit);
 }
 
-std::string childNames (const Cnode& node)
-{
-    std::string names;
-    for (Cnode* child = node.firstChildOrNull(); child != nullptr; child = child->nextSiblingOrNull())
-        names += (names.empty() ? "" : " ") + std::string (child->getName());
-    return names;
-}
-
-std::string repeated (const std::string& names, int times)
-{
-    std::string out;
-    for (int i = 0; i < times; ++i)
-        out += (i > 0 ? " " : "") + names;
-    return out;
-}
-
 // The change sink is installed before either tree is built.
 struct LocalTree : testing::Test
 {
     ~LocalTree() override { setFxUnitLinks ({}); }
 
-    Cparam& leaf (const char* path)
-    {
-        Cparam* p = findParam (*tree, path);
-        EXPECT_NE (p, nullptr) << path;
-        static Cparam none ("none", 0, 0, 0);
-        return p != nullptr ? *p : none;
-    }
+    Cparam& leaf (const char* path) { return requireLeaf (*tree, path); }
 
     RecordCapture capture;
     std::unique_ptr<Croot> root = buildConsoleTree();

@@ -6,6 +6,7 @@
 #include "textformat.h"
 #include "userbanks.h"
 #include "model/record_capture.h"
+#include "model/tree_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -15,22 +16,6 @@
 
 namespace
 {
-std::string childNames (const Cnode& node)
-{
-    std::string names;
-    for (Cnode* child = node.firstChildOrNull(); child != nullptr; child = child->nextSiblingOrNull())
-        names += (names.empty() ? "" : " ") + std::string (child->getName());
-    return names;
-}
-
-std::string repeated (const std::string& text, int times)
-{
-    std::string out;
-    for (int i = 0; i < times; ++i)
-        out += (i > 0 ? " " : "") + text;
-    return out;
-}
-
 std::vector<std::string> linesOf (const std::string& text)
 {
     std::vector<std::string> lines;

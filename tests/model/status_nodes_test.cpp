@@ -4,6 +4,7 @@
 
 #include "croot.h"
 #include "model/record_capture.h"
+#include "model/tree_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,28 +17,9 @@
 
 namespace
 {
-// The change sink is installed before the tree is built, so anything construction posts is kept.
-struct ConsoleSide : testing::Test
+struct ConsoleSide : ConsoleTreeTest
 {
-    RecordCapture capture;
-    std::unique_ptr<Croot> root = buildConsoleTree();
-
-    Cparam& leaf (const char* path)
-    {
-        Cparam* p = findParam (*root, path);
-        if (p == nullptr)
-            throw std::runtime_error (std::string ("no leaf ") + path);
-        return *p;
-    }
 };
-
-std::string childNames (const Cnode& node)
-{
-    std::string names;
-    for (Cnode* child = node.firstChildOrNull(); child != nullptr; child = child->nextSiblingOrNull())
-        names += (names.empty() ? "" : " ") + std::string (child->getName());
-    return names;
-}
 
 void walk (Cnode& node, const std::function<void (Cnode&)>& visit)
 {

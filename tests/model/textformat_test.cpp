@@ -4,6 +4,7 @@
 #include "croot.h"
 #include "textformat.h"
 #include "model/record_capture.h"
+#include "model/tree_fixture.h"
 
 #include <juce_core/juce_core.h>
 
@@ -57,13 +58,7 @@ struct TextFormat : testing::Test
     RecordCapture capture;
     std::unique_ptr<Croot> root = buildConsoleTree();
 
-    Cparam& leaf (const char* path)
-    {
-        Cparam* p = findParam (*root, path);
-        EXPECT_NE (p, nullptr) << path;
-        static Cparam dummy ("dummy", 0, 0, 1);
-        return p != nullptr ? *p : dummy;
-    }
+    Cparam& leaf (const char* path) { return requireLeaf (*root, path); }
     std::string text (const char* path) { return leaf (path).valueText(); }
     bool load (const std::string& t) { return loadText (*root, t.data(), static_cast<int> (t.size())); }
 };
