@@ -3,14 +3,20 @@
 //    queue until the value is in the tree;
 //  - a leaf change from its setter through the change queue and UDP to the simulator's socket
 //    (the 1 ms pause after each send is by design and lies outside the measured time).
-// Each reports the median, 90th percentile and worst case of its iterations.
+//  - a full synchronisation in each direction: console to PC (2091 "/node" requests, each
+//    answered before the next) and PC to console (2091 node lines with their 1 ms pacing, then
+//    the 21 closing leaves), run on the synchronisation thread while the message thread runs
+//    JUCE's blocking dispatch loop, as the application's main loop does.
+// Each latency benchmark reports the median, 90th percentile and worst case of its iterations.
 //
 // It opens sockets, so run it inside a private network namespace:
 //   unshare -n -- bash -c 'ip link set lo up && ./build/release/bench/link_bench'
 
+#include "consolelink.h"
 #include "consolesim.h"
 #include "osccom.h"
 
+#include "clocal.h"
 #include "cnode.h"
 #include "croot.h"
 
@@ -208,5 +214,104 @@ void BM_LeafChangeToConsole (benchmark::State& state)
 }
 } // namespace
 
+namespace
+{
+// The message thread with its blocking dispatch loop, the trees, the link objects aimed at the
+// simulator and the change queue.
+class SyncRig
+{
+public:
+    SyncRig()
+    {
+        messageThread = std::thread ([this] {
+            juce::MessageManager::getInstance();
+            {
+                std::lock_guard<std::mutex> lock (mutex);
+                messageManagerReady = true;
+            }
+            ready.notify_all();
+            juce::MessageManager::getInstance()->runDispatchLoop();
+            juce::MessageManager::deleteInstance();
+        });
+        std::unique_lock<std::mutex> lock (mutex);
+        ready.wait (lock, [this] { return messageManagerReady; });
+        lock.unlock();
+
+        root = buildConsoleTree();
+        local = buildLocalTree();
+        ok = sim.startOnFreeLoopbackAddress();
+        link = std::make_unique<ConsoleLink> (nullptr);
+        link->com.getUdpConnection()->disconnect();
+        link->com.getUdpConnection()->connect (sim.getAddress());
+        link->com.setConnected (true);
+        queue = std::make_unique<ChangeQueueHost> (nullptr, link->com.makeQueueHooks());
+    }
+
+    ~SyncRig()
+    {
+        queue.reset();
+        link.reset();
+        sim.stop();
+        juce::MessageManager::getInstance()->stopDispatchLoop();
+        messageThread.join();
+    }
+
+    // One whole run of the synchronisation thread in the given direction; false when it failed.
+    bool synchronise (int direction)
+    {
+        findParam (*local, "setup/network/sync_dir")->setValue (direction);
+        sim.clearReceived();
+        link->sync.startThread();
+        if (! link->sync.waitForThreadToExit (60000))
+            return false;
+        return sim.countReceived (direction == 0 ? "/node" : "/") >= 2091 && sim.waitForReceived ("/showdump", 1, 1000);
+    }
+
+    bool ok = false;
+    std::unique_ptr<Croot> root;
+    std::unique_ptr<Clocal> local;
+    consolesim::ConsoleSim sim;
+    std::unique_ptr<ConsoleLink> link;
+    std::unique_ptr<ChangeQueueHost> queue;
+
+private:
+    std::thread messageThread;
+    std::mutex mutex;
+    std::condition_variable ready;
+    bool messageManagerReady = false;
+};
+
+void fullSynchronisation (benchmark::State& state, int direction)
+{
+    if (! onlyLoopbackIsUp())
+    {
+        state.SkipWithError ("run inside a private network namespace (unshare -n)");
+        return;
+    }
+    SyncRig rig;
+    if (! rig.ok)
+    {
+        state.SkipWithError ("simulator could not bind");
+        return;
+    }
+    for (auto _ : state)
+    {
+        const auto start = Clock::now();
+        if (! rig.synchronise (direction))
+        {
+            state.SkipWithError ("the synchronisation did not complete");
+            break;
+        }
+        const std::chrono::duration<double> elapsed = Clock::now() - start;
+        state.SetIterationTime (elapsed.count());
+    }
+}
+
+void BM_FullSyncMixerToPc (benchmark::State& state) { fullSynchronisation (state, 0); }
+void BM_FullSyncPcToMixer (benchmark::State& state) { fullSynchronisation (state, 1); }
+} // namespace
+
 BENCHMARK (BM_NodeRequestRoundTrip)->UseManualTime()->Unit (benchmark::kMicrosecond)->Iterations (2000);
 BENCHMARK (BM_LeafChangeToConsole)->UseManualTime()->Unit (benchmark::kMicrosecond)->Iterations (500);
+BENCHMARK (BM_FullSyncMixerToPc)->UseManualTime()->Unit (benchmark::kMillisecond)->Iterations (5);
+BENCHMARK (BM_FullSyncPcToMixer)->UseManualTime()->Unit (benchmark::kMillisecond)->Iterations (3);

@@ -148,6 +148,42 @@ OscCom::~OscCom()
 }
 
 //==============================================================================
+// The target
+
+juce::String OscCom::getConsoleAddress() const
+{
+    const juce::ScopedLock lock (consoleAddressLock);
+    return consoleAddress;
+}
+
+void OscCom::setConsoleAddressText (const juce::String& address)
+{
+    const juce::ScopedLock lock (consoleAddressLock);
+    consoleAddress = address;
+}
+
+void OscCom::reconnect()
+{
+    if (udp == nullptr)
+        return;
+    udp->disconnect();
+    udp->connect (getConsoleAddress());
+    juce::Thread::sleep (100);
+}
+
+bool OscCom::ensureSocket()
+{
+    if (udp == nullptr)
+        return false;
+    if (! udp->hasSocket())
+    {
+        const juce::String host = udp->getHost();
+        udp->connect (host.isNotEmpty() ? host : juce::String ("255.255.255.255"));
+    }
+    return udp->hasSocket();
+}
+
+//==============================================================================
 // Sends
 
 bool OscCom::sendLeaf (Cnode& leaf)
@@ -279,6 +315,7 @@ void OscCom::acknowledgeReply (std::string_view address)
         pendingLength = 0;
         pendingAddress.clear();
         pendingNodePath.clear();
+        acknowledged();
     }
 }
 
@@ -296,6 +333,13 @@ void OscCom::acknowledgeNodeReply (const char* text, int length)
     pendingLength = 0;
     pendingAddress.clear();
     pendingNodePath.clear();
+    acknowledged();
+}
+
+void OscCom::acknowledged()
+{
+    if (juce::Thread* waiter = acknowledgementWaiter.load())
+        waiter->notify();
 }
 
 size_t OscCom::outstandingNodeRequests() const

@@ -52,6 +52,16 @@ public:
 
     UdpConnection* getUdpConnection() const { return udp.get(); }
 
+    // The console that the UDP connection targets once a device was chosen (empty before).
+    juce::String getConsoleAddress() const;
+    void setConsoleAddressText (const juce::String& address);
+    // Stops the UDP thread (2000 ms), deletes its socket and connects again to the console
+    // address with a new socket on a new local port, then waits 100 ms.
+    void reconnect();
+    // A socket that the receive loop gave up after a failed wait is made again, aimed at the
+    // same target, so that searching goes on. True when a socket exists afterwards.
+    bool ensureSocket();
+
     // The connected flag: set from the start of a console connection until it is reset.
     bool isConnected() const { return connected.load (std::memory_order_relaxed); }
     void setConnected (bool isNowConnected) { connected.store (isNowConnected, std::memory_order_relaxed); }
@@ -81,6 +91,10 @@ public:
     bool sendPendingRequest();
     bool isRequestPending() const { return requestPending.load(); }
     void clearPendingRequest();
+    // The thread that waits for the pending request: every acknowledgement wakes it
+    // (juce::Thread::notify), so that it need not poll.
+    void setAcknowledgementWaiter (juce::Thread* waiter) { acknowledgementWaiter.store (waiter); }
+    juce::Thread* getAcknowledgementWaiter() const { return acknowledgementWaiter.load(); }
 
     // Acknowledgements, on the message thread. An accepted message whose address equals the
     // pending message's address; a "node" reply (from its second character) whose path equals
@@ -106,6 +120,7 @@ private:
     void dispatchNodeReply (const OscMessageView& view);
     void dispatchDiscovery (const OscMessageView& view, const juce::String& senderAddress, int senderPort, bool isDatagram);
     bool isFromConsole (const juce::String& senderAddress, int senderPort) const;
+    void acknowledged();
 
     std::unique_ptr<UdpConnection> udp;
     std::atomic<bool> connected { false };
@@ -119,6 +134,10 @@ private:
     std::string pendingNodePath; // the argument of a pending "/node"
     std::atomic<bool> requestPending { false };
     NodeRequestLog nodeRequests;
+    std::atomic<juce::Thread*> acknowledgementWaiter { nullptr };
+
+    mutable juce::CriticalSection consoleAddressLock;
+    juce::String consoleAddress;
 
     bool statusCheckOpen = false;
 };

@@ -620,7 +620,8 @@ void ConsoleSim::sendShowContainers (const Cnode& node, int depth, const Endpoin
 void ConsoleSim::sendReply (const Endpoint& to, std::vector<char> bytes)
 {
     const int number = ++replyCount;
-    if (number == faults.withholdReply.load())
+    const int withheld = faults.withholdReply.load();
+    if (withheld > 0 && number >= withheld && number < withheld + std::max (1, faults.withholdCount.load()))
         return;
     if (number == faults.delayReply.load())
     {
@@ -649,11 +650,12 @@ void ConsoleSim::pushLeaf (const Cparam& leaf)
 
 std::string ConsoleSim::claimedAddress() const
 {
+    const std::string& own = options.claimedAddress.empty() ? options.bindAddress : options.claimedAddress;
     if (! faults.wrongAddress.load())
-        return options.bindAddress;
+        return own;
     // Another loopback address, so that nothing that trusts the claim leaves the machine.
     in_addr a {};
-    inet_pton (AF_INET, options.bindAddress.c_str(), &a);
+    inet_pton (AF_INET, own.c_str(), &a);
     const uint32_t host = ntohl (a.s_addr);
     a.s_addr = htonl ((host & 0xffffff00u) | (((host & 0xffu) % 254u) + 1u));
     return addressText (a.s_addr);

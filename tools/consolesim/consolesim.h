@@ -29,6 +29,9 @@ struct Options
     std::string name = "SimConsole";
     std::string model = "Z74";
     std::string firmware = "3.10";
+    // The address that "/xinfo" and "/status" replies claim; empty: the bound address. A
+    // simulator bound to 0.0.0.0 (to hear broadcasts) claims the address the editor reaches.
+    std::string claimedAddress;
     bool verbose = false;
 };
 
@@ -37,6 +40,7 @@ struct Faults
 {
     std::atomic<bool> stopStatesReports { false };
     std::atomic<int> withholdReply { 0 };          // reply number k (node replies and "/" echoes, from 1) is never sent
+    std::atomic<int> withholdCount { 1 };          // with withholdReply: this many replies from k on are never sent
     std::atomic<int> delayReply { 0 };             // reply number k goes out only after delayMs
     std::atomic<int> delayMs { 0 };
     std::atomic<bool> wrongAddress { false };      // "/xinfo" and "/status" claim another address

@@ -1,0 +1,29 @@
+#pragma once
+// The link objects of the run, built in the order the application needs them: the OSC object
+// with its UDP connection, the device list, the report decoders, the synchronisation thread
+// and the subscription thread. Building it connects them: the OSC object's reports go to the
+// decoders, its discovery and status replies to the connection start. They are torn down in the
+// opposite order (the subscription thread first, which sends "/unsubscribe").
+
+#include "decoders.h"
+#include "discovery.h"
+#include "osccom.h"
+#include "oscsub.h"
+#include "sync.h"
+
+class ConsoleLink
+{
+public:
+    // guiListener receives the meter records (the main content component); without a network
+    // nothing is sent or received.
+    explicit ConsoleLink (juce::MessageListener* guiListener, bool withNetwork = true);
+
+    // Starts the subscription thread; the change queue should exist by then.
+    void startSubscriptions() { sub.startThread(); }
+
+    osc::OscCom com;
+    DeviceList devices;
+    ReportDecoders decoders;
+    osc::Synchroniser sync;
+    OscSub sub;
+};

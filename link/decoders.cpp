@@ -1,0 +1,156 @@
+#include "decoders.h"
+
+#include "linkleaves.h"
+#include "oscsub.h"
+
+#include "cmessagequeue.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+namespace reports
+{
+const char* const kStatesAddresses[kStatesValues] = {
+    "/-stat/tape/state", "/-usb/path",        "/-usb/title",       "/-stat/tape/etime", "/-stat/tape/rtime",     "/-stat/aes50/state",
+    "/-stat/aes50/A",    "/-stat/aes50/B",    "/-show/prepos/current", "/-stat/usbmounted", "/-usb/dir/dirpos", "/-usb/dir/maxpos",
+    "/-stat/xcardtype",  "/-stat/xcardsync",  "/-stat/rtasource",  "/-stat/talk/A",     "/-stat/talk/B",         "/-stat/osc/on",
+    "/-stat/keysolo",    "/-stat/urec/state", "/-stat/urec/etime", "/-stat/urec/rtime",
+};
+
+const char* const kPrefsAddresses[kPrefsValues] = {
+    "/-prefs/clockrate", "/-prefs/clocksource", "/-prefs/scene_advance",  "/-prefs/safe_masterlevels", "/-prefs/clockmode",
+    "/-prefs/show_control", "/-prefs/haflags", "/-prefs/hardmute",       "/-prefs/dcamute",           "/-prefs/invertmutes",
+    "/-prefs/remote/ioenable", "/-prefs/rta/source", "/-prefs/rta/pos",   "/-prefs/rta/det",
+};
+} // namespace reports
+
+namespace
+{
+using namespace linkleaves;
+
+// Where each value of the states report goes: a console leaf, or a local one for the USB
+// folder position; the three texts are 32-byte fields.
+struct StatesField
+{
+    bool inLocalTree;
+    const char* path;
+    int width;
+};
+
+constexpr StatesField kStatesFields[reports::kStatesValues] = {
+    { false, "-stat/tape/state", 4 },    { false, "-stat/tape/path", 32 },    { false, "-stat/tape/title", 32 },
+    { false, "-stat/tape/etime", 4 },    { false, "-stat/tape/rtime", 4 },    { false, "-stat/aes50/state", 4 },
+    { false, "-stat/aes50/A", 32 },      { false, "-stat/aes50/B", 32 },      { false, "-show/prepos/current", 4 },
+    { false, "-stat/usbmounted", 4 },    { true, "rec/usb/dir/dirpos", 4 },   { true, "rec/usb/dir/maxpos", 4 },
+    { false, "-stat/xcardtype", 4 },     { false, "-stat/xcardsync", 4 },     { false, "-stat/rtasource", 4 },
+    { false, "-stat/talk/A", 4 },        { false, "-stat/talk/B", 4 },        { false, "-stat/osc/on", 4 },
+    { false, "-stat/keysolo", 4 },       { false, "-stat/urec/state", 4 },    { false, "-stat/urec/etime", 4 },
+    { false, "-stat/urec/rtime", 4 },
+};
+
+// The bytes of every states field: 19 integers and 3 texts.
+constexpr int statesBytes()
+{
+    int total = 0;
+    for (const auto& f : kStatesFields)
+        total += f.width;
+    return total;
+}
+static_assert (statesBytes() == 200, "the states report holds 200 bytes of values");
+
+// A text field up to its first zero byte, never past the field.
+void setFieldText (Cparam* leaf, const unsigned char* field, int width)
+{
+    if (leaf == nullptr)
+        return;
+    const auto* text = reinterpret_cast<const char*> (field);
+    const void* zero = std::memchr (text, 0, static_cast<size_t> (width));
+    const int length = zero != nullptr ? static_cast<int> (static_cast<const char*> (zero) - text) : width;
+    leaf->setTextExactly (text, length);
+}
+} // namespace
+
+ReportDecoders::ReportDecoders (juce::MessageListener* listener) : guiListener (listener) {}
+
+void ReportDecoders::storeMeterBlob (int set, const unsigned char* values, int byteLength, int count)
+{
+    if (set < 0 || set >= reports::kMeterSets || values == nullptr || count != reports::kMeterSetSizes[set] || byteLength < 4 * count)
+        return;
+    auto& buffer = meterBuffers[static_cast<size_t> (set)];
+    std::memcpy (buffer.data(), values, 4 * static_cast<size_t> (count));
+    if (juce::MessageListener* listener = guiListener.load())
+    {
+        Cmessage record;
+        record.kind = 'M';
+        record.type = 1;
+        record.index = static_cast<uint16_t> (set);
+        record.pointer = buffer.data();
+        listener->postMessage (new MyMessage (record));
+    }
+}
+
+void ReportDecoders::applyStatesBlob (const unsigned char* values, int byteLength)
+{
+    if (values == nullptr || byteLength < statesBytes())
+        return;
+    int offset = 0;
+    for (const auto& field : kStatesFields)
+    {
+        Cparam* leaf = field.inLocalTree ? local (field.path) : console (field.path);
+        if (field.width == 4)
+            setValue (leaf, readLittleEndian32 (values + offset));
+        else
+            setFieldText (leaf, values + offset, field.width);
+        offset += field.width;
+    }
+    if (OscSub* sub = oscSub.load())
+        sub->noteStatesReport();
+}
+
+void ReportDecoders::applyPrefsBlob (const unsigned char* values, int byteLength)
+{
+    if (values == nullptr || byteLength < 4 * reports::kPrefsValues)
+        return;
+    for (int k = 0; k < reports::kPrefsValues; ++k)
+        setValue (console (reports::kPrefsAddresses[k] + 1), readLittleEndian32 (values + 4 * k));
+}
+
+void ReportDecoders::applySoloBlob (const unsigned char* values, int byteLength)
+{
+    // The first report after the editor sent its own switches may still carry the old ones.
+    Cparam* sendsolo = local ("sendsolo");
+    if (valueOf (sendsolo) != 0)
+    {
+        setValue (sendsolo, 0);
+        return;
+    }
+    if (values == nullptr || consoleRoot == nullptr || consoleRoot->stat == nullptr)
+        return;
+    const int count = std::min (reports::kSoloValues, byteLength / 4);
+    for (int k = 0; k < count; ++k)
+        setValue (consoleRoot->stat->soloSwitches[static_cast<size_t> (k)], readLittleEndian32 (values + 4 * k));
+}
+
+void ReportDecoders::applyUsbDirNamesBlob (int chunk, const unsigned char* values, int byteLength, int count)
+{
+    if (chunk < 0 || chunk > 5 || values == nullptr || count < 1 || count > 349)
+        return;
+    const int names = std::min (count / 8, byteLength / reports::kNameBytes);
+    for (int i = 0; i < names; ++i)
+    {
+        char path[40];
+        std::snprintf (path, sizeof (path), "rec/usb/dir/%02d/name", 42 * chunk + i + 1);
+        setFieldText (local (path), values + reports::kNameBytes * i, reports::kNameBytes);
+    }
+    repost (console ("-stat/tape/title"));
+}
+
+void ReportDecoders::installInto (osc::LinkHooks& hooks)
+{
+    hooks.storeMeterBlob = [this] (int set, const unsigned char* v, int n, int count) { storeMeterBlob (set, v, n, count); };
+    hooks.applyStatesBlob = [this] (const unsigned char* v, int n) { applyStatesBlob (v, n); };
+    hooks.applyPrefsBlob = [this] (const unsigned char* v, int n) { applyPrefsBlob (v, n); };
+    hooks.applySoloBlob = [this] (const unsigned char* v, int n) { applySoloBlob (v, n); };
+    hooks.applyUsbDirNamesBlob = [this] (int chunk, const unsigned char* v, int n, int count) { applyUsbDirNamesBlob (chunk, v, n, count); };
+}

@@ -1,0 +1,58 @@
+#pragma once
+// Decoders of the console's periodic blob reports: meter sets go straight to the windows, the
+// hidden states, preferences and solo reports and the USB folder names are written into leaves.
+// All run on the message thread. Blob integers are 32-bit little-endian; the values handed in
+// are the blob's bytes after its count word.
+
+#include "osccom.h"
+
+#include <juce_events/juce_events.h>
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+
+namespace reports
+{
+// The addresses of the states and preferences subscriptions, in the order of the reports' values.
+inline constexpr int kStatesValues = 22;
+inline constexpr int kPrefsValues = 14;
+extern const char* const kStatesAddresses[kStatesValues];
+extern const char* const kPrefsAddresses[kPrefsValues];
+inline constexpr int kSoloValues = 80;
+inline constexpr int kNameBytes = 32;
+
+inline constexpr int kMeterSets = 17;
+inline constexpr int kMeterBufferWords = 100;
+inline constexpr int kMeterSetSizes[kMeterSets] = { 70, 96, 49, 22, 82, 27, 4, 16, 6, 32, 32, 5, 4, 48, 80, 50, 48 };
+} // namespace reports
+
+class ReportDecoders
+{
+public:
+    // guiListener receives the meter records; not owned, may be set later.
+    explicit ReportDecoders (juce::MessageListener* guiListener = nullptr);
+
+    void setGuiListener (juce::MessageListener* listener) { guiListener.store (listener); }
+
+    // Copies a meter set whose count equals its size into the set's buffer and posts
+    // {'M', 1, set, buffer} to the GUI listener. Anything else is dropped.
+    void storeMeterBlob (int set, const unsigned char* values, int byteLength, int count);
+    // The 22 status values into their leaves, then feeds the connection watchdog.
+    void applyStatesBlob (const unsigned char* values, int byteLength);
+    // The 14 preference values into their leaves.
+    void applyPrefsBlob (const unsigned char* values, int byteLength);
+    // The 80 solo switches, unless the editor has just sent its own (then the report is skipped).
+    void applySoloBlob (const unsigned char* values, int byteLength);
+    // Names of 32 bytes into the USB recorder's folder list, 42 entries per report (chunk 0-5).
+    void applyUsbDirNamesBlob (int chunk, const unsigned char* values, int byteLength, int count);
+
+    const int32_t* meterBuffer (int set) const { return meterBuffers[static_cast<size_t> (set)].data(); }
+
+    // Makes these decoders the OSC object's report hooks.
+    void installInto (osc::LinkHooks& hooks);
+
+private:
+    std::atomic<juce::MessageListener*> guiListener;
+    std::array<std::array<int32_t, reports::kMeterBufferWords>, reports::kMeterSets> meterBuffers {};
+};

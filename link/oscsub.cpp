@@ -1,0 +1,381 @@
+#include "oscsub.h"
+
+#include "decoders.h"
+#include "discovery.h"
+#include "linkleaves.h"
+#include "osccom.h"
+#include "platform.h"
+#include "sync.h"
+
+#include "cmessage.h"
+#include "dialogs.h"
+
+#include <oscpack/osc/OscOutboundPacketStream.h>
+
+#include <algorithm>
+#include <cstdio>
+
+std::atomic<OscSub*> oscSub { nullptr };
+
+namespace
+{
+bool isConnected()
+{
+    osc::OscCom* com = oscCom.load();
+    return com != nullptr && com->isConnected();
+}
+
+std::string meterAddress (int set) { return "/meters/" + std::to_string (set); }
+
+// Asks on the message thread and waits for the answer; a thread that is the message thread (or
+// runs without one) asks directly.
+int askOnMessageThread (Dialogs::Icon icon, const std::string& title, const std::string& message, const std::vector<std::string>& buttons)
+{
+    auto* messageManager = juce::MessageManager::getInstanceWithoutCreating();
+    if (messageManager == nullptr || messageManager->isThisTheMessageThread())
+        return dialogs().ask (icon, title, message, buttons);
+    struct Question
+    {
+        Dialogs::Icon icon;
+        const std::string& title;
+        const std::string& message;
+        const std::vector<std::string>& buttons;
+        int answer = -1;
+    } question { icon, title, message, buttons };
+    messageManager->callFunctionOnMessageThread (
+        [] (void* q) -> void* {
+            auto* asked = static_cast<Question*> (q);
+            asked->answer = dialogs().ask (asked->icon, asked->title, asked->message, asked->buttons);
+            return nullptr;
+        },
+        &question);
+    return question.answer;
+}
+} // namespace
+
+OscSub::OscSub (juce::MessageListener* listener) : juce::Thread ("OSC subs"), guiListener (listener) { oscSub.store (this); }
+
+OscSub::~OscSub()
+{
+    unsubscribeAll();
+    stopThread (2000);
+    OscSub* self = this;
+    oscSub.compare_exchange_strong (self, nullptr);
+}
+
+std::string OscSub::slotAlias (int slot)
+{
+    if (slot >= 0 && slot < kMeterSets)
+        return "meters/" + std::to_string (slot);
+    if (slot == 17)
+        return "chnfaderL";
+    if (slot == 18)
+        return "chnfaderR";
+    if (slot >= 19 && slot <= 25)
+        return "chnpage/" + std::to_string (slot - 19);
+    if (slot == kStatesSlot)
+        return "hidden/states";
+    if (slot == kPrefsSlot)
+        return "hidden/prefs";
+    if (slot == kSoloSlot)
+        return "hidden/solo";
+    if (slot >= kFirstUsbSlot && slot < kSlotCount)
+        return "usb/dirnames" + std::to_string (slot - kFirstUsbSlot + 1);
+    return {};
+}
+
+OscSub::SlotState OscSub::getSlot (int slot) const
+{
+    if (slot < 0 || slot >= kSlotCount)
+        return {};
+    const juce::ScopedLock lock (subscriptionLock);
+    return slots[static_cast<size_t> (slot)];
+}
+
+//==============================================================================
+// Messages
+
+bool OscSub::sendMessage (const void* bytes, int length)
+{
+    osc::OscCom* com = oscCom.load();
+    return com != nullptr && com->sendIfConnected (bytes, length);
+}
+
+void OscSub::markSlot (int slot)
+{
+    slots[static_cast<size_t> (slot)] = { 1, platform::millisecondCounter() };
+}
+
+void OscSub::subscribeMeterSet (int set)
+{
+    if (set < 0 || set >= kMeterSets || ! isConnected())
+        return;
+    int first = 3, second = 0;
+    if (set != 5)
+        first = second = linkleaves::valueOf (linkleaves::console ("-stat/selidx"));
+    // The rate follows the editor's update-rate preference: its second leaf for set 15.
+    const Cparam* updrate = nullptr;
+    if (consoleRoot != nullptr && consoleRoot->guiPrefs != nullptr)
+        updrate = consoleRoot->guiPrefs->updrate[set == 15 ? 1 : 0];
+    const int rate = linkleaves::valueOf (updrate) + 1;
+
+    const std::string alias = slotAlias (set);
+    const std::string address = meterAddress (set);
+    char buffer[kMaxDatagramBytes];
+    osc::OutboundPacketStream out (buffer, sizeof (buffer));
+    out << osc::BeginMessage ("/batchsubscribe") << alias.c_str() << address.c_str() << static_cast<osc::int32> (first)
+        << static_cast<osc::int32> (second) << static_cast<osc::int32> (rate) << osc::EndMessage;
+    const juce::ScopedLock lock (subscriptionLock);
+    markSlot (set);
+    sendMessage (out.Data(), static_cast<int> (out.Size()));
+}
+
+void OscSub::formatSubscribe (int slot, const std::vector<std::string>& addresses, int from, int to, int rate)
+{
+    if (slot < 0 || slot >= kSlotCount || addresses.empty() || ! isConnected())
+        return;
+    const std::string alias = slotAlias (slot);
+    char buffer[kMaxDatagramBytes];
+    try
+    {
+        osc::OutboundPacketStream out (buffer, sizeof (buffer));
+        out << osc::BeginMessage ("/formatsubscribe") << alias.c_str();
+        for (const auto& address : addresses)
+            out << address.c_str();
+        out << static_cast<osc::int32> (from) << static_cast<osc::int32> (to) << static_cast<osc::int32> (rate) << osc::EndMessage;
+        const juce::ScopedLock lock (subscriptionLock);
+        markSlot (slot);
+        sendMessage (out.Data(), static_cast<int> (out.Size()));
+    }
+    catch (const osc::Exception&)
+    {
+    }
+}
+
+void OscSub::subscribeHiddenStates()
+{
+    formatSubscribe (kStatesSlot, std::vector<std::string> (std::begin (reports::kStatesAddresses), std::end (reports::kStatesAddresses)), 0, 0, 4);
+    formatSubscribe (kSoloSlot, { "/-stat/solosw/**" }, 1, 80, 20);
+}
+
+void OscSub::subscribeHiddenPrefs()
+{
+    formatSubscribe (kPrefsSlot, std::vector<std::string> (std::begin (reports::kPrefsAddresses), std::end (reports::kPrefsAddresses)), 0, 0, 10);
+}
+
+void OscSub::subscribeUsbDirNames (int count)
+{
+    for (int chunk = 0; kFirstUsbSlot + chunk < kSlotCount && chunk * kUsbChunkEntries < count; ++chunk)
+        formatSubscribe (kFirstUsbSlot + chunk, { "/-usb/dir/***/name" }, chunk * kUsbChunkEntries + 1,
+                         std::min (count, (chunk + 1) * kUsbChunkEntries) + 1, 20);
+}
+
+void OscSub::subscribeDefaultMeters()
+{
+    for (int set : { 0, 16, 5, 2, 6 })
+        subscribeMeterSet (set);
+}
+
+void OscSub::renewSubscription (int slot)
+{
+    if (slot < 0 || slot >= kSlotCount || ! isConnected())
+        return;
+    const std::string alias = slotAlias (slot);
+    char buffer[128];
+    osc::OutboundPacketStream out (buffer, sizeof (buffer));
+    out << osc::BeginMessage ("/renew") << alias.c_str() << osc::EndMessage;
+    const juce::ScopedLock lock (subscriptionLock);
+    slots[static_cast<size_t> (slot)].time = platform::millisecondCounter();
+    sendMessage (out.Data(), static_cast<int> (out.Size()));
+}
+
+void OscSub::unsubscribeSlot (int slot)
+{
+    if (slot < 0 || slot >= kSlotCount || ! isConnected())
+        return;
+    const std::string alias = slotAlias (slot);
+    char buffer[128];
+    osc::OutboundPacketStream out (buffer, sizeof (buffer));
+    out << osc::BeginMessage ("/unsubscribe") << alias.c_str() << osc::EndMessage;
+    const juce::ScopedLock lock (subscriptionLock);
+    slots[static_cast<size_t> (slot)] = {};
+    sendMessage (out.Data(), static_cast<int> (out.Size()));
+}
+
+void OscSub::unsubscribeAll()
+{
+    const juce::ScopedLock lock (subscriptionLock);
+    if (osc::OscCom* com = oscCom.load())
+        com->sendAddressOnly ("/unsubscribe");
+    slots.fill ({});
+}
+
+void OscSub::sendSoloSwitches()
+{
+    linkleaves::setValue (linkleaves::local ("sendsolo"), 1);
+    osc::OscCom* com = oscCom.load();
+    if (com == nullptr || consoleRoot == nullptr || consoleRoot->stat == nullptr)
+        return;
+    for (Cparam* solo : consoleRoot->stat->soloSwitches)
+        if (solo != nullptr)
+            com->sendNode (*solo);
+}
+
+void OscSub::sendTapeState (int state)
+{
+    if (! isConnected())
+        return;
+    char buffer[128];
+    osc::OutboundPacketStream out (buffer, sizeof (buffer));
+    out << osc::BeginMessage ("/-stat/tape/state") << static_cast<osc::int32> (state) << osc::EndMessage;
+    sendMessage (out.Data(), static_cast<int> (out.Size()));
+    juce::Thread::sleep (1);
+}
+
+void OscSub::noteStatesReport()
+{
+    // 0 means off, so a clock that reads 0 arms with 1.
+    const uint32_t now = platform::millisecondCounter();
+    lastStatesReport.store (now != 0 ? now : 1);
+}
+
+//==============================================================================
+// The loop
+
+void OscSub::run()
+{
+    for (int waited = 0; waited < kStartDelayMs && ! threadShouldExit(); waited += kLoopMs)
+        juce::Thread::sleep (kLoopMs);
+    beginLoop();
+    while (! threadShouldExit())
+    {
+        service();
+        juce::Thread::sleep (kLoopMs);
+    }
+}
+
+void OscSub::service()
+{
+    const uint32_t now = platform::millisecondCounter();
+    if (now - lastTick <= kTickMs)
+        return;
+    lastTick = now;
+
+    Cmessage tick;
+    tick.kind = 'T';
+    tick.type = 3;
+    if (ChangeSink* queue = getChangeSink())
+        queue->post (tick, false);
+
+    renewDueSlots (now);
+    keepAlive (now);
+    watchStatesReports (now);
+    if (isConnected())
+        sendSingleNodeRequest();
+}
+
+void OscSub::renewDueSlots (uint32_t now)
+{
+    for (int slot = 0; slot < kSlotCount; ++slot)
+    {
+        const juce::ScopedLock lock (subscriptionLock);
+        SlotState& s = slots[static_cast<size_t> (slot)];
+        if (s.count <= 0 || now - s.time <= kRenewMs)
+            continue;
+        // Meter sets get their full subscription again after five renewals.
+        if (s.count <= 5)
+        {
+            renewSubscription (slot);
+        }
+        else
+        {
+            if (slot < kMeterSets)
+                subscribeMeterSet (slot);
+            else
+                renewSubscription (slot);
+            s.count = 1;
+        }
+        ++s.count;
+    }
+}
+
+void OscSub::keepAlive (uint32_t now)
+{
+    if (now - lastKeepAlive <= kKeepAliveMs)
+        return;
+    lastKeepAlive = now;
+    const juce::ScopedLock lock (subscriptionLock);
+    osc::OscCom* com = oscCom.load();
+    if (com == nullptr)
+        return;
+    if (com->isConnected())
+    {
+        com->sendAddressOnly ("/xremote");
+        return;
+    }
+    // A socket that failed while searching is made again, or discovery would go silent.
+    com->ensureSocket();
+    com->sendAddressOnly ("/xinfo");
+    Cparam* status = linkleaves::local ("setup/network/status");
+    if (status != nullptr && status->getValue() <= 0)
+        status->notify();
+}
+
+void OscSub::watchStatesReports (uint32_t now)
+{
+    const uint32_t last = lastStatesReport.load();
+    if (last == 0)
+        return;
+    if (now - last > kStatesGapMs)
+        subscribeHiddenStates();
+    if (now - last > kLostMs)
+    {
+        if (! isConnected())
+            noteStatesReport();
+        else
+            lostConnection();
+    }
+}
+
+void OscSub::lostConnection()
+{
+    resetConnection();
+    const int answer = askOnMessageThread (Dialogs::Icon::Question, "       Lost connection!", "         Try to reconnect?",
+                                           { "Try reconnect", "Cancel" });
+    // Whichever the answer, a walk that is still running stops: the console it talks to is gone.
+    osc::Synchroniser* walk = synchroniser.load();
+    const bool walkRunning = walk != nullptr && walk->isThreadRunning();
+    if (walkRunning)
+        walk->stopThread (1000);
+
+    Cparam* status = linkleaves::local ("setup/network/status");
+    if (answer == 0 && linkleaves::valueOf (status) >= 1)
+    {
+        linkleaves::setValue (linkleaves::local ("setup/network/sync"), 0);
+        linkleaves::setValue (status, 0);
+        linkleaves::setValue (linkleaves::local ("tryreconnect"), 1);
+        noteStatesReport();
+        return;
+    }
+    if (walkRunning)
+        noteStatesReport();
+    linkleaves::setValue (status, 0);
+}
+
+void OscSub::sendSingleNodeRequest()
+{
+    Cparam* request = linkleaves::local ("nodereqeuest");
+    if (request == nullptr)
+        return;
+    const std::string path = request->getString();
+    if (path.empty())
+        return;
+    osc::Synchroniser* walk = synchroniser.load();
+    if (walk == nullptr || ! walk->isThreadRunning())
+    {
+        const juce::ScopedLock lock (subscriptionLock);
+        if (osc::OscCom* com = oscCom.load(); com != nullptr && com->queueNodeRequest (path.c_str()))
+            com->sendPendingRequest();
+    }
+    request->setTextExactly ("", 0);
+}

@@ -1,0 +1,105 @@
+#pragma once
+// The subscription thread ("OSC subs"): the tick record every 50 ms, renewals of the console's
+// report subscriptions, the keep-alive, the lost-connection watchdog and single node requests.
+// Also the subscription messages themselves, which pages, the connection start and the
+// synchronisation send.
+
+#include "platform.h"
+
+#include <juce_core/juce_core.h>
+#include <juce_events/juce_events.h>
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class OscSub : public juce::Thread, public juce::ChangeBroadcaster
+{
+public:
+    static constexpr int kSlotCount = 35;
+    static constexpr int kMeterSets = 17;
+    static constexpr int kStatesSlot = 26;
+    static constexpr int kPrefsSlot = 27;
+    static constexpr int kSoloSlot = 28;
+    static constexpr int kFirstUsbSlot = 29;
+    static constexpr int kUsbChunkEntries = 42;
+
+    static constexpr uint32_t kTickMs = 50;
+    static constexpr uint32_t kRenewMs = 2000;
+    static constexpr uint32_t kKeepAliveMs = 2000;
+    static constexpr uint32_t kStatesGapMs = 2000;
+    static constexpr uint32_t kLostMs = 10000;
+    static constexpr int kStartDelayMs = 1000;
+    static constexpr int kLoopMs = 5;
+
+    // guiListener receives the meter records (the main content component); not owned.
+    explicit OscSub (juce::MessageListener* guiListener);
+    // Sends "/unsubscribe" and stops the thread (2000 ms).
+    ~OscSub() override;
+
+    OscSub (const OscSub&) = delete;
+    OscSub& operator= (const OscSub&) = delete;
+
+    juce::MessageListener* getGuiListener() const { return guiListener; }
+
+    // Sleeps 1000 ms, then beginLoop, then service every 5 ms until asked to exit.
+    void run() override;
+    // The keep-alive period starts now (the loop's start).
+    void beginLoop() { lastKeepAlive = platform::millisecondCounter(); }
+    // One pass of the loop at the clock's time: its work runs at most once per 50 ms.
+    void service();
+
+    // Subscription messages; each sends only while connected and marks its slot only then.
+    void subscribeMeterSet (int set);
+    void formatSubscribe (int slot, const std::vector<std::string>& addresses, int from, int to, int rate);
+    void subscribeHiddenStates();
+    void subscribeHiddenPrefs();
+    void subscribeUsbDirNames (int count);
+    void subscribeDefaultMeters();
+    void renewSubscription (int slot);
+    void unsubscribeSlot (int slot);
+    // "/unsubscribe" without arguments whenever the UDP connection exists; every slot inactive.
+    void unsubscribeAll();
+    // The editor's 80 solo switches, 1 ms apart; the next solo report is then ignored.
+    void sendSoloSwitches();
+    // "/-stat/tape/state" ,i while connected, then a 1 ms wait.
+    void sendTapeState (int state);
+
+    // The watchdog of the console's states reports: 0 is off. A report feeds it; the start of a
+    // session arms it; a reset switches it off.
+    void noteStatesReport();
+    void armWatchdog() { noteStatesReport(); }
+    void disarmWatchdog() { lastStatesReport.store (0); }
+    uint32_t getLastStatesReport() const { return lastStatesReport.load(); }
+
+    struct SlotState
+    {
+        int count = 0;      // 0 inactive, 1-6 active
+        uint32_t time = 0;  // last subscribe or renewal
+    };
+    SlotState getSlot (int slot) const;
+    static std::string slotAlias (int slot);
+
+private:
+    void renewDueSlots (uint32_t now);
+    void keepAlive (uint32_t now);
+    void watchStatesReports (uint32_t now);
+    void lostConnection();
+    void sendSingleNodeRequest();
+    void markSlot (int slot);
+    bool sendMessage (const void* bytes, int length);
+
+    juce::MessageListener* const guiListener;
+    std::atomic<uint32_t> lastStatesReport { 0 };
+    uint32_t lastKeepAlive = 0;
+    uint32_t lastTick = 0;
+
+    // Guards the slot table and the sends of the loop.
+    juce::CriticalSection subscriptionLock;
+    std::array<SlotState, kSlotCount> slots {};
+};
+
+// The subscription thread of the run; null while there is none.
+extern std::atomic<OscSub*> oscSub;

@@ -1,0 +1,41 @@
+#pragma once
+// What the link needs from the operating system: the PC's IPv4 interfaces (for the directed
+// broadcasts of discovery), its host name, and the one millisecond clock that every timing rule
+// of the link reads. Tests replace the clock.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform
+{
+// One IPv4 address of this computer with its netmask, both in host byte order.
+struct Ipv4Interface
+{
+    std::string name;
+    uint32_t address = 0;
+    uint32_t netmask = 0;
+};
+
+// The IPv4 addresses of the interfaces that are up, in the system's order, without loopback.
+// Empty when the list cannot be read.
+std::vector<Ipv4Interface> localIpv4Interfaces();
+
+// The address with every bit that is 0 in the mask set to 1, as "%d.%d.%d.%d".
+std::string directedBroadcast (uint32_t address, uint32_t netmask);
+
+// A host-order IPv4 address as dotted text.
+std::string dottedText (uint32_t address);
+
+// This computer's host name; empty when it cannot be read.
+std::string hostName();
+
+// Milliseconds from a counter that never runs backwards; differences are taken as unsigned
+// 32-bit values.
+uint32_t millisecondCounter();
+
+// Replaces the clock (null restores the system's). For tests; set it before the threads that
+// read it start.
+using MillisecondClock = uint32_t (*)();
+void setMillisecondClock (MillisecondClock clock);
+} // namespace platform

@@ -1,0 +1,463 @@
+// Discovery and the start and end of a console connection: the probes on private subnets made
+// inside the test's own network namespace, the device list, the firmware check, the session
+// start against the simulator, the reset, and the console's show commands.
+
+#include "link/session_support.h"
+#include "showcommands.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <set>
+
+namespace
+{
+using linktest::dispatchUntil;
+using linktest::firstString;
+using linktest::receivedWith;
+
+//==============================================================================
+// Probes and replies on two private subnets. The fixture moves the test into a network
+// namespace of its own, nested in the test namespace, and adds two veth pairs there:
+// 192.168.1.20/24 and 10.0.0.5/8, a default route (so the limited broadcast has a way out) and
+// the default console address on loopback (so its probe is heard). Nothing leaves it; other
+// tests never see these interfaces, and the namespace goes away with the test.
+class PrivateSubnets : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (geteuid() != 0)
+        {
+            GTEST_SKIP() << "adding veth interfaces needs root inside the test's network namespace";
+        }
+        outerNamespace = ::open ("/proc/thread-self/ns/net", O_RDONLY | O_CLOEXEC);
+        ASSERT_GE (outerNamespace, 0);
+        if (::unshare (CLONE_NEWNET) != 0)
+        {
+            GTEST_SKIP() << "cannot create a nested network namespace";
+        }
+        for (const char* command : { "ip link set lo up", "ip addr add 192.168.1.1/32 dev lo",
+                                     "ip link add za0 type veth peer name za1", "ip link add zb0 type veth peer name zb1",
+                                     "ip addr add 192.168.1.20/24 dev za0", "ip addr add 10.0.0.5/8 dev zb0", "ip link set za0 up",
+                                     "ip link set za1 up", "ip link set zb0 up", "ip link set zb1 up", "ip route add default dev za0" })
+        {
+            if (std::system ((std::string (command) + " 2>/dev/null").c_str()) != 0)
+            {
+                GTEST_SKIP() << "cannot set up the test subnets (" << command << ")";
+            }
+        }
+        // Only loopback and the interfaces made here may be up.
+        ifaddrs* list = nullptr;
+        ASSERT_EQ (getifaddrs (&list), 0);
+        const std::set<std::string> ours { "lo", "za0", "za1", "zb0", "zb1" };
+        std::string outside;
+        for (const ifaddrs* i = list; i != nullptr; i = i->ifa_next)
+            if ((i->ifa_flags & IFF_UP) != 0 && ours.count (i->ifa_name) == 0)
+                outside = i->ifa_name;
+        freeifaddrs (list);
+        ASSERT_TRUE (outside.empty()) << "interface " << outside << " is up in the test's own namespace";
+
+        juce::MessageManager::getInstance();
+        root = buildConsoleTree();
+        local = buildLocalTree();
+    }
+
+    void TearDown() override
+    {
+        link.reset();
+        sim.reset();
+        if (juce::MessageManager::getInstanceWithoutCreating() != nullptr)
+        {
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (5);
+            juce::MessageManager::deleteInstance();
+        }
+        local.reset();
+        root.reset();
+        if (outerNamespace >= 0)
+        {
+            EXPECT_EQ (::setns (outerNamespace, CLONE_NEWNET), 0);
+            ::close (outerNamespace);
+        }
+    }
+
+    int outerNamespace = -1;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<Croot> root;
+    std::unique_ptr<Clocal> local;
+    std::unique_ptr<consolesim::ConsoleSim> sim;
+    std::unique_ptr<ConsoleLink> link;
+};
+
+// A socket on 0.0.0.0:10023 that tells where each datagram was sent and when it arrived.
+class ProbeListener
+{
+public:
+    ProbeListener()
+    {
+        fd = ::socket (AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        const int on = 1;
+        ::setsockopt (fd, IPPROTO_IP, IP_PKTINFO, &on, sizeof (on));
+        ::setsockopt (fd, SOL_SOCKET, SO_TIMESTAMPNS, &on, sizeof (on));
+        sockaddr_in a {};
+        a.sin_family = AF_INET;
+        a.sin_port = htons (kConsolePort);
+        bound = ::bind (fd, reinterpret_cast<sockaddr*> (&a), sizeof (a)) == 0;
+    }
+    ~ProbeListener() { ::close (fd); }
+
+    struct Probe
+    {
+        std::vector<char> bytes;
+        std::string target;
+        std::chrono::nanoseconds arrived {};
+    };
+
+    std::optional<Probe> receive (int timeoutMs)
+    {
+        pollfd p { fd, POLLIN, 0 };
+        if (::poll (&p, 1, timeoutMs) <= 0)
+            return std::nullopt;
+        Probe probe;
+        probe.bytes.resize (2048);
+        iovec io { probe.bytes.data(), probe.bytes.size() };
+        alignas (cmsghdr) char control[256];
+        msghdr m {};
+        m.msg_iov = &io;
+        m.msg_iovlen = 1;
+        m.msg_control = control;
+        m.msg_controllen = sizeof (control);
+        const ssize_t n = ::recvmsg (fd, &m, 0);
+        if (n < 0)
+            return std::nullopt;
+        probe.bytes.resize (static_cast<size_t> (n));
+        for (cmsghdr* c = CMSG_FIRSTHDR (&m); c != nullptr; c = CMSG_NXTHDR (&m, c))
+        {
+            if (c->cmsg_level == IPPROTO_IP && c->cmsg_type == IP_PKTINFO)
+            {
+                in_pktinfo info;
+                std::memcpy (&info, CMSG_DATA (c), sizeof (info));
+                char text[INET_ADDRSTRLEN] = {};
+                ::inet_ntop (AF_INET, &info.ipi_addr, text, sizeof (text));
+                probe.target = text;
+            }
+            else if (c->cmsg_level == SOL_SOCKET && c->cmsg_type == SO_TIMESTAMPNS)
+            {
+                timespec t;
+                std::memcpy (&t, CMSG_DATA (c), sizeof (t));
+                probe.arrived = std::chrono::seconds (t.tv_sec) + std::chrono::nanoseconds (t.tv_nsec);
+            }
+        }
+        return probe;
+    }
+
+    bool bound = false;
+
+private:
+    int fd = -1;
+};
+
+TEST_F (PrivateSubnets, ProbesGoToTheDefaultAddressEachSubnetAndTheLimitedBroadcast)
+{
+    ProbeListener listener;
+    ASSERT_TRUE (listener.bound);
+    link = std::make_unique<ConsoleLink> (nullptr);
+    discoverConsoles();
+
+    std::vector<ProbeListener::Probe> probes;
+    while (auto p = listener.receive (200))
+        probes.push_back (*p);
+    ASSERT_EQ (probes.size(), 4u);
+    const char* const targets[] = { kDefaultConsoleAddress, "192.168.1.255", "10.255.255.255", "255.255.255.255" };
+    for (size_t k = 0; k < 4; ++k)
+    {
+        EXPECT_EQ (probes[k].target, targets[k]);
+        EXPECT_EQ (probes[k].bytes, linktest::bytesOf ("/xinfo\0\0", 8));
+        if (k > 0)
+        {
+            EXPECT_GE (probes[k].arrived - probes[k - 1].arrived, std::chrono::milliseconds (19));
+        }
+    }
+}
+
+TEST_F (PrivateSubnets, ABroadcastReplyFillsTheDeviceList)
+{
+    consolesim::Options options;
+    options.bindAddress = "0.0.0.0";
+    options.claimedAddress = "192.168.1.20";
+    sim = std::make_unique<consolesim::ConsoleSim> (options);
+    ASSERT_TRUE (sim->start());
+    link = std::make_unique<ConsoleLink> (nullptr);
+    discoverConsoles();
+
+    ASSERT_TRUE (dispatchUntil ([&] { return link->devices.getRowCount() == 1; }));
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
+    // The reply to the loopback probe comes from 192.168.1.1 and claims another address: dropped.
+    EXPECT_EQ (link->devices.getRowCount(), 1);
+    const juce::XmlElement* row = link->devices.getList().getChildElement (0);
+    ASSERT_NE (row, nullptr);
+    EXPECT_EQ (row->getTagName(), "IP192.168.1.20");
+    for (int attribute = 0; attribute < 5; ++attribute)
+        EXPECT_EQ (link->devices.rowField (0, attribute), juce::StringArray ({ "1", "Z74", "192.168.1.20", "SimConsole", "3.10" })[attribute]);
+    EXPECT_EQ (findParam (*local, "setup/network/status")->getValue(), 1);
+    EXPECT_TRUE (dialogs.takeShown().empty());
+}
+
+//==============================================================================
+// The device list and the connection start, without a network.
+class Devices : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        root = buildConsoleTree();
+        local = buildLocalTree();
+        link = std::make_unique<ConsoleLink> (nullptr, false);
+        status().setValue (1);
+    }
+
+    void TearDown() override
+    {
+        link.reset();
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (5);
+        juce::MessageManager::deleteInstance();
+    }
+
+    Cparam& status() { return *findParam (*local, "setup/network/status"); }
+    Cparam& localLeaf (const char* path) { return *findParam (*local, path); }
+    Cparam& leaf (const char* path) { return *findParam (*root, path); }
+
+    juce::MessageManager* messageManager = juce::MessageManager::getInstance();
+    ScriptedDialogs dialogs;
+    std::unique_ptr<Croot> root;
+    std::unique_ptr<Clocal> local;
+    std::unique_ptr<ConsoleLink> link;
+};
+
+TEST_F (Devices, RepliesAddRowsOrReplaceThemInPlace)
+{
+    auto reply = [&] (std::vector<const char*> strings, const char* from) {
+        linktest::Osc m ("/xinfo");
+        for (const char* s : strings)
+            m.s (s);
+        const auto bytes = m.bytes();
+        link->com.dispatchDatagram (bytes.data(), static_cast<int> (bytes.size()), from, kConsolePort);
+    };
+    reply ({ "10.0.0.9", "FOH", "Z74", "3.10", "extra" }, "10.0.0.9"); // five arguments: ignored
+    EXPECT_EQ (link->devices.getRowCount(), 0);
+    reply ({ "10.0.0.9", "FOH", "Z74", "3.10" }, "10.0.0.9");
+    reply ({ "10.0.0.7", "MON", "K47", "3.08" }, "10.0.0.7");
+    reply ({ "10.0.0.9", "FOH2", "Z74R", "3.12" }, "10.0.0.9");
+
+    ASSERT_EQ (link->devices.getRowCount(), 2);
+    EXPECT_EQ (link->devices.getList().getChildElement (0)->getTagName(), "IP10.0.0.9");
+    const juce::StringArray first { "1", "Z74R", "10.0.0.9", "FOH2", "3.12" };
+    const juce::StringArray second { "2", "K47", "10.0.0.7", "MON", "3.08" };
+    for (int attribute = 0; attribute < 5; ++attribute)
+    {
+        EXPECT_EQ (link->devices.rowField (0, attribute), first[attribute]);
+        EXPECT_EQ (link->devices.rowField (1, attribute), second[attribute]);
+    }
+    EXPECT_EQ (link->devices.rowField (2, 1), "");
+    EXPECT_TRUE (dialogs.takeShown().empty());
+}
+
+TEST_F (Devices, TheLastConsoleIsReconnectedOrOfferedOnce)
+{
+    root->guiPrefs->ipaddr->setText ("10.0.0.9");
+    localLeaf ("tryreconnect").setValue (1);
+    addDiscoveredConsole ("10.0.0.9", "FOH", "Z74", "3.10");
+    EXPECT_TRUE (dialogs.takeShown().empty());
+    EXPECT_EQ (link->devices.getSelectedRow(), 0);
+    EXPECT_EQ (link->com.getConsoleAddress(), "10.0.0.9");
+    EXPECT_EQ (localLeaf ("setup/network/connect").getValue(), 1);
+    EXPECT_EQ (localLeaf ("setup/network/console").getString(), "Z74");
+    EXPECT_EQ (localLeaf ("setup/network/version").getString(), "3.10");
+    EXPECT_EQ (leaf ("-prefs/name").getString(), "FOH");
+    EXPECT_EQ (localLeaf ("tryreconnect").getValue(), 0);
+
+    // Without the reconnect flag the editor asks; declining forgets the console.
+    localLeaf ("setup/network/connect").setValue (0);
+    root->guiPrefs->ipaddr->setText ("10.0.0.8");
+    dialogs.answer (1);
+    addDiscoveredConsole ("10.0.0.8", "MON", "K47", "3.10");
+    const auto shown = dialogs.takeShown();
+    ASSERT_EQ (shown.size(), 1u);
+    EXPECT_EQ (shown[0].title, "Connect to K47");
+    EXPECT_EQ (shown[0].message, "NAME: MON, IP: 10.0.0.8");
+    EXPECT_EQ (shown[0].buttons, (std::vector<std::string> { "Connect", "Cancel" }));
+    EXPECT_EQ (root->guiPrefs->ipaddr->getString(), "");
+    EXPECT_EQ (link->devices.getSelectedRow(), 0);
+
+    // A console that is not the last one, or any console while connected, asks nothing.
+    root->guiPrefs->ipaddr->setText ("10.0.0.6");
+    link->com.setConnected (true);
+    addDiscoveredConsole ("10.0.0.6", "X", "Z74", "3.10");
+    addDiscoveredConsole ("10.0.0.5", "Y", "Z74", "3.10");
+    EXPECT_TRUE (dialogs.takeShown().empty());
+}
+
+TEST_F (Devices, FirmwareIsComparedAsANumber)
+{
+    const struct
+    {
+        const char* firmware;
+        bool accepted;
+    } cases[] = { { "3.08", true }, { "3.10", true }, { "3.99", true }, { "4.00", true }, { "10.1", true }, { "3.8", true },
+                  { "3.07", false }, { "2.99", false }, { "2.12", false }, { "", false }, { "V4.00", false }, { "3", false } };
+    for (const auto& c : cases)
+        EXPECT_EQ (isCompatibleFirmware (c.firmware), c.accepted) << c.firmware;
+}
+
+TEST_F (Devices, ResetClearsWhatOnlyAConnectedConsoleKeeps)
+{
+    link->com.setConnected (true);
+    link->sub.armWatchdog();
+    status().setValue (2);
+    localLeaf ("setup/network/connect").setValue (1);
+    localLeaf ("setup/network/sync").setValue (1);
+    leaf ("-stat/xcardtype").setValue (10);
+    leaf ("-stat/aes50/state").setValue (3);
+    leaf ("-stat/aes50/A").setText ("Stage");
+    leaf ("-stat/usbmounted").setValue (1);
+    leaf ("-stat/tape/state").setValue (2);
+    leaf ("-stat/tape/title").setText ("Song");
+    localLeaf ("rec/usb/dir/maxpos").setValue (9);
+    for (const char* path : { "-urec/sessionpos", "-urec/sessionmax", "-urec/markermax", "-urec/batterystate", "-urec/sd1state" })
+        leaf (path).setValue (1);
+    leaf ("-urec/sd1info").setText ("32GB");
+
+    resetConnection();
+    EXPECT_FALSE (link->com.isConnected());
+    EXPECT_EQ (link->sub.getLastStatesReport(), 0u);
+    EXPECT_EQ (status().getValue(), 1);
+    EXPECT_EQ (localLeaf ("setup/network/connect").getValue(), 0);
+    EXPECT_EQ (localLeaf ("setup/network/sync").getValue(), 0);
+    EXPECT_EQ (leaf ("-stat/xcardtype").getValue(), 0);
+    EXPECT_EQ (leaf ("-stat/aes50/state").getValue(), 31);
+    EXPECT_EQ (leaf ("-stat/aes50/A").getString(), "");
+    EXPECT_EQ (leaf ("-stat/usbmounted").getValue(), 0);
+    EXPECT_EQ (leaf ("-stat/tape/state").getValue(), 0);
+    EXPECT_EQ (leaf ("-stat/tape/title").getString(), "");
+    EXPECT_EQ (localLeaf ("rec/usb/dir/maxpos").getValue(), 0);
+    for (const char* path : { "-urec/sessionpos", "-urec/sessionmax", "-urec/markermax", "-urec/batterystate", "-urec/sd1state" })
+        EXPECT_EQ (leaf (path).getValue(), 0) << path;
+    EXPECT_EQ (leaf ("-urec/sd1info").getString(), "");
+}
+
+//==============================================================================
+// The session start against the simulator.
+class Session : public linktest::SessionRig
+{
+};
+
+TEST_F (Session, FirmwareDecidesWhetherTheSessionStarts)
+{
+    const struct
+    {
+        const char* firmware;
+        bool accepted;
+    } cases[] = { { "3.07", false }, { "4.00", true } };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.firmware);
+        consolesim::Options options;
+        options.firmware = c.firmware;
+        consolesim::ConsoleSim console (options);
+        ASSERT_TRUE (console.startOnFreeLoopbackAddress());
+        resetConnection();
+        setConsoleAddress (console.getAddress());
+        root->guiPrefs->ipaddr->setText (console.getAddress().c_str());
+        localLeaf ("tryreconnect").setValue (1);
+        if (c.accepted)
+            dialogs.answer (2); // no synchronisation
+
+        // The keep-alive's "/xinfo" finds it; it is the last console, so it connects at once.
+        ASSERT_TRUE (link->com.sendAddressOnly ("/xinfo"));
+        ASSERT_TRUE (dispatchUntil ([&] { return console.countReceived ("/status") == 1; }));
+        if (c.accepted)
+        {
+            ASSERT_TRUE (dispatchUntil ([&] { return console.countReceived ("/batchsubscribe") == 5; }));
+            EXPECT_TRUE (link->com.isConnected());
+            EXPECT_EQ (localLeaf ("setup/network/status").getValue(), 2);
+            EXPECT_EQ (localLeaf ("setup/network/console").getString(), "SimConsole");
+            EXPECT_EQ (localLeaf ("setup/network/ipaddr").getString(), console.getAddress());
+            EXPECT_EQ (root->guiPrefs->ipaddr->getString(), console.getAddress());
+            EXPECT_NE (link->sub.getLastStatesReport(), 0u);
+            std::vector<std::string> order;
+            for (const auto& r : console.received())
+                order.push_back (r.address == "/formatsubscribe" || r.address == "/batchsubscribe" ? firstString (r) : r.address);
+            EXPECT_EQ (order, (std::vector<std::string> { "/xinfo", "/status", "hidden/states", "hidden/solo", "hidden/prefs", "meters/0",
+                                                          "meters/16", "meters/5", "meters/2", "meters/6" }));
+            const auto shown = dialogs.takeShown();
+            ASSERT_EQ (shown.size(), 1u);
+            EXPECT_EQ (shown[0].title, "Synchronize (recommended)");
+            EXPECT_EQ (shown[0].message, "Do you want to transfer current settings?");
+            EXPECT_EQ (shown[0].buttons, (std::vector<std::string> { "Mixer -> PC", "PC -> Mixer", "Cancel" }));
+        }
+        else
+        {
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
+            const auto shown = dialogs.takeShown();
+            ASSERT_EQ (shown.size(), 1u);
+            EXPECT_EQ (shown[0].kind, "message");
+            EXPECT_EQ (shown[0].title, "Incompatible Mixer Firmware!");
+            EXPECT_EQ (shown[0].message, "Please update to latest version");
+            EXPECT_EQ (shown[0].buttons, std::vector<std::string> { "Ok" });
+            EXPECT_FALSE (link->com.isConnected());
+            EXPECT_EQ (localLeaf ("setup/network/status").getValue(), 1);
+            EXPECT_EQ (localLeaf ("setup/network/connect").getValue(), 1);
+            EXPECT_EQ (console.countReceived ("/formatsubscribe"), 0u);
+        }
+    }
+}
+
+TEST_F (Session, StatusFromAnotherConsoleOrNameIsIgnored)
+{
+    sim.faults.wrongName = true;
+    root->guiPrefs->ipaddr->setText (sim.getAddress().c_str());
+    localLeaf ("tryreconnect").setValue (1);
+    ASSERT_TRUE (link->com.sendAddressOnly ("/xinfo"));
+    ASSERT_TRUE (dispatchUntil ([&] { return sim.countReceived ("/status") == 1; }));
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
+    EXPECT_FALSE (link->com.isConnected());
+    EXPECT_EQ (localLeaf ("setup/network/connect").getValue(), 1);
+    EXPECT_TRUE (dialogs.takeShown().empty());
+}
+
+TEST_F (Session, ChoosingTheCurrentTargetKeepsTheSocket)
+{
+    const int port = link->com.getUdpConnection()->getLocalPort();
+    setConsoleAddress (sim.getAddress());
+    EXPECT_EQ (link->com.getUdpConnection()->getLocalPort(), port);
+    setConsoleAddress ("127.0.0.1");
+    EXPECT_NE (link->com.getUdpConnection()->getLocalPort(), port);
+    EXPECT_EQ (link->com.getUdpConnection()->getHost(), "127.0.0.1");
+}
+
+TEST_F (Session, ShowCommandsGoOutAsBuilt)
+{
+    EXPECT_TRUE (sendSave ("snippet", 3, "Intro", ""));
+    EXPECT_TRUE (sendLoad ("scene", 7));
+    EXPECT_TRUE (sendCopy ("cue", 4, 9));
+    EXPECT_TRUE (sendRename ("scene", 2, "Verse", "quiet"));
+    EXPECT_TRUE (sendDelete ("snippet", 5));
+    EXPECT_TRUE (sendAddCue (1200));
+    flush();
+    using linktest::Osc;
+    const std::vector<std::vector<char>> expected {
+        Osc ("/save").s ("snippet").i (3).s ("Intro").s ("").i (0).bytes(), Osc ("/load").s ("scene").i (7).i (0).i (0).bytes(),
+        Osc ("/copy").s ("cue").i (4).i (9).i (0).bytes(),                  Osc ("/rename").s ("scene").i (2).s ("Verse").s ("quiet").bytes(),
+        Osc ("/delete").s ("snippet").i (5).bytes(),                         Osc ("/add").s ("cue").i (1200).s ("").bytes(),
+    };
+    const auto sent = takeReceived();
+    ASSERT_EQ (sent.size(), expected.size());
+    for (size_t k = 0; k < expected.size(); ++k)
+        EXPECT_EQ (sent[k].bytes, expected[k]) << sent[k].address;
+}
+} // namespace

@@ -1,0 +1,144 @@
+#pragma once
+// Helpers for the tests of discovery, synchronisation and subscriptions: a clock that tests set
+// by hand, a rig with both trees, the link objects, the change queue and the console simulator
+// on a loopback address, and readers for what the simulator received.
+
+#include "consolelink.h"
+#include "consolesim.h"
+#include "link/link_test_support.h"
+#include "model/scripted_dialogs.h"
+#include "platform.h"
+
+#include "clocal.h"
+#include "cmessagequeue.h"
+#include "croot.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+#include <vector>
+
+namespace linktest
+{
+// The link's millisecond clock, frozen until a test moves it.
+class FakeClock
+{
+public:
+    explicit FakeClock (uint32_t start = 100000)
+    {
+        now().store (start);
+        platform::setMillisecondClock ([] { return now().load(); });
+    }
+    ~FakeClock() { platform::setMillisecondClock (nullptr); }
+
+    uint32_t get() const { return now().load(); }
+    void set (uint32_t t) { now().store (t); }
+    void advance (uint32_t ms) { now().fetch_add (ms); }
+
+private:
+    static std::atomic<uint32_t>& now()
+    {
+        static std::atomic<uint32_t> value { 0 };
+        return value;
+    }
+};
+
+// One argument of a received message, as text ("s"), number ("i") or float.
+struct Arg
+{
+    char tag = 0;
+    std::string s;
+    int i = 0;
+    float f = 0.0f;
+};
+
+inline std::vector<Arg> argumentsOf (const std::vector<char>& bytes)
+{
+    std::vector<Arg> args;
+    OscMessageView view;
+    if (! parseOscMessage (bytes.data(), static_cast<int> (bytes.size()), view))
+        return args;
+    forEachOscArgument (view, [&] (const OscArgument& a) {
+        args.push_back ({ a.tag, std::string (a.s), a.i, a.f });
+        return true;
+    });
+    return args;
+}
+
+inline std::string firstString (const consolesim::Received& r)
+{
+    const auto args = argumentsOf (r.bytes);
+    return ! args.empty() && args[0].tag == 's' ? args[0].s : std::string();
+}
+
+// The received messages with this address, oldest first.
+inline std::vector<consolesim::Received> receivedWith (const consolesim::ConsoleSim& sim, const std::string& address)
+{
+    std::vector<consolesim::Received> out;
+    for (auto& r : sim.received())
+        if (r.address == address)
+            out.push_back (std::move (r));
+    return out;
+}
+
+// The editor's side with the simulator on a free 127.a.b.c: trees, scripted dialogs, the link
+// aimed at the simulator, and the change queue.
+class SessionRig : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        juce::MessageManager::getInstance();
+        root = buildConsoleTree();
+        local = buildLocalTree();
+        ASSERT_TRUE (sim.startOnFreeLoopbackAddress());
+        link = std::make_unique<ConsoleLink> (nullptr);
+        setConsoleAddress (sim.getAddress());
+        ASSERT_TRUE (link->com.getUdpConnection()->hasSocket());
+        queue = std::make_unique<ChangeQueueHost> (nullptr, link->com.makeQueueHooks());
+    }
+
+    void TearDown() override
+    {
+        queue.reset();
+        link.reset();
+        sim.stop();
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (5);
+        local.reset();
+        root.reset();
+        juce::MessageManager::deleteInstance();
+    }
+
+    // Every datagram sent before this call has reached the simulator once it returns: the
+    // connection's datagrams arrive in order.
+    void flush()
+    {
+        const std::string marker = "/flush" + std::to_string (++flushes);
+        ASSERT_TRUE (link->com.sendAddressOnly (marker.c_str()));
+        ASSERT_TRUE (sim.waitForReceived (marker, 1, 3000));
+    }
+
+    // What arrived since the last call, without the flush markers.
+    std::vector<consolesim::Received> takeReceived()
+    {
+        std::vector<consolesim::Received> out;
+        for (auto& r : sim.received())
+            if (r.address.rfind ("/flush", 0) != 0)
+                out.push_back (std::move (r));
+        sim.clearReceived();
+        return out;
+    }
+
+    Cparam& leaf (const char* path) { return *findParam (*root, path); }
+    Cparam& localLeaf (const char* path) { return *findParam (*local, path); }
+
+    ScriptedDialogs dialogs;
+    std::unique_ptr<Croot> root;
+    std::unique_ptr<Clocal> local;
+    consolesim::ConsoleSim sim;
+    std::unique_ptr<ConsoleLink> link;
+    std::unique_ptr<ChangeQueueHost> queue;
+    int flushes = 0;
+};
+} // namespace linktest
