@@ -1,0 +1,181 @@
+#pragma once
+// The data-folder file store behind the local show's scenes and snippets and the preset
+// libraries: the file names, the store buffer through which file contents pass, whole-file and
+// header reads and writes, copies and deletes, and loading scene and snippet files into the
+// console state, through the console when connected or into the mirror in the background.
+//
+// File names are relative to the folder that holds "Z74-Edit/" unless a caller passes an
+// absolute path. Files are never kept open; every whole-file write goes through a temporary
+// file in the target's folder that replaces the target only once it is complete.
+
+#include <cstddef>
+#include <functional>
+#include <string>
+
+namespace juce
+{
+class File;
+}
+class Cnode;
+class Cparam;
+
+// The folder that holds "Z74-Edit/": the user's application-data folder, unless it was moved
+// (tests point it at a temporary folder; a default File restores the user's folder).
+juce::File applicationDataFolder();
+void setApplicationDataFolder (const juce::File& folder);
+
+// Replaces target with size bytes of data: written to a temporary file beside it that then
+// replaces it, the folders created as needed. False on any failure; the old file then stays.
+bool replaceFileWith (const juce::File& target, const char* data, size_t size);
+// The same with a text; an empty text deletes the target instead (true when it is gone).
+bool saveTextFile (const juce::File& target, const std::string& text);
+
+// What the store and the show stepping need of the console link. Every entry may be left
+// empty, which reads as not connected and sends nothing.
+struct ConsoleLinkSeam
+{
+    // The link's connected flag.
+    std::function<bool()> isConnected;
+    // Makes the text the link's pending node text and runs its transfer to the console.
+    std::function<void (std::string text)> transferText;
+    // Sends one leaf to the console at once, "/-" paths included.
+    std::function<bool (Cparam& leaf)> sendNode;
+};
+void setConsoleLinkSeam (ConsoleLinkSeam seam);
+const ConsoleLinkSeam& consoleLinkSeam();
+bool linkIsConnected();
+
+// The lines of a text that may go to the console: those whose path resolves exactly in the
+// console tree to a node outside "/-". Each kept line ends in a line feed.
+std::string consoleTextOnly (const std::string& text);
+
+class CfileStore
+{
+public:
+    // Library kinds.
+    enum : int
+    {
+        ChannelLibrary = 0,
+        EffectsLibrary = 1,
+        RoutingLibrary = 2
+    };
+    // The most a file read or a store write takes; larger files are refused, not cut.
+    static constexpr size_t kMaxFileBytes = 64 * 1024 * 1024;
+    // What a library page reads of a preset file.
+    static constexpr int kFileHeadBytes = 2048;
+
+    CfileStore() = default;
+
+    // "Z74-Edit/Qshow/scene.NNN" and "Z74-Edit/Qshow/snippet.NNN" (i 0-99),
+    // "Z74-Edit/Qlib/libchan.NNN", "libfx" and "librout" with the number i + 1 (i 0-99).
+    static std::string sceneFileName (int i);
+    static std::string snippetFileName (int i);
+    static std::string libraryFileName (int kind, int i);
+    // A path relative to the data folder, or an absolute one.
+    static juce::File resolve (const std::string& path, bool absolute);
+
+    // The store buffer: the text of the last read or of a save being assembled (the header in
+    // its first 128 bytes, the body from byte 128 on). Its size is the store length; it grows
+    // as needed.
+    std::string& store() { return storeBuffer; }
+    int getStoreLength() const { return static_cast<int> (storeBuffer.size()); }
+
+    // Writes length bytes of data over the file (created with its folders when missing).
+    bool writeFile (const std::string& path, const char* data, size_t length, bool absolute);
+    // Writes the first length bytes of the store buffer over the file; length 0 deletes it.
+    bool writeStoreTo (const juce::File& file, size_t length);
+    // Writes the node's text (toText with the cut) over the file; an empty text deletes it.
+    bool writeNodeTextTo (const juce::File& file, const Cnode& node, int cut);
+    bool writeNodeTextTo (const std::string& path, const Cnode& node, int cut, bool absolute);
+    // Copies a source that exists and is not empty over the target (the same file counts as
+    // copied) and stamps the copy with the current time.
+    bool copyFile (const std::string& source, const std::string& target, bool sourceAbsolute, bool targetAbsolute);
+    // Deletes a file named relative to the data folder; a missing file counts as deleted.
+    bool deleteFile (const std::string& path);
+
+    // Reads the whole scene or snippet file into the store buffer; true when at least one byte
+    // was read.
+    bool readSceneFile (int i);
+    bool readSnippetFile (int i);
+    // Reads at most kFileHeadBytes of a file into buffer (which holds that many); the count
+    // read, 0 when the path is empty, names a folder or no file.
+    int readFileHead (const std::string& path, char* buffer, bool absolute = false);
+
+    // Header reads: the file's first line (at most 128 bytes) applied to its entry. True only
+    // when the file begins with "#" and every value applied.
+    // Scene i: "#2." headers from byte 5 into the local show's scene entry; older headers from
+    // byte 2 into the legacy scene entry, whose name, notes and safes then go to the scene.
+    bool readSceneHeader (int i);
+    // Snippet i: "#2." headers only, into the local show's snippet entry.
+    bool readSnippetHeader (int i);
+    // Library kind 0-2, row 0-99: any header beginning "#", from byte 5 for "#2." else byte 2,
+    // into that library entry of "-libs".
+    bool readLibraryHeader (int kind, int i);
+    // Whether scene file i exists and begins with "#" (the show store's scene scan); its header
+    // is applied as by readSceneHeader.
+    bool sceneFileHolds (int i);
+
+    // Puts the header of the local show's scene or snippet entry i over the first 128 bytes of
+    // the store buffer and writes it as the scene or snippet file. Nothing is written for an
+    // empty store buffer.
+    bool saveSceneFile (int i);
+    bool saveSnippetFile (int i);
+    // The export forms: from the show's scene or snippet copy-paste buffer to an absolute path.
+    // A scene copy with rename set takes the name, empty notes, "hasdata" 1 and "safes" 0; a
+    // snippet copy always takes the name and "hasdata" 1.
+    bool saveSceneCopyAs (const std::string& path, const std::string& name, bool rename);
+    bool saveSnippetCopyAs (const std::string& path, const std::string& name);
+
+    // Loads scene i into the console state: takes the undo snapshot, repairs the older format,
+    // leaves out the lines the scene safes protect (scenes 1-99; scene 0 is applied whole) and
+    // delivers the text: to the console when connected, else as a background load into the
+    // console tree. False when the file cannot be read.
+    bool loadSceneFile (int i);
+    // The same for a scene file anywhere, always filtered.
+    bool loadSceneFileFrom (const std::string& absolutePath);
+    // Loads snippet i whole (no undo snapshot, no filter); refused without a "#2." header.
+    bool loadSnippetFile (int i);
+    // Scene i (as loadSceneFile) followed by snippet j, as one text.
+    bool loadSceneAndSnippetFiles (int scene, int snippet);
+    // Reads the whole file and starts a background load of it into the node.
+    bool loadFileIntoNode (const juce::File& file, Cnode& node);
+
+    // Used by the channel preset writer: when the store text of that length ends in a value of
+    // one or two characters and a line feed, removes the value with its blank so that the line
+    // ends one value earlier. The new length (the store buffer shrinks to it when it was its
+    // whole length); the length unchanged when the text does not end that way.
+    int dropLastShortValue (int length);
+
+    // The repair applied before a scene text of the older format: every effects-return EQ off
+    // and the output blocks 1-16 routed to "OUT1-4" .. "OUT13-16".
+    static void restoreOldSceneDefaults();
+
+private:
+    enum class HeaderRead
+    {
+        Missing,   // no file, a folder, empty, or not beginning with "#"
+        Partial,   // read, but not every value applied
+        Applied
+    };
+    HeaderRead readSceneHeaderInto (int i);
+    bool readWholeFile (const juce::File& file, std::string& out) const;
+    bool saveEntryFile (const Cnode& entry, const juce::File& target);
+    bool loadScene (const juce::File& file, bool filtered);
+    // To the console when connected (only the lines it knows, outside "/-"; "nodedata" set
+    // for the transfer), else as a background load into the console tree.
+    static bool deliver (std::string text);
+
+    std::string storeBuffer;
+};
+
+// The editor's one file store.
+CfileStore& fileStore();
+
+// Fills the show store's file seam (showfile.h) with this store: its data folder, its scene
+// header read and its whole-file writer.
+void installShowFileStore();
+
+// The text of a scene as it is recalled: the lines after the first (the header), each without
+// the white space before it, empty lines and the lines that isSceneSafe protects left out; a
+// kept line (rewritten in place where the filter did) ends in a line feed.
+std::string filterSceneText (const std::string& text);

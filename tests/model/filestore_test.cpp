@@ -1,0 +1,275 @@
+// The data-folder file store: names, header reads, saves, copies and scene and snippet loads.
+
+#include "clocal.h"
+#include "croot.h"
+#include "data_folder.h"
+#include "filestore.h"
+#include "startup.h"
+#include "undo.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+// A 128-byte header line of the current form with the given values.
+std::string header (const std::string& values, const char* version = "#2.7#")
+{
+    std::string line = std::string (version) + " " + values;
+    line.resize (127, ' ');
+    return line + "\n";
+}
+
+class FileStoreTest : public ::testing::Test
+{
+protected:
+    FileStoreTest()
+    {
+        createTrees();
+        buildClipboards();
+    }
+    ~FileStoreTest() override
+    {
+        runBackgroundLoads (capture);
+        setConsoleLinkSeam ({});
+        resetUndoSnapshot();
+        destroyTrees();
+    }
+
+    Cparam& leaf (const char* path)
+    {
+        Cparam* found = findParam (*consoleRoot, path + (path[0] == '/' ? 1 : 0));
+        EXPECT_NE (found, nullptr) << path;
+        return *found;
+    }
+    Cshowfile& localShow() { return *consoleRoot->localShow->showfile; }
+    Cshowentry& safes() { return *consoleRoot->consoleShow->showfile->header; }
+
+    TemporaryDataFolder data;
+    RecordCapture capture;
+    CfileStore store;
+};
+
+TEST_F (FileStoreTest, FileNames)
+{
+    EXPECT_EQ (CfileStore::sceneFileName (7), "Z74-Edit/Qshow/scene.007");
+    EXPECT_EQ (CfileStore::snippetFileName (99), "Z74-Edit/Qshow/snippet.099");
+    EXPECT_EQ (CfileStore::libraryFileName (0, 0), "Z74-Edit/Qlib/libchan.001");
+    EXPECT_EQ (CfileStore::libraryFileName (1, 99), "Z74-Edit/Qlib/libfx.100");
+    EXPECT_EQ (CfileStore::libraryFileName (2, 3), "Z74-Edit/Qlib/librout.004");
+    EXPECT_EQ (CfileStore::resolve ("Z74-Edit/x", false), data.file ("Z74-Edit/x"));
+}
+
+TEST_F (FileStoreTest, SceneSaveAndReadKeepTextsLongerThanTheOldBuffer)
+{
+    Csceneentry& scene = *localShow().scenes[4];
+    scene.name->setText ("Verse");
+    scene.hasdata->setValue (1);
+    std::string& text = store.store();
+    text.assign (kFileHeaderSize, ' ');
+    for (int i = 0; text.size() < 150000; ++i)
+        text += "/ch/01/mix ON -10.0 ON +0 OFF -oo\n";
+    const std::string body = text.substr (kFileHeaderSize);
+    ASSERT_TRUE (store.saveSceneFile (4));
+
+    const std::string saved = data.read (CfileStore::sceneFileName (4));
+    EXPECT_EQ (saved.substr (0, 22), "#2.7# \"Verse\" \"\" %0000");
+    EXPECT_EQ (saved[127], '\n');
+    EXPECT_EQ (saved.substr (kFileHeaderSize), body);
+
+    store.store().clear();
+    ASSERT_TRUE (store.readSceneFile (4));
+    EXPECT_EQ (store.store(), saved);
+
+    // Nothing is written from an empty store.
+    store.store().clear();
+    EXPECT_FALSE (store.saveSceneFile (5));
+    EXPECT_FALSE (data.file (CfileStore::sceneFileName (5)).exists());
+}
+
+TEST_F (FileStoreTest, HeaderReadsReportWhetherTheValuesApplied)
+{
+    Csceneentry& scene = *localShow().scenes[1];
+    data.write (CfileStore::sceneFileName (1), header ("\"Intro\" \"Notes here\" %000000101 1") + "/ch/01/mix ON\n");
+    EXPECT_TRUE (store.readSceneHeader (1));
+    EXPECT_EQ (scene.name->getString(), "Intro");
+    EXPECT_EQ (scene.notes->getString(), "Notes here");
+    EXPECT_EQ (scene.safes->getValue(), 5);
+
+    // The older form: through the legacy entry, whose name, notes and safes are taken over.
+    data.write (CfileStore::sceneFileName (2), "# \"Old\" 1 \"older notes\" %000000011 0 1 0 0 1\n/ch/01/mix ON\n");
+    EXPECT_TRUE (store.readSceneHeader (2));
+    EXPECT_EQ (localShow().scenes[2]->name->getString(), "Old");
+    EXPECT_EQ (localShow().scenes[2]->notes->getString(), "older notes");
+    EXPECT_EQ (localShow().scenes[2]->safes->getValue(), 3);
+
+    // A value that does not apply is a failure, though the scene scan still finds the file.
+    data.write (CfileStore::sceneFileName (3), header ("\"Bad\" \"\" bogus 1"));
+    EXPECT_FALSE (store.readSceneHeader (3));
+    EXPECT_TRUE (store.sceneFileHolds (3));
+
+    data.write (CfileStore::sceneFileName (6), "no header\n");
+    EXPECT_FALSE (store.readSceneHeader (6));
+    EXPECT_FALSE (store.sceneFileHolds (6));
+    EXPECT_FALSE (store.readSceneHeader (8)); // no file
+    data.file (CfileStore::sceneFileName (9)).createDirectory();
+    EXPECT_FALSE (store.sceneFileHolds (9));
+
+    // Snippets take the current form only.
+    data.write (CfileStore::snippetFileName (0), header ("\"Horns\" 3 -2147483648 0 0 1"));
+    EXPECT_TRUE (store.readSnippetHeader (0));
+    EXPECT_EQ (localShow().snippets[0]->channels->getValue(), INT32_MIN);
+    data.write (CfileStore::snippetFileName (1), "# \"Old\" 3 0 0 0 1\n");
+    EXPECT_FALSE (store.readSnippetHeader (1));
+
+    // Library headers: factory "#2.0#" lines (not padded) read like "#2.7#" ones.
+    data.write (CfileStore::libraryFileName (1, 4), "#2.0# 61 \"Vocal Hall\" 1 %0000000000000000 1\ntype HALL\n");
+    EXPECT_TRUE (store.readLibraryHeader (1, 4));
+    Clibpreset& entry = *consoleRoot->libs->entry (1, 4);
+    EXPECT_EQ (entry.name->getString(), "Vocal Hall");
+    EXPECT_EQ (entry.pos->getValue(), 61);
+    EXPECT_EQ (entry.hasdata->getValue(), 1);
+    EXPECT_FALSE (store.readLibraryHeader (3, 4)); // no such library
+    EXPECT_FALSE (store.readLibraryHeader (0, 100));
+}
+
+TEST_F (FileStoreTest, CopyDeleteAndFileHead)
+{
+    data.write ("Z74-Edit/Qlib/libchan.001", "#2.7# preset\n");
+    EXPECT_TRUE (store.copyFile ("Z74-Edit/Qlib/libchan.001", "Z74-Edit/Qlib/libchan.001", false, false));
+    EXPECT_EQ (data.read ("Z74-Edit/Qlib/libchan.001"), "#2.7# preset\n");
+
+    const juce::File outside = data.folder.getChildFile ("export/01-x.chn");
+    EXPECT_TRUE (store.copyFile ("Z74-Edit/Qlib/libchan.001", outside.getFullPathName().toStdString(), false, true));
+    EXPECT_EQ (data.read ("export/01-x.chn"), "#2.7# preset\n");
+
+    EXPECT_FALSE (store.copyFile ("Z74-Edit/Qlib/libchan.002", "Z74-Edit/Qlib/libchan.003", false, false));
+    data.write ("Z74-Edit/Qlib/libchan.004", "");
+    EXPECT_FALSE (store.copyFile ("Z74-Edit/Qlib/libchan.004", "Z74-Edit/Qlib/libchan.003", false, false));
+
+    // Only the first 2048 bytes of a preset file are read.
+    data.write ("Z74-Edit/Qlib/libfx.001", std::string (3000, 'x'));
+    std::vector<char> head (CfileStore::kFileHeadBytes);
+    EXPECT_EQ (store.readFileHead ("Z74-Edit/Qlib/libfx.001", head.data()), 2048);
+    EXPECT_EQ (store.readFileHead ("Z74-Edit/Qlib/libfx.002", head.data()), 0);
+
+    EXPECT_TRUE (store.deleteFile ("Z74-Edit/Qlib/libchan.001"));
+    EXPECT_FALSE (data.file ("Z74-Edit/Qlib/libchan.001").exists());
+}
+
+TEST_F (FileStoreTest, DropLastShortValue)
+{
+    const struct
+    {
+        std::string text, expected;
+    } cases[] = {
+        { "/config \"Kick\" 1 RD 12\n", "/config \"Kick\" 1 RD\n" },
+        { "/config \"Kick\" 1 RD 5\n", "/config \"Kick\" 1 RD\n" },
+        { "/config \"Kick\" 1 RD \n", "/config \"Kick\" 1 RD \n" },
+        { "/config", "/config" },
+    };
+    for (const auto& c : cases)
+    {
+        store.store() = c.text;
+        const int length = store.dropLastShortValue (static_cast<int> (c.text.size()));
+        EXPECT_EQ (store.store().substr (0, static_cast<size_t> (length)), c.expected) << c.text;
+    }
+}
+
+TEST_F (FileStoreTest, SceneZeroLoadsWholeAndLaterScenesAreFiltered)
+{
+    const std::string body = "/ch/01/mix ON -10.0\n  /ch/02/mix ON -20.0\n\n/-prefs/name \"changed\"\n";
+    data.write (CfileStore::sceneFileName (0), header ("\"All\" \"\" %000000000 1") + body);
+    data.write (CfileStore::sceneFileName (1), header ("\"Some\" \"\" %000000000 1") + body);
+    safes().chan16->setValue (0x0001); // channel 1 is safe
+
+    ASSERT_TRUE (store.loadSceneFile (1));
+    EXPECT_TRUE (hasUndoSnapshot());
+    EXPECT_EQ (localTree()->undopoint->getValue(), 1);
+    runBackgroundLoads (capture);
+    EXPECT_EQ (leaf ("/ch/01/mix/fader").valueText(), "  -oo");
+    EXPECT_EQ (leaf ("/ch/02/mix/fader").valueText(), "-20.0");
+    EXPECT_EQ (leaf ("/-prefs/name").getString(), "");
+
+    ASSERT_TRUE (store.loadSceneFile (0));
+    runBackgroundLoads (capture);
+    EXPECT_EQ (leaf ("/ch/01/mix/fader").valueText(), "-10.0");
+    EXPECT_EQ (leaf ("/-prefs/name").getString(), "changed");
+
+    // A scene opened from anywhere is always filtered.
+    leaf ("/ch/01/mix/fader").parseValue ("-oo", 3);
+    ASSERT_TRUE (store.loadSceneFileFrom (data.file (CfileStore::sceneFileName (0)).getFullPathName().toStdString()));
+    runBackgroundLoads (capture);
+    EXPECT_EQ (leaf ("/ch/01/mix/fader").valueText(), "  -oo");
+
+    EXPECT_FALSE (store.loadSceneFile (2)); // no file
+}
+
+TEST_F (FileStoreTest, OlderSceneStartsFromTheOldDefaults)
+{
+    for (int r = 0; r < 8; ++r)
+        consoleRoot->fxReturns()[r]->eq->on->setValue (1);
+    data.write (CfileStore::sceneFileName (3), "# \"Old\" 1 \"\" %000000000 0 1 0 0 1\n/fxrtn/02/eq ON\n");
+    ASSERT_TRUE (store.loadSceneFile (3));
+    // The repair is immediate; the file's own values follow in the background.
+    EXPECT_EQ (leaf ("/fxrtn/02/eq/on").getValue(), 0);
+    runBackgroundLoads (capture);
+    EXPECT_EQ (leaf ("/fxrtn/01/eq/on").getValue(), 0);
+    EXPECT_EQ (leaf ("/fxrtn/02/eq/on").getValue(), 1);
+    EXPECT_EQ (toText (*consoleRoot->config->routing->find ("OUT"), 0), "/config/routing/OUT OUT1-4 OUT5-8 OUT9-12 OUT13-16\n");
+}
+
+TEST_F (FileStoreTest, SnippetsLoadWholeWithoutUndoSnapshot)
+{
+    data.write (CfileStore::snippetFileName (2), header ("\"Horns\" 0 0 0 0 1") + "/ch/03/mix ON -5.0\n");
+    ASSERT_TRUE (store.loadSnippetFile (2));
+    EXPECT_FALSE (hasUndoSnapshot());
+    runBackgroundLoads (capture);
+    EXPECT_EQ (leaf ("/ch/03/mix/fader").valueText(), " -5.0");
+
+    data.write (CfileStore::snippetFileName (3), "# \"Old\"\n/ch/03/mix ON -7.0\n");
+    EXPECT_FALSE (store.loadSnippetFile (3));
+    EXPECT_FALSE (store.loadSceneAndSnippetFiles (1, 3));
+    EXPECT_FALSE (hasUndoSnapshot());
+
+    // A cue's scene and snippet load as one text, the scene filtered.
+    data.write (CfileStore::sceneFileName (1), header ("\"S\" \"\" %000000000 1") + "/ch/01/mix ON -1.0\n/ch/04/mix ON -4.0");
+    safes().chan16->setValue (0x0001);
+    ASSERT_TRUE (store.loadSceneAndSnippetFiles (1, 2));
+    EXPECT_TRUE (hasUndoSnapshot());
+    runBackgroundLoads (capture);
+    EXPECT_EQ (leaf ("/ch/01/mix/fader").valueText(), "  -oo");
+    EXPECT_EQ (leaf ("/ch/04/mix/fader").valueText(), " -4.0");
+}
+
+TEST_F (FileStoreTest, ConnectedLoadsSendOnlyConsoleLines)
+{
+    std::vector<std::string> sent;
+    setConsoleLinkSeam ({ [] { return true; }, [&sent] (std::string text) { sent.push_back (std::move (text)); }, nullptr });
+    const std::string body = "/ch/01/mix ON -10.0\n/-prefs/name \"x\"\n/ch/99/mix ON\n/-show/showfile/show \"x\"\n/ch/01/../../-prefs/name \"y\"\n";
+    data.write (CfileStore::sceneFileName (0), header ("\"S\" \"\" %000000000 1") + body);
+    data.write (CfileStore::snippetFileName (0), header ("\"N\" 0 0 0 0 1") + body);
+
+    ASSERT_TRUE (store.loadSceneFile (0));
+    ASSERT_TRUE (store.loadSnippetFile (0));
+    ASSERT_EQ (sent.size(), 2u);
+    EXPECT_EQ (sent[0], "/ch/01/mix ON -10.0\n");
+    EXPECT_EQ (sent[1], "/ch/01/mix ON -10.0\n");
+    EXPECT_EQ (localTree()->setup->nodedata->getValue(), 1);
+    // Nothing reached the mirror: the console reports its changes itself.
+    runBackgroundLoads (capture);
+    EXPECT_EQ (leaf ("/ch/01/mix/fader").valueText(), "  -oo");
+}
+
+TEST_F (FileStoreTest, LoadFileIntoNodeIsRelativeToTheNode)
+{
+    data.write ("bank.bnk", "eq ON\nmix ON -3.0\n");
+    ASSERT_TRUE (store.loadFileIntoNode (data.file ("bank.bnk"), *consoleRoot->strips[5]));
+    runBackgroundLoads (capture);
+    EXPECT_EQ (leaf ("/ch/06/eq/on").getValue(), 1);
+    EXPECT_EQ (leaf ("/ch/06/mix/fader").valueText(), " -3.0");
+    EXPECT_FALSE (store.loadFileIntoNode (data.file ("missing"), *consoleRoot));
+}
+} // namespace

@@ -1,0 +1,218 @@
+// Start-up load, exit save, factory defaults and the data folder.
+
+#include "clocal.h"
+#include "croot.h"
+#include "data_folder.h"
+#include "showfile.h"
+#include "startup.h"
+#include "undo.h"
+#include "userbanks.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+class StartupTest : public ::testing::Test
+{
+protected:
+    ~StartupTest() override
+    {
+        setResourceLookup (nullptr);
+        consoleModelIndex = 0;
+        resetUndoSnapshot();
+        destroyTrees();
+    }
+
+    static std::string partText (const Croot& root, const std::string& part)
+    {
+        const Cnode* node = const_cast<Croot&> (root).find (part.c_str());
+        return node != nullptr ? toText (*node, 1) : "missing " + part;
+    }
+    static Cparam& leaf (const char* path) { return *findParam (*consoleRoot, path); }
+
+    TemporaryDataFolder data;
+};
+
+TEST_F (StartupTest, FirstStartTakesTheDefaultsAndWritesNothing)
+{
+    // The model's default configuration over the builders' start values (one console tree at a
+    // time: the reference goes before the editor's trees are made).
+    std::vector<std::string> expected;
+    {
+        auto reference = buildConsoleTree();
+        const ResourceData config = resourceById (Resource::DefaultConfiguration);
+        ASSERT_NE (config.data, nullptr);
+        EXPECT_TRUE (loadText (*reference, config.data, config.size));
+        for (const std::string& part : consoleStateParts())
+            expected.push_back (partText (*reference, part));
+    }
+
+    RecordCapture capture;
+    initialiseEditorData();
+    EXPECT_TRUE (capture.take().empty()); // nothing posted before the queue exists
+    for (size_t p = 0; p < expected.size(); ++p)
+        EXPECT_EQ (partText (*consoleRoot, consoleStateParts()[p]), expected[p]) << consoleStateParts()[p];
+
+    const Clocalprefs& prefs = *consoleRoot->guiPrefs;
+    EXPECT_EQ (prefs.banks[0]->count->getValue(), 32);
+    EXPECT_EQ (prefs.banks[5]->count->getValue(), 80);
+    EXPECT_EQ (prefs.banks[1]->channels[16]->getValue(), 72);
+
+    for (const Csceneentry* scene : consoleRoot->localShow->showfile->scenes)
+        EXPECT_EQ (scene->hasdata->getValue(), 0);
+    EXPECT_NE (sceneClipboard, nullptr);
+    EXPECT_EQ (leaf ("-stat/aes50/state").getValue(), 31);
+    EXPECT_EQ (localTree()->setup->network->ipaddr->getString(), "0.0.0.0");
+    EXPECT_FALSE (data.file ("Z74-Edit").exists());
+}
+
+TEST_F (StartupTest, SavedFilesComeBackWithTheStartValuesReset)
+{
+    initialiseEditorData();
+    leaf ("ch/05/mix/fader").parseValue ("-10.0", 5);
+    leaf ("-prefs/ip/addr/0").setValue (10);
+    leaf ("-prefs/ip/addr/3").setValue (7);
+    leaf ("-prefs/remote/ioenable").setValue (3);
+    consoleRoot->guiPrefs->banks[6]->name->setText ("Mine");
+    consoleRoot->libs->entry (2, 3)->name->setText ("Patch");
+    ASSERT_TRUE (saveInitFile());
+    ASSERT_TRUE (savePrefsFile());
+
+    // The console state is the 76 subtrees in order.
+    const std::string state = data.read ("Z74-Edit/Z74Edit.init");
+    EXPECT_EQ (state.substr (0, 7), "-prefs ");
+    EXPECT_EQ (state.substr (state.rfind ('\n', state.size() - 2) + 1), "headamp/127 -12.0 OFF\n");
+    size_t part = 0;
+    for (size_t start = 0; start < state.size(); start = state.find ('\n', start) + 1)
+    {
+        while (part < consoleStateParts().size() && state.compare (start, consoleStateParts()[part].size(), consoleStateParts()[part]) != 0)
+            ++part;
+        ASSERT_LT (part, consoleStateParts().size()) << "out of order: " << state.substr (start, 40);
+    }
+    EXPECT_EQ (data.read ("Z74-Edit/Z74Edit.prefs").substr (0, 10), "-guiprefs ");
+
+    // Status lines in the file do not survive the start values.
+    data.write ("Z74-Edit/Z74Edit.init", state + "-stat/soloact ON\n-stat/autosave ON\n-stat/xcardtype 10\n-stat/aes50/state 2\n");
+    initialiseEditorData();
+    EXPECT_EQ (leaf ("ch/05/mix/fader").valueText(), "-10.0");
+    EXPECT_EQ (consoleRoot->guiPrefs->banks[6]->name->getString(), "Mine");
+    EXPECT_EQ (consoleRoot->libs->entry (2, 3)->name->getString(), "Patch");
+    EXPECT_EQ (localTree()->setup->network->ipaddr->getString(), "10.0.0.7");
+    EXPECT_EQ (leaf ("-prefs/remote/ioenable").getValue(), 0);
+    EXPECT_EQ (leaf ("-stat/soloact").getValue(), 0);
+    EXPECT_EQ (leaf ("-stat/autosave").getValue(), 0);
+    EXPECT_EQ (leaf ("-stat/xcardtype").getValue(), 0);
+    EXPECT_EQ (leaf ("-stat/aes50/state").getValue(), 31);
+}
+
+TEST_F (StartupTest, AFailedWriteLeavesTheOldFile)
+{
+    initialiseEditorData();
+    ASSERT_TRUE (saveInitFile());
+    const std::string before = data.read ("Z74-Edit/Z74Edit.init");
+    leaf ("ch/01/mix/fader").parseValue ("0.0", 3);
+
+    // The file system refuses anything beyond 4 KiB.
+    const auto previousHandler = std::signal (SIGXFSZ, SIG_IGN);
+    rlimit limit {};
+    getrlimit (RLIMIT_FSIZE, &limit);
+    const rlimit small { 4096, limit.rlim_max };
+    setrlimit (RLIMIT_FSIZE, &small);
+    const bool saved = saveInitFile();
+    setrlimit (RLIMIT_FSIZE, &limit);
+    std::signal (SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE (saved);
+    EXPECT_EQ (data.read ("Z74-Edit/Z74Edit.init"), before);
+    EXPECT_EQ (data.file ("Z74-Edit").getNumberOfChildFiles (juce::File::findFilesAndDirectories | juce::File::ignoreHiddenFiles, "*"), 1);
+    EXPECT_EQ (data.file ("Z74-Edit").getNumberOfChildFiles (juce::File::findFilesAndDirectories, "*"), 1);
+}
+
+TEST_F (StartupTest, AnEmptyTextDeletesTheFile)
+{
+    data.write ("Z74-Edit/Z74Edit.prefs", "-guiprefs 1\n");
+    EXPECT_TRUE (saveTextFile (prefsFile(), ""));
+    EXPECT_FALSE (prefsFile().exists());
+    EXPECT_TRUE (saveTextFile (prefsFile(), "")); // already gone
+}
+
+TEST_F (StartupTest, ARejectedShowStoreIsKeptAside)
+{
+    const std::string broken = "showfile/show \"Mine\" 0 0 0 0 0 0 0 0 0 0 \"v\"\nshowfile/cue/000 not a cue\n";
+    data.write ("Z74-Edit/Qshow/showfile.shw", broken);
+    data.write ("Z74-Edit/Qshow/showfile.shw.bad", "an older rejected store\n");
+    data.write (CfileStore::sceneFileName (3), "#2.7# \"Found\" \"\" %000000000 1\n/ch/01/mix ON\n");
+    initialiseEditorData();
+
+    EXPECT_EQ (consoleRoot->localShow->showfile->header->name->getString(), "MyShow");
+    EXPECT_EQ (consoleRoot->localShow->showfile->scenes[3]->hasdata->getValue(), 1); // found by its header
+    EXPECT_EQ (consoleRoot->localShow->showfile->scenes[3]->name->getString(), "Found");
+    EXPECT_EQ (data.read ("Z74-Edit/Qshow/showfile.shw.bad"), broken);
+    EXPECT_FALSE (data.file ("Z74-Edit/Qshow/showfile.shw").exists());
+
+    ASSERT_TRUE (saveLocalShowFile());
+    EXPECT_EQ (data.read ("Z74-Edit/Qshow/showfile.shw.bad"), broken);
+}
+
+TEST_F (StartupTest, AStoredShowBringsItsSafesToTheConsoleShow)
+{
+    initialiseEditorData();
+    consoleRoot->consoleShow->showfile->header->chan16->setValue (0x00F0);
+    consoleRoot->localShow->showfile->cues[2]->numb->setValue (120);
+    ASSERT_TRUE (saveLocalShowFile());
+
+    initialiseEditorData();
+    EXPECT_EQ (consoleRoot->localShow->showfile->cues[2]->numb->getValue(), 120);
+    EXPECT_EQ (consoleRoot->consoleShow->showfile->header->chan16->getValue(), 0x00F0);
+}
+
+TEST_F (StartupTest, FactoryInitFollowsTheConsoleModel)
+{
+    createTrees();
+    consoleModelIndex = 5; // no local inputs
+    EXPECT_TRUE (loadFactoryInit());
+    EXPECT_EQ (toText (*consoleRoot->config->routing->find ("IN"), 0), "/config/routing/IN A1-8 A9-16 A17-24 A25-32 AUX1-4\n");
+    consoleModelIndex = 9;
+    EXPECT_FALSE (loadFactoryInit());
+}
+
+TEST_F (StartupTest, RestoreFactoryLibrariesWritesTheListedFilesOnly)
+{
+    data.write ("Z74-Edit/Qlib/libchan.001", "old\n");
+    data.write ("Z74-Edit/Qlib/libchan.077", "mine\n");
+    data.write ("Z74-Edit/Qlib/libfx.100", "mine too\n");
+    ASSERT_TRUE (restoreFactoryLibraries());
+
+    const struct
+    {
+        int kind, base, count;
+    } kinds[] = { { 0, 101, 76 }, { 1, 201, 54 }, { 2, 301, 4 } };
+    for (const auto& kind : kinds)
+        for (int i = 0; i < kind.count; ++i)
+        {
+            const ResourceData preset = resourceById (kind.base + i);
+            ASSERT_EQ (data.read (CfileStore::libraryFileName (kind.kind, i)), std::string (preset.data, static_cast<size_t> (preset.size)));
+        }
+    EXPECT_EQ (data.read ("Z74-Edit/Qlib/libchan.077"), "mine\n");
+    EXPECT_EQ (data.read ("Z74-Edit/Qlib/libfx.100"), "mine too\n");
+    EXPECT_FALSE (data.file ("Z74-Edit/Qlib/libfx.055").exists());
+    EXPECT_FALSE (data.file ("Z74-Edit/Qlib/librout.005").exists());
+    EXPECT_EQ (data.file ("Z74-Edit/Qlib").getNumberOfChildFiles (juce::File::findFiles), 76 + 54 + 4 + 2);
+
+    // A preset missing from the program ends its kind and is reported.
+    data.file ("Z74-Edit/Qlib").deleteRecursively();
+    setResourceLookup ([] (int id) { return id == 103 ? ResourceData {} : resourceById (id); });
+    EXPECT_FALSE (restoreFactoryLibraries());
+    EXPECT_TRUE (data.file ("Z74-Edit/Qlib/libchan.002").existsAsFile());
+    EXPECT_FALSE (data.file ("Z74-Edit/Qlib/libchan.003").exists());
+    EXPECT_FALSE (data.file ("Z74-Edit/Qlib/libchan.004").exists());
+    EXPECT_TRUE (data.file ("Z74-Edit/Qlib/libfx.054").existsAsFile());
+    EXPECT_TRUE (data.file ("Z74-Edit/Qlib/librout.004").existsAsFile());
+}
+} // namespace
