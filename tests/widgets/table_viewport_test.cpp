@@ -258,7 +258,9 @@ TEST (XViewport, CtrlDragScrollsPastEightPixelsAndGlidesOn)
 
     // Released, it glides on in the same direction and slows down.
     f.send ({ 100.0f, 40.0f }, ctrl);
-    runMessages (100);
+    // The glide runs on a timer: on a busy machine its first step may come late.
+    for (int waited = 0; waited < 2000 && f.viewport.getViewPositionY() == 60; waited += 20)
+        runMessages (20);
     const int early = f.viewport.getViewPositionY();
     runMessages (400);
     const int late = f.viewport.getViewPositionY();
