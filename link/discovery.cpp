@@ -66,6 +66,10 @@ juce::String DeviceList::rowField (int row, int attribute) const
 int DeviceList::addOrUpdate (const juce::String& ip, const juce::String& name, const juce::String& model, const juce::String& firmware,
                              bool& isNew)
 {
+    isNew = false;
+    // The address becomes part of the row's tag name: only a plain address is taken.
+    if (! isDottedQuadText (ip))
+        return 0;
     const juce::String tag = "IP" + ip;
     juce::XmlElement* found = nullptr;
     for (auto* row : list.getChildIterator())
@@ -74,6 +78,8 @@ int DeviceList::addOrUpdate (const juce::String& ip, const juce::String& name, c
             found = row;
             break;
         }
+    if (found == nullptr && rowCount >= kMaxRows)
+        return 0;
     isNew = found == nullptr;
     const int number = found != nullptr ? found->getStringAttribute ("No").getIntValue() : rowCount + 1;
 
@@ -89,6 +95,25 @@ int DeviceList::addOrUpdate (const juce::String& ip, const juce::String& name, c
         list.addChildElement (element);
     rowCount = list.getNumChildElements();
     return number;
+}
+
+void DeviceList::clear()
+{
+    list.deleteAllChildElements();
+    rowCount = 0;
+    selectDevice (-1);
+}
+
+bool DeviceList::setRowName (const juce::String& ip, const juce::String& name)
+{
+    const juce::String tag = "IP" + ip;
+    for (auto* row : list.getChildIterator())
+        if (row->getTagName().equalsIgnoreCase (tag))
+        {
+            row->setAttribute ("NAME", name);
+            return true;
+        }
+    return false;
 }
 
 void DeviceList::selectDevice (int row)
@@ -177,6 +202,8 @@ void addDiscoveredConsole (const juce::String& ip, const juce::String& name, con
         return;
     bool isNew = false;
     const int number = devices->addOrUpdate (ip, name, model, firmware, isNew);
+    if (number == 0)
+        return;
 
     Cparam* lastIp = consoleRoot != nullptr && consoleRoot->guiPrefs != nullptr ? consoleRoot->guiPrefs->ipaddr : nullptr;
     if (isNew && ! isConnected() && valueOf (local ("setup/network/status")) < 2 && valueOf (local ("setup/network/connect")) == 0
@@ -197,6 +224,20 @@ void addDiscoveredConsole (const juce::String& ip, const juce::String& name, con
         }
     }
     devices->tableChanged();
+}
+
+bool isDottedQuadText (const juce::String& text)
+{
+    const juce::StringArray parts = juce::StringArray::fromTokens (text, ".", "");
+    if (parts.size() != 4)
+        return false;
+    for (const juce::String& part : parts)
+    {
+        if (part.isEmpty() || part.length() > 3 || ! part.containsOnly ("0123456789") || (part.length() > 1 && part[0] == '0')
+            || part.getIntValue() > 255)
+            return false;
+    }
+    return true;
 }
 
 void setConsoleAddress (const juce::String& ip)

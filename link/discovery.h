@@ -19,6 +19,10 @@ inline constexpr int kProbePauseMs = 20;
 class DeviceList
 {
 public:
+    // Consoles beyond this many are not listed (a network full of answers cannot grow the list
+    // without end); consoles already listed are still updated.
+    static constexpr int kMaxRows = 64;
+
     DeviceList();
     ~DeviceList();
 
@@ -38,9 +42,15 @@ public:
     const juce::String& getSelectedFirmware() const { return selectedFirmware; }
 
     // Adds the console or replaces its row in place; returns its row number ("No"), and whether
-    // the console is new.
+    // the console is new. An address that is not a dotted quad, or a new console while the list
+    // is full, changes nothing and returns 0.
     int addOrUpdate (const juce::String& ip, const juce::String& name, const juce::String& model, const juce::String& firmware,
                      bool& isNew);
+    // Removes every row and the selection.
+    void clear();
+    // Sets the "NAME" of the row of that address (compared without regard to case); false when
+    // there is none.
+    bool setRowName (const juce::String& ip, const juce::String& name);
 
     // Selects the row, aims the connection at its console and takes over its name.
     void selectDevice (int row);
@@ -71,6 +81,8 @@ void discoverConsoles();
 void sendXinfoProbe (const juce::String& ip);
 // An "/xinfo" reply received while not connected.
 void addDiscoveredConsole (const juce::String& ip, const juce::String& name, const juce::String& model, const juce::String& firmware);
+// Four decimal numbers 0-255 without leading zeros, separated by dots.
+bool isDottedQuadText (const juce::String& text);
 // Retargets the connection when the address differs from the current console address.
 void setConsoleAddress (const juce::String& ip);
 // True for firmware 3.08 and newer, compared as numbers (major, then minor).
