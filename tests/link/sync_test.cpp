@@ -152,6 +152,8 @@ TEST_F (Sync, AnUnansweredRequestIsSentAgainEvery500Ms)
 
     // The third send is answered and the walk goes on to its end.
     ASSERT_TRUE (dispatchUntil ([&] { return ! link->sync.isThreadRunning(); }, 30000));
+    // The simulator reads the last datagrams on its own thread: let them arrive before counting.
+    dispatchUntil ([&] { return nodeRequests().size() >= 2091u + 2u + 1u; }, 5000);
     const auto paths = nodeRequests();
     EXPECT_EQ (paths.size(), 2091u + 2u + 1u);
     EXPECT_EQ (paths[12], "config/chlink");
@@ -169,6 +171,8 @@ TEST_F (Sync, PcToMixerSendsEveryNodeLineThenTheClosingLeaves)
     sim.clearReceived();
 
     EXPECT_TRUE (runSynchronisation());
+    // The closing messages wait for no answer: let the simulator read the last of them.
+    sim.waitForReceived ("/batchsubscribe", 5, 5000);
 
     const auto all = sim.received();
     ASSERT_FALSE (all.empty());
@@ -209,6 +213,7 @@ TEST_F (Sync, CancelEndsTheWalkButNotItsClosingSteps)
     });
     EXPECT_FALSE (runSynchronisation());
     canceller.join();
+    sim.waitForReceived ("/batchsubscribe", 5, 5000);
 
     const auto paths = [&] {
         std::vector<std::string> p;
