@@ -30,6 +30,22 @@ public:
     // list such as "*.scn"; a save chooser warns before overwriting.
     virtual std::string chooseFileToOpen (const std::string& title, const std::string& startFolder, const std::string& patterns) = 0;
     virtual std::string chooseFileToSave (const std::string& title, const std::string& startFolder, const std::string& patterns) = 0;
+
+    // An open chooser that takes several files: their full paths in the order chosen, none when
+    // cancelled. Without an override it offers one file.
+    virtual std::vector<std::string> chooseFilesToOpen (const std::string& title, const std::string& startFolder, const std::string& patterns)
+    {
+        std::string one = chooseFileToOpen (title, startFolder, patterns);
+        if (one.empty())
+            return {};
+        return { one };
+    }
+    // A folder chooser: the folder's full path, or empty text when cancelled. Without an override
+    // it asks through the open chooser without a pattern.
+    virtual std::string chooseFolder (const std::string& title, const std::string& startFolder)
+    {
+        return chooseFileToOpen (title, startFolder, {});
+    }
 };
 
 // The installed dialogs. Until one is installed, a quiet stand-in shows nothing, answers every
