@@ -79,3 +79,23 @@ std::string JuceDialogs::chooseFileToSave (const std::string& title, const std::
         return chooser.browseForFileToSave (true) ? chooser.getResult().getFullPathName().toStdString() : std::string();
     });
 }
+
+std::vector<std::string> JuceDialogs::chooseFilesToOpen (const std::string& title, const std::string& startFolder, const std::string& patterns)
+{
+    return onMessageThread<std::vector<std::string>> ([&] {
+        juce::FileChooser chooser (juce::String::fromUTF8 (title.c_str()), startFolderOf (startFolder), juce::String::fromUTF8 (patterns.c_str()), false);
+        std::vector<std::string> paths;
+        if (chooser.browseForMultipleFilesToOpen())
+            for (const auto& f : chooser.getResults())
+                paths.push_back (f.getFullPathName().toStdString());
+        return paths;
+    });
+}
+
+std::string JuceDialogs::chooseFolder (const std::string& title, const std::string& startFolder)
+{
+    return onMessageThread<std::string> ([&] {
+        juce::FileChooser chooser (juce::String::fromUTF8 (title.c_str()), startFolderOf (startFolder), {}, false);
+        return chooser.browseForDirectory() ? chooser.getResult().getFullPathName().toStdString() : std::string();
+    });
+}

@@ -11,4 +11,6 @@ public:
     int ask (Icon icon, const std::string& title, const std::string& message, const std::vector<std::string>& buttons) override;
     std::string chooseFileToOpen (const std::string& title, const std::string& startFolder, const std::string& patterns) override;
     std::string chooseFileToSave (const std::string& title, const std::string& startFolder, const std::string& patterns) override;
+    std::vector<std::string> chooseFilesToOpen (const std::string& title, const std::string& startFolder, const std::string& patterns) override;
+    std::string chooseFolder (const std::string& title, const std::string& startFolder) override;
 };
