@@ -240,6 +240,8 @@ TEST_F (Sync, TextTransferSendsTheConsoleLinesAndReportsOneTooLong)
                              "/no/such/node 1\n"
                              + tooLong + "\n/ch/02/mix OFF -10.0 ON +0 OFF -oo";
     EXPECT_FALSE (transferTextToConsole (text.data(), static_cast<int> (text.size())));
+    // Nothing of a text transfer is answered: let the simulator read the last messages.
+    sim.waitForReceived ("/batchsubscribe", 5, 5000);
 
     const auto lines = receivedWith (sim, "/");
     ASSERT_EQ (lines.size(), 2u);

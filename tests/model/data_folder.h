@@ -8,15 +8,30 @@
 
 #include <juce_core/juce_core.h>
 
+#include <unistd.h>
+
 #include <string>
+
+// A new, empty folder under the temporary folder. Test processes run in parallel, so the name
+// carries the process and a random part, and the folder is made at once.
+inline juce::File uniqueTemporaryFolder (const char* stem)
+{
+    const juce::File tmp = juce::File::getSpecialLocation (juce::File::tempDirectory);
+    for (;;)
+    {
+        const juce::File f = tmp.getChildFile (juce::String (stem) + "-" + juce::String (static_cast<int> (::getpid()))
+                                               + "-" + juce::String::toHexString (juce::Random::getSystemRandom().nextInt64()));
+        if (! f.exists() && f.createDirectory())
+            return f;
+    }
+}
 
 class TemporaryDataFolder
 {
 public:
     TemporaryDataFolder()
-        : folder (juce::File::getSpecialLocation (juce::File::tempDirectory).getNonexistentChildFile ("z74-data", "", false))
+        : folder (uniqueTemporaryFolder ("z74-data"))
     {
-        folder.createDirectory();
         setApplicationDataFolder (folder);
     }
     ~TemporaryDataFolder()

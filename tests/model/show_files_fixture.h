@@ -108,7 +108,7 @@ protected:
     Csceneentry savedScene { 0, "", "" };
     Cbitentry savedSnippet { 0, "" };
     ImportDialogs dialogs;
-    const juce::File outside = juce::File::getSpecialLocation (juce::File::tempDirectory).getNonexistentChildFile ("z74-out", "", false);
+    const juce::File outside = uniqueTemporaryFolder ("z74-out");
 };
 
 // A 128-byte header line of the current form with the given values.
