@@ -5,6 +5,7 @@
 #include "croot.h"
 #include "showfile.h"
 #include "textformat.h"
+#include "model/data_folder.h"
 #include "model/record_capture.h"
 
 #include <juce_core/juce_core.h>
@@ -47,7 +48,7 @@ struct ShowStore : testing::Test
 {
     ShowStore()
     {
-        testDataFolder() = juce::File::getSpecialLocation (juce::File::tempDirectory).getNonexistentChildFile ("z74-show-store", "");
+        testDataFolder() = uniqueTemporaryFolder ("z74-show-store");
         ShowFileStore store;
         store.dataFolder = &currentDataFolder;
         store.readSceneHeader = &fakeReadSceneHeader;
