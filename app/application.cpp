@@ -1,0 +1,237 @@
+#include "application.h"
+
+#include "clocalprefs.h"
+#include "croot.h"
+#include "discovery.h"
+#include "filestore.h"
+#include "maincontent.h"
+#include "modulewindows.h"
+#include "showfile.h"
+#include "startup.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+namespace
+{
+std::unique_ptr<juce::ApplicationCommandManager> commandManager;
+
+// A saved window state of this length or less counts as none.
+constexpr int kShortestWindowState = 11;
+
+// With this variable set the editor quits by itself once its main window is up and reports, on
+// the standard error, when the window was up, when the quit began and when the saves were done
+// (milliseconds since the epoch), and its resident memory: the start-up benchmark reads them.
+bool benchmarkRun() { return std::getenv ("Z74_EDIT_QUIT_AFTER_START") != nullptr; }
+
+double epochMs()
+{
+    using namespace std::chrono;
+    return static_cast<double> (duration_cast<microseconds> (system_clock::now().time_since_epoch()).count()) / 1000.0;
+}
+
+long residentKb()
+{
+    const juce::StringArray lines = juce::StringArray::fromLines (juce::File ("/proc/self/status").loadFileAsString());
+    for (const auto& line : lines)
+        if (line.startsWith ("VmRSS:"))
+            return line.fromFirstOccurrenceOf (":", false, false).trim().getLargeIntValue();
+    return -1;
+}
+
+void saveMainWindowState (juce::DocumentWindow& window)
+{
+    if (consoleRoot == nullptr || consoleRoot->guiPrefs == nullptr)
+        return;
+    const juce::String state = window.getWindowStateAsString();
+    Cparam* leaf = consoleRoot->guiPrefs->windowStates[0]->state;
+    leaf->parseValue (state.toRawUTF8(), static_cast<int> (state.getNumBytesAsUTF8()));
+}
+} // namespace
+
+juce::ApplicationCommandManager& getCommandManager()
+{
+    if (commandManager == nullptr)
+        commandManager = std::make_unique<juce::ApplicationCommandManager>();
+    return *commandManager;
+}
+
+void deleteCommandManager() { commandManager.reset(); }
+
+bool commandManagerExists() { return commandManager != nullptr; }
+
+juce::File keyMapFile() { return applicationDataFolder().getChildFile ("Z74-Edit/Z74Edit.keys"); }
+
+//==============================================================================
+K47EditApplication::~K47EditApplication() { mainWindow.reset(); }
+
+void K47EditApplication::initialise (const juce::String&)
+{
+    mainWindow.reset();
+    mainWindow = std::make_unique<MainWindow>();
+}
+
+void K47EditApplication::systemRequestedQuit()
+{
+    if (benchmarkRun())
+        std::fprintf (stderr, "z74: quit-begin-ms=%.3f\n", epochMs());
+    if (mainWindow != nullptr)
+        mainWindow->prepareToQuit();
+    stopMessageLoop();
+}
+
+void K47EditApplication::shutdown()
+{
+    if (mainWindow != nullptr)
+    {
+        saveMainWindowState (*mainWindow);
+        // The threads stop before anything is saved, so that no change is half applied in what
+        // is written. A background load that could not finish leaves the console-state file as
+        // it was.
+        const bool complete = mainWindow->getContent().stopThreads();
+        if (complete)
+            saveInitFile();
+        savePrefsFile();
+        saveLocalShowFile();
+    }
+    mainWindow.reset();
+    deleteCommandManager();
+    if (benchmarkRun())
+        std::fprintf (stderr, "z74: saved-ms=%.3f\n", epochMs());
+}
+
+//==============================================================================
+K47EditApplication::MainWindow::MainWindow()
+    : juce::DocumentWindow ("Z74 EDIT ", juce::Colour (0xff111111), juce::DocumentWindow::allButtons, true)
+{
+    setResizable (true, false);
+    setResizeLimits (kMinWidth, kMinHeight, kMaxSize, kMaxSize);
+    setColour (juce::DocumentWindow::textColourId, juce::Colour (0xff63a9ff));
+
+    if (const auto* display = juce::Desktop::getInstance().getDisplays().getDisplayForRect (getScreenBounds()))
+    {
+        const auto area = display->userArea;
+        const int w = area.getWidth();
+        const int h = area.getHeight();
+        setBounds (static_cast<int> (w * 0.1), static_cast<int> (h * 0.1), juce::jmax (900, static_cast<int> (w * 0.5)),
+                   juce::jmax (500, static_cast<int> (h * 0.6)));
+    }
+
+    setUsingNativeTitleBar (true);
+    addToDesktop (getDesktopWindowStyleFlags());
+
+    content = std::make_unique<MainContentComponent> (this);
+    setContentNonOwned (content.get(), true);
+
+    Clocalprefs& prefs = *consoleRoot->guiPrefs;
+    const std::string state = prefs.windowStates[0]->state->getString();
+    if (static_cast<int> (state.size()) < kShortestWindowState)
+    {
+        const auto* main = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay();
+        if (main != nullptr && (main->userArea.getWidth() < MainContentComponent::kWidth || main->userArea.getHeight() < MainContentComponent::kHeight))
+            setFullScreen (true);
+        else
+            centreWithSize (getWidth(), getHeight());
+    }
+    else
+    {
+        restoreWindowStateFromString (juce::String (state));
+    }
+
+    const float scale = prefs.guiscale->getFloat();
+    if (scale != juce::Desktop::getInstance().getGlobalScaleFactor())
+        juce::Desktop::getInstance().setGlobalScaleFactor (scale);
+
+    resetWindowSizes();
+
+    setVisible (true);
+    toFront (true);
+    setWantsKeyboardFocus (true);
+
+    prefs.maincompact->postChange();
+    prefs.showControl[0]->postChange();
+    prefs.busselect->postChange();
+    consoleRoot->prefs->remoteEnable->postChange();
+
+    discoverConsoles();
+
+    addKeyListener (getCommandManager().getKeyMappings());
+    triggerAsyncUpdate();
+}
+
+K47EditApplication::MainWindow::~MainWindow()
+{
+    cancelPendingUpdate();
+    if (commandManagerExists())
+        removeKeyListener (getCommandManager().getKeyMappings());
+    keyMap.reset();
+    clearContentComponent();
+    content.reset();
+}
+
+void K47EditApplication::MainWindow::handleAsyncUpdate()
+{
+    auto& commands = getCommandManager();
+    commands.registerAllCommandsForTarget (content.get());
+    commands.registerAllCommandsForTarget (juce::JUCEApplication::getInstance());
+    commands.getKeyMappings()->resetToDefaultMappings();
+    commands.setFirstCommandTarget (content.get());
+    readKeyMap();
+    restoreWindowsAtStartup (*content);
+
+    if (benchmarkRun())
+    {
+        std::fprintf (stderr, "z74: shown-ms=%.3f rss-kb=%ld\n", epochMs(), residentKb());
+        juce::MessageManager::callAsync ([] {
+            if (auto* app = juce::JUCEApplication::getInstance())
+                app->systemRequestedQuit();
+        });
+    }
+}
+
+void K47EditApplication::MainWindow::readKeyMap()
+{
+    const juce::File file = keyMapFile();
+    if (! file.existsAsFile())
+        return;
+    std::unique_ptr<juce::XmlElement> element = juce::XmlDocument::parse (file);
+    if (element == nullptr)
+        return;
+    keyMap = std::move (element);
+    getCommandManager().getKeyMappings()->restoreFromXml (*keyMap);
+}
+
+void K47EditApplication::MainWindow::writeKeyMap()
+{
+    if (! commandManagerExists())
+        return;
+    keyMap = getCommandManager().getKeyMappings()->createXml (true);
+    if (keyMap == nullptr)
+        return;
+    juce::XmlElement::TextFormat format;
+    format.addDefaultHeader = true;
+    format.dtd = {};
+    const juce::String text = keyMap->toString (format);
+    const std::string bytes = text.toStdString();
+    replaceFileWith (keyMapFile(), bytes.data(), bytes.size());
+}
+
+void K47EditApplication::MainWindow::prepareToQuit()
+{
+    if (preparedToQuit)
+        return;
+    preparedToQuit = true;
+    closeAllWindows (false);
+    writeKeyMap();
+}
+
+void K47EditApplication::MainWindow::closeButtonPressed()
+{
+    prepareToQuit();
+    if (auto* app = dynamic_cast<K47EditApplication*> (juce::JUCEApplication::getInstance()))
+        app->systemRequestedQuit();
+    if (commandManagerExists())
+        removeKeyListener (getCommandManager().getKeyMappings());
+    deleteCommandManager();
+}

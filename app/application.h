@@ -1,0 +1,77 @@
+#pragma once
+// The application object, its one main window, the command manager of the run and the key map
+// file. The main window builds the main content component (which builds everything else), shows
+// itself, starts the search for consoles and, on the first turn of the message loop, registers
+// the keyboard commands, reads the key map and reopens the windows of the last run. Every way of
+// quitting closes the module windows and writes the key map before the loop stops; shutdown then
+// stops the worker threads, saves the console state, the preferences and the show store, in that
+// order, and deletes the window.
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <memory>
+
+class MainContentComponent;
+
+// The command manager of the run, created on first use.
+juce::ApplicationCommandManager& getCommandManager();
+// Deletes the command manager (a later call creates a new one).
+void deleteCommandManager();
+bool commandManagerExists();
+
+// "Z74-Edit/Z74Edit.keys" in the data folder.
+juce::File keyMapFile();
+
+class K47EditApplication : public juce::JUCEApplication
+{
+public:
+    K47EditApplication() = default;
+    ~K47EditApplication() override;
+
+    const juce::String getApplicationName() override { return "Z74-Edit"; }
+    const juce::String getApplicationVersion() override { return "3.2.0"; }
+    bool moreThanOneInstanceAllowed() override { return true; }
+    void anotherInstanceStarted (const juce::String&) override {}
+
+    void initialise (const juce::String& commandLine) override;
+    void shutdown() override;
+    // Every quit (the close button, the quit command, a request of the system) comes here: the
+    // module windows are closed and the key map is written, then the message loop is asked to
+    // stop.
+    void systemRequestedQuit() override;
+
+    class MainWindow : public juce::DocumentWindow, public juce::AsyncUpdater
+    {
+    public:
+        static constexpr int kMinWidth = 400, kMinHeight = 400, kMaxSize = 10000;
+
+        MainWindow();
+        ~MainWindow() override;
+
+        void closeButtonPressed() override;
+        void handleAsyncUpdate() override;
+
+        // Closes the module windows (keeping their open flags) and writes the key map file; the
+        // second and later calls do nothing.
+        void prepareToQuit();
+
+        MainContentComponent& getContent() { return *content; }
+        const juce::XmlElement* getKeyMap() const { return keyMap.get(); }
+
+    private:
+        void writeKeyMap();
+        void readKeyMap();
+
+        std::unique_ptr<MainContentComponent> content;
+        std::unique_ptr<juce::XmlElement> keyMap;
+        bool preparedToQuit = false;
+    };
+
+    MainWindow* getMainWindow() const { return mainWindow.get(); }
+
+    // Asks the message loop to stop; tests replace it.
+    virtual void stopMessageLoop() { quit(); }
+
+private:
+    std::unique_ptr<MainWindow> mainWindow;
+};

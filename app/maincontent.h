@@ -1,0 +1,137 @@
+#pragma once
+// The main window's content: it builds and owns everything the editor runs on (the link
+// objects, the change queue, the sections, the module components and the fader-layer tabs), it is
+// the single receiver of the change records that the queue hands to the message thread, passes
+// each one to every section and module in a fixed order and then reacts itself to a few
+// settings and to the console's screen. It is also the target of the keyboard commands.
+
+#include "cmessagequeue.h"
+#include "connectpage.h"
+#include "consolelink.h"
+#include "modules.h"
+#include "progresswindow.h"
+#include "queueguard.h"
+#include "runobjects.h"
+#include "sections.h"
+#include "xbutton.h"
+#include "xviewport.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <array>
+#include <memory>
+
+class DefaultLookAndFeel;
+class MainContentComponent;
+
+// The viewport of the fader section: every change of its visible area lays the owner out again.
+class MainContentViewport : public juce::xViewport
+{
+public:
+    explicit MainContentViewport (MainContentComponent& owner);
+    void visibleAreaChanged (const juce::Rectangle<int>&) override;
+
+private:
+    MainContentComponent& owner;
+};
+
+// An invisible child that carries the save, load and fader-step commands.
+class KeymapComponent : public juce::Component
+{
+public:
+    explicit KeymapComponent (MainContentComponent& owner);
+
+private:
+    [[maybe_unused]] MainContentComponent& owner;
+};
+
+// The console screen whose window was opened by following the console (0 when none).
+extern int gFollowedScreen;
+
+class MainContentComponent : public juce::Component,
+                             public juce::ChangeListener,
+                             public juce::MessageListener,
+                             public juce::Button::Listener,
+                             public juce::ApplicationCommandTarget
+{
+public:
+    static constexpr int kWidth = 1172, kHeight = 712;
+    static constexpr int kFaderLayers = 8;
+
+    // window: the main window that creates the component (not owned).
+    explicit MainContentComponent (juce::DocumentWindow* window);
+    ~MainContentComponent() override;
+
+    // Stops the subscription thread and lets the change queue finish every record already waiting
+    // (a background load included) before its thread stops, so that what is saved next is a
+    // complete state. The threads do not run again; safe to call more than once.
+    // False when a background load was still running after the wait and was cut short.
+    bool stopThreads();
+
+    // Hands one change record to every receiver, then the component's own reactions.
+    void handleRecord (const Cmessage& record);
+
+    void paint (juce::Graphics&) override;
+    void resized() override;
+    void changeListenerCallback (juce::ChangeBroadcaster*) override;
+    void handleMessage (const juce::Message&) override;
+    void buttonClicked (juce::Button*) override;
+
+    juce::ApplicationCommandTarget* getNextCommandTarget() override;
+    void getAllCommands (juce::Array<juce::CommandID>&) override;
+    void getCommandInfo (juce::CommandID, juce::ApplicationCommandInfo&) override;
+    bool perform (const InvocationInfo&) override;
+
+    juce::DocumentWindow* getMainWindow() const { return mainWindow; }
+    ChannelSection& getChannelSection() { return *channelSection; }
+    FaderSection& getFaderSection() { return *faderSection; }
+    MainSection& getMainSection() { return *mainSection; }
+    MainContentViewport& getViewport() { return *viewport; }
+    iButton& getWidthButton() { return *widthButton; }
+    iButton& getLayerEditButton() { return *layerEditButton; }
+    xButton& getTabButton (int layer) { return *tabButtons[static_cast<size_t> (layer)]; }
+    ConsoleLink* getConsoleLink() { return link.get(); }
+    CmessageQueue* getQueue() { return queue.get(); }
+    ConnectPage* getConnectPage() { return connectPage.get(); }
+    AssignModule& getAssignModule() { return *assignModule; }
+
+private:
+    void applyMainCompact (int value);
+    void applyActiveBank (int bank);
+    void followConsoleScreen (const Cmessage& record);
+
+    juce::DocumentWindow* const mainWindow;
+
+    std::unique_ptr<DefaultLookAndFeel> look;
+    std::unique_ptr<JuceProgressWindow> progress;
+    std::unique_ptr<ConnectPage> connectPage;
+    std::unique_ptr<ConsoleLink> link;
+    std::unique_ptr<Preset> showExport;
+    std::unique_ptr<CMidiCom> midi;
+    GuardedQueueSink queueSink;
+    std::unique_ptr<CmessageQueue> queue;
+    bool threadsStopped = false;
+    bool drainedCompletely = true;
+
+    std::unique_ptr<KeymapComponent> keymapComponent;
+    std::unique_ptr<MainContentViewport> viewport;
+    std::unique_ptr<ChannelSection> channelSection;
+    std::unique_ptr<FaderSection> faderSection;
+    std::unique_ptr<MainSection> mainSection;
+    std::unique_ptr<iButton> widthButton;
+    std::unique_ptr<iButton> layerEditButton;
+    std::array<std::unique_ptr<xButton>, kFaderLayers> tabButtons;
+    juce::TooltipWindow tooltipWindow;
+
+    std::unique_ptr<SetupModule> setupModule;
+    std::unique_ptr<RoutingModule> routingModule;
+    std::unique_ptr<SceneModule> sceneModule;
+    std::unique_ptr<LibraryModule> libraryModule;
+    std::unique_ptr<MonitorModule> monitorModule;
+    std::unique_ptr<AssignModule> assignModule;
+    std::array<std::unique_ptr<UserAssigns>, 3> userAssigns;
+    std::unique_ptr<RecorderModule> recorderModule;
+    std::unique_ptr<MeterModule> meterModule;
+    std::unique_ptr<RtaModule> rtaModule;
+    std::unique_ptr<MainSoloMeter> mainSoloMeter;
+};

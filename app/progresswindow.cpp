@@ -1,0 +1,63 @@
+#include "progresswindow.h"
+
+namespace
+{
+std::atomic<JuceProgressWindow*> instance { nullptr };
+constexpr int kCancelled = 1;
+} // namespace
+
+JuceProgressWindow::JuceProgressWindow()
+{
+    box.addProgressBarComponent (shownFraction);
+    box.addButton ("Cancel", kCancelled, juce::KeyPress (juce::KeyPress::escapeKey));
+    box.setSize (350, 160);
+    instance.store (this);
+    setProgressWindow (this);
+}
+
+JuceProgressWindow::~JuceProgressWindow()
+{
+    setProgressWindow (nullptr);
+    JuceProgressWindow* self = this;
+    instance.compare_exchange_strong (self, nullptr);
+}
+
+JuceProgressWindow* JuceProgressWindow::getInstance() { return instance.load(); }
+
+bool JuceProgressWindow::runThread (juce::Thread& job, const juce::String& title, const std::atomic<double>& fraction, int cancelWaitMs)
+{
+    auto* messageManager = juce::MessageManager::getInstanceWithoutCreating();
+    if (messageManager == nullptr || ! messageManager->isThisTheMessageThread())
+        return headlessProgressWindow().runThread (job, title, fraction, cancelWaitMs);
+
+    shownFraction = 0.0;
+    box.setName (title);
+    box.setMessage (title);
+    box.centreWithSize (box.getWidth(), box.getHeight());
+    box.setVisible (true);
+    box.enterModalState (true);
+
+    job.startThread();
+    bool cancelled = false;
+    while (job.isThreadRunning())
+    {
+        shownFraction = fraction.load();
+        if (! box.isCurrentlyModal())
+        {
+            cancelled = true;
+            job.stopThread (cancelWaitMs);
+            break;
+        }
+        // Returns false once the message loop has been told to quit: the job is then cancelled.
+        if (! messageManager->runDispatchLoopUntil (10))
+        {
+            cancelled = true;
+            job.stopThread (cancelWaitMs);
+            break;
+        }
+    }
+    if (box.isCurrentlyModal())
+        box.exitModalState (0);
+    box.setVisible (false);
+    return ! cancelled;
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The link's progress window: a modal box with the job's title, a progress bar and a Cancel
+// button, shown while a long link job (the synchronisation, a text transfer) runs on its own
+// thread. The message loop keeps turning inside it, because the job waits for replies that
+// arrive on the message thread. One instance exists from the main content component's start to
+// its end.
+
+#include "progress.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+class JuceProgressWindow : public ProgressWindow
+{
+public:
+    JuceProgressWindow();
+    ~JuceProgressWindow() override;
+
+    bool runThread (juce::Thread& job, const juce::String& title, const std::atomic<double>& fraction, int cancelWaitMs) override;
+
+    void setSize (int width, int height) { box.setSize (width, height); }
+    juce::Component& getComponent() { return box; }
+
+    // The window of the run; null while there is none.
+    static JuceProgressWindow* getInstance();
+
+private:
+    double shownFraction = 0.0;
+    juce::AlertWindow box { "Transferring parameters...", {}, juce::MessageBoxIconType::NoIcon };
+};

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <unistd.h>
+// Runs the editor in-process: a fresh temporary home folder per test (so the data folder starts
+// empty), the application object created as the framework would, and its quit recorded instead
+// of stopping the message loop, so that one test program can start the editor many times.
+
+#include "application.h"
+#include "maincontent.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+
+namespace apptest
+{
+class GuiEnvironment : public ::testing::Environment
+{
+public:
+    void SetUp() override
+    {
+        // As in the program: a standalone application, which also installs the framework's
+        // handler for X errors (a display without a window manager lacks some atoms).
+        if (juce::JUCEApplicationBase::createInstance == nullptr)
+            juce::JUCEApplicationBase::createInstance = [] () -> juce::JUCEApplicationBase* { return nullptr; };
+        init = std::make_unique<juce::ScopedJuceInitialiser_GUI>();
+    }
+    void TearDown() override { init.reset(); }
+
+private:
+    std::unique_ptr<juce::ScopedJuceInitialiser_GUI> init;
+};
+
+class TestApplication : public K47EditApplication
+{
+public:
+    void stopMessageLoop() override { ++quitRequests; }
+    int quitRequests = 0;
+};
+
+inline void runMessages (int milliseconds) { juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds); }
+
+// Lets the message loop run until the condition holds (at most the limit); true when it held.
+inline bool runUntil (const std::function<bool()>& condition, int limitMs = 3000)
+{
+    const auto start = juce::Time::getMillisecondCounter();
+    while (! condition())
+    {
+        if (juce::Time::getMillisecondCounter() - start > static_cast<juce::uint32> (limitMs))
+            return false;
+        runMessages (5);
+    }
+    return true;
+}
+
+// Every test gets an empty home folder; the editor's data folder lies in it.
+class EditorTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (const char* home = std::getenv ("HOME"))
+            savedHome = home;
+        // Test processes run in parallel: the folder name carries this process's id.
+        home = juce::File::getSpecialLocation (juce::File::tempDirectory)
+                   .getNonexistentChildFile ("z74-app-home-" + juce::String (static_cast<int> (::getpid())), "", false);
+        ASSERT_TRUE (home.createDirectory());
+        ::setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
+        ::unsetenv ("XDG_CONFIG_HOME");
+    }
+
+    void TearDown() override
+    {
+        stop();
+        if (savedHome.empty())
+            ::unsetenv ("HOME");
+        else
+            ::setenv ("HOME", savedHome.c_str(), 1);
+        home.deleteRecursively();
+    }
+
+    juce::File dataFolder() const { return home.getChildFile (".config/Z74-Edit"); }
+
+    // Starts the editor and lets its first asynchronous update run.
+    void start()
+    {
+        app = std::make_unique<TestApplication>();
+        app->initialise ({});
+        ASSERT_TRUE (runUntil ([] { return commandManagerExists() && getCommandManager().getNumCommands() > 0; }));
+    }
+
+    K47EditApplication::MainWindow& window() { return *app->getMainWindow(); }
+    MainContentComponent& content() { return window().getContent(); }
+
+    // The framework's shutdown after the message loop stopped, then the application object goes.
+    void stop()
+    {
+        if (app == nullptr)
+            return;
+        app->shutdown();
+        app.reset();
+    }
+
+    // Every file of the user's application-data folder, relative to the home folder. (The
+    // desktop libraries may keep caches of their own elsewhere in the home folder.)
+    std::set<std::string> filesInHome() const
+    {
+        std::set<std::string> names;
+        const juce::File appData = home.getChildFile (".config");
+        if (! appData.isDirectory())
+            return names;
+        for (const auto& entry : juce::RangedDirectoryIterator (appData, true, "*", juce::File::findFiles))
+            names.insert (entry.getFile().getRelativePathFrom (home).toStdString());
+        return names;
+    }
+
+    std::unique_ptr<TestApplication> app;
+    juce::File home;
+    std::string savedHome;
+};
+} // namespace apptest

@@ -1,0 +1,8 @@
+// Installs the GUI environment once for the whole test program.
+
+#include "app_fixture.h"
+
+namespace
+{
+[[maybe_unused]] ::testing::Environment* const guiEnvironment = ::testing::AddGlobalTestEnvironment (new apptest::GuiEnvironment);
+}

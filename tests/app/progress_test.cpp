@@ -1,0 +1,53 @@
+// The link's progress window as the running editor installs it: a job runs to its end with the
+// message loop turning, and Cancel stops it.
+
+#include "app_fixture.h"
+
+#include "progresswindow.h"
+
+namespace apptest
+{
+namespace
+{
+// Waits for a message that only the message loop can deliver, as the synchronisation waits for
+// replies; or, when told to, runs until it is asked to exit.
+class Job : public juce::Thread
+{
+public:
+    explicit Job (bool untilStopped) : juce::Thread ("job"), forever (untilStopped) {}
+    void run() override
+    {
+        if (forever)
+        {
+            while (! threadShouldExit())
+                wait (5);
+            return;
+        }
+        juce::MessageManager::callAsync ([this] { delivered = true; });
+        while (! delivered.load() && ! threadShouldExit())
+            wait (1);
+    }
+    const bool forever;
+    std::atomic<bool> delivered { false };
+};
+} // namespace
+
+TEST_F (EditorTest, ProgressWindowRunsTheJobAndCancelStopsIt)
+{
+    start();
+    auto* window = JuceProgressWindow::getInstance();
+    ASSERT_NE (window, nullptr);
+    EXPECT_EQ (&progressWindow(), window);
+    std::atomic<double> fraction { 0.5 };
+
+    Job finishing (false);
+    EXPECT_TRUE (window->runThread (finishing, "Transferring parameters...", fraction, 1000));
+    EXPECT_TRUE (finishing.delivered.load());
+    EXPECT_FALSE (window->getComponent().isVisible());
+
+    Job endless (true);
+    juce::Timer::callAfterDelay (50, [window] { window->getComponent().exitModalState (1); }); // Cancel
+    EXPECT_FALSE (window->runThread (endless, "Transferring parameters...", fraction, 1000));
+    EXPECT_FALSE (endless.isThreadRunning());
+}
+} // namespace apptest

@@ -1,0 +1,194 @@
+// The editor as users run it: first start, the files written at quit, every quit path, the
+// window placement kept between runs, damaged files, and a clean tear-down.
+
+#include "app_fixture.h"
+
+#include "clocalprefs.h"
+#include "cmessage.h"
+#include "croot.h"
+#include "cstate.h"
+#include "discovery.h"
+#include "filestore.h"
+#include "osccom.h"
+#include "oscsub.h"
+#include "startup.h"
+#include "textformat.h"
+
+#include <atomic>
+#include <thread>
+
+namespace apptest
+{
+namespace
+{
+const std::set<std::string> kDataFiles = { ".config/Z74-Edit/Z74Edit.init", ".config/Z74-Edit/Z74Edit.prefs",
+                                           ".config/Z74-Edit/Z74Edit.keys", ".config/Z74-Edit/Qshow/showfile.shw" };
+
+juce::File galleryFile (const juce::String& name)
+{
+    const juce::File exe = juce::File::getSpecialLocation (juce::File::currentExecutableFile);
+    juce::File folder = exe.getParentDirectory().getParentDirectory().getChildFile ("gallery").getChildFile ("app");
+    folder.createDirectory();
+    return folder.getChildFile (name + ".png");
+}
+} // namespace
+
+TEST_F (EditorTest, FirstStartShowsTheMainWindowAndQuitWritesExactlyTheDataFiles)
+{
+    start();
+    auto& w = window();
+    EXPECT_EQ (w.getName(), "Z74 EDIT ");
+    EXPECT_EQ (w.findColour (juce::DocumentWindow::textColourId), juce::Colour (0xff63a9ff));
+    EXPECT_EQ (w.getBackgroundColour(), juce::Colour (0xff111111));
+    EXPECT_TRUE (w.isVisible());
+    EXPECT_TRUE (w.isOnDesktop());
+    EXPECT_EQ (content().getWidth(), 1172);
+    EXPECT_EQ (content().getHeight(), 712);
+    EXPECT_TRUE (w.isResizable());
+
+    // First start on a display larger than the content: centred at the content's size.
+    const auto area = juce::Desktop::getInstance().getDisplays().getDisplayForRect (w.getScreenBounds())->userArea;
+    EXPECT_NEAR (w.getBounds().getCentreX(), area.getCentreX(), 1);
+    EXPECT_NEAR (w.getBounds().getCentreY(), area.getCentreY(), 1);
+
+    // The first start is the gallery's picture of the main window.
+    runMessages (100);
+    const juce::Image shot = content().createComponentSnapshot (content().getLocalBounds());
+    const juce::File png = galleryFile ("main-window-first-start");
+    png.deleteFile();
+    {
+        juce::FileOutputStream out (png);
+        ASSERT_TRUE (out.openedOk());
+        juce::PNGImageFormat format;
+        ASSERT_TRUE (format.writeImageToStream (shot, out));
+    }
+
+    EXPECT_TRUE (filesInHome().empty()); // nothing is written before the quit
+    w.closeButtonPressed();
+    EXPECT_EQ (app->quitRequests, 1);
+    stop();
+
+    EXPECT_EQ (filesInHome(), kDataFiles);
+    auto keys = juce::XmlDocument::parse (dataFolder().getChildFile ("Z74Edit.keys"));
+    ASSERT_NE (keys, nullptr);
+    EXPECT_TRUE (keys->hasTagName ("KEYMAPPINGS"));
+    EXPECT_TRUE (keys->getBoolAttribute ("basedOnDefaults"));
+    EXPECT_EQ (keys->getNumChildElements(), 0);
+    EXPECT_TRUE (dataFolder().getChildFile ("Z74Edit.prefs").loadFileAsString().contains ("-guiprefs/windows/main OFF \""));
+}
+
+// The close button, the quit command (Ctrl+Q) and a request of the system all close the module
+// windows, write the key map and save the data files.
+TEST_F (EditorTest, EveryQuitPathWritesTheKeyMapAndSavesTheData)
+{
+    const std::function<void (K47EditApplication&)> paths[] = {
+        [] (K47EditApplication& a) { a.getMainWindow()->closeButtonPressed(); },
+        [] (K47EditApplication&) { getCommandManager().invokeDirectly (juce::StandardApplicationCommandIDs::quit, false); },
+        [] (K47EditApplication& a) { a.systemRequestedQuit(); },
+    };
+    int pathNumber = 0;
+    for (const auto& quit : paths)
+    {
+        SCOPED_TRACE (pathNumber++);
+        dataFolder().deleteRecursively();
+        start();
+        juce::Desktop::getInstance().setGlobalScaleFactor (1.25f);
+        quit (*app);
+        EXPECT_EQ (app->quitRequests, 1);
+        EXPECT_EQ (juce::Desktop::getInstance().getGlobalScaleFactor(), 1.0f); // the windows were closed
+        EXPECT_TRUE (dataFolder().getChildFile ("Z74Edit.keys").existsAsFile());
+        stop();
+        EXPECT_EQ (filesInHome(), kDataFiles);
+    }
+}
+
+TEST_F (EditorTest, SecondStartRestoresTheWindowPlacement)
+{
+    start();
+    window().setBounds (137, 91, 1180, 760);
+    runMessages (50);
+    const juce::String placed = window().getWindowStateAsString();
+    window().closeButtonPressed();
+    stop();
+
+    start();
+    EXPECT_EQ (window().getWindowStateAsString(), placed);
+    EXPECT_EQ (std::string (consoleRoot->guiPrefs->windowStates[0]->state->getString()), placed.toStdString());
+}
+
+TEST_F (EditorTest, DamagedPreferencesAndKeyMapFilesStillStart)
+{
+    ASSERT_TRUE (dataFolder().createDirectory());
+    juce::MemoryBlock junk;
+    for (int i = 0; i < 4096; ++i)
+        junk.append ("\x01\xff\"#/\n", 6);
+    ASSERT_TRUE (dataFolder().getChildFile ("Z74Edit.prefs").replaceWithData (junk.getData(), junk.getSize()));
+    ASSERT_TRUE (dataFolder().getChildFile ("Z74Edit.keys").replaceWithText ("<KEYMAPPINGS basedOnDefaults=\"1\"><MAPP"));
+
+    start();
+    EXPECT_TRUE (window().isVisible());
+    EXPECT_EQ (window().getKeyMap(), nullptr); // not XML: ignored, the default keys stay
+    const auto quitKeys = getCommandManager().getKeyMappings()->getKeyPressesAssignedToCommand (juce::StandardApplicationCommandIDs::quit);
+    ASSERT_EQ (quitKeys.size(), 1);
+    EXPECT_EQ (quitKeys[0], juce::KeyPress ('q', juce::ModifierKeys::commandModifier, 0));
+
+    // A changed key is written at quit and in force at the next start.
+    getCommandManager().getKeyMappings()->addKeyPress (juce::StandardApplicationCommandIDs::quit,
+                                                         juce::KeyPress ('w', juce::ModifierKeys::commandModifier, 0));
+    window().closeButtonPressed();
+    stop();
+    auto keys = juce::XmlDocument::parse (dataFolder().getChildFile ("Z74Edit.keys"));
+    ASSERT_NE (keys, nullptr);
+    EXPECT_EQ (keys->getNumChildElements(), 1);
+
+    start();
+    EXPECT_TRUE (getCommandManager().getKeyMappings()->containsMapping (juce::StandardApplicationCommandIDs::quit,
+                                                                         juce::KeyPress ('w', juce::ModifierKeys::commandModifier, 0)));
+}
+
+// Posts from another thread keep arriving while the editor goes down: the queue leaves the
+// setters' way before it is deleted, and no link object outlives the window.
+TEST_F (EditorTest, TearDownWhilePostingTouchesNothingDeleted)
+{
+    start();
+    Cparam* leaf = consoleRoot->stat->selidx;
+    std::atomic<bool> running { true };
+    std::thread poster ([&] {
+        int step = 0;
+        // Paced, so that the message loop is not flooded with more records than it can take.
+        while (running.load())
+        {
+            leaf->setValue (step++ % 72);
+            std::this_thread::sleep_for (std::chrono::microseconds (50));
+        }
+    });
+    runMessages (50);
+    window().closeButtonPressed();
+    stop();
+    running.store (false);
+    poster.join();
+
+    EXPECT_EQ (getChangeSink(), nullptr);
+    EXPECT_EQ (oscCom.load(), nullptr);
+    EXPECT_EQ (oscSub.load(), nullptr);
+    EXPECT_EQ (deviceList.load(), nullptr);
+    EXPECT_FALSE (commandManagerExists());
+}
+
+// A background load still running at the quit is applied to its last line before the console
+// state is saved.
+TEST_F (EditorTest, QuitDuringABackgroundLoadSavesTheWholeLoad)
+{
+    start();
+    std::string text;
+    for (int round = 0; round < 400; ++round)
+        for (int ch = 1; ch <= 32; ++ch)
+            text += juce::String::formatted ("/ch/%02d/config/name \"R%d\"\n", ch, round).toStdString();
+    ASSERT_TRUE (startTextLoad (*consoleRoot, text));
+    window().closeButtonPressed();
+    stop();
+
+    const juce::String saved = dataFolder().getChildFile ("Z74Edit.init").loadFileAsString();
+    EXPECT_TRUE (saved.contains ("ch/32/config \"R399\"")) << saved.substring (0, 400);
+}
+} // namespace apptest
