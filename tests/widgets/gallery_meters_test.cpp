@@ -11,6 +11,7 @@
 #include "widgetfonts.h"
 
 #include "meter_support.h"
+#include "gallery_board.h"
 #include "widget_fixture.h"
 
 using namespace widgettest;
@@ -19,51 +20,11 @@ using juce::Colour;
 
 namespace
 {
-class Board : public juce::Component
+// The gallery board, with captions at least 70 pixels wide.
+class Board : public GalleryBoard
 {
 public:
-    Board (int w, int h)
-    {
-        setSize (w, h);
-        setOpaque (true);
-    }
-
-    template <typename C>
-    C& place (std::unique_ptr<C> item, juce::Rectangle<int> bounds, const juce::String& caption)
-    {
-        C& ref = *item;
-        addAndMakeVisible (ref);
-        ref.setBounds (bounds);
-        captions.add ({ caption, { bounds.getX(), bounds.getBottom() + 2, juce::jmax (bounds.getWidth(), 70), 14 } });
-        items.emplace_back (std::move (item));
-        return ref;
-    }
-
-    void paint (juce::Graphics& g) override
-    {
-        g.fillAll (Colour (0xff1b1b1b));
-        g.setColour (Colour (0xff9a9a9a));
-        g.setFont (arialFont (11.0f, false));
-        for (const auto& c : captions)
-            g.drawText (c.text, c.area, juce::Justification::centredLeft, true);
-    }
-
-    void save (const juce::String& name)
-    {
-        const juce::Image image = paintImage (*this);
-        ASSERT_TRUE (savePng (image, name));
-        EXPECT_GT (galleryFolder().getChildFile (name + ".png").getSize(), 1000) << name;
-        EXPECT_LT (countNear (image, image.getBounds(), Colour (0xff1b1b1b), 0), image.getWidth() * image.getHeight());
-    }
-
-private:
-    struct Caption
-    {
-        juce::String text;
-        juce::Rectangle<int> area;
-    };
-    juce::Array<Caption> captions;
-    std::vector<std::unique_ptr<juce::Component>> items;
+    Board (int w, int h) : GalleryBoard (w, h, 70) {}
 };
 
 // A light panel behind a dark scale.

@@ -10,6 +10,7 @@
 #include "xtextbox.h"
 #include "xviewport.h"
 
+#include "gallery_board.h"
 #include "widget_fixture.h"
 
 using namespace widgettest;
@@ -17,54 +18,11 @@ using juce::Colour;
 
 namespace
 {
-// A dark board with controls and a caption under each.
-class Board : public juce::Component
+// The gallery board, with captions at least 96 pixels wide.
+class Board : public GalleryBoard
 {
 public:
-    Board (int w, int h)
-    {
-        setSize (w, h);
-        setOpaque (true);
-    }
-
-    template <typename C>
-    C& place (std::unique_ptr<C> item, juce::Rectangle<int> bounds, const juce::String& caption)
-    {
-        C& ref = *item;
-        addAndMakeVisible (ref);
-        ref.setBounds (bounds);
-        captions.add ({ caption, { bounds.getX(), bounds.getBottom() + 2, juce::jmax (bounds.getWidth(), 96), 14 } });
-        items.emplace_back (std::move (item));
-        return ref;
-    }
-
-    void paint (juce::Graphics& g) override
-    {
-        g.fillAll (Colour (0xff1b1b1b));
-        g.setColour (Colour (0xff9a9a9a));
-        g.setFont (arialFont (11.0f, false));
-        for (const auto& c : captions)
-            g.drawText (c.text, c.area, juce::Justification::centredLeft, true);
-    }
-
-    void save (const juce::String& name)
-    {
-        const juce::Image image = paintImage (*this);
-        ASSERT_TRUE (savePng (image, name));
-        const juce::File file = galleryFolder().getChildFile (name + ".png");
-        EXPECT_GT (file.getSize(), 1000) << name;
-        // Something besides the board's own colour was drawn.
-        EXPECT_LT (countNear (image, image.getBounds(), Colour (0xff1b1b1b), 0), image.getWidth() * image.getHeight());
-    }
-
-private:
-    struct Caption
-    {
-        juce::String text;
-        juce::Rectangle<int> area;
-    };
-    juce::Array<Caption> captions;
-    std::vector<std::unique_ptr<juce::Component>> items;
+    Board (int w, int h) : GalleryBoard (w, h, 96) {}
 };
 
 juce::Image lamp (int w, int h, Colour colour, const juce::String& text)
