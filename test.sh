@@ -30,4 +30,5 @@ cmake --build "$build" -j "$jobs"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:fast_unwind_on_malloc=0"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+# scripts/in-netns.sh runs CTest under `unshare -n` with only loopback up (and under Xvfb).
 scripts/in-netns.sh ctest --test-dir "$build" --output-on-failure -j "$jobs"
