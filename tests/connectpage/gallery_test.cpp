@@ -49,14 +49,7 @@ protected:
             }
         }
         // Only loopback and the interfaces made here may be up.
-        ifaddrs* list = nullptr;
-        ASSERT_EQ (getifaddrs (&list), 0);
-        const std::set<std::string> ours { "lo", "zc0", "zc1", "zd0", "zd1" };
-        std::string outside;
-        for (const ifaddrs* i = list; i != nullptr; i = i->ifa_next)
-            if ((i->ifa_flags & IFF_UP) != 0 && ours.count (i->ifa_name) == 0)
-                outside = i->ifa_name;
-        freeifaddrs (list);
+        const std::string outside = linktest::upInterfaceOutside ({ "zc0", "zc1", "zd0", "zd1" });
         ASSERT_TRUE (outside.empty()) << "interface " << outside << " is up in the test's own namespace";
         PageRig::SetUp();
     }

@@ -19,11 +19,27 @@
 #include <cstring>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace linktest
 {
+// The name of an interface that is up and is neither loopback nor one of the allowed ones, or
+// empty text when there is none.
+inline std::string upInterfaceOutside (const std::set<std::string>& allowed = {})
+{
+    ifaddrs* list = nullptr;
+    if (getifaddrs (&list) != 0)
+        return "(interfaces unreadable)";
+    std::string outside;
+    for (const ifaddrs* i = list; i != nullptr; i = i->ifa_next)
+        if ((i->ifa_flags & IFF_UP) != 0 && (i->ifa_flags & IFF_LOOPBACK) == 0 && allowed.count (i->ifa_name) == 0)
+            outside = i->ifa_name;
+    freeifaddrs (list);
+    return outside;
+}
+
 // Every socket test must run where nothing can leave the machine: only the loopback interface
 // may be up (run the tests through ./test.sh, or under `unshare -n` after `ip link set lo up`).
 class PrivateNetworkGuard : public ::testing::Environment
@@ -31,13 +47,7 @@ class PrivateNetworkGuard : public ::testing::Environment
 public:
     void SetUp() override
     {
-        ifaddrs* list = nullptr;
-        ASSERT_EQ (getifaddrs (&list), 0);
-        std::string outside;
-        for (const ifaddrs* i = list; i != nullptr; i = i->ifa_next)
-            if ((i->ifa_flags & IFF_UP) != 0 && (i->ifa_flags & IFF_LOOPBACK) == 0)
-                outside = i->ifa_name;
-        freeifaddrs (list);
+        const std::string outside = upInterfaceOutside();
         ASSERT_TRUE (outside.empty()) << "interface " << outside
                                       << " is up: run these tests inside a private network namespace (unshare -n)";
     }
