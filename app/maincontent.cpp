@@ -447,12 +447,27 @@ void MainContentComponent::paint (juce::Graphics& g)
 }
 
 //==============================================================================
-// The keyboard commands arrive with their own work; until then the content offers none and
-// every command goes on to the application (the framework's quit command).
+// The keyboard commands. The content offers those whose windows and pages exist; every other
+// command goes on to the application (the framework's quit command).
 juce::ApplicationCommandTarget* MainContentComponent::getNextCommandTarget() { return findFirstTargetParentComponent(); }
 
-void MainContentComponent::getAllCommands (juce::Array<juce::CommandID>&) {}
+void MainContentComponent::getAllCommands (juce::Array<juce::CommandID>& commands) { commands.add (toggleSetupWindowCommand); }
 
-void MainContentComponent::getCommandInfo (juce::CommandID, juce::ApplicationCommandInfo&) {}
+void MainContentComponent::getCommandInfo (juce::CommandID command, juce::ApplicationCommandInfo& info)
+{
+    if (command == toggleSetupWindowCommand)
+    {
+        info.setInfo ("Toggle SETUP window", {}, "Settings", 0);
+        info.addDefaultKeypress (juce::KeyPress::F9Key, juce::ModifierKeys::noModifiers);
+    }
+}
 
-bool MainContentComponent::perform (const InvocationInfo&) { return false; }
+bool MainContentComponent::perform (const InvocationInfo& info)
+{
+    if (info.commandID == toggleSetupWindowCommand)
+    {
+        toggleSetupWindow (false);
+        return true;
+    }
+    return false;
+}

@@ -94,6 +94,13 @@ public:
     CmessageQueue* getQueue() { return queue.get(); }
     ConnectPage* getConnectPage() { return connectPage.get(); }
     AssignModule& getAssignModule() { return *assignModule; }
+    SetupModule& getSetupModule() { return *setupModule; }
+
+    // The keyboard commands that the editor offers.
+    enum CommandIds
+    {
+        toggleSetupWindowCommand = 0x2009,
+    };
 
 private:
     void applyMainCompact (int value);

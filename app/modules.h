@@ -1,44 +1,93 @@
 #pragma once
 // The module components that the module windows show, and the pages of other areas that the
 // main content component creates once and hands every change record: the user-assign sets, the
-// analyser and the main meter. Each has its final class, name and record handler; their tabs and
-// pages are added by their own work.
+// analyser and the main meter. Each has its final class, name and record handler. The Setup
+// module shows the connection page; the other modules' pages are added by their own work.
 
 #include "cmessage.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <memory>
+
 class ConnectPage;
 class MainContentComponent;
+class iButton;
 
-// A module component: a frame around the tabbed component of one area.
-class ModuleComponent : public juce::Component, public juce::ChangeListener
+// The tab bar of a module: its pages as tabs (colour 0xff3e3e3e, bar depth 36), each tab with a
+// 36 x 36 picture button whose lit picture marks the current tab; a click on a tab's picture
+// selects that tab. Pages are owned by the tab bar unless added as not owned.
+class ModuleTabbedComponent : public juce::TabbedComponent, public juce::Button::Listener
 {
 public:
-    explicit ModuleComponent (const juce::String& name);
-    ~ModuleComponent() override;
+    ModuleTabbedComponent();
+    ~ModuleTabbedComponent() override;
 
+    void addPage (const juce::String& name, juce::Component* page, bool owned, const juce::Image& normal, const juce::Image& lit);
+    // The index of the tab of that name, -1 when the module has no such tab.
+    int findTab (const juce::String& name) const;
+    // The picture button of tab i (null when there is no such tab).
+    iButton* getTabPicture (int index) const;
+    // Lights the picture of the current tab and switches the others off (without notification).
+    void lightCurrentTab();
+
+    void buttonClicked (juce::Button*) override;
+
+    // One change record for the pages of this module.
     virtual void handleMessage (const Cmessage&) {}
 
-    juce::TabbedComponent& getTabs() { return tabs; }
-
-    void paint (juce::Graphics&) override;
-    void resized() override;
-    void changeListenerCallback (juce::ChangeBroadcaster*) override {}
-
 private:
-    juce::TabbedComponent tabs { juce::TabbedButtonBar::TabsAtTop };
+    juce::Array<iButton*> pictures; // owned by their tab buttons
 };
 
-// The Setup module hands every record to the connection page (which it shows without owning).
-class SetupModule : public ModuleComponent
+// The Setup module's tab bar. The console's SETUP screen page chooses the tab; every other record
+// goes to the pages.
+class SetupModuleTabbedComponent : public ModuleTabbedComponent
 {
 public:
-    explicit SetupModule (ConnectPage* page) : ModuleComponent ("SetupModule"), connectPage (page) {}
+    explicit SetupModuleTabbedComponent (ConnectPage* connectPage);
     void handleMessage (const Cmessage& record) override;
+    // The tab that a SETUP screen page shows ("" for none).
+    static juce::String tabForConsolePage (int page);
 
 private:
     ConnectPage* const connectPage;
+};
+
+// A module component: a frame around the tabbed component of one area. Shift+Left and
+// Shift+Right step through its tabs.
+class ModuleComponent : public juce::Component, public juce::ChangeListener
+{
+public:
+    ModuleComponent (const juce::String& name, std::unique_ptr<ModuleTabbedComponent> tabs = {});
+    ~ModuleComponent() override;
+
+    virtual void handleMessage (const Cmessage& record) { tabs->handleMessage (record); }
+
+    ModuleTabbedComponent& getTabs() { return *tabs; }
+
+    void paint (juce::Graphics&) override;
+    void resized() override;
+    bool keyPressed (const juce::KeyPress&) override;
+    void changeListenerCallback (juce::ChangeBroadcaster*) override;
+
+protected:
+    // The module's own reaction to a change of its current tab.
+    virtual void tabChanged() {}
+
+private:
+    std::unique_ptr<ModuleTabbedComponent> tabs;
+};
+
+// The Setup module: the connection page (shown, not owned) and the setup pages.
+class SetupModule : public ModuleComponent
+{
+public:
+    explicit SetupModule (ConnectPage* page);
+
+protected:
+    // The page of the new tab is laid out again.
+    void tabChanged() override;
 };
 
 class RoutingModule : public ModuleComponent
@@ -74,6 +123,7 @@ public:
     juce::TabbedButtonBar& getTabBar() { return getTabs().getTabbedButtonBar(); }
     // The three "UserControl" pages, set A, B and C.
     void handleUserControls (const Cmessage&) {}
+    void handleMessage (const Cmessage& record) override { handleUserControls (record); }
 };
 
 class RecorderModule : public ModuleComponent

@@ -1,15 +1,30 @@
 #include "modulewindows.h"
 
+#include "application.h"
 #include "clocalprefs.h"
 #include "croot.h"
+#include "maincontent.h"
 #include "progresswindow.h"
 #include "windowopeners.h"
 
 namespace
 {
-// Window-state indices of the saved windows that are never reopened at start.
+// Window-state indices.
+constexpr int kSetupWindow = 1;
+constexpr int kRoutingWindow = 2;
+constexpr int kShowControlWindow = 3;
 constexpr int kRecorderWindow = 6;
+constexpr int kMeterWindow = 11;
 constexpr int kRtaWindow = 12;
+constexpr int kMainMeterWindow = 27;
+// A saved placement of this many characters or fewer counts as none.
+constexpr int kNoSavedState = 10;
+
+const juce::Colour kWindowBackground (0xff2f2f2f);
+const juce::Colour kTitleColour (0xff63a9ff);
+
+MainContentComponent* windowOwner = nullptr;
+std::unique_ptr<SetupWindow> setupWindow;
 
 class FrameWindowOpeners : public WindowOpeners
 {
@@ -21,19 +36,175 @@ public:
 FrameWindowOpeners frameOpeners;
 
 Clocalprefs* guiPrefs() { return consoleRoot != nullptr ? consoleRoot->guiPrefs : nullptr; }
+
+Cwindowstate* windowState (int index)
+{
+    Clocalprefs* prefs = guiPrefs();
+    return prefs != nullptr && index >= 0 && index < Clocalprefs::kWindows ? prefs->windowStates[static_cast<size_t> (index)] : nullptr;
+}
+
+juce::String savedState (int index)
+{
+    Cwindowstate* state = windowState (index);
+    return state != nullptr ? juce::String (state->state->getString()) : juce::String();
+}
+
+void setOpenFlag (int index, int value)
+{
+    if (Cwindowstate* state = windowState (index))
+        state->actpage->setValue (value);
+}
+
+// Empties the slot first, then deletes the window (whose destructor stores its placement).
+template <typename Window>
+void deleteWindow (std::unique_ptr<Window>& slot)
+{
+    std::unique_ptr<Window> window = std::move (slot);
+    window.reset();
+}
+
+// The standard size of a fixed window, or an empty rectangle for a window that keeps the size
+// it was given.
+juce::Rectangle<int> standardSize (int index)
+{
+    switch (index)
+    {
+        case kSetupWindow: return { SetupWindow::kWidth, SetupWindow::kHeight };
+        case kRoutingWindow: return { 1002, 554 };
+        case kShowControlWindow: return { 880, 570 };
+        case kRecorderWindow:
+        {
+            Clocalprefs* prefs = guiPrefs();
+            return prefs != nullptr && prefs->reccompact->getValue() == 0 ? juce::Rectangle<int> (880, 510) : juce::Rectangle<int>();
+        }
+        case kMeterWindow: return { 810, 474 };
+        case kMainMeterWindow: return { 130, 270 };
+        default: return {};
+    }
+}
+
+// Centres the window at the given size on the work area of its display.
+void centreOnDisplay (juce::DocumentWindow& window, int width, int height)
+{
+    juce::Rectangle<int> area (0, 0, width, height);
+    if (const auto* display = juce::Desktop::getInstance().getDisplays().getDisplayForRect (window.getScreenBounds()))
+        area = display->userArea;
+    window.setBounds (area.getX() + area.getWidth() / 2 - width / 2, area.getY() + area.getHeight() / 2 - height / 2, width, height);
+}
+
+// Shows the window without taking the keyboard focus; key presses reach the commands.
+void bringUp (ModuleWindow& window)
+{
+    window.setWantsKeyboardFocus (false);
+    window.setVisible (true);
+    window.toFront (false);
+    window.removeKeyListener (getCommandManager().getKeyMappings());
+    window.addKeyListener (getCommandManager().getKeyMappings());
+}
 } // namespace
+
+//==============================================================================
+ModuleWindow::ModuleWindow (const juce::String& title, int buttons, int width, int height, int stateIndexToUse, int onTopFlagToUse)
+    : juce::DocumentWindow (title, kWindowBackground, buttons, true), stateIndex (stateIndexToUse), onTopFlag (onTopFlagToUse)
+{
+    setColour (juce::DocumentWindow::textColourId, kTitleColour);
+    setSize (width, height);
+}
+
+ModuleWindow::~ModuleWindow()
+{
+    if (commandManagerExists())
+        removeKeyListener (getCommandManager().getKeyMappings());
+    if (Cwindowstate* state = windowState (stateIndex))
+    {
+        const juce::String placement = getWindowStateAsString();
+        state->state->parseValue (placement.toRawUTF8(), static_cast<int> (placement.getNumBytesAsUTF8()));
+    }
+}
+
+bool ModuleWindow::keyPressed (const juce::KeyPress& key)
+{
+    if (key.getKeyCode() == juce::KeyPress::escapeKey
+        && ! key.getModifiers().isAnyModifierKeyDown())
+    {
+        closeButtonPressed();
+        return true;
+    }
+    return false;
+}
+
+void ModuleWindow::closeButtonPressed()
+{
+    setOpenFlag (stateIndex, 0);
+    if (this == setupWindow.get())
+        deleteWindow (setupWindow);
+}
+
+void ModuleWindow::maximiseButtonPressed()
+{
+    Clocalprefs* prefs = guiPrefs();
+    if (prefs == nullptr || onTopFlag < 0)
+        return;
+    Cparam* flag = prefs->winontop[static_cast<size_t> (onTopFlag)];
+    flag->toggle();
+    const bool onTop = flag->getValue() != 0;
+    setAlwaysOnTop (onTop);
+    if (auto* button = getMaximiseButton())
+        button->setToggleState (onTop, juce::dontSendNotification);
+}
+
+void ModuleWindow::applyOnTopFlag()
+{
+    Clocalprefs* prefs = guiPrefs();
+    if (prefs == nullptr || onTopFlag < 0)
+        return;
+    const bool onTop = prefs->winontop[static_cast<size_t> (onTopFlag)]->getValue() != 0;
+    if (onTop)
+        setAlwaysOnTop (true);
+    if (auto* button = getMaximiseButton())
+        button->setToggleState (onTop, juce::dontSendNotification);
+}
+
+SetupWindow::SetupWindow()
+    : ModuleWindow ("Setup", juce::DocumentWindow::minimiseButton | juce::DocumentWindow::closeButton, kWidth, kHeight, kSetupWindow, -1)
+{
+}
+
+SetupWindow* getSetupWindow() { return setupWindow.get(); }
+
+//==============================================================================
+void restoreWindowState (int index, juce::DocumentWindow& window)
+{
+    const juce::String saved = savedState (index);
+    if (saved.length() <= kNoSavedState)
+    {
+        centreOnDisplay (window, window.getWidth(), window.getHeight());
+    }
+    else
+    {
+        window.restoreWindowStateFromString (saved);
+        if (const auto size = standardSize (index); ! size.isEmpty())
+            window.setSize (size.getWidth(), size.getHeight());
+    }
+    setOpenFlag (index, 1);
+}
 
 void resetWindowSizes()
 {
+    if (setupWindow != nullptr)
+        setupWindow->setSize (SetupWindow::kWidth, SetupWindow::kHeight);
     if (auto* window = JuceProgressWindow::getInstance())
         window->setSize (350, 160);
 }
+
+void deleteModuleWindows() { deleteWindow (setupWindow); }
 
 void closeAllWindows (bool clearStates)
 {
     if (juce::Desktop::getInstance().getGlobalScaleFactor() != 1.0f)
         juce::Desktop::getInstance().setGlobalScaleFactor (1.0f);
     resetWindowSizes();
+    deleteModuleWindows();
 
     if (Clocalprefs* prefs = guiPrefs(); clearStates && prefs != nullptr)
     {
@@ -75,8 +246,37 @@ void restoreWindowsAtStartup (MainContentComponent&)
     prefs->windowStates[kRtaWindow]->actpage->setValue (0);
 }
 
-// No module window can be opened yet: the windows come with their own work.
-void toggleSetupWindow (bool) {}
+void toggleSetupWindow (bool show)
+{
+    if (! show && setupWindow != nullptr)
+    {
+        setupWindow->closeButtonPressed();
+        return;
+    }
+    if (windowOwner == nullptr)
+        return;
+    if (setupWindow == nullptr)
+        setupWindow = std::make_unique<SetupWindow>();
+    SetupWindow& window = *setupWindow;
+    window.setContentNonOwned (&windowOwner->getSetupModule(), false);
+    window.setUsingNativeTitleBar (false);
+    window.setResizable (false, false);
+    restoreWindowState (kSetupWindow, window);
+    // Placed once more from the same saved state, now with the title bar counted: without one the
+    // module gets the window's whole standard height below the title bar.
+    const juce::String saved = savedState (kSetupWindow);
+    if (saved.length() <= kNoSavedState)
+    {
+        centreOnDisplay (window, SetupWindow::kWidth, SetupWindow::kHeight + window.getTitleBarHeight());
+    }
+    else
+    {
+        window.restoreWindowStateFromString (saved);
+        window.setSize (SetupWindow::kWidth, SetupWindow::kHeight);
+    }
+    bringUp (window);
+}
+
 void toggleRoutingWindow (bool) {}
 void toggleShowControlWindow (bool) {}
 void toggleLibraryWindow (bool) {}
@@ -86,4 +286,10 @@ void toggleEditAssignWindow (bool) {}
 void toggleMeterWindow (bool) {}
 void showRtaWindow() {}
 
-void installWindowOpeners (MainContentComponent* owner) { setWindowOpeners (owner != nullptr ? &frameOpeners : nullptr); }
+void installWindowOpeners (MainContentComponent* owner)
+{
+    if (owner == nullptr)
+        deleteModuleWindows();
+    windowOwner = owner;
+    setWindowOpeners (owner != nullptr ? &frameOpeners : nullptr);
+}

@@ -1,12 +1,59 @@
 #pragma once
-// The module windows and their saved state. The windows themselves (and their show and toggle
-// operations) arrive with the module windows' own work; what the main window already relies on
-// is here: the standard sizes, closing every window at exit, and the restore at start-up with
-// its rules for the flags that are never restored.
+// The module windows and their saved state. Each window is one top-level window in a global slot
+// that is empty until the window first opens and empty again once it is closed; it shows a module
+// component that the main content component owns. Its open flag and placement live in the
+// settings tree ("-guiprefs/windows"), so that the next run can reopen it where it was.
+// The Setup window is built; the other windows' toggles do nothing until their modules have
+// pages to show.
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
 class MainContentComponent;
+
+// A module window: a framework-drawn document window in the editor's colours. Escape (without
+// Shift, Ctrl or Alt) closes it like its close button; its destructor stores its placement.
+class ModuleWindow : public juce::DocumentWindow
+{
+public:
+    // stateIndex: its node in "-guiprefs/windows"; onTopFlag: its "-guiprefs/winontop" leaf, or
+    // -1 for a window without a maximise button.
+    ModuleWindow (const juce::String& title, int buttons, int width, int height, int stateIndex, int onTopFlag);
+    ~ModuleWindow() override;
+
+    int getStateIndex() const { return stateIndex; }
+
+    bool keyPressed (const juce::KeyPress&) override;
+    // Clears the open flag, empties the window's slot and deletes the window.
+    void closeButtonPressed() override;
+    // Toggles the window's always-on-top flag; the window itself never maximises.
+    void maximiseButtonPressed() override;
+
+    // Applies the always-on-top flag (an off flag does not clear it) and shows it on the
+    // maximise button.
+    void applyOnTopFlag();
+
+private:
+    const int stateIndex;
+    const int onTopFlag;
+};
+
+class SetupWindow : public ModuleWindow
+{
+public:
+    static constexpr int kWidth = 600, kHeight = 406;
+    SetupWindow();
+};
+
+// The open Setup window, or null.
+SetupWindow* getSetupWindow();
+
+// Places a window from its saved state: centred on its display at its current size when there is
+// none, else where it was (the fixed windows at their standard size). Sets its open flag.
+void restoreWindowState (int stateIndex, juce::DocumentWindow& window);
+
+// Deletes every open module window without changing the open flags (each stores its
+// placement): for the end of the main content component, whose modules the windows show.
+void deleteModuleWindows();
 
 // Gives every open window its standard or fitted size (keeping positions); the link's progress
 // window, which always exists, 350 x 160.
@@ -34,5 +81,6 @@ void toggleEditAssignWindow (bool show);
 void toggleMeterWindow (bool show);
 void showRtaWindow();
 
-// Installs the frame's window openers for the selector pop-ups (null: the do-nothing stand-in).
+// Installs the frame's window openers for the selector pop-ups (null: the do-nothing stand-in)
+// and the owner whose module components the windows show; null also deletes the open windows.
 void installWindowOpeners (MainContentComponent* owner);

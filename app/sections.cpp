@@ -1,7 +1,22 @@
 #include "sections.h"
 
-#include "croot.h"
+#include "apppictures.h"
 #include "clocalprefs.h"
+#include "croot.h"
+#include "modulewindows.h"
+#include "xbutton.h"
+
+namespace
+{
+constexpr int kSetupWindowState = 1;
+
+Cparam* setupOpenFlag()
+{
+    return consoleRoot != nullptr && consoleRoot->guiPrefs != nullptr ? consoleRoot->guiPrefs->windowStates[kSetupWindowState]->actpage : nullptr;
+}
+
+bool compactMode() { return consoleRoot != nullptr && consoleRoot->guiPrefs->maincompact->getValue() != 0; }
+} // namespace
 
 //==============================================================================
 ChannelSection::ChannelSection (MainContentComponent& ownerComponent) : owner (ownerComponent)
@@ -56,13 +71,46 @@ void FaderSection::showBank()
 void FaderSection::paint (juce::Graphics& g) { g.fillAll (juce::Colour (0xff111111)); }
 
 //==============================================================================
-MainSection::MainSection (MainContentComponent& ownerComponent) : owner (ownerComponent) { setName ("MainSection"); }
+MainSection::MainSection (MainContentComponent& ownerComponent) : owner (ownerComponent)
+{
+    setName ("MainSection");
+    setupButton = std::make_unique<iButton>();
+    setupButton->setImages (AppPictures::setupNormal(), AppPictures::setupLit());
+    setupButton->setClickingTogglesState (true);
+    setupButton->addListener (this);
+    setupButton->setTooltip ("Setup");
+    if (Cparam* flag = setupOpenFlag())
+        setupButton->setToggleState (flag->getValue() == 1, juce::dontSendNotification);
+    addAndMakeVisible (*setupButton);
+    resized();
+}
 
-bool MainSection::handleMessage (const Cmessage&) { return false; }
+MainSection::~MainSection() { setupButton->removeListener (this); }
+
+bool MainSection::handleMessage (const Cmessage& record)
+{
+    if (record.kind == 'N' && record.pointer != nullptr && record.pointer == setupOpenFlag())
+        setupButton->setToggleState (setupOpenFlag()->getValue() == 1, juce::dontSendNotification);
+    return false;
+}
+
+void MainSection::resized() { setupButton->setBounds (10, 6, 36, 36); }
+
+void MainSection::buttonClicked (juce::Button* button)
+{
+    if (button != setupButton.get())
+        return;
+    toggleSetupWindow (setupButton->getToggleState());
+    juce::ModalComponentManager::getInstance()->bringModalComponentsToFront();
+}
 
 void MainSection::paint (juce::Graphics& g)
 {
     g.fillAll (juce::Colour (0xff2f2f2f));
-    g.setColour (juce::Colour (0xff4b4b4b));
-    g.drawRect (getLocalBounds());
+    g.setColour (juce::Colour (0xff8a8a8a));
+    g.fillRect (0, 0, 2, getHeight());
+    g.setColour (juce::Colour (0xffededed));
+    g.setFont (juce::Font ("Arial", 12.0f, juce::Font::plain));
+    const juce::Rectangle<int> caption = compactMode() ? juce::Rectangle<int> (8, 40, 40, 16) : juce::Rectangle<int> (8, 40, 36, 16);
+    g.drawText ("Setup", caption, juce::Justification::centred, false);
 }

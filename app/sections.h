@@ -2,13 +2,17 @@
 // The three sections of the main window: the channel section (editor of the selected channel,
 // across the top), the fader section (the strips of the active fader layer, inside the
 // drag-scrolling viewport) and the main section (the panel at the right edge). Each has its
-// final name, size and record handler; their controls and pages are added by their own work.
+// final name, size and record handler; the main section has its Setup button, the other controls
+// and pages are added by their own work.
 
 #include "cmessage.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <memory>
+
 class MainContentComponent;
+class iButton;
 
 class ChannelSection : public juce::Component, public juce::ChangeListener
 {
@@ -54,17 +58,24 @@ private:
     int shownCount = 80;
 };
 
-class MainSection : public juce::Component
+class MainSection : public juce::Component, public juce::Button::Listener
 {
 public:
     static constexpr int kWidth = 188, kCompactWidth = 51, kHeight = 712;
 
     explicit MainSection (MainContentComponent& owner);
+    ~MainSection() override;
 
     bool handleMessage (const Cmessage& record);
 
+    // Opens the Setup window while on, closes it while off; it follows the window's open flag.
+    iButton& getSetupButton() { return *setupButton; }
+
     void paint (juce::Graphics&) override;
+    void resized() override;
+    void buttonClicked (juce::Button*) override;
 
 private:
     [[maybe_unused]] MainContentComponent& owner;
+    std::unique_ptr<iButton> setupButton;
 };
