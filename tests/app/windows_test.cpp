@@ -227,11 +227,16 @@ TEST_F (SetupWindowTest, ScreenshotWithTwoConsolesFound)
     const auto pictureArea = setup->getLocalArea (&picture, picture.getLocalBounds());
     EXPECT_EQ (image.getPixelAt (pictureArea.getX() + 6, pictureArea.getY() + 30), AppPictures::connectionTabLit().getPixelAt (6, 30));
 
-    const juce::File file = galleryFolder().getChildFile ("setup-window.png");
-    file.deleteFile();
-    juce::FileOutputStream out (file);
-    ASSERT_TRUE (out.openedOk());
-    juce::PNGImageFormat png;
-    ASSERT_TRUE (png.writeImageToStream (image, out));
+    // The main window behind it, with the Setup button lit.
+    const juce::Image main = window().createComponentSnapshot (window().getLocalBounds());
+    for (const auto& [picture, name] : { std::pair (image, "setup-window.png"), std::pair (main, "main-window.png") })
+    {
+        const juce::File file = galleryFolder().getChildFile (name);
+        file.deleteFile();
+        juce::FileOutputStream out (file);
+        ASSERT_TRUE (out.openedOk());
+        juce::PNGImageFormat png;
+        ASSERT_TRUE (png.writeImageToStream (picture, out));
+    }
 }
 } // namespace apptest
