@@ -36,18 +36,6 @@ JuceDialogs& juceDialogs()
     return instance;
 }
 
-bool linkConnected()
-{
-    auto* com = oscCom.load();
-    return com != nullptr && com->isConnected();
-}
-
-bool linkSendNode (Cnode& leaf)
-{
-    auto* com = oscCom.load();
-    return com != nullptr && com->sendNode (leaf);
-}
-
 Clocalprefs& guiPrefs() { return *consoleRoot->guiPrefs; }
 
 // The toggle of the module window that shows console screen s (none for CHAN, FX and LOCK).
@@ -99,12 +87,11 @@ MainContentComponent::MainContentComponent (juce::DocumentWindow* window) : main
     // The OSC object with its UDP connection, and the subscription thread; then the seams through
     // which the model and the widgets reach the link.
     link = std::make_unique<ConsoleLink> (this);
-    setConsoleLink (&linkConnected, &linkSendNode);
-    setConsoleLinkSeam ({ &linkConnected,
+    setConsoleLinkSeam ({ &consoleLinkConnected,
                           [] (std::string text) { transferTextToConsole (text.data(), static_cast<int> (text.size())); },
-                          [] (Cparam& leaf) { return linkSendNode (leaf); } });
-    MeterConnection::setSource (&linkConnected);
-    SelectorConnection::setSource (&linkConnected);
+                          [] (Cparam& leaf) { return consoleLinkSendNode (leaf); } });
+    MeterConnection::setSource (&consoleLinkConnected);
+    SelectorConnection::setSource (&consoleLinkConnected);
     // The connection page shows the link's device list, so it comes right after the link.
     connectPage = std::make_unique<ConnectPage> (link->devices);
 
@@ -217,7 +204,6 @@ MainContentComponent::~MainContentComponent()
     // No thread posts any more: the queue leaves the setters' way, then goes; then the link.
     queueSink.detach();
     queue.reset();
-    setConsoleLink (nullptr, nullptr);
     setConsoleLinkSeam ({});
     MeterConnection::setSource (nullptr);
     SelectorConnection::setSource (nullptr);

@@ -1,5 +1,19 @@
 #include "consolelink.h"
 
+#include "dispatcher.h"
+
+bool consoleLinkConnected()
+{
+    auto* link = oscCom.load();
+    return link != nullptr && link->isConnected();
+}
+
+bool consoleLinkSendNode (Cnode& leaf)
+{
+    auto* link = oscCom.load();
+    return link != nullptr && link->sendNode (leaf);
+}
+
 ConsoleLink::ConsoleLink (juce::MessageListener* guiListener, bool withNetwork)
     : com (withNetwork), decoders (guiListener), sync (com), sub (guiListener)
 {
@@ -8,4 +22,7 @@ ConsoleLink::ConsoleLink (juce::MessageListener* guiListener, bool withNetwork)
     hooks.addDiscoveredConsole = &addDiscoveredConsole;
     hooks.checkConsoleStatus = &checkConsoleStatus;
     com.setHooks (std::move (hooks));
+    setConsoleLink (&consoleLinkConnected, &consoleLinkSendNode);
 }
+
+ConsoleLink::~ConsoleLink() { setConsoleLink (nullptr, nullptr); }

@@ -2,8 +2,9 @@
 // The link objects of the run, built in the order the application needs them: the OSC object
 // with its UDP connection, the device list, the report decoders, the synchronisation thread
 // and the subscription thread. Building it connects them: the OSC object's reports go to the
-// decoders, its discovery and status replies to the connection start. They are torn down in the
-// opposite order (the subscription thread first, which sends "/unsubscribe").
+// decoders, its discovery and status replies to the connection start, and the change
+// dispatcher's console seam to the OSC object. They are torn down in the opposite order (the
+// subscription thread first, which sends "/unsubscribe").
 
 #include "decoders.h"
 #include "discovery.h"
@@ -17,6 +18,7 @@ public:
     // guiListener receives the meter records (the main content component); without a network
     // nothing is sent or received.
     explicit ConsoleLink (juce::MessageListener* guiListener, bool withNetwork = true);
+    ~ConsoleLink();
 
     // Starts the subscription thread; the change queue should exist by then.
     void startSubscriptions() { sub.startThread(); }
@@ -27,3 +29,8 @@ public:
     osc::Synchroniser sync;
     OscSub sub;
 };
+
+// Whether the OSC object of the run is connected to a console (false while there is none).
+bool consoleLinkConnected();
+// Sends one leaf to the console through the OSC object of the run (false when nothing is sent).
+bool consoleLinkSendNode (Cnode& leaf);

@@ -9,6 +9,7 @@
 
 #include "cmessage.h"
 #include "dialogs.h"
+#include "dispatcher.h"
 
 #include <oscpack/osc/OscOutboundPacketStream.h>
 
@@ -210,16 +211,7 @@ void OscSub::unsubscribeAll()
     slots.fill ({});
 }
 
-void OscSub::sendSoloSwitches()
-{
-    linkleaves::setValue (linkleaves::local ("sendsolo"), 1);
-    osc::OscCom* com = oscCom.load();
-    if (com == nullptr || consoleRoot == nullptr || consoleRoot->stat == nullptr)
-        return;
-    for (Cparam* solo : consoleRoot->stat->soloSwitches)
-        if (solo != nullptr)
-            com->sendNode (*solo);
-}
+void OscSub::sendSoloSwitches() { ::sendSoloSwitches(); }
 
 void OscSub::sendTapeState (int state)
 {
