@@ -6,6 +6,26 @@
 using juce::Colour;
 using juce::TextButton;
 
+namespace
+{
+// A bound switch button is on while its leaf is 1.
+void showLeaf (juce::Button& button, const Cparam* leaf)
+{
+    if (leaf != nullptr)
+        button.setToggleState (leaf->getValue() == 1, juce::dontSendNotification);
+}
+
+// Shows the leaf and listens to the button's own clicks; a bound button is visible.
+void bindLeaf (juce::Button& button, juce::Button::Listener& listener, const Cparam* leaf)
+{
+    if (leaf == nullptr)
+        return;
+    showLeaf (button, leaf);
+    button.addListener (&listener);
+    button.setVisible (true);
+}
+} // namespace
+
 //==============================================================================
 // xButton
 
@@ -23,18 +43,10 @@ xButton::xButton() : xButton ("xButton", Colour (WidgetColours::accent)) {}
 void xButton::setParam (Cparam* newLeaf)
 {
     leaf = newLeaf;
-    if (leaf == nullptr)
-        return;
-    setToggleState (leaf->getValue() == 1, juce::dontSendNotification);
-    addListener (this);
-    setVisible (true);
+    bindLeaf (*this, *this, leaf);
 }
 
-void xButton::refresh()
-{
-    if (leaf != nullptr)
-        setToggleState (leaf->getValue() == 1, juce::dontSendNotification);
-}
+void xButton::refresh() { showLeaf (*this, leaf); }
 
 void xButton::toggleParam()
 {
@@ -68,18 +80,10 @@ gButton::gButton() : juce::Button ("gButton") { setTriggeredOnMouseDown (true); 
 void gButton::setParam (Cparam* newLeaf)
 {
     leaf = newLeaf;
-    if (leaf == nullptr)
-        return;
-    setToggleState (leaf->getValue() == 1, juce::dontSendNotification);
-    addListener (this);
-    setVisible (true);
+    bindLeaf (*this, *this, leaf);
 }
 
-void gButton::refresh()
-{
-    if (leaf != nullptr)
-        setToggleState (leaf->getValue() == 1, juce::dontSendNotification);
-}
+void gButton::refresh() { showLeaf (*this, leaf); }
 
 void gButton::colourChanged() { repaint(); }
 
@@ -151,17 +155,11 @@ void iButton::rebind()
 {
     if (leaf == nullptr)
         return;
-    setToggleState (leaf->getValue() == 1, juce::dontSendNotification);
-    addListener (this);
-    setVisible (true);
+    bindLeaf (*this, *this, leaf);
     setTriggeredOnMouseDown (true);
 }
 
-void iButton::refresh()
-{
-    if (leaf != nullptr)
-        setToggleState (leaf->getValue() == 1, juce::dontSendNotification);
-}
+void iButton::refresh() { showLeaf (*this, leaf); }
 
 void iButton::setImages (const juce::Image& normal, const juce::Image& down)
 {
