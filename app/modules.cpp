@@ -39,11 +39,7 @@ void ModuleTabbedComponent::addPage (const juce::String& name, juce::Component* 
     lightCurrentTab();
 }
 
-int ModuleTabbedComponent::findTab (const juce::String& name) const
-{
-    const juce::StringArray names = getTabNames();
-    return names.indexOf (name);
-}
+int ModuleTabbedComponent::findTab (const juce::String& name) const { return getTabNames().indexOf (name); }
 
 iButton* ModuleTabbedComponent::getTabPicture (int index) const { return pictures[index]; }
 
@@ -116,7 +112,6 @@ ModuleComponent::ModuleComponent (const juce::String& name, std::unique_ptr<Modu
     addAndMakeVisible (*tabs);
     tabs->getTabbedButtonBar().addChangeListener (this);
     setWantsKeyboardFocus (true);
-    setMouseClickGrabsKeyboardFocus (true);
 }
 
 ModuleComponent::~ModuleComponent() { tabs->getTabbedButtonBar().removeChangeListener (this); }

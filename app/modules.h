@@ -123,7 +123,6 @@ public:
     juce::TabbedButtonBar& getTabBar() { return getTabs().getTabbedButtonBar(); }
     // The three "UserControl" pages, set A, B and C.
     void handleUserControls (const Cmessage&) {}
-    void handleMessage (const Cmessage& record) override { handleUserControls (record); }
 };
 
 class RecorderModule : public ModuleComponent

@@ -104,8 +104,8 @@ void bringUp (ModuleWindow& window)
 } // namespace
 
 //==============================================================================
-ModuleWindow::ModuleWindow (const juce::String& title, int buttons, int width, int height, int stateIndexToUse, int onTopFlagToUse)
-    : juce::DocumentWindow (title, kWindowBackground, buttons, true), stateIndex (stateIndexToUse), onTopFlag (onTopFlagToUse)
+ModuleWindow::ModuleWindow (const juce::String& title, int buttons, int width, int height, int stateIndexToUse)
+    : juce::DocumentWindow (title, kWindowBackground, buttons, true), stateIndex (stateIndexToUse)
 {
     setColour (juce::DocumentWindow::textColourId, kTitleColour);
     setSize (width, height);
@@ -140,33 +140,8 @@ void ModuleWindow::closeButtonPressed()
         deleteWindow (setupWindow);
 }
 
-void ModuleWindow::maximiseButtonPressed()
-{
-    Clocalprefs* prefs = guiPrefs();
-    if (prefs == nullptr || onTopFlag < 0)
-        return;
-    Cparam* flag = prefs->winontop[static_cast<size_t> (onTopFlag)];
-    flag->toggle();
-    const bool onTop = flag->getValue() != 0;
-    setAlwaysOnTop (onTop);
-    if (auto* button = getMaximiseButton())
-        button->setToggleState (onTop, juce::dontSendNotification);
-}
-
-void ModuleWindow::applyOnTopFlag()
-{
-    Clocalprefs* prefs = guiPrefs();
-    if (prefs == nullptr || onTopFlag < 0)
-        return;
-    const bool onTop = prefs->winontop[static_cast<size_t> (onTopFlag)]->getValue() != 0;
-    if (onTop)
-        setAlwaysOnTop (true);
-    if (auto* button = getMaximiseButton())
-        button->setToggleState (onTop, juce::dontSendNotification);
-}
-
 SetupWindow::SetupWindow()
-    : ModuleWindow ("Setup", juce::DocumentWindow::minimiseButton | juce::DocumentWindow::closeButton, kWidth, kHeight, kSetupWindow, -1)
+    : ModuleWindow ("Setup", juce::DocumentWindow::minimiseButton | juce::DocumentWindow::closeButton, kWidth, kHeight, kSetupWindow)
 {
 }
 
@@ -262,18 +237,9 @@ void toggleSetupWindow (bool show)
     window.setUsingNativeTitleBar (false);
     window.setResizable (false, false);
     restoreWindowState (kSetupWindow, window);
-    // Placed once more from the same saved state, now with the title bar counted: without one the
-    // module gets the window's whole standard height below the title bar.
-    const juce::String saved = savedState (kSetupWindow);
-    if (saved.length() <= kNoSavedState)
-    {
+    // Without a saved placement the module gets the whole standard height below the title bar.
+    if (savedState (kSetupWindow).length() <= kNoSavedState)
         centreOnDisplay (window, SetupWindow::kWidth, SetupWindow::kHeight + window.getTitleBarHeight());
-    }
-    else
-    {
-        window.restoreWindowStateFromString (saved);
-        window.setSize (SetupWindow::kWidth, SetupWindow::kHeight);
-    }
     bringUp (window);
 }
 

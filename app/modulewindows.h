@@ -15,9 +15,8 @@ class MainContentComponent;
 class ModuleWindow : public juce::DocumentWindow
 {
 public:
-    // stateIndex: its node in "-guiprefs/windows"; onTopFlag: its "-guiprefs/winontop" leaf, or
-    // -1 for a window without a maximise button.
-    ModuleWindow (const juce::String& title, int buttons, int width, int height, int stateIndex, int onTopFlag);
+    // stateIndex: its node in "-guiprefs/windows".
+    ModuleWindow (const juce::String& title, int buttons, int width, int height, int stateIndex);
     ~ModuleWindow() override;
 
     int getStateIndex() const { return stateIndex; }
@@ -25,16 +24,9 @@ public:
     bool keyPressed (const juce::KeyPress&) override;
     // Clears the open flag, empties the window's slot and deletes the window.
     void closeButtonPressed() override;
-    // Toggles the window's always-on-top flag; the window itself never maximises.
-    void maximiseButtonPressed() override;
-
-    // Applies the always-on-top flag (an off flag does not clear it) and shows it on the
-    // maximise button.
-    void applyOnTopFlag();
 
 private:
     const int stateIndex;
-    const int onTopFlag;
 };
 
 class SetupWindow : public ModuleWindow

@@ -78,7 +78,6 @@ MainSection::MainSection (MainContentComponent& ownerComponent) : owner (ownerCo
     setupButton->setImages (AppPictures::setupNormal(), AppPictures::setupLit());
     setupButton->setClickingTogglesState (true);
     setupButton->addListener (this);
-    setupButton->setTooltip ("Setup");
     if (Cparam* flag = setupOpenFlag())
         setupButton->setToggleState (flag->getValue() == 1, juce::dontSendNotification);
     addAndMakeVisible (*setupButton);
@@ -89,8 +88,8 @@ MainSection::~MainSection() { setupButton->removeListener (this); }
 
 bool MainSection::handleMessage (const Cmessage& record)
 {
-    if (record.kind == 'N' && record.pointer != nullptr && record.pointer == setupOpenFlag())
-        setupButton->setToggleState (setupOpenFlag()->getValue() == 1, juce::dontSendNotification);
+    if (Cparam* flag = setupOpenFlag(); record.kind == 'N' && flag != nullptr && record.pointer == flag)
+        setupButton->setToggleState (flag->getValue() == 1, juce::dontSendNotification);
     return false;
 }
 
