@@ -1,13 +1,14 @@
-#include "application.h"
+#include "app/application.h"
 
-#include "clocalprefs.h"
-#include "croot.h"
-#include "discovery.h"
-#include "filestore.h"
-#include "maincontent.h"
-#include "modulewindows.h"
-#include "showfile.h"
-#include "startup.h"
+#include "app/maincontent.h"
+#include "app/modulewindows.h"
+#include "link/discovery.h"
+#include "model/console/clocalprefs.h"
+#include "model/console/croot.h"
+#include "model/files/filestore.h"
+#include "model/files/showfile.h"
+#include "model/files/startup.h"
+#include "widgets/frame/frameservices.h"
 
 #include <chrono>
 #include <cstdio>
@@ -16,6 +17,23 @@
 namespace
 {
 std::unique_ptr<juce::ApplicationCommandManager> commandManager;
+
+// What the pages of the other libraries reach of the frame: the command manager (while it
+// exists) and the main window's title.
+class ApplicationFrameServices : public FrameServices
+{
+public:
+    juce::ApplicationCommandManager* getCommandManager() override { return commandManager.get(); }
+
+    void setMainWindowTitle (const juce::String& title) override
+    {
+        if (auto* app = dynamic_cast<K47EditApplication*> (juce::JUCEApplication::getInstance()))
+            if (auto* window = app->getMainWindow())
+                window->setName (title);
+    }
+};
+
+ApplicationFrameServices applicationFrameServices;
 
 // A saved window state of this length or less counts as none.
 constexpr int kShortestWindowState = 11;
@@ -120,6 +138,7 @@ K47EditApplication::MainWindow::MainWindow()
 
     setUsingNativeTitleBar (true);
     addToDesktop (getDesktopWindowStyleFlags());
+    setFrameServices (&applicationFrameServices);
 
     content = std::make_unique<MainContentComponent> (this);
     setContentNonOwned (content.get(), true);
@@ -163,6 +182,7 @@ K47EditApplication::MainWindow::MainWindow()
 K47EditApplication::MainWindow::~MainWindow()
 {
     cancelPendingUpdate();
+    setFrameServices (nullptr);
     if (commandManagerExists())
         removeKeyListener (getCommandManager().getKeyMappings());
     keyMap.reset();
@@ -178,7 +198,7 @@ void K47EditApplication::MainWindow::handleAsyncUpdate()
     commands.getKeyMappings()->resetToDefaultMappings();
     commands.setFirstCommandTarget (content.get());
     readKeyMap();
-    restoreWindowsAtStartup (*content);
+    restoreWindowsAtStartup();
 
     if (benchmarkRun())
     {

@@ -1,6 +1,6 @@
 // The program's entry point: the framework creates the application through its factory and
 // runs the message loop.
 
-#include "application.h"
+#include "app/application.h"
 
 START_JUCE_APPLICATION (K47EditApplication)

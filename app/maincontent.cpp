@@ -1,22 +1,22 @@
-#include "maincontent.h"
+#include "app/maincontent.h"
 
-#include "apppictures.h"
-#include "clocal.h"
-#include "clocalprefs.h"
-#include "cprefs.h"
-#include "croot.h"
-#include "cstate.h"
-#include "defaultlookandfeel.h"
-#include "dispatcher.h"
-#include "filestore.h"
-#include "jucedialogs.h"
-#include "modulewindows.h"
-#include "bankselector.h"
-#include "showfile.h"
-#include "startup.h"
-#include "utilityselector.h"
-#include "windowopeners.h"
-#include "xmeter.h"
+#include "app/apppictures.h"
+#include "app/modulewindows.h"
+#include "model/console/clocal.h"
+#include "model/console/clocalprefs.h"
+#include "model/console/cprefs.h"
+#include "model/console/croot.h"
+#include "model/console/cstate.h"
+#include "model/files/filestore.h"
+#include "model/files/showfile.h"
+#include "model/files/startup.h"
+#include "model/queue/dispatcher.h"
+#include "widgets/controls/xmeter.h"
+#include "widgets/frame/jucedialogs.h"
+#include "widgets/frame/windowopeners.h"
+#include "widgets/look/defaultlookandfeel.h"
+#include "widgets/selectors/bankselector.h"
+#include "widgets/selectors/utilityselector.h"
 
 int gFollowedScreen = 0;
 
@@ -111,13 +111,13 @@ MainContentComponent::MainContentComponent (juce::DocumentWindow* window) : main
         tab->setButtonText (prefs.banks[static_cast<size_t> (i)]->name->getString());
     }
 
-    channelSection = std::make_unique<ChannelSection> (*this);
+    channelSection = std::make_unique<ChannelSection>();
     addAndMakeVisible (*channelSection);
     viewport = std::make_unique<MainContentViewport> (*this);
     addAndMakeVisible (*viewport);
     mainSection = std::make_unique<MainSection> (*this);
     addAndMakeVisible (*mainSection);
-    faderSection = std::make_unique<FaderSection> (*this);
+    faderSection = std::make_unique<FaderSection>();
     mainSection->setAlwaysOnTop (true);
 
     widthButton = std::make_unique<iButton>();
@@ -178,7 +178,8 @@ MainContentComponent::MainContentComponent (juce::DocumentWindow* window) : main
     keymapComponent = std::make_unique<KeymapComponent> (*this);
     addChildComponent (*keymapComponent);
 
-    installWindowOpeners (this);
+    windowContents.setupModule = setupModule.get();
+    installWindowOpeners (&windowContents);
 }
 
 MainContentComponent::~MainContentComponent()
@@ -264,27 +265,7 @@ void MainContentComponent::handleRecord (const Cmessage& record)
     if (consoleRoot == nullptr)
         return;
 
-    channelSection->handleMessage (record);
-    faderSection->handleMessage (record);
-    mainSection->handleMessage (record);
-    setupModule->handleMessage (record);
-    routingModule->handleMessage (record);
-    sceneModule->handleMessage (record);
-    libraryModule->handleMessage (record);
-    monitorModule->handleMessage (record);
-
-    Cparam* assignPage = consoleRoot->stat->pages[kScreenAssign];
-    if (record.pointer == assignPage && assignPage != nullptr && assignPage->getValue() > 0)
-        assignModule->getTabBar().setCurrentTabIndex (assignPage->getValue() - 1, true);
-    else
-        assignModule->handleUserControls (record);
-
-    for (auto& page : userAssigns)
-        page->handleMessage (record);
-    recorderModule->handleMessage (record);
-    meterModule->handleMessage (record);
-    rtaModule->handleMessage (record);
-    mainSoloMeter->handleMessage (record);
+    recordReceivers().deliver (record);
 
     if (record.kind != 'N')
         return;

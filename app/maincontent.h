@@ -5,16 +5,19 @@
 // each one to every section and module in a fixed order and then reacts itself to a few
 // settings and to the console's screen. It is also the target of the keyboard commands.
 
-#include "cmessagequeue.h"
-#include "connectpage.h"
-#include "consolelink.h"
-#include "modules.h"
-#include "progresswindow.h"
-#include "queueguard.h"
-#include "runobjects.h"
-#include "sections.h"
-#include "xbutton.h"
-#include "xviewport.h"
+#include "app/modules.h"
+#include "app/modulewindows.h"
+#include "app/progresswindow.h"
+#include "app/queueguard.h"
+#include "app/runobjects.h"
+#include "app/sections.h"
+#include "link/consolelink.h"
+#include "link/page/connectpage.h"
+#include "mixer/channelsection.h"
+#include "mixer/fadersection.h"
+#include "model/queue/cmessagequeue.h"
+#include "widgets/controls/xbutton.h"
+#include "widgets/frame/xviewport.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -68,7 +71,8 @@ public:
     // False when a background load was still running after the wait and was cut short.
     bool stopThreads();
 
-    // Hands one change record to every receiver, then the component's own reactions.
+    // Hands one change record to every registered receiver (recordReceivers()), then the
+    // component's own reactions.
     void handleRecord (const Cmessage& record);
 
     void paint (juce::Graphics&) override;
@@ -141,4 +145,5 @@ private:
     std::unique_ptr<MeterModule> meterModule;
     std::unique_ptr<RtaModule> rtaModule;
     std::unique_ptr<MainSoloMeter> mainSoloMeter;
+    WindowContents windowContents;
 };

@@ -1,67 +1,15 @@
-#include "modules.h"
+#include "app/modules.h"
 
-#include "apppictures.h"
-#include "connectpage.h"
-#include "croot.h"
-#include "cstate.h"
-#include "xbutton.h"
+#include "app/apppictures.h"
+#include "link/page/connectpage.h"
+#include "model/console/croot.h"
+#include "model/console/cstate.h"
 
 namespace
 {
-constexpr int kTabDepth = 36;
-constexpr int kPictureSize = 36;
-const juce::Colour kTabColour (0xff3e3e3e);
 constexpr int kScreenSetup = 3;
+constexpr int kScreenAssign = 9;
 } // namespace
-
-//==============================================================================
-ModuleTabbedComponent::ModuleTabbedComponent() : juce::TabbedComponent (juce::TabbedButtonBar::TabsAtTop)
-{
-    setTabBarDepth (kTabDepth);
-}
-
-ModuleTabbedComponent::~ModuleTabbedComponent()
-{
-    for (iButton* picture : pictures)
-        picture->removeListener (this);
-}
-
-void ModuleTabbedComponent::addPage (const juce::String& name, juce::Component* page, bool owned, const juce::Image& normal,
-                                     const juce::Image& lit)
-{
-    addTab (name, kTabColour, page, owned);
-    auto* picture = new iButton();
-    picture->setImages (normal, lit);
-    picture->setSize (kPictureSize, kPictureSize);
-    picture->addListener (this);
-    pictures.add (picture);
-    getTabbedButtonBar().getTabButton (getNumTabs() - 1)->setExtraComponent (picture, juce::TabBarButton::beforeText);
-    lightCurrentTab();
-}
-
-int ModuleTabbedComponent::findTab (const juce::String& name) const { return getTabNames().indexOf (name); }
-
-iButton* ModuleTabbedComponent::getTabPicture (int index) const { return pictures[index]; }
-
-void ModuleTabbedComponent::lightCurrentTab()
-{
-    const int current = getCurrentTabIndex();
-    for (int i = 0; i < pictures.size(); ++i)
-        pictures[i]->setToggleState (i == current, juce::dontSendNotification);
-}
-
-void ModuleTabbedComponent::buttonClicked (juce::Button* button)
-{
-    const int index = pictures.indexOf (static_cast<iButton*> (button));
-    if (index >= 0)
-    {
-        setCurrentTabIndex (index, true);
-        lightCurrentTab();
-        return;
-    }
-    for (int i = 0; i < pictures.size(); ++i)
-        pictures[i]->setToggleState (i == 0, juce::dontSendNotification);
-}
 
 //==============================================================================
 SetupModuleTabbedComponent::SetupModuleTabbedComponent (ConnectPage* page) : connectPage (page)
@@ -104,47 +52,10 @@ void SetupModuleTabbedComponent::handleMessage (const Cmessage& record)
 }
 
 //==============================================================================
-ModuleComponent::ModuleComponent (const juce::String& name, std::unique_ptr<ModuleTabbedComponent> tabbedComponent)
-    : tabs (tabbedComponent != nullptr ? std::move (tabbedComponent) : std::make_unique<ModuleTabbedComponent>())
+SetupModule::SetupModule (ConnectPage* page) : ModuleComponent ("SetupModule", std::make_unique<SetupModuleTabbedComponent> (page))
 {
-    setName (name);
-    setOpaque (true);
-    addAndMakeVisible (*tabs);
-    tabs->getTabbedButtonBar().addChangeListener (this);
-    setWantsKeyboardFocus (true);
+    receiveRecords (RecordReceivers::setupModule);
 }
-
-ModuleComponent::~ModuleComponent() { tabs->getTabbedButtonBar().removeChangeListener (this); }
-
-void ModuleComponent::paint (juce::Graphics& g)
-{
-    g.fillAll (juce::Colour (0xff111111));
-    g.setColour (juce::Colour (0xffbdbbba));
-    g.drawRect (getLocalBounds(), 2);
-}
-
-void ModuleComponent::resized() { tabs->setBounds (getLocalBounds().reduced (2)); }
-
-bool ModuleComponent::keyPressed (const juce::KeyPress& key)
-{
-    const bool left = key == juce::KeyPress (juce::KeyPress::leftKey, juce::ModifierKeys::shiftModifier, 0);
-    const bool right = key == juce::KeyPress (juce::KeyPress::rightKey, juce::ModifierKeys::shiftModifier, 0);
-    if (! left && ! right)
-        return false;
-    const int next = tabs->getCurrentTabIndex() + (right ? 1 : -1);
-    if (next >= 0 && next < tabs->getNumTabs())
-        tabs->setCurrentTabIndex (next, true);
-    return true;
-}
-
-void ModuleComponent::changeListenerCallback (juce::ChangeBroadcaster*)
-{
-    tabs->lightCurrentTab();
-    tabChanged();
-}
-
-//==============================================================================
-SetupModule::SetupModule (ConnectPage* page) : ModuleComponent ("SetupModule", std::make_unique<SetupModuleTabbedComponent> (page)) {}
 
 void SetupModule::tabChanged()
 {
@@ -155,13 +66,38 @@ void SetupModule::tabChanged()
 AssignModule::AssignModule() : ModuleComponent ("AssignModule")
 {
     for (const char* name : { "Set A", "Set B", "Set C" })
-        getTabs().addTab (name, kTabColour, nullptr, false);
+        getTabs().addTab (name, juce::Colour (ModuleTabbedComponent::kTabColour), nullptr, false);
+    receiveRecords (RecordReceivers::assignModule);
 }
 
-RecorderModule::RecorderModule (MainContentComponent& ownerComponent) : ModuleComponent ("RecorderModule"), owner (ownerComponent) {}
+void AssignModule::handleMessage (const Cmessage& record)
+{
+    Cparam* assignPage = consoleRoot != nullptr ? consoleRoot->stat->pages[kScreenAssign] : nullptr;
+    if (assignPage != nullptr && record.pointer == assignPage && assignPage->getValue() > 0)
+        getTabBar().setCurrentTabIndex (assignPage->getValue() - 1, true);
+    else
+        handleUserControls (record);
+}
 
-UserAssigns::UserAssigns (int assignSet) : set (assignSet) { setName ("UserAssigns"); }
+RecorderModule::RecorderModule (MainContentComponent& ownerComponent) : ModuleComponent ("RecorderModule"), owner (ownerComponent)
+{
+    receiveRecords (RecordReceivers::recorderModule);
+}
 
-RtaModule::RtaModule (MainContentComponent& ownerComponent) : owner (ownerComponent) { setName ("RtaModule"); }
+UserAssigns::UserAssigns (int assignSet) : set (assignSet)
+{
+    setName ("UserAssigns");
+    registration = recordReceivers().add (RecordReceivers::userAssigns, [this] (const Cmessage& record) { handleMessage (record); });
+}
 
-MainSoloMeter::MainSoloMeter() { setName ("MainSoloMeter"); }
+RtaModule::RtaModule (MainContentComponent& ownerComponent) : owner (ownerComponent)
+{
+    setName ("RtaModule");
+    registration = recordReceivers().add (RecordReceivers::rtaModule, [this] (const Cmessage& record) { handleMessage (record); });
+}
+
+MainSoloMeter::MainSoloMeter()
+{
+    setName ("MainSoloMeter");
+    registration = recordReceivers().add (RecordReceivers::mainSoloMeter, [this] (const Cmessage& record) { handleMessage (record); });
+}

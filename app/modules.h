@@ -4,7 +4,8 @@
 // analyser and the main meter. Each has its final class, name and record handler. The Setup
 // module shows the connection page; the other modules' pages are added by their own work.
 
-#include "cmessage.h"
+#include "model/queue/cmessage.h"
+#include "widgets/frame/modulecomponent.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -12,33 +13,6 @@
 
 class ConnectPage;
 class MainContentComponent;
-class iButton;
-
-// The tab bar of a module: its pages as tabs (colour 0xff3e3e3e, bar depth 36), each tab with a
-// 36 x 36 picture button whose lit picture marks the current tab; a click on a tab's picture
-// selects that tab. Pages are owned by the tab bar unless added as not owned.
-class ModuleTabbedComponent : public juce::TabbedComponent, public juce::Button::Listener
-{
-public:
-    ModuleTabbedComponent();
-    ~ModuleTabbedComponent() override;
-
-    void addPage (const juce::String& name, juce::Component* page, bool owned, const juce::Image& normal, const juce::Image& lit);
-    // The index of the tab of that name, -1 when the module has no such tab.
-    int findTab (const juce::String& name) const;
-    // The picture button of tab i (null when there is no such tab).
-    iButton* getTabPicture (int index) const;
-    // Lights the picture of the current tab and switches the others off (without notification).
-    void lightCurrentTab();
-
-    void buttonClicked (juce::Button*) override;
-
-    // One change record for the pages of this module.
-    virtual void handleMessage (const Cmessage&) {}
-
-private:
-    juce::Array<iButton*> pictures; // owned by their tab buttons
-};
 
 // The Setup module's tab bar. The console's SETUP screen page chooses the tab; every other record
 // goes to the pages.
@@ -52,31 +26,6 @@ public:
 
 private:
     ConnectPage* const connectPage;
-};
-
-// A module component: a frame around the tabbed component of one area. Shift+Left and
-// Shift+Right step through its tabs.
-class ModuleComponent : public juce::Component, public juce::ChangeListener
-{
-public:
-    ModuleComponent (const juce::String& name, std::unique_ptr<ModuleTabbedComponent> tabs = {});
-    ~ModuleComponent() override;
-
-    virtual void handleMessage (const Cmessage& record) { tabs->handleMessage (record); }
-
-    ModuleTabbedComponent& getTabs() { return *tabs; }
-
-    void paint (juce::Graphics&) override;
-    void resized() override;
-    bool keyPressed (const juce::KeyPress&) override;
-    void changeListenerCallback (juce::ChangeBroadcaster*) override;
-
-protected:
-    // The module's own reaction to a change of its current tab.
-    virtual void tabChanged() {}
-
-private:
-    std::unique_ptr<ModuleTabbedComponent> tabs;
 };
 
 // The Setup module: the connection page (shown, not owned) and the setup pages.
@@ -93,34 +42,35 @@ protected:
 class RoutingModule : public ModuleComponent
 {
 public:
-    RoutingModule() : ModuleComponent ("RoutingModule") {}
+    RoutingModule() : ModuleComponent ("RoutingModule") { receiveRecords (RecordReceivers::routingModule); }
 };
 
 class SceneModule : public ModuleComponent
 {
 public:
-    SceneModule() : ModuleComponent ("SceneModule") {}
+    SceneModule() : ModuleComponent ("SceneModule") { receiveRecords (RecordReceivers::showControlModule); }
 };
 
 class LibraryModule : public ModuleComponent
 {
 public:
-    LibraryModule() : ModuleComponent ("LibraryModule") {}
+    LibraryModule() : ModuleComponent ("LibraryModule") { receiveRecords (RecordReceivers::libraryModule); }
 };
 
 class MonitorModule : public ModuleComponent
 {
 public:
-    MonitorModule() : ModuleComponent ("MonitorModule") {}
+    MonitorModule() : ModuleComponent ("MonitorModule") { receiveRecords (RecordReceivers::monitorModule); }
 };
 
-// Edit Assigns: one tab per user-assign set; the main content component switches its tab bar when
-// the console shows the ASSIGN screen's page, and hands every other record to the three pages.
+// Edit Assigns: one tab per user-assign set. A record of the console's ASSIGN screen page above 0
+// switches its tab bar to that set; every other record goes to the three pages.
 class AssignModule : public ModuleComponent
 {
 public:
     AssignModule();
     juce::TabbedButtonBar& getTabBar() { return getTabs().getTabbedButtonBar(); }
+    void handleMessage (const Cmessage& record) override;
     // The three "UserControl" pages, set A, B and C.
     void handleUserControls (const Cmessage&) {}
 };
@@ -137,7 +87,7 @@ private:
 class MeterModule : public ModuleComponent
 {
 public:
-    MeterModule() : ModuleComponent ("MeterModule") {}
+    MeterModule() : ModuleComponent ("MeterModule") { receiveRecords (RecordReceivers::meterModule); }
 };
 
 // The page of one user-assign set (0 A, 1 B, 2 C).
@@ -150,6 +100,7 @@ public:
 
 private:
     const int set;
+    RecordReceivers::Registration registration;
 };
 
 // The analyser page.
@@ -163,6 +114,7 @@ public:
 
 private:
     [[maybe_unused]] MainContentComponent& owner;
+    RecordReceivers::Registration registration;
 };
 
 // The main meter: three level meters.
@@ -171,4 +123,7 @@ class MainSoloMeter : public juce::Component
 public:
     MainSoloMeter();
     void handleMessage (const Cmessage&) {}
+
+private:
+    RecordReceivers::Registration registration;
 };

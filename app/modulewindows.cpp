@@ -1,11 +1,10 @@
-#include "modulewindows.h"
+#include "app/modulewindows.h"
 
-#include "application.h"
-#include "clocalprefs.h"
-#include "croot.h"
-#include "maincontent.h"
-#include "progresswindow.h"
-#include "windowopeners.h"
+#include "app/progresswindow.h"
+#include "model/console/clocalprefs.h"
+#include "model/console/croot.h"
+#include "widgets/frame/modulecomponent.h"
+#include "widgets/frame/windowopeners.h"
 
 namespace
 {
@@ -20,10 +19,7 @@ constexpr int kMainMeterWindow = 27;
 // A saved placement of this many characters or fewer counts as none.
 constexpr int kNoSavedState = 10;
 
-const juce::Colour kWindowBackground (0xff2f2f2f);
-const juce::Colour kTitleColour (0xff63a9ff);
-
-MainContentComponent* windowOwner = nullptr;
+const WindowContents* windowContents = nullptr;
 std::unique_ptr<SetupWindow> setupWindow;
 
 class FrameWindowOpeners : public WindowOpeners
@@ -37,11 +33,7 @@ FrameWindowOpeners frameOpeners;
 
 Clocalprefs* guiPrefs() { return consoleRoot != nullptr ? consoleRoot->guiPrefs : nullptr; }
 
-Cwindowstate* windowState (int index)
-{
-    Clocalprefs* prefs = guiPrefs();
-    return prefs != nullptr && index >= 0 && index < Clocalprefs::kWindows ? prefs->windowStates[static_cast<size_t> (index)] : nullptr;
-}
+Cwindowstate* windowState (int index) { return ModuleWindow::stateNode (index); }
 
 juce::String savedState (int index)
 {
@@ -92,58 +84,15 @@ void centreOnDisplay (juce::DocumentWindow& window, int width, int height)
     window.setBounds (area.getX() + area.getWidth() / 2 - width / 2, area.getY() + area.getHeight() / 2 - height / 2, width, height);
 }
 
-// Shows the window without taking the keyboard focus; key presses reach the commands.
-void bringUp (ModuleWindow& window)
-{
-    window.setWantsKeyboardFocus (false);
-    window.setVisible (true);
-    window.toFront (false);
-    window.removeKeyListener (getCommandManager().getKeyMappings());
-    window.addKeyListener (getCommandManager().getKeyMappings());
-}
 } // namespace
 
 //==============================================================================
-ModuleWindow::ModuleWindow (const juce::String& title, int buttons, int width, int height, int stateIndexToUse)
-    : juce::DocumentWindow (title, kWindowBackground, buttons, true), stateIndex (stateIndexToUse)
-{
-    setColour (juce::DocumentWindow::textColourId, kTitleColour);
-    setSize (width, height);
-}
-
-ModuleWindow::~ModuleWindow()
-{
-    if (commandManagerExists())
-        removeKeyListener (getCommandManager().getKeyMappings());
-    if (Cwindowstate* state = windowState (stateIndex))
-    {
-        const juce::String placement = getWindowStateAsString();
-        state->state->parseValue (placement.toRawUTF8(), static_cast<int> (placement.getNumBytesAsUTF8()));
-    }
-}
-
-bool ModuleWindow::keyPressed (const juce::KeyPress& key)
-{
-    if (key.getKeyCode() == juce::KeyPress::escapeKey
-        && ! key.getModifiers().isAnyModifierKeyDown())
-    {
-        closeButtonPressed();
-        return true;
-    }
-    return false;
-}
-
-void ModuleWindow::closeButtonPressed()
-{
-    setOpenFlag (stateIndex, 0);
-    if (this == setupWindow.get())
-        deleteWindow (setupWindow);
-}
-
 SetupWindow::SetupWindow()
     : ModuleWindow ("Setup", juce::DocumentWindow::minimiseButton | juce::DocumentWindow::closeButton, kWidth, kHeight, kSetupWindow)
 {
 }
+
+void SetupWindow::closed() { deleteWindow (setupWindow); }
 
 SetupWindow* getSetupWindow() { return setupWindow.get(); }
 
@@ -191,7 +140,7 @@ void closeAllWindows (bool clearStates)
     }
 }
 
-void restoreWindowsAtStartup (MainContentComponent&)
+void restoreWindowsAtStartup()
 {
     Clocalprefs* prefs = guiPrefs();
     if (prefs == nullptr)
@@ -228,19 +177,19 @@ void toggleSetupWindow (bool show)
         setupWindow->closeButtonPressed();
         return;
     }
-    if (windowOwner == nullptr)
+    if (windowContents == nullptr || windowContents->setupModule == nullptr)
         return;
     if (setupWindow == nullptr)
         setupWindow = std::make_unique<SetupWindow>();
     SetupWindow& window = *setupWindow;
-    window.setContentNonOwned (&windowOwner->getSetupModule(), false);
+    window.setContentNonOwned (windowContents->setupModule, false);
     window.setUsingNativeTitleBar (false);
     window.setResizable (false, false);
     restoreWindowState (kSetupWindow, window);
     // Without a saved placement the module gets the whole standard height below the title bar.
     if (savedState (kSetupWindow).length() <= kNoSavedState)
         centreOnDisplay (window, SetupWindow::kWidth, SetupWindow::kHeight + window.getTitleBarHeight());
-    bringUp (window);
+    window.bringUp();
 }
 
 void toggleRoutingWindow (bool) {}
@@ -252,10 +201,10 @@ void toggleEditAssignWindow (bool) {}
 void toggleMeterWindow (bool) {}
 void showRtaWindow() {}
 
-void installWindowOpeners (MainContentComponent* owner)
+void installWindowOpeners (const WindowContents* contents)
 {
-    if (owner == nullptr)
+    if (contents == nullptr)
         deleteModuleWindows();
-    windowOwner = owner;
-    setWindowOpeners (owner != nullptr ? &frameOpeners : nullptr);
+    windowContents = contents;
+    setWindowOpeners (contents != nullptr ? &frameOpeners : nullptr);
 }

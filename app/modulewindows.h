@@ -6,27 +6,17 @@
 // The Setup window is built; the other windows' toggles do nothing until their modules have
 // pages to show.
 
+#include "widgets/frame/modulewindow.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
-class MainContentComponent;
+class ModuleComponent;
 
-// A module window: a framework-drawn document window in the editor's colours. Escape (without
-// Shift, Ctrl or Alt) closes it like its close button; its destructor stores its placement.
-class ModuleWindow : public juce::DocumentWindow
+// What the module windows show: the module components, which the main content component owns
+// and hands over once they exist.
+struct WindowContents
 {
-public:
-    // stateIndex: its node in "-guiprefs/windows".
-    ModuleWindow (const juce::String& title, int buttons, int width, int height, int stateIndex);
-    ~ModuleWindow() override;
-
-    int getStateIndex() const { return stateIndex; }
-
-    bool keyPressed (const juce::KeyPress&) override;
-    // Clears the open flag, empties the window's slot and deletes the window.
-    void closeButtonPressed() override;
-
-private:
-    const int stateIndex;
+    ModuleComponent* setupModule = nullptr;
 };
 
 class SetupWindow : public ModuleWindow
@@ -34,6 +24,9 @@ class SetupWindow : public ModuleWindow
 public:
     static constexpr int kWidth = 600, kHeight = 406;
     SetupWindow();
+
+protected:
+    void closed() override;
 };
 
 // The open Setup window, or null.
@@ -59,7 +52,7 @@ void closeAllWindows (bool clearStates);
 // Reopens the windows that were open at the last exit (only while "-guiprefs/winrestore" is on;
 // otherwise every module window's open flag is cleared). The Recorder and analyser windows are
 // never reopened: their open flags are cleared at every start.
-void restoreWindowsAtStartup (MainContentComponent& owner);
+void restoreWindowsAtStartup();
 
 // The toggles that the console's screen follows (show false closes an open window and opens a
 // closed one; show true opens it or brings it to the front).
@@ -74,5 +67,5 @@ void toggleMeterWindow (bool show);
 void showRtaWindow();
 
 // Installs the frame's window openers for the selector pop-ups (null: the do-nothing stand-in)
-// and the owner whose module components the windows show; null also deletes the open windows.
-void installWindowOpeners (MainContentComponent* owner);
+// and what the windows show; null also deletes the open windows.
+void installWindowOpeners (const WindowContents* contents);

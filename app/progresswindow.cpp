@@ -1,4 +1,4 @@
-#include "progresswindow.h"
+#include "app/progresswindow.h"
 
 namespace
 {

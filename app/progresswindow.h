@@ -5,7 +5,7 @@
 // arrive on the message thread. One instance exists from the main content component's start to
 // its end.
 
-#include "progress.h"
+#include "link/progress.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

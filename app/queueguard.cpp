@@ -1,6 +1,6 @@
-#include "queueguard.h"
+#include "app/queueguard.h"
 
-#include "textformat.h"
+#include "model/files/textformat.h"
 
 #include <mutex>
 

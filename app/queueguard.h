@@ -5,7 +5,7 @@
 // queue can be deleted. It also counts the background text loads that are still running, so that
 // the owner can let them finish before it saves the state.
 
-#include "cmessagequeue.h"
+#include "model/queue/cmessagequeue.h"
 
 #include <atomic>
 #include <shared_mutex>

@@ -1,6 +1,6 @@
-#include "runobjects.h"
+#include "app/runobjects.h"
 
-#include "filestore.h"
+#include "model/files/filestore.h"
 
 std::atomic<Preset*> preset { nullptr };
 std::atomic<CMidiCom*> midiCom { nullptr };

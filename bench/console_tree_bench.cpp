@@ -1,6 +1,6 @@
 // Building the console tree with every path, as start-up does once.
 
-#include "croot.h"
+#include "model/console/croot.h"
 
 #include <benchmark/benchmark.h>
 

@@ -12,13 +12,13 @@
 // It opens sockets, so run it inside a private network namespace:
 //   unshare -n -- bash -c 'ip link set lo up && ./build/release/bench/link_bench'
 
-#include "consolelink.h"
-#include "consolesim.h"
-#include "osccom.h"
+#include "link/consolelink.h"
+#include "link/osccom.h"
+#include "tools/consolesim/consolesim.h"
 
-#include "clocal.h"
-#include "cnode.h"
-#include "croot.h"
+#include "model/console/clocal.h"
+#include "model/console/croot.h"
+#include "model/tree/cnode.h"
 
 #include <benchmark/benchmark.h>
 

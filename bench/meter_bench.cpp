@@ -7,8 +7,8 @@
 // It paints with the GUI modules; on a machine without a display run it under a virtual one:
 //   xvfb-run -a ./build/release/bench/widget_bench
 
-#include "gmeter.h"
-#include "mfader.h"
+#include "widgets/controls/gmeter.h"
+#include "widgets/controls/mfader.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

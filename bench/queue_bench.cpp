@@ -1,6 +1,6 @@
 // Records per second through post -> queue thread -> fan-out, with a null listener.
 
-#include "cmessagequeue.h"
+#include "model/queue/cmessagequeue.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,11 +1,11 @@
 // The start-up load of a full data folder and the exit save of the console state, in a
 // temporary folder that stands in for the user's application-data folder.
 
-#include "croot.h"
-#include "filestore.h"
-#include "showfile.h"
-#include "startup.h"
-#include "textformat.h"
+#include "model/console/croot.h"
+#include "model/files/filestore.h"
+#include "model/files/showfile.h"
+#include "model/files/startup.h"
+#include "model/files/textformat.h"
 
 #include <benchmark/benchmark.h>
 

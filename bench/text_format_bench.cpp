@@ -1,8 +1,8 @@
 // Writing the whole console state as text and loading it back, as the console-state file and the
 // undo snapshot do.
 
-#include "croot.h"
-#include "textformat.h"
+#include "model/console/croot.h"
+#include "model/files/textformat.h"
 
 #include <benchmark/benchmark.h>
 

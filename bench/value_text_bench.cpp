@@ -1,6 +1,6 @@
 // Printing and parsing of leaf values, and lookup of a leaf by its address.
 
-#include "cnode.h"
+#include "model/tree/cnode.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,10 +5,10 @@
 // Byte 0 chooses the state: bit 0 connected, bit 1 node requests outstanding, bit 2 the datagram
 // comes from another port, bit 3 the bytes also go straight to the queue's packet handler.
 
-#include "cnode.h"
-#include "croot.h"
-#include "leafwire.h"
-#include "osccom.h"
+#include "link/leafwire.h"
+#include "link/osccom.h"
+#include "model/console/croot.h"
+#include "model/tree/cnode.h"
 
 #include <cstdint>
 #include <cstring>

@@ -3,8 +3,8 @@
 // into buffers of any size. Built as a libFuzzer target with clang, or as a corpus replayer
 // elsewhere.
 
-#include "croot.h"
-#include "textformat.h"
+#include "model/console/croot.h"
+#include "model/files/textformat.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 // Feeds arbitrary text to the value parsers, the path lookup and the number printer.
 // Built as a libFuzzer target with clang, or as a corpus replayer elsewhere.
 
-#include "cnode.h"
-#include "valuetext.h"
+#include "model/tree/cnode.h"
+#include "model/tree/valuetext.h"
 
 #include <cstdint>
 #include <cstring>

@@ -1,6 +1,6 @@
-#include "consolelink.h"
+#include "link/consolelink.h"
 
-#include "dispatcher.h"
+#include "model/queue/dispatcher.h"
 
 bool consoleLinkConnected()
 {
@@ -22,6 +22,7 @@ ConsoleLink::ConsoleLink (juce::MessageListener* guiListener, bool withNetwork)
     hooks.addDiscoveredConsole = &addDiscoveredConsole;
     hooks.checkConsoleStatus = &checkConsoleStatus;
     com.setHooks (std::move (hooks));
+    sub.setConnectionReset (&resetConnection);
     setConsoleLink (&consoleLinkConnected, &consoleLinkSendNode);
 }
 

@@ -6,11 +6,11 @@
 // dispatcher's console seam to the OSC object. They are torn down in the opposite order (the
 // subscription thread first, which sends "/unsubscribe").
 
-#include "decoders.h"
-#include "discovery.h"
-#include "osccom.h"
-#include "oscsub.h"
-#include "sync.h"
+#include "link/decoders.h"
+#include "link/discovery.h"
+#include "link/osccom.h"
+#include "link/oscsub.h"
+#include "link/sync.h"
 
 class ConsoleLink
 {

@@ -1,9 +1,9 @@
-#include "decoders.h"
+#include "link/decoders.h"
 
-#include "linkleaves.h"
-#include "oscsub.h"
+#include "link/linkleaves.h"
+#include "link/oscsub.h"
 
-#include "cmessagequeue.h"
+#include "model/queue/cmessagequeue.h"
 
 #include <algorithm>
 #include <cstdio>

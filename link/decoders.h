@@ -4,7 +4,7 @@
 // All run on the message thread. Blob integers are 32-bit little-endian; the values handed in
 // are the blob's bytes after its count word.
 
-#include "osccom.h"
+#include "link/osccom.h"
 
 #include <juce_events/juce_events.h>
 

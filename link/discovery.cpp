@@ -1,12 +1,12 @@
-#include "discovery.h"
+#include "link/discovery.h"
 
-#include "linkleaves.h"
-#include "osccom.h"
-#include "oscsub.h"
-#include "platform.h"
-#include "sync.h"
+#include "link/linkleaves.h"
+#include "link/osccom.h"
+#include "link/oscsub.h"
+#include "link/platform.h"
+#include "link/sync.h"
 
-#include "dialogs.h"
+#include "model/seams/dialogs.h"
 
 std::atomic<DeviceList*> deviceList { nullptr };
 

@@ -1,8 +1,8 @@
-#include "leafwire.h"
+#include "link/leafwire.h"
 
-#include "cnode.h"
-#include "croot.h"
-#include "nodereply.h"
+#include "link/nodereply.h"
+#include "model/console/croot.h"
+#include "model/tree/cnode.h"
 
 #include <oscpack/osc/OscOutboundPacketStream.h>
 

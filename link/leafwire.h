@@ -3,7 +3,7 @@
 // applied to the console tree. Received values post 'I' records, so the windows see them but
 // the change queue never sends them back.
 
-#include "oscmessage.h"
+#include "link/oscmessage.h"
 
 class Cnode;
 

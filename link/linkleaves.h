@@ -2,8 +2,8 @@
 // Leaves of the two trees that the link reads and writes, looked up by path at the time of use.
 // A tree or leaf that does not exist reads as 0 or empty text, and writing it does nothing.
 
-#include "cnode.h"
-#include "croot.h"
+#include "model/console/croot.h"
+#include "model/tree/cnode.h"
 
 #include <cstring>
 #include <string>

@@ -1,7 +1,7 @@
-#include "nodereply.h"
+#include "link/nodereply.h"
 
-#include "cnode.h"
-#include "textformat.h"
+#include "model/files/textformat.h"
+#include "model/tree/cnode.h"
 
 #include <algorithm>
 #include <cctype>

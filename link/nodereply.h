@@ -2,7 +2,7 @@
 // The console's "node" replies: lines of the tree text format ("/ch/01/mix ON -10.0 ...").
 // Only lines under a path that the editor asked for are applied, and their values post 'I'.
 
-#include "cmessage.h"
+#include "model/queue/cmessage.h"
 
 #include <deque>
 #include <string>

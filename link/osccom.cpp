@@ -1,8 +1,8 @@
-#include "osccom.h"
+#include "link/osccom.h"
 
-#include "cnode.h"
-#include "croot.h"
-#include "leafwire.h"
+#include "link/leafwire.h"
+#include "model/console/croot.h"
+#include "model/tree/cnode.h"
 
 #include <oscpack/osc/OscOutboundPacketStream.h>
 

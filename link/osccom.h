@@ -3,9 +3,9 @@
 // pending request, puts tree leaves on the wire and routes every received datagram to the
 // tree, the report decoders or the connection logic.
 
-#include "cmessagequeue.h"
-#include "nodereply.h"
-#include "udpconnection.h"
+#include "link/nodereply.h"
+#include "link/udpconnection.h"
+#include "model/queue/cmessagequeue.h"
 
 #include <juce_core/juce_core.h>
 #include <juce_events/juce_events.h>

@@ -1,4 +1,4 @@
-#include "oscmessage.h"
+#include "link/oscmessage.h"
 
 #include <oscpack/osc/OscReceivedElements.h>
 

@@ -1,15 +1,14 @@
-#include "oscsub.h"
+#include "link/oscsub.h"
 
-#include "decoders.h"
-#include "discovery.h"
-#include "linkleaves.h"
-#include "osccom.h"
-#include "platform.h"
-#include "sync.h"
+#include "link/decoders.h"
+#include "link/linkleaves.h"
+#include "link/osccom.h"
+#include "link/platform.h"
+#include "link/sync.h"
 
-#include "cmessage.h"
-#include "dialogs.h"
-#include "dispatcher.h"
+#include "model/queue/cmessage.h"
+#include "model/queue/dispatcher.h"
+#include "model/seams/dialogs.h"
 
 #include <oscpack/osc/OscOutboundPacketStream.h>
 
@@ -331,7 +330,8 @@ void OscSub::watchStatesReports (uint32_t now)
 
 void OscSub::lostConnection()
 {
-    resetConnection();
+    if (connectionReset)
+        connectionReset();
     const int answer = askOnMessageThread (Dialogs::Icon::Question, "       Lost connection!", "         Try to reconnect?",
                                            { "Try reconnect", "Cancel" });
     // Whichever the answer, a walk that is still running stops: the console it talks to is gone.

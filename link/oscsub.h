@@ -4,7 +4,7 @@
 // Also the subscription messages themselves, which pages, the connection start and the
 // synchronisation send.
 
-#include "platform.h"
+#include "link/platform.h"
 
 #include <juce_core/juce_core.h>
 #include <juce_events/juce_events.h>
@@ -12,6 +12,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,10 @@ public:
     void disarmWatchdog() { lastStatesReport.store (0); }
     uint32_t getLastStatesReport() const { return lastStatesReport.load(); }
 
+    // The reset that every disconnect goes through, run first when the connection is lost (the
+    // link installs it before the thread starts).
+    void setConnectionReset (std::function<void()> reset) { connectionReset = std::move (reset); }
+
     struct SlotState
     {
         int count = 0;      // 0 inactive, 1-6 active
@@ -92,6 +97,7 @@ private:
     bool sendMessage (const void* bytes, int length);
 
     juce::MessageListener* const guiListener;
+    std::function<void()> connectionReset;
     std::atomic<uint32_t> lastStatesReport { 0 };
     uint32_t lastKeepAlive = 0;
     uint32_t lastTick = 0;

@@ -1,4 +1,4 @@
-#include "platform.h"
+#include "link/platform.h"
 
 #include <juce_core/juce_core.h>
 

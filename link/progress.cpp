@@ -1,4 +1,4 @@
-#include "progress.h"
+#include "link/progress.h"
 
 #include <juce_events/juce_events.h>
 

@@ -1,7 +1,7 @@
-#include "showcommands.h"
+#include "link/showcommands.h"
 
-#include "oscmessage.h"
-#include "udpconnection.h"
+#include "link/oscmessage.h"
+#include "link/udpconnection.h"
 
 #include <oscpack/osc/OscOutboundPacketStream.h>
 

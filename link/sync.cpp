@@ -1,11 +1,11 @@
-#include "sync.h"
+#include "link/sync.h"
 
-#include "linkleaves.h"
-#include "oscsub.h"
-#include "platform.h"
-#include "progress.h"
+#include "link/linkleaves.h"
+#include "link/oscsub.h"
+#include "link/platform.h"
+#include "link/progress.h"
 
-#include "dialogs.h"
+#include "model/seams/dialogs.h"
 
 #include <oscpack/osc/OscOutboundPacketStream.h>
 

@@ -7,7 +7,7 @@
 // arrives or the user cancels. The wait sleeps on the thread's event, which the acknowledgement
 // wakes, and wakes up by itself only to resend or to look at the clock.
 
-#include "osccom.h"
+#include "link/osccom.h"
 
 #include <juce_core/juce_core.h>
 

@@ -1,4 +1,4 @@
-#include "udpconnection.h"
+#include "link/udpconnection.h"
 
 std::atomic<UdpConnection*> udpConnection { nullptr };
 

@@ -3,8 +3,8 @@
 // it, unparsed, to the OSC object on the message thread; every part of the link sends through
 // it to one target host on the console port.
 
-#include "cmessagequeue.h"
-#include "oscmessage.h"
+#include "link/oscmessage.h"
+#include "model/queue/cmessagequeue.h"
 
 #include <juce_core/juce_core.h>
 #include <juce_events/juce_events.h>

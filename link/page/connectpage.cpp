@@ -1,15 +1,15 @@
-#include "connectpage.h"
+#include "link/page/connectpage.h"
 
-#include "consolepictures.h"
-#include "linkleaves.h"
-#include "osccom.h"
-#include "platform.h"
-#include "sync.h"
+#include "link/linkleaves.h"
+#include "link/osccom.h"
+#include "link/page/consolepictures.h"
+#include "link/platform.h"
+#include "link/sync.h"
 
-#include "consolemodel.h"
-#include "dialogs.h"
-#include "widgetcolours.h"
-#include "widgetfonts.h"
+#include "model/console/consolemodel.h"
+#include "model/seams/dialogs.h"
+#include "widgets/look/widgetcolours.h"
+#include "widgets/look/widgetfonts.h"
 
 using juce::Colour;
 using juce::Justification;

@@ -8,12 +8,12 @@
 // Painting and layout only read: every leaf the page writes is written where the user acts or
 // where a record tells of a change.
 
-#include "discovery.h"
-#include "xbutton.h"
-#include "xtextbox.h"
+#include "link/discovery.h"
+#include "widgets/controls/xbutton.h"
+#include "widgets/controls/xtextbox.h"
 
-#include "cmessage.h"
-#include "cnode.h"
+#include "model/queue/cmessage.h"
+#include "model/tree/cnode.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

@@ -1,7 +1,7 @@
-#include "consolepictures.h"
+#include "link/page/consolepictures.h"
 
-#include "consolemodel.h"
-#include "widgetfonts.h"
+#include "model/console/consolemodel.h"
+#include "widgets/look/widgetfonts.h"
 
 using juce::Colour;
 using juce::Graphics;

@@ -5,8 +5,8 @@
 // empty), the application object created as the framework would, and its quit recorded instead
 // of stopping the message loop, so that one test program can start the editor many times.
 
-#include "application.h"
-#include "maincontent.h"
+#include "app/application.h"
+#include "app/maincontent.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

@@ -1,6 +1,6 @@
 // Installs the GUI environment once for the whole test program.
 
-#include "app_fixture.h"
+#include "tests/app/app_fixture.h"
 
 namespace
 {

@@ -1,9 +1,9 @@
 // The link's progress window as the running editor installs it: a job runs to its end with the
 // message loop turning, and Cancel stops it.
 
-#include "app_fixture.h"
+#include "tests/app/app_fixture.h"
 
-#include "progresswindow.h"
+#include "app/progresswindow.h"
 
 namespace apptest
 {

@@ -2,12 +2,12 @@
 // through the change queue: main-section width, fader layers and their names, the selection that
 // follows a layer, and the console's screen.
 
-#include "app_fixture.h"
+#include "tests/app/app_fixture.h"
 
-#include "clocalprefs.h"
-#include "cprefs.h"
-#include "croot.h"
-#include "cstate.h"
+#include "model/console/clocalprefs.h"
+#include "model/console/cprefs.h"
+#include "model/console/croot.h"
+#include "model/console/cstate.h"
 
 namespace apptest
 {

@@ -1,18 +1,18 @@
 // The editor as users run it: first start, the files written at quit, every quit path, the
 // window placement kept between runs, damaged files, and a clean tear-down.
 
-#include "app_fixture.h"
+#include "tests/app/app_fixture.h"
 
-#include "clocalprefs.h"
-#include "cmessage.h"
-#include "croot.h"
-#include "cstate.h"
-#include "discovery.h"
-#include "filestore.h"
-#include "osccom.h"
-#include "oscsub.h"
-#include "startup.h"
-#include "textformat.h"
+#include "link/discovery.h"
+#include "link/osccom.h"
+#include "link/oscsub.h"
+#include "model/console/clocalprefs.h"
+#include "model/console/croot.h"
+#include "model/console/cstate.h"
+#include "model/files/filestore.h"
+#include "model/files/startup.h"
+#include "model/files/textformat.h"
+#include "model/queue/cmessage.h"
 
 #include <atomic>
 #include <thread>

@@ -3,15 +3,15 @@
 // next start; the Setup module's tab for the console's page; and a screenshot of the window with
 // two consoles found.
 
-#include "app_fixture.h"
+#include "tests/app/app_fixture.h"
 
-#include "apppictures.h"
-#include "clocalprefs.h"
-#include "croot.h"
-#include "cstate.h"
-#include "discovery.h"
-#include "modulewindows.h"
-#include "xbutton.h"
+#include "app/apppictures.h"
+#include "app/modulewindows.h"
+#include "link/discovery.h"
+#include "model/console/clocalprefs.h"
+#include "model/console/croot.h"
+#include "model/console/cstate.h"
+#include "widgets/controls/xbutton.h"
 
 namespace apptest
 {

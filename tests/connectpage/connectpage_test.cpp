@@ -3,10 +3,10 @@
 // renaming, row clicks while connected, the reactions to the network status, and the console
 // model index.
 
-#include "page_fixture.h"
+#include "tests/connectpage/page_fixture.h"
 
-#include "consolemodel.h"
-#include "startup.h"
+#include "model/console/consolemodel.h"
+#include "model/files/startup.h"
 
 namespace
 {

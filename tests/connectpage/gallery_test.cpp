@@ -3,13 +3,13 @@
 // The test runs in a network namespace of its own, nested in the test namespace, with two
 // veth pairs that give this computer addresses; nothing can leave it.
 
-#include "page_fixture.h"
+#include "tests/connectpage/page_fixture.h"
 
-#include "consolepictures.h"
-#include "widgetfonts.h"
-#include "widgetcolours.h"
+#include "link/page/consolepictures.h"
+#include "widgets/look/widgetcolours.h"
+#include "widgets/look/widgetfonts.h"
 
-#include "consolemodel.h"
+#include "model/console/consolemodel.h"
 
 #include <fcntl.h>
 #include <sched.h>

@@ -3,16 +3,16 @@
 // objects with their UDP connection, the change queue (whose records reach the page as they would
 // through the setup window) and console simulators on free loopback addresses.
 
-#include "connectpage.h"
+#include "link/page/connectpage.h"
 
-#include "consolelink.h"
-#include "consolesim.h"
-#include "link/session_support.h"
-#include "model/scripted_dialogs.h"
-#include "widgets/widget_fixture.h"
+#include "link/consolelink.h"
+#include "tests/link/session_support.h"
+#include "tests/model/scripted_dialogs.h"
+#include "tests/widgets/widget_fixture.h"
+#include "tools/consolesim/consolesim.h"
 
-#include "cmessagequeue.h"
-#include "progress.h"
+#include "link/progress.h"
+#include "model/queue/cmessagequeue.h"
 
 #include <gtest/gtest.h>
 

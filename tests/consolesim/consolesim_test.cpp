@@ -1,8 +1,8 @@
 // The console simulator answers as a console does: a raw UDP client on loopback talks to it.
 
-#include "consolesim.h"
-#include "link/link_test_support.h"
-#include "oscmessage.h"
+#include "link/oscmessage.h"
+#include "tests/link/link_test_support.h"
+#include "tools/consolesim/consolesim.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // The report decoders against hand-built blobs, through the OSC object's dispatch (no sockets):
 // the sizes each report must have, and where each value lands.
 
-#include "consolelink.h"
-#include "link/link_test_support.h"
-#include "model/record_capture.h"
+#include "link/consolelink.h"
+#include "tests/link/link_test_support.h"
+#include "tests/model/record_capture.h"
 
-#include "clocal.h"
-#include "croot.h"
+#include "model/console/clocal.h"
+#include "model/console/croot.h"
 
 #include <gtest/gtest.h>
 

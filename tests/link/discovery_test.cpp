@@ -2,8 +2,8 @@
 // inside the test's own network namespace, the device list, the firmware check, the session
 // start against the simulator, the reset, and the console's show commands.
 
-#include "link/session_support.h"
-#include "showcommands.h"
+#include "link/showcommands.h"
+#include "tests/link/session_support.h"
 
 #include <gtest/gtest.h>
 

@@ -2,12 +2,12 @@
 // reach the tree, the report checks, the node replies and their acknowledgement, and the
 // discovery and status replies.
 
-#include "osccom.h"
-#include "link/link_test_support.h"
-#include "model/record_capture.h"
+#include "link/osccom.h"
+#include "tests/link/link_test_support.h"
+#include "tests/model/record_capture.h"
 
-#include "cnode.h"
-#include "croot.h"
+#include "model/console/croot.h"
+#include "model/tree/cnode.h"
 
 #include <gtest/gtest.h>
 

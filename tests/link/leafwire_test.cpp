@@ -1,12 +1,12 @@
 // Leaf values on the wire: the outgoing message of each leaf kind and the application of
 // received messages to the console tree.
 
-#include "leafwire.h"
-#include "link/link_test_support.h"
-#include "model/record_capture.h"
+#include "link/leafwire.h"
+#include "tests/link/link_test_support.h"
+#include "tests/model/record_capture.h"
 
-#include "cnode.h"
-#include "croot.h"
+#include "model/console/croot.h"
+#include "model/tree/cnode.h"
 
 #include <gtest/gtest.h>
 

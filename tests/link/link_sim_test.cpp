@@ -1,13 +1,13 @@
 // The link against the console simulator over loopback: the UDP thread, the message thread and
 // the change queue together.
 
-#include "leafwire.h"
-#include "osccom.h"
-#include "consolesim.h"
-#include "link/link_test_support.h"
+#include "link/leafwire.h"
+#include "link/osccom.h"
+#include "tests/link/link_test_support.h"
+#include "tools/consolesim/consolesim.h"
 
-#include "cnode.h"
-#include "croot.h"
+#include "model/console/croot.h"
+#include "model/tree/cnode.h"
 
 #include <gtest/gtest.h>
 

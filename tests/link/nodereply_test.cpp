@@ -1,10 +1,10 @@
 // The "node" replies: which lines of a reply may reach the tree, and the node text lines the
 // editor sends.
 
-#include "nodereply.h"
+#include "link/nodereply.h"
 
-#include "cnode.h"
-#include "croot.h"
+#include "model/console/croot.h"
+#include "model/tree/cnode.h"
 
 #include <gtest/gtest.h>
 

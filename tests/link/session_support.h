@@ -3,15 +3,15 @@
 // by hand, a rig with both trees, the link objects, the change queue and the console simulator
 // on a loopback address, and readers for what the simulator received.
 
-#include "consolelink.h"
-#include "consolesim.h"
-#include "link/link_test_support.h"
-#include "model/scripted_dialogs.h"
-#include "platform.h"
+#include "link/consolelink.h"
+#include "link/platform.h"
+#include "tests/link/link_test_support.h"
+#include "tests/model/scripted_dialogs.h"
+#include "tools/consolesim/consolesim.h"
 
-#include "clocal.h"
-#include "cmessagequeue.h"
-#include "croot.h"
+#include "model/console/clocal.h"
+#include "model/console/croot.h"
+#include "model/queue/cmessagequeue.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // test moves: subscription messages, renewals, keep-alive, the watchdog and the lost
 // connection, single node requests, the solo and tape senders.
 
-#include "link/session_support.h"
-#include "model/record_capture.h"
+#include "tests/link/session_support.h"
+#include "tests/model/record_capture.h"
 
 #include <gtest/gtest.h>
 

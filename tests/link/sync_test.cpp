@@ -1,9 +1,9 @@
 // The full synchronisation against the console simulator: the address walk in both directions,
 // resends of an unanswered request, Cancel, and the text transfer of the file loaders.
 
-#include "link/session_support.h"
-#include "progress.h"
-#include "sync.h"
+#include "link/progress.h"
+#include "link/sync.h"
+#include "tests/link/session_support.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The UDP connection over loopback: which datagrams are posted, the send rules and reconnects.
 
-#include "udpconnection.h"
-#include "link/link_test_support.h"
+#include "link/udpconnection.h"
+#include "tests/link/link_test_support.h"
 
 #include <gtest/gtest.h>
 

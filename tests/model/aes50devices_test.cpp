@@ -1,7 +1,7 @@
 // The AES50 device table: its row lookup, and its two flag columns, which answer different
 // questions and so differ on several rows.
 
-#include "aes50devices.h"
+#include "model/console/aes50devices.h"
 
 #include <gtest/gtest.h>
 

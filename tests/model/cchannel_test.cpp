@@ -1,10 +1,10 @@
 // Channel strips: sections per strip kind, leaf definitions, change records and the hooks.
 
-#include "cchannel.h"
-#include "croot.h"
-#include "model/record_capture.h"
-#include "model/tree_fixture.h"
-#include "surface.h"
+#include "model/console/cchannel.h"
+#include "model/console/croot.h"
+#include "model/seams/surface.h"
+#include "tests/model/record_capture.h"
+#include "tests/model/tree_fixture.h"
 
 #include <gtest/gtest.h>
 

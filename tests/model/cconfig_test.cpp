@@ -1,8 +1,8 @@
 // The configuration, DCA, output, head-amp and loudspeaker nodes of the console tree: their
 // shape, record tags, the shared link leaves, link copies, and the hooks that refresh preamps.
 
-#include "croot.h"
-#include "model/record_capture.h"
+#include "model/console/croot.h"
+#include "tests/model/record_capture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Tree shape, paths, lookup, change posting and the subtree copies.
 
-#include "cnode.h"
-#include "model/record_capture.h"
+#include "model/tree/cnode.h"
+#include "tests/model/record_capture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Value laws, value text and the setter protocol of single leaves.
 
-#include "cnode.h"
-#include "model/record_capture.h"
+#include "model/tree/cnode.h"
+#include "tests/model/record_capture.h"
 
 #include <gtest/gtest.h>
 

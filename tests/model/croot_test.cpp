@@ -1,7 +1,7 @@
 // The console tree: the root's children, its references, addresses and the path rules.
 
-#include "croot.h"
-#include "model/record_capture.h"
+#include "model/console/croot.h"
+#include "tests/model/record_capture.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // Test helpers for the data-folder files: a temporary folder that stands in for the user's
 // application-data folder, and running background text loads captured by a RecordCapture.
 
-#include "filestore.h"
-#include "record_capture.h"
-#include "textformat.h"
+#include "model/files/filestore.h"
+#include "model/files/textformat.h"
+#include "tests/model/record_capture.h"
 
 #include <juce_core/juce_core.h>
 

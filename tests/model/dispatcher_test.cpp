@@ -4,10 +4,10 @@
 // solo keys, and the head-amp lookup. Records are played through the dispatcher here by hand, in
 // posting order, the way the queue thread plays them.
 
-#include "clocal.h"
-#include "croot.h"
-#include "dispatcher.h"
-#include "model/record_capture.h"
+#include "model/console/clocal.h"
+#include "model/console/croot.h"
+#include "model/queue/dispatcher.h"
+#include "tests/model/record_capture.h"
 
 #include <gtest/gtest.h>
 

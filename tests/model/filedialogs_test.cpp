@@ -1,8 +1,8 @@
 // Single-state files chosen through the dialogs: channel presets in their scopes, effects
 // presets, scene recalls through the scene safes, scene saves and the dual-effect half copy.
 
-#include "filedialogs.h"
-#include "show_files_fixture.h"
+#include "model/files/filedialogs.h"
+#include "tests/model/show_files_fixture.h"
 
 #include <string>
 

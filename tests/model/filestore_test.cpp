@@ -1,11 +1,11 @@
 // The data-folder file store: names, header reads, saves, copies and scene and snippet loads.
 
-#include "clocal.h"
-#include "croot.h"
-#include "data_folder.h"
-#include "filestore.h"
-#include "startup.h"
-#include "undo.h"
+#include "model/console/clocal.h"
+#include "model/console/croot.h"
+#include "model/files/filestore.h"
+#include "model/files/startup.h"
+#include "model/show/undo.h"
+#include "tests/model/data_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Display filter maths against responses worked out independently (analog prototypes through the
 // prewarped bilinear transform), and the pan laws against their closed forms.
 
-#include "filtermath.h"
+#include "model/console/filtermath.h"
 
-#include "filter_reference.h"
+#include "tests/model/filter_reference.h"
 
 #include <gtest/gtest.h>
 

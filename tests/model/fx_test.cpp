@@ -1,8 +1,8 @@
 // The effect-type table, the slot type lists and the effects slots' re-ranging.
 
-#include "cfxunit.h"
-#include "fxtable.h"
-#include "model/record_capture.h"
+#include "model/console/cfxunit.h"
+#include "model/console/fxtable.h"
+#include "tests/model/record_capture.h"
 
 #include <gtest/gtest.h>
 

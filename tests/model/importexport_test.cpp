@@ -1,9 +1,9 @@
 // Import and export: the show export with its companion files, both show generations on
 // import, folder exports and their names, batch imports and library entries.
 
-#include "filedialogs.h"
-#include "importexport.h"
-#include "show_files_fixture.h"
+#include "model/files/filedialogs.h"
+#include "model/files/importexport.h"
+#include "tests/model/show_files_fixture.h"
 
 #include <sstream>
 #include <string>

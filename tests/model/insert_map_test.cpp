@@ -1,8 +1,8 @@
 // The insert assignment map "-insert": one strip per slot, one slot per strip, and main stereo
 // on both slots of a pair.
 
-#include "croot.h"
-#include "model/record_capture.h"
+#include "model/console/croot.h"
+#include "tests/model/record_capture.h"
 
 #include <gtest/gtest.h>
 

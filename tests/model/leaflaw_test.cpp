@@ -1,6 +1,6 @@
 // A leaf's law changes as a whole, also for a reader on another thread.
 
-#include "cnode.h"
+#include "model/tree/cnode.h"
 
 #include <gtest/gtest.h>
 

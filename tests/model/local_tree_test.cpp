@@ -1,15 +1,15 @@
 // The local tree "local": its children in order, its pointers, start values, change records,
 // the recorder transport hook, and that none of it is ever sent or saved.
 
-#include "cfxunit.h"
-#include "clocal.h"
-#include "cmessagequeue.h"
-#include "croot.h"
-#include "showfile.h"
-#include "surface.h"
-#include "textformat.h"
-#include "model/record_capture.h"
-#include "model/tree_fixture.h"
+#include "model/console/cfxunit.h"
+#include "model/console/clocal.h"
+#include "model/console/croot.h"
+#include "model/files/showfile.h"
+#include "model/files/textformat.h"
+#include "model/queue/cmessagequeue.h"
+#include "model/seams/surface.h"
+#include "tests/model/record_capture.h"
+#include "tests/model/tree_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // The editor preferences "-guiprefs": children in file order, start values, the preferences
 // text and its load by position, and the factory user channel banks.
 
-#include "clocalprefs.h"
-#include "croot.h"
-#include "textformat.h"
-#include "userbanks.h"
-#include "model/record_capture.h"
-#include "model/tree_fixture.h"
+#include "model/console/clocalprefs.h"
+#include "model/console/croot.h"
+#include "model/console/userbanks.h"
+#include "model/files/textformat.h"
+#include "tests/model/record_capture.h"
+#include "tests/model/tree_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 // A change sink for tests: keeps every record posted while it is installed.
 
-#include "cmessage.h"
+#include "model/queue/cmessage.h"
 
 #include <mutex>
 #include <vector>

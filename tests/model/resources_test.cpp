@@ -1,9 +1,9 @@
 // The program's embedded data: default configurations, EQ defaults and factory presets.
 
-#include "croot.h"
-#include "fxtable.h"
-#include "resources.h"
-#include "textformat.h"
+#include "model/console/croot.h"
+#include "model/console/fxtable.h"
+#include "model/files/textformat.h"
+#include "resources/resources.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The scene-safe filter over lines of a scene being recalled.
 
-#include "croot.h"
-#include "scenesafe.h"
+#include "model/console/croot.h"
+#include "model/show/scenesafe.h"
 
 #include <gtest/gtest.h>
 

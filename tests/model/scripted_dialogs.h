@@ -1,7 +1,7 @@
 #pragma once
 // Dialogs for tests: records every box it was shown and answers from a script.
 
-#include "dialogs.h"
+#include "model/seams/dialogs.h"
 
 #include <deque>
 #include <mutex>

@@ -3,16 +3,16 @@
 // data folder behind the file store and the show store, scripted dialogs and a capture of the
 // change records (whose background loads runLoads applies).
 
-#include "clocal.h"
-#include "croot.h"
-#include "data_folder.h"
-#include "filestore.h"
-#include "scripted_dialogs.h"
-#include "showexport.h"
-#include "showfile.h"
-#include "showops.h"
-#include "startup.h"
-#include "undo.h"
+#include "model/console/clocal.h"
+#include "model/console/croot.h"
+#include "model/files/filestore.h"
+#include "model/files/showexport.h"
+#include "model/files/showfile.h"
+#include "model/files/startup.h"
+#include "model/show/showops.h"
+#include "model/show/undo.h"
+#include "tests/model/data_folder.h"
+#include "tests/model/scripted_dialogs.h"
 
 #include <gtest/gtest.h>
 

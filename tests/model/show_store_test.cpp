@@ -1,12 +1,12 @@
 // The show store: both shows' nodes, the store file, its validated load, the scene-safe copies
 // between the shows, the legacy layout and the copy-paste buffers.
 
-#include "clocal.h"
-#include "croot.h"
-#include "showfile.h"
-#include "textformat.h"
-#include "model/data_folder.h"
-#include "model/record_capture.h"
+#include "model/console/clocal.h"
+#include "model/console/croot.h"
+#include "model/files/showfile.h"
+#include "model/files/textformat.h"
+#include "tests/model/data_folder.h"
+#include "tests/model/record_capture.h"
 
 #include <juce_core/juce_core.h>
 

@@ -1,7 +1,7 @@
 // Show operations: the guarded console-show wrappers, the local clears, cue recall and reset,
 // and the snippet writer of one strip.
 
-#include "show_files_fixture.h"
+#include "tests/model/show_files_fixture.h"
 
 #include <string>
 #include <vector>

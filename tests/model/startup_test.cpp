@@ -1,12 +1,12 @@
 // Start-up load, exit save, factory defaults and the data folder.
 
-#include "clocal.h"
-#include "croot.h"
-#include "data_folder.h"
-#include "showfile.h"
-#include "startup.h"
-#include "undo.h"
-#include "userbanks.h"
+#include "model/console/clocal.h"
+#include "model/console/croot.h"
+#include "model/console/userbanks.h"
+#include "model/files/showfile.h"
+#include "model/files/startup.h"
+#include "model/show/undo.h"
+#include "tests/model/data_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // and recorder-card bookkeeping. Their shape, laws and starting values, and the user-parameter
 // follow rule.
 
-#include "croot.h"
-#include "model/record_capture.h"
-#include "model/tree_fixture.h"
+#include "model/console/croot.h"
+#include "tests/model/record_capture.h"
+#include "tests/model/tree_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The tree text format: writing, the header line, the three readers and background loads.
 
-#include "cmessagequeue.h"
-#include "croot.h"
-#include "textformat.h"
-#include "model/record_capture.h"
-#include "model/tree_fixture.h"
+#include "model/console/croot.h"
+#include "model/files/textformat.h"
+#include "model/queue/cmessagequeue.h"
+#include "tests/model/record_capture.h"
+#include "tests/model/tree_fixture.h"
 
 #include <juce_core/juce_core.h>
 

@@ -1,9 +1,9 @@
 #pragma once
 // Helpers shared by the tests that work on whole trees.
 
-#include "cnode.h"
-#include "croot.h"
-#include "model/record_capture.h"
+#include "model/console/croot.h"
+#include "model/tree/cnode.h"
+#include "tests/model/record_capture.h"
 
 #include <gtest/gtest.h>
 

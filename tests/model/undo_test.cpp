@@ -1,11 +1,11 @@
 // The undo snapshot and the show-stepping command.
 
-#include "clocal.h"
-#include "croot.h"
-#include "data_folder.h"
-#include "scripted_dialogs.h"
-#include "startup.h"
-#include "undo.h"
+#include "model/console/clocal.h"
+#include "model/console/croot.h"
+#include "model/files/startup.h"
+#include "model/show/undo.h"
+#include "tests/model/data_folder.h"
+#include "tests/model/scripted_dialogs.h"
 
 #include <gtest/gtest.h>
 

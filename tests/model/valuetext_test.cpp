@@ -1,4 +1,4 @@
-#include "valuetext.h"
+#include "model/tree/valuetext.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The change queue: order, de-duplication, capacity, sending rules, load steps and stopping.
 
-#include "cmessagequeue.h"
-#include "cnode.h"
+#include "model/queue/cmessagequeue.h"
+#include "model/tree/cnode.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The change dispatcher on the queue thread: the reactions to a record come back through the
 // queue as later records, each dispatched in turn.
 
-#include "clocal.h"
-#include "cmessagequeue.h"
-#include "croot.h"
-#include "dispatcher.h"
+#include "model/console/clocal.h"
+#include "model/console/croot.h"
+#include "model/queue/cmessagequeue.h"
+#include "model/queue/dispatcher.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // the automatic gain in both modes (taken in with the data, not by painting, and not disturbed by
 // the display's own gain writes coming back through its owner).
 
-#include "curves_rta.h"
+#include "widgets/curves/curves_rta.h"
 
-#include "meter_support.h"
-#include "widget_fixture.h"
+#include "tests/widgets/meter_support.h"
+#include "tests/widgets/widget_fixture.h"
 
 using namespace widgettest;
 using namespace metertest;

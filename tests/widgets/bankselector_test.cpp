@@ -2,12 +2,12 @@
 // removing with the gap closed, the blank-column rules, a full bank), the factory buttons, the name
 // box, and the "activechannelsort" flag over the pop-up's life.
 
-#include "bankselector.h"
+#include "widgets/selectors/bankselector.h"
 
-#include "stripnames.h"
-#include "userbanks.h"
+#include "model/console/userbanks.h"
+#include "widgets/selectors/stripnames.h"
 
-#include "selector_fixture.h"
+#include "tests/widgets/selector_fixture.h"
 
 using namespace widgettest;
 using namespace selectortest;

@@ -1,9 +1,9 @@
 // Binding rules of the button family: what a click writes and posts, what refresh shows, radio
 // groups and their layout, and the momentary buttons.
 
-#include "xbutton.h"
+#include "widgets/controls/xbutton.h"
 
-#include "widget_fixture.h"
+#include "tests/widgets/widget_fixture.h"
 
 using namespace widgettest;
 

@@ -1,12 +1,12 @@
 // Envelope time, key filter and EQ curves: trapezoid corners from the strip's leaves, filter
 // responses against independent prototypes, drawing, and the band handles' edits.
 
-#include "curves.h"
-#include "widgetcolours.h"
+#include "widgets/curves/curves.h"
+#include "widgets/look/widgetcolours.h"
 
-#include "meter_support.h"
-#include "model/filter_reference.h"
-#include "widget_fixture.h"
+#include "tests/model/filter_reference.h"
+#include "tests/widgets/meter_support.h"
+#include "tests/widgets/widget_fixture.h"
 
 using namespace widgettest;
 using namespace metertest;

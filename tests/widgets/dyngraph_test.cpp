@@ -1,10 +1,10 @@
 // Dynamics transfer curve: the points of every gate and compressor mode against the transfer
 // functions they stand for, the knee, drawing, and the bounds of the point array.
 
-#include "curves_dyn.h"
+#include "widgets/curves/curves_dyn.h"
 
-#include "meter_support.h"
-#include "widget_fixture.h"
+#include "tests/widgets/meter_support.h"
+#include "tests/widgets/widget_fixture.h"
 
 #include <functional>
 

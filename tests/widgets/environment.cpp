@@ -1,6 +1,6 @@
 // Installs the GUI environment once for the whole widget test program.
 
-#include "widget_fixture.h"
+#include "tests/widgets/widget_fixture.h"
 
 namespace
 {

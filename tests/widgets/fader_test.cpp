@@ -1,11 +1,11 @@
 // Fader scale and channel fader: scale ticks of every layout, the channel fader's meter law,
 // layout, printed scale, drag distance, automatic strip selection and the auto slider.
 
-#include "faderscale.h"
-#include "mfader.h"
+#include "widgets/controls/faderscale.h"
+#include "widgets/controls/mfader.h"
 
-#include "meter_support.h"
-#include "widget_fixture.h"
+#include "tests/widgets/meter_support.h"
+#include "tests/widgets/widget_fixture.h"
 
 using namespace widgettest;
 using namespace metertest;

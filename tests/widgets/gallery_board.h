@@ -2,8 +2,8 @@
 // A dark board for the screenshot gallery: controls placed with a caption under each, painted
 // into a PNG of the gallery folder.
 
-#include "widget_fixture.h"
-#include "widgetfonts.h"
+#include "tests/widgets/widget_fixture.h"
+#include "widgets/look/widgetfonts.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

@@ -2,17 +2,17 @@
 // written as PNG files under <build>/gallery/widgets for a reviewer to look at. Each board is
 // checked to have been written and to show something.
 
-#include "curves.h"
-#include "curves_dyn.h"
-#include "curves_rta.h"
-#include "faderscale.h"
-#include "gmeter.h"
-#include "mfader.h"
-#include "widgetfonts.h"
+#include "widgets/controls/faderscale.h"
+#include "widgets/controls/gmeter.h"
+#include "widgets/controls/mfader.h"
+#include "widgets/curves/curves.h"
+#include "widgets/curves/curves_dyn.h"
+#include "widgets/curves/curves_rta.h"
+#include "widgets/look/widgetfonts.h"
 
-#include "meter_support.h"
-#include "gallery_board.h"
-#include "widget_fixture.h"
+#include "tests/widgets/gallery_board.h"
+#include "tests/widgets/meter_support.h"
+#include "tests/widgets/widget_fixture.h"
 
 using namespace widgettest;
 using namespace metertest;

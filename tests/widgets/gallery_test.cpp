@@ -1,17 +1,17 @@
 // A gallery of the controls in their states, written as PNG files under <build>/gallery/widgets
 // for a reviewer to look at. Each board is checked to have been written and to show something.
 
-#include "widgetfonts.h"
-#include "widgetpictures.h"
-#include "xbutton.h"
-#include "xcombobox.h"
-#include "xslider.h"
-#include "xtable.h"
-#include "xtextbox.h"
-#include "xviewport.h"
+#include "widgets/controls/xbutton.h"
+#include "widgets/controls/xcombobox.h"
+#include "widgets/controls/xslider.h"
+#include "widgets/controls/xtable.h"
+#include "widgets/controls/xtextbox.h"
+#include "widgets/frame/xviewport.h"
+#include "widgets/look/widgetfonts.h"
+#include "widgets/look/widgetpictures.h"
 
-#include "gallery_board.h"
-#include "widget_fixture.h"
+#include "tests/widgets/gallery_board.h"
+#include "tests/widgets/widget_fixture.h"
 
 using namespace widgettest;
 using juce::Colour;

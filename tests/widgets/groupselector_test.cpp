@@ -1,9 +1,9 @@
 // The group pop-up (DCA and mute group membership of strips 1-64) and the assign-set chooser:
 // texts, layout, the bits a click switches, the stereo-link partner, and the openers called.
 
-#include "groupselector.h"
+#include "widgets/selectors/groupselector.h"
 
-#include "selector_fixture.h"
+#include "tests/widgets/selector_fixture.h"
 
 using namespace widgettest;
 using namespace selectortest;

@@ -1,10 +1,10 @@
 // The scribble-strip icon pop-up and its pictures: which cell shows which picture, the grid, the
 // lit and framed current icon, what a click writes and that it closes.
 
-#include "iconpictures.h"
-#include "iconselector.h"
+#include "widgets/look/iconpictures.h"
+#include "widgets/selectors/iconselector.h"
 
-#include "selector_fixture.h"
+#include "tests/widgets/selector_fixture.h"
 
 #include <set>
 

@@ -1,11 +1,11 @@
 // The look: its colour table and font, button styles chosen by the button's own colours, the
 // alert icon, tab colours, title-bar buttons and the slider drawings, checked on pixels.
 
-#include "defaultlookandfeel.h"
-#include "widgetfonts.h"
-#include "xbutton.h"
+#include "widgets/controls/xbutton.h"
+#include "widgets/look/defaultlookandfeel.h"
+#include "widgets/look/widgetfonts.h"
 
-#include "widget_fixture.h"
+#include "tests/widgets/widget_fixture.h"
 
 using namespace widgettest;
 using juce::Colour;

@@ -2,9 +2,9 @@
 // Shared pieces of the meter, fader and curve tests: the connected flag as the meters see it,
 // the console and local trees, and level helpers.
 
-#include "clocal.h"
-#include "croot.h"
-#include "xmeter.h"
+#include "model/console/clocal.h"
+#include "model/console/croot.h"
+#include "widgets/controls/xmeter.h"
 
 #include <cmath>
 #include <memory>

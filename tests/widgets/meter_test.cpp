@@ -1,10 +1,10 @@
 // Meters: the bar mapping and drawing of xMeter, the rise-and-fall law, display mapping,
 // gain-reduction words, parking without a console, layout and scale of gMeter, and the lamps.
 
-#include "gmeter.h"
+#include "widgets/controls/gmeter.h"
 
-#include "meter_support.h"
-#include "widget_fixture.h"
+#include "tests/widgets/meter_support.h"
+#include "tests/widgets/widget_fixture.h"
 
 using namespace widgettest;
 using namespace metertest;

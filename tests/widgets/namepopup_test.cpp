@@ -1,9 +1,9 @@
 // The name and colour pop-up: its texts and layout, what each choice writes, when it closes, the
 // name box's filter, the swatches it paints, and what happens when it is torn down.
 
-#include "namepopup.h"
+#include "widgets/selectors/namepopup.h"
 
-#include "selector_fixture.h"
+#include "tests/widgets/selector_fixture.h"
 
 using namespace widgettest;
 using namespace selectortest;

@@ -3,11 +3,11 @@
 // stands in for the call-out box (modal, and told when its pop-up ends the modal state), a
 // recorder of the window openers and a click as the mouse gives it.
 
-#include "clocal.h"
-#include "croot.h"
-#include "windowopeners.h"
+#include "model/console/clocal.h"
+#include "model/console/croot.h"
+#include "widgets/frame/windowopeners.h"
 
-#include "widget_fixture.h"
+#include "tests/widgets/widget_fixture.h"
 
 #include <memory>
 #include <string>

@@ -2,16 +2,16 @@
 // for a reviewer to look at. Each pop-up is shown in a typical state; the icons also appear once
 // at full size with their numbers.
 
-#include "bankselector.h"
-#include "groupselector.h"
-#include "iconpictures.h"
-#include "iconselector.h"
-#include "namepopup.h"
-#include "userbanks.h"
-#include "utilityselector.h"
-#include "widgetfonts.h"
+#include "model/console/userbanks.h"
+#include "widgets/look/iconpictures.h"
+#include "widgets/look/widgetfonts.h"
+#include "widgets/selectors/bankselector.h"
+#include "widgets/selectors/groupselector.h"
+#include "widgets/selectors/iconselector.h"
+#include "widgets/selectors/namepopup.h"
+#include "widgets/selectors/utilityselector.h"
 
-#include "selector_fixture.h"
+#include "tests/widgets/selector_fixture.h"
 
 using namespace widgettest;
 using namespace selectortest;

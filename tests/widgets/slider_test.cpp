@@ -1,11 +1,11 @@
 // Sliders: binding and writes, value text and the bubble, fine dragging, guarded ranges, and
 // the cap and frame positions of the effects-editor fader and knob.
 
-#include "leaftext.h"
-#include "widgetpictures.h"
-#include "xslider.h"
+#include "widgets/controls/leaftext.h"
+#include "widgets/controls/xslider.h"
+#include "widgets/look/widgetpictures.h"
 
-#include "widget_fixture.h"
+#include "tests/widgets/widget_fixture.h"
 
 #include <cmath>
 

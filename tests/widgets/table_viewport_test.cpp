@@ -1,11 +1,11 @@
 // The table list bound to a row-count and a current-row leaf, and the viewport that scrolls by
 // wheel or drag only while Ctrl or Alt is held.
 
-#include "xslider.h"
-#include "xtable.h"
-#include "xviewport.h"
+#include "widgets/controls/xslider.h"
+#include "widgets/controls/xtable.h"
+#include "widgets/frame/xviewport.h"
 
-#include "widget_fixture.h"
+#include "tests/widgets/widget_fixture.h"
 
 using namespace widgettest;
 

@@ -1,10 +1,10 @@
 // The combo box maps item positions to steps; the text box shows value text with its unit and
 // hands typed text to the leaf's parser.
 
-#include "xcombobox.h"
-#include "xtextbox.h"
+#include "widgets/controls/xcombobox.h"
+#include "widgets/controls/xtextbox.h"
 
-#include "widget_fixture.h"
+#include "tests/widgets/widget_fixture.h"
 
 using namespace widgettest;
 

@@ -1,10 +1,10 @@
 // The utility pop-up: texts and layout, the opener each button calls, the analyser warning while
 // no console is connected, and closing.
 
-#include "utilityselector.h"
+#include "widgets/selectors/utilityselector.h"
 
-#include "model/scripted_dialogs.h"
-#include "selector_fixture.h"
+#include "tests/model/scripted_dialogs.h"
+#include "tests/widgets/selector_fixture.h"
 
 #include <functional>
 

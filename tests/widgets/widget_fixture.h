@@ -3,9 +3,9 @@
 // leaves inside a container (so that their writes are posted), painting into images, pixel
 // checks and the gallery folder.
 
-#include "cnode.h"
-#include "defaultlookandfeel.h"
-#include "model/record_capture.h"
+#include "model/tree/cnode.h"
+#include "tests/model/record_capture.h"
+#include "widgets/look/defaultlookandfeel.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

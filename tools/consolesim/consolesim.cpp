@@ -1,9 +1,9 @@
-#include "consolesim.h"
+#include "tools/consolesim/consolesim.h"
 
-#include "cmessage.h"
-#include "cnode.h"
-#include "croot.h"
-#include "oscmessage.h"
+#include "link/oscmessage.h"
+#include "model/console/croot.h"
+#include "model/queue/cmessage.h"
+#include "model/tree/cnode.h"
 
 #include <oscpack/osc/OscOutboundPacketStream.h>
 

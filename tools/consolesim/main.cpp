@@ -9,7 +9,7 @@
 // 127.0.0.1), or inside a private network namespace when an editor should find it by broadcast
 // (--address 0.0.0.0).
 
-#include "consolesim.h"
+#include "tools/consolesim/consolesim.h"
 
 #include <csignal>
 #include <cstdio>

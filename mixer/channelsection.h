@@ -1,0 +1,32 @@
+#pragma once
+// The channel section: the editor of the selected channel across the top of the main window, ten
+// tabbed pages over one strip. On the Mixer tab it lies behind the fader viewport below its tab
+// bar.
+
+#include "model/queue/cmessage.h"
+#include "model/queue/receivers.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+class ChannelSection : public juce::Component, public juce::ChangeListener
+{
+public:
+    static constexpr int kWidth = 3926, kHeight = 342;
+    static constexpr int kTabs = 10;
+    static constexpr int kFxTab = 8; // "FX1 - 4"
+
+    ChannelSection();
+    ~ChannelSection() override;
+
+    // Routes one change record to the pages; the result is ignored by the caller.
+    bool handleMessage (const Cmessage& record);
+
+    juce::TabbedButtonBar& getTabBar() { return tabs.getTabbedButtonBar(); }
+
+    void resized() override;
+    void changeListenerCallback (juce::ChangeBroadcaster*) override;
+
+private:
+    juce::TabbedComponent tabs { juce::TabbedButtonBar::TabsAtTop };
+    RecordReceivers::Registration registration;
+};

@@ -1,0 +1,125 @@
+#include "model/console/fxtable.h"
+
+#include "model/tree/cnode.h"
+
+#include <array>
+#include <cstring>
+
+namespace
+{
+// Slots 1-4 offer every type, slots 5-8 those flagged for them; both in the console's order.
+constexpr const char* kSlotKeywordsAll[] = {
+    "HALL", "AMBI", "RPLT", "ROOM", "CHAM", "PLAT", "VREV", "VRM",  "GATE", "RVRS", "DLY",  "3TAP", "4TAP",
+    "CRS",  "FLNG", "PHAS", "DIMC", "FILT", "ROTA", "PAN",  "SUB",  "D/RV", "CR/R", "FL/R", "D/CR", "D/FL",
+    "MODD", "GEQ2", "GEQ",  "TEQ2", "TEQ",  "DES2", "DES",  "P1A",  "P1A2", "PQ5",  "PQ5S", "WAVD", "LIM",
+    "CMB",  "CMB2", "FAC",  "FAC1M", "FAC2", "LEC", "LEC2", "ULC",  "ULC2", "ENH2", "ENH",  "EXC2", "EXC",
+    "IMG",  "EDI",  "SON",  "AMP2", "AMP",  "DRV2", "DRV",  "PIT2", "PIT",
+};
+
+constexpr const char* kSlotKeywordsInsert[] = {
+    "GEQ2", "GEQ", "TEQ2", "TEQ", "DES2", "DES", "P1A", "P1A2", "PQ5", "PQ5S", "WAVD", "LIM",
+    "FAC",  "FAC1M", "FAC2", "LEC", "LEC2", "ULC", "ULC2", "ENH2", "ENH", "EXC2", "EXC", "IMG",
+    "EDI",  "SON", "AMP2", "AMP", "DRV2", "DRV", "PHAS", "FILT", "PAN", "SUB",
+};
+
+constexpr int kCountAll = static_cast<int> (std::size (kSlotKeywordsAll));
+constexpr int kCountInsert = static_cast<int> (std::size (kSlotKeywordsInsert));
+static_assert (kCountAll == 61 && kCountInsert == 34);
+
+int typeOfKeyword (const char* keyword)
+{
+    for (int t = 0; t < kNumFxTypes; ++t)
+        if (std::strcmp (fxTypeTable[t].keyword, keyword) == 0)
+            return t;
+    return -1;
+}
+
+// The lists as global type indices, resolved once.
+struct SlotTypes
+{
+    std::array<int, kCountAll> all {};
+    std::array<int, kCountInsert> insert {};
+
+    SlotTypes()
+    {
+        for (int i = 0; i < kCountAll; ++i)
+            all[static_cast<size_t> (i)] = typeOfKeyword (kSlotKeywordsAll[i]);
+        for (int i = 0; i < kCountInsert; ++i)
+            insert[static_cast<size_t> (i)] = typeOfKeyword (kSlotKeywordsInsert[i]);
+    }
+};
+
+const SlotTypes& slotTypes()
+{
+    static const SlotTypes types;
+    return types;
+}
+
+bool validType (int type) { return type >= 0 && type < kNumFxTypes; }
+} // namespace
+
+const char* fxTypeKeyword (int type) { return validType (type) ? fxTypeTable[type].keyword : ""; }
+
+int fxParamCount (int type) { return validType (type) ? fxTypeTable[type].count : 0; }
+
+const FxParamDescriptor* fxParamDescriptor (int type, int parameter)
+{
+    if (! validType (type) || parameter < 0 || parameter >= fxTypeTable[type].count)
+        return nullptr;
+    return &fxTypeTable[type].params[parameter];
+}
+
+const char* fxParamName (int type, int parameter)
+{
+    const FxParamDescriptor* d = fxParamDescriptor (type, parameter);
+    return d != nullptr ? d->name : "";
+}
+
+const char* const* fxEnumTexts (int type, int parameter)
+{
+    const FxParamDescriptor* d = fxParamDescriptor (type, parameter);
+    return d != nullptr ? d->texts : nullptr;
+}
+
+bool fxTypeIsDual (int type) { return validType (type) && (fxTypeTable[type].flags & FxFlags::Dual) != 0; }
+
+void fxConfigureParam (int type, int parameter, Cparam& leaf)
+{
+    const FxParamDescriptor* d = fxParamDescriptor (type, parameter);
+    if (d == nullptr)
+        return;
+    if (d->format[0] != 0)
+        leaf.configureFloat (d->minimum, d->maximum, d->steps, d->format, d->unitFlags);
+    else
+        leaf.setEnum (d->steps, d->texts);
+}
+
+void fxSetParamDefault (int type, int parameter, Cparam& leaf)
+{
+    if (const FxParamDescriptor* d = fxParamDescriptor (type, parameter))
+        leaf.setFloat (d->defaultValue);
+}
+
+int fxSlotTypeCount (int slot)
+{
+    if (slot >= 0 && slot < 4)
+        return kCountAll;
+    if (slot >= 4 && slot < kNumFxSlots)
+        return kCountInsert;
+    return 0;
+}
+
+int fxSlotType (int slot, int position)
+{
+    if (position < 0 || position >= fxSlotTypeCount (slot))
+        return -1;
+    const SlotTypes& types = slotTypes();
+    return slot < 4 ? types.all[static_cast<size_t> (position)] : types.insert[static_cast<size_t> (position)];
+}
+
+const char* const* fxSlotTypeKeywords (int slot)
+{
+    if (fxSlotTypeCount (slot) == 0)
+        return nullptr;
+    return slot < 4 ? kSlotKeywordsAll : kSlotKeywordsInsert;
+}

@@ -1,0 +1,500 @@
+#include "model/files/filestore.h"
+
+#include "model/console/clocal.h"
+#include "model/console/croot.h"
+#include "model/files/showfile.h"
+#include "model/files/textformat.h"
+#include "model/show/scenesafe.h"
+#include "model/show/undo.h"
+
+#include <juce_core/juce_core.h>
+
+#include <cstring>
+
+namespace
+{
+juce::File& movedDataFolder()
+{
+    static juce::File folder;
+    return folder;
+}
+
+ConsoleLinkSeam& installedLinkSeam()
+{
+    static ConsoleLinkSeam seam;
+    return seam;
+}
+
+bool isControl (char c) { return static_cast<unsigned char> (c) < 0x20; }
+bool isBlank (char c) { return c == ' ' || c == '\t'; }
+
+Cshow* localShow() { return consoleRoot != nullptr ? consoleRoot->localShow : nullptr; }
+
+// Reads at most count bytes of the file's start; the number read, 0 when there is no file.
+int readStart (const juce::File& file, char* buffer, int count)
+{
+    if (! file.existsAsFile())
+        return 0;
+    juce::FileInputStream in (file);
+    if (! in.openedOk())
+        return 0;
+    return std::max (0, in.read (buffer, count));
+}
+
+// The values of a header line: the first line of the data (at most 128 bytes), from the
+// position on, NUL-terminated in line.
+void headerValues (const char* data, int count, int from, char (&line)[kFileHeaderSize + 1])
+{
+    int n = 0;
+    for (int i = from; i < count && i < kFileHeaderSize && data[i] != '\n' && data[i] != '\r' && data[i] != 0; ++i)
+        line[n++] = data[i];
+    line[n] = 0;
+}
+
+bool beginsWithVersion2 (const char* data, size_t size) { return size >= 3 && std::memcmp (data, "#2.", 3) == 0; }
+bool beginsWithVersion2 (const std::string& text) { return beginsWithVersion2 (text.data(), text.size()); }
+
+// The text, or an empty text, ending in a line feed.
+void endLine (std::string& text)
+{
+    if (! text.empty() && text.back() != '\n')
+        text.push_back ('\n');
+}
+} // namespace
+
+//==============================================================================
+juce::File applicationDataFolder()
+{
+    const juce::File& moved = movedDataFolder();
+    if (moved != juce::File())
+        return moved;
+    return juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory);
+}
+
+void setApplicationDataFolder (const juce::File& folder) { movedDataFolder() = folder; }
+
+bool replaceFileWith (const juce::File& target, const char* data, size_t size)
+{
+    if (target == juce::File() || target.isDirectory() || target.getParentDirectory().createDirectory().failed())
+        return false;
+    juce::TemporaryFile temp (target, juce::TemporaryFile::useHiddenFile);
+    {
+        juce::FileOutputStream out (temp.getFile(), 8192);
+        if (! out.openedOk())
+            return false;
+        if (size > 0 && ! out.write (data, size))
+            return false;
+        out.flush();
+        if (out.getStatus().failed())
+            return false;
+    }
+    // The temporary file must hold everything before it takes the target's place.
+    if (temp.getFile().getSize() != static_cast<juce::int64> (size))
+        return false;
+    return temp.overwriteTargetFileWithTemporary();
+}
+
+bool saveTextFile (const juce::File& target, const std::string& text)
+{
+    if (text.empty())
+        return target.isDirectory() ? false : target.deleteFile();
+    return replaceFileWith (target, text.data(), text.size());
+}
+
+void setConsoleLinkSeam (ConsoleLinkSeam seam) { installedLinkSeam() = std::move (seam); }
+const ConsoleLinkSeam& consoleLinkSeam() { return installedLinkSeam(); }
+
+bool linkIsConnected()
+{
+    const ConsoleLinkSeam& seam = installedLinkSeam();
+    return seam.isConnected && seam.isConnected();
+}
+
+std::string consoleTextOnly (const std::string& text)
+{
+    std::string out;
+    Croot* root = consoleRoot;
+    if (root == nullptr)
+        return out;
+    size_t start = 0;
+    while (start < text.size())
+    {
+        size_t end = start;
+        while (end < text.size() && ! isControl (text[end]))
+            ++end;
+        // The link sends only lines that begin with "/": the path runs to the first blank.
+        if (end > start + 1 && text[start] == '/')
+        {
+            size_t pathEnd = start + 1;
+            while (pathEnd < end && ! isBlank (text[pathEnd]))
+                ++pathEnd;
+            const Cnode* node = root->findExact (text.data() + start + 1, static_cast<int> (pathEnd - start - 1));
+            if (node != nullptr && node != root && std::strncmp (node->getPath(), "/-", 2) != 0)
+            {
+                out.append (text, start, end - start);
+                out.push_back ('\n');
+            }
+        }
+        start = end + 1;
+    }
+    return out;
+}
+
+std::string filterSceneText (const std::string& text)
+{
+    std::string out;
+    size_t start = 0;
+    // The first line is the header.
+    while (start < text.size() && text[start] != '\n' && text[start] != '\r')
+        ++start;
+    std::string line;
+    while (start < text.size())
+    {
+        while (start < text.size() && (isControl (text[start]) || isBlank (text[start])))
+            ++start;
+        size_t end = start;
+        while (end < text.size() && text[end] != '\n' && text[end] != '\r')
+            ++end;
+        if (end > start)
+        {
+            line.assign (text, start, end - start);
+            char* offered = line.data() + (line[0] == '/' ? 1 : 0);
+            if (! isSceneSafe (offered))
+            {
+                out += line;
+                out.push_back ('\n');
+            }
+        }
+        start = end;
+    }
+    return out;
+}
+
+//==============================================================================
+std::string CfileStore::sceneFileName (int i) { return (juce::String ("Z74-Edit/Qshow/scene.") + juce::String (i).paddedLeft ('0', 3)).toStdString(); }
+
+std::string CfileStore::snippetFileName (int i) { return (juce::String ("Z74-Edit/Qshow/snippet.") + juce::String (i).paddedLeft ('0', 3)).toStdString(); }
+
+std::string CfileStore::libraryFileName (int kind, int i)
+{
+    static const char* const names[] = { "libchan", "libfx", "librout" };
+    const char* name = kind >= 0 && kind < 3 ? names[kind] : names[0];
+    return (juce::String ("Z74-Edit/Qlib/") + name + "." + juce::String (i + 1).paddedLeft ('0', 3)).toStdString();
+}
+
+juce::File CfileStore::resolve (const std::string& path, bool absolute)
+{
+    if (path.empty())
+        return {};
+    if (absolute)
+        return juce::File::isAbsolutePath (path) ? juce::File (path) : juce::File();
+    return applicationDataFolder().getChildFile (path);
+}
+
+bool CfileStore::readWholeFile (const juce::File& file, std::string& out) const
+{
+    out.clear();
+    if (! file.existsAsFile() || file.getSize() > static_cast<juce::int64> (kMaxFileBytes))
+        return false;
+    juce::MemoryBlock data;
+    if (! file.loadFileAsData (data))
+        return false;
+    out.assign (static_cast<const char*> (data.getData()), data.getSize());
+    return true;
+}
+
+bool CfileStore::writeFile (const std::string& path, const char* data, size_t length, bool absolute)
+{
+    return replaceFileWith (resolve (path, absolute), data, length);
+}
+
+bool CfileStore::writeStoreTo (const juce::File& file, size_t length)
+{
+    if (length == 0)
+        return saveTextFile (file, {});
+    if (length > storeBuffer.size())
+        return false;
+    return replaceFileWith (file, storeBuffer.data(), length);
+}
+
+bool CfileStore::writeNodeTextTo (const juce::File& file, const Cnode& node, int cut) { return saveTextFile (file, toText (node, cut)); }
+
+bool CfileStore::writeNodeTextTo (const std::string& path, const Cnode& node, int cut, bool absolute)
+{
+    const std::string text = toText (node, cut);
+    return writeFile (path, text.data(), text.size(), absolute);
+}
+
+bool CfileStore::copyFile (const std::string& source, const std::string& target, bool sourceAbsolute, bool targetAbsolute)
+{
+    const juce::File from = resolve (source, sourceAbsolute);
+    const juce::File to = resolve (target, targetAbsolute);
+    if (to == juce::File() || ! from.existsAsFile() || from.getSize() == 0)
+        return false;
+    if (from != to)
+    {
+        std::string data;
+        if (! readWholeFile (from, data) || ! replaceFileWith (to, data.data(), data.size()))
+            return false;
+    }
+    return to.setLastModificationTime (juce::Time::getCurrentTime());
+}
+
+bool CfileStore::deleteFile (const std::string& path)
+{
+    const juce::File file = resolve (path, false);
+    return file != juce::File() && ! file.isDirectory() && file.deleteFile();
+}
+
+bool CfileStore::readSceneFile (int i) { return readWholeFile (resolve (sceneFileName (i), false), storeBuffer) && ! storeBuffer.empty(); }
+
+bool CfileStore::readSnippetFile (int i) { return readWholeFile (resolve (snippetFileName (i), false), storeBuffer) && ! storeBuffer.empty(); }
+
+int CfileStore::readFileHead (const std::string& path, char* buffer, bool absolute)
+{
+    if (buffer == nullptr)
+        return 0;
+    return readStart (resolve (path, absolute), buffer, kFileHeadBytes);
+}
+
+//==============================================================================
+CfileStore::HeaderRead CfileStore::readSceneHeaderInto (int i)
+{
+    Cshow* show = localShow();
+    Clocal* local = localTree();
+    if (show == nullptr || local == nullptr || i < 0 || i >= Cshowfile::kSceneCount)
+        return HeaderRead::Missing;
+    char head[kFileHeaderSize];
+    const int count = readStart (resolve (sceneFileName (i), false), head, kFileHeaderSize);
+    if (count < 1 || head[0] != '#')
+        return HeaderRead::Missing;
+
+    Csceneentry& scene = *show->showfile->scenes[static_cast<size_t> (i)];
+    char values[kFileHeaderSize + 1];
+    if (beginsWithVersion2 (head, static_cast<size_t> (count)))
+    {
+        headerValues (head, count, 5, values);
+        return applyValues (scene, values) ? HeaderRead::Applied : HeaderRead::Partial;
+    }
+
+    // The older header: into the legacy entry, then its name, notes and safes.
+    Csceneentry_V1& legacy = *local->scenes->legacyScene;
+    headerValues (head, count, 2, values);
+    const bool applied = applyValues (legacy, values);
+    scene.name->setText (legacy.name->getString().c_str());
+    scene.notes->setText (legacy.notes->getString().c_str());
+    scene.safes->setValue (legacy.safes->getValue());
+    return applied ? HeaderRead::Applied : HeaderRead::Partial;
+}
+
+bool CfileStore::readSceneHeader (int i) { return readSceneHeaderInto (i) == HeaderRead::Applied; }
+
+bool CfileStore::sceneFileHolds (int i) { return readSceneHeaderInto (i) != HeaderRead::Missing; }
+
+bool CfileStore::readSnippetHeader (int i)
+{
+    Cshow* show = localShow();
+    if (show == nullptr || i < 0 || i >= Cshowfile::kSnippetCount)
+        return false;
+    char head[kFileHeaderSize];
+    const int count = readStart (resolve (snippetFileName (i), false), head, kFileHeaderSize);
+    if (! beginsWithVersion2 (head, static_cast<size_t> (std::max (0, count))))
+        return false;
+    char values[kFileHeaderSize + 1];
+    headerValues (head, count, 5, values);
+    return applyValues (*show->showfile->snippets[static_cast<size_t> (i)], values);
+}
+
+bool CfileStore::readLibraryHeader (int kind, int i)
+{
+    Clibpreset* entry = consoleRoot != nullptr ? consoleRoot->libs->entry (kind, i) : nullptr;
+    if (entry == nullptr)
+        return false;
+    char head[kFileHeaderSize];
+    const int count = readStart (resolve (libraryFileName (kind, i), false), head, kFileHeaderSize);
+    if (count < 1 || head[0] != '#')
+        return false;
+    char values[kFileHeaderSize + 1];
+    headerValues (head, count, beginsWithVersion2 (head, static_cast<size_t> (count)) ? 5 : 2, values);
+    return applyValues (*entry, values);
+}
+
+//==============================================================================
+bool CfileStore::saveEntryFile (const Cnode& entry, const juce::File& target)
+{
+    if (storeBuffer.empty() || storeBuffer.size() > kMaxFileBytes)
+        return false;
+    if (storeBuffer.size() < static_cast<size_t> (kFileHeaderSize))
+        storeBuffer.resize (kFileHeaderSize, ' ');
+    makeFileHeader (storeBuffer.data(), entry);
+    return writeStoreTo (target, storeBuffer.size());
+}
+
+bool CfileStore::saveSceneFile (int i)
+{
+    Cshow* show = localShow();
+    if (show == nullptr || i < 0 || i >= Cshowfile::kSceneCount)
+        return false;
+    return saveEntryFile (*show->showfile->scenes[static_cast<size_t> (i)], resolve (sceneFileName (i), false));
+}
+
+bool CfileStore::saveSnippetFile (int i)
+{
+    Cshow* show = localShow();
+    if (show == nullptr || i < 0 || i >= Cshowfile::kSnippetCount)
+        return false;
+    return saveEntryFile (*show->showfile->snippets[static_cast<size_t> (i)], resolve (snippetFileName (i), false));
+}
+
+bool CfileStore::saveSceneCopyAs (const std::string& path, const std::string& name, bool rename)
+{
+    if (sceneClipboard == nullptr)
+        return false;
+    if (rename)
+    {
+        sceneClipboard->name->setText (name.c_str());
+        sceneClipboard->notes->setText ("");
+        sceneClipboard->hasdata->setValue (1);
+        sceneClipboard->safes->setValue (0);
+    }
+    return saveEntryFile (*sceneClipboard, resolve (path, true));
+}
+
+bool CfileStore::saveSnippetCopyAs (const std::string& path, const std::string& name)
+{
+    if (snippetClipboard == nullptr)
+        return false;
+    snippetClipboard->name->setText (name.c_str());
+    snippetClipboard->hasdata->setValue (1);
+    return saveEntryFile (*snippetClipboard, resolve (path, true));
+}
+
+//==============================================================================
+bool CfileStore::deliver (std::string text)
+{
+    Croot* root = consoleRoot;
+    if (root == nullptr)
+        return false;
+    if (linkIsConnected())
+    {
+        // Only lines that the console knows, outside its own "/-" space, go over the wire.
+        text = consoleTextOnly (text);
+        if (text.empty())
+            return true;
+        if (Clocal* local = localTree())
+            local->setup->nodedata->setValue (1);
+        if (installedLinkSeam().transferText)
+            installedLinkSeam().transferText (std::move (text));
+        return true;
+    }
+    return startTextLoad (*root, text);
+}
+
+bool CfileStore::loadScene (const juce::File& file, bool filtered)
+{
+    std::string text;
+    if (consoleRoot == nullptr || ! readWholeFile (file, text) || text.empty())
+        return false;
+    takeUndoSnapshot();
+    if (! beginsWithVersion2 (text))
+        restoreOldSceneDefaults();
+    return deliver (filtered ? filterSceneText (text) : std::move (text));
+}
+
+bool CfileStore::loadSceneFile (int i)
+{
+    if (i < 0 || i >= Cshowfile::kSceneCount)
+        return false;
+    return loadScene (resolve (sceneFileName (i), false), i > 0);
+}
+
+bool CfileStore::loadSceneFileFrom (const std::string& absolutePath) { return loadScene (resolve (absolutePath, true), true); }
+
+bool CfileStore::loadSnippetFile (int i)
+{
+    std::string text;
+    if (consoleRoot == nullptr || i < 0 || i >= Cshowfile::kSnippetCount || ! readWholeFile (resolve (snippetFileName (i), false), text)
+        || ! beginsWithVersion2 (text))
+        return false;
+    return deliver (std::move (text));
+}
+
+bool CfileStore::loadSceneAndSnippetFiles (int scene, int snippet)
+{
+    std::string sceneText, snippetText;
+    if (consoleRoot == nullptr || scene < 0 || scene >= Cshowfile::kSceneCount || snippet < 0 || snippet >= Cshowfile::kSnippetCount
+        || ! readWholeFile (resolve (sceneFileName (scene), false), sceneText) || sceneText.empty()
+        || ! readWholeFile (resolve (snippetFileName (snippet), false), snippetText))
+        return false;
+    // A snippet without the current header is refused before anything changes.
+    if (! beginsWithVersion2 (snippetText))
+        return false;
+
+    takeUndoSnapshot();
+    if (! beginsWithVersion2 (sceneText))
+        restoreOldSceneDefaults();
+    std::string text = scene > 0 ? filterSceneText (sceneText) : std::move (sceneText);
+    endLine (text);
+    text += snippetText;
+    return deliver (std::move (text));
+}
+
+bool CfileStore::loadFileIntoNode (const juce::File& file, Cnode& node)
+{
+    std::string text;
+    if (! readWholeFile (file, text))
+        return false;
+    return startTextLoad (node, text);
+}
+
+int CfileStore::dropLastShortValue (int length)
+{
+    if (length < 4 || static_cast<size_t> (length) > storeBuffer.size())
+        return length;
+    char* t = storeBuffer.data();
+    if (t[length - 1] != '\n' || t[length - 2] == ' ')
+        return length;
+    t[length - 2] = ' ';
+    t[length - 3] = '\n';
+    int newLength = length - 2;
+    if (t[length - 4] == ' ')
+    {
+        t[length - 4] = '\n';
+        newLength = length - 3;
+    }
+    if (static_cast<size_t> (length) == storeBuffer.size())
+        storeBuffer.resize (static_cast<size_t> (newLength));
+    return newLength;
+}
+
+void CfileStore::restoreOldSceneDefaults()
+{
+    Croot* root = consoleRoot;
+    if (root == nullptr)
+        return;
+    for (int r = 0; r < 8; ++r)
+        root->fxReturns()[r]->eq->on->setValue (0);
+    static const char* const blocks[][2] = { { "config/routing/OUT/1-4", "OUT1-4" },
+                                             { "config/routing/OUT/5-8", "OUT5-8" },
+                                             { "config/routing/OUT/9-12", "OUT9-12" },
+                                             { "config/routing/OUT/13-16", "OUT13-16" } };
+    for (const auto& block : blocks)
+        if (Cparam* leaf = findParam (*root, block[0]))
+            leaf->parseValue (block[1], static_cast<int> (std::strlen (block[1])));
+}
+
+//==============================================================================
+CfileStore& fileStore()
+{
+    static CfileStore store;
+    return store;
+}
+
+void installShowFileStore()
+{
+    ShowFileStore seam;
+    seam.dataFolder = &applicationDataFolder;
+    seam.readSceneHeader = [] (int scene) { return fileStore().sceneFileHolds (scene); };
+    seam.writeFile = [] (const juce::File& target, const std::string& text) { return replaceFileWith (target, text.data(), text.size()); };
+    setShowFileStore (seam);
+}

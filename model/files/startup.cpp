@@ -1,0 +1,182 @@
+#include "model/files/startup.h"
+
+#include "model/console/clocal.h"
+#include "model/console/croot.h"
+#include "model/console/userbanks.h"
+#include "model/files/filestore.h"
+#include "model/files/showfile.h"
+#include "model/files/textformat.h"
+#include "model/show/undo.h"
+#include "model/tree/valuetext.h"
+
+#include <juce_core/juce_core.h>
+
+std::atomic<int> consoleModelIndex { 0 };
+
+namespace
+{
+std::atomic<ResourceLookup> installedLookup { nullptr };
+
+ResourceData resource (int id)
+{
+    const ResourceLookup lookup = installedLookup.load();
+    return lookup != nullptr ? lookup (id) : resourceById (id);
+}
+
+juce::File dataFile (const char* name) { return applicationDataFolder().getChildFile (name); }
+
+// Loads the show store; a file that is there but does not load is put aside, so that the exit
+// save cannot overwrite it, and the scenes are then found by their file headers.
+void loadLocalShow()
+{
+    const juce::File store = showStoreFile();
+    if (store.existsAsFile())
+    {
+        if (loadLocalShowFile())
+        {
+            copyLocalShowSafesToConsole();
+            return;
+        }
+        store.moveFileTo (rejectedShowStoreFile());
+    }
+    restoreSceneEntriesFromFiles();
+}
+} // namespace
+
+juce::File prefsFile() { return dataFile ("Z74-Edit/Z74Edit.prefs"); }
+juce::File initFile() { return dataFile ("Z74-Edit/Z74Edit.init"); }
+juce::File rejectedShowStoreFile() { return dataFile ("Z74-Edit/Qshow/showfile.shw.bad"); }
+
+const std::vector<std::string>& consoleStateParts()
+{
+    static const std::vector<std::string> parts = [] {
+        std::vector<std::string> p { "-prefs", "-libs/ch", "-libs/fx", "-libs/r", "-show/prepos", "config" };
+        auto numbered = [&p] (const char* group, int count) {
+            for (int i = 1; i <= count; ++i)
+                p.push_back (std::string (group) + "/" + juce::String (i).paddedLeft ('0', 2).toStdString());
+        };
+        numbered ("ch", 32);
+        numbered ("auxin", 8);
+        numbered ("fxrtn", 8);
+        numbered ("bus", 16);
+        for (const char* last : { "mtx", "main", "dca", "fx", "outputs", "headamp" })
+            p.push_back (last);
+        return p;
+    }();
+    return parts;
+}
+
+void destroyTrees()
+{
+    delete localTree();
+    delete consoleRoot;
+}
+
+void createTrees()
+{
+    destroyTrees();
+    buildConsoleTree().release();
+    buildLocalTree().release();
+}
+
+void initialiseEditorData()
+{
+    // The change queue does not exist yet: nothing written here is posted.
+    ScopedThreadChangeSink silent (nullptr);
+
+    installShowFileStore();
+    createTrees();
+    resetUndoSnapshot();
+    Croot& root = *consoleRoot;
+    Clocal& local = *localTree();
+
+    // Preferences, or the factory user banks.
+    if (prefsFile().existsAsFile())
+        loadFile (root, prefsFile());
+    else
+        for (int bank = 0; bank < 6; ++bank)
+            loadDefaultUserBank (*root.guiPrefs, bank);
+
+    // Console state, or the model's default configuration.
+    if (initFile().existsAsFile())
+        loadFile (root, initFile());
+    else
+        loadFactoryInit();
+
+    root.prefs->remoteIoenable->setValue (0);
+    root.stat->soloact->setValue (0);
+    root.stat->autosave->setValue (0);
+    root.stat->xcardtype->setValue (0);
+
+    loadLocalShow();
+
+    // The console's stored address is where the editor connects.
+    char address[32];
+    formatText (address, sizeof (address), "%d.%d.%d.%d", root.prefs->addr[0]->getValue(), root.prefs->addr[1]->getValue(),
+                root.prefs->addr[2]->getValue(), root.prefs->addr[3]->getValue());
+    local.setup->network->ipaddr->setText (address);
+
+    root.stat->aes50State->setValue (31);
+    buildClipboards();
+}
+
+bool savePrefsFile()
+{
+    if (consoleRoot == nullptr)
+        return false;
+    return saveTextFile (prefsFile(), toText (*consoleRoot->guiPrefs, 1));
+}
+
+bool saveInitFile()
+{
+    Croot* root = consoleRoot;
+    if (root == nullptr)
+        return false;
+    std::string text;
+    for (const std::string& part : consoleStateParts())
+        if (const Cnode* node = root->find (part.c_str()))
+            toText (*node, text, 1);
+    return saveTextFile (initFile(), text);
+}
+
+bool loadFactoryInit()
+{
+    const int model = consoleModelIndex.load();
+    if (consoleRoot == nullptr || model < 0 || model >= Resource::DefaultConfigurationCount)
+        return false;
+    const ResourceData data = resource (Resource::DefaultConfiguration + model);
+    if (data.data == nullptr)
+        return false;
+    loadText (*consoleRoot, data.data, data.size);
+    return true;
+}
+
+bool restoreFactoryLibraries()
+{
+    struct Kind
+    {
+        int library, base, count;
+    };
+    static constexpr Kind kinds[] = { { CfileStore::ChannelLibrary, Resource::FactoryChannelPresets, Resource::FactoryChannelPresetCount },
+                                      { CfileStore::EffectsLibrary, Resource::FactoryEffectsPresets, Resource::FactoryEffectsPresetCount },
+                                      { CfileStore::RoutingLibrary, Resource::FactoryRoutingPresets, Resource::FactoryRoutingPresetCount } };
+    bool complete = true;
+    for (const Kind& kind : kinds)
+    {
+        for (int i = 0; i < kind.count; ++i)
+        {
+            const ResourceData data = resource (kind.base + i);
+            if (data.data == nullptr)
+            {
+                complete = false;
+                break;
+            }
+            const std::string name = CfileStore::libraryFileName (kind.library, i);
+            if (! fileStore().writeFile (name, data.data, static_cast<size_t> (data.size), false))
+                complete = false;
+        }
+    }
+    return complete;
+}
+
+void setResourceLookup (ResourceLookup lookup) { installedLookup.store (lookup); }

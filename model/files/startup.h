@@ -1,0 +1,64 @@
+#pragma once
+// Start-up and exit: creating both trees, loading the data folder's files into them (falling
+// back to the program's embedded defaults), the exit saves, the embedded default configuration
+// of each console model and the factory preset libraries.
+//
+// Files, relative to the folder that holds "Z74-Edit/" (applicationDataFolder, filestore.h):
+//   "Z74-Edit/Z74Edit.prefs"  the editor preferences ("-guiprefs"), paths without the leading "/"
+//   "Z74-Edit/Z74Edit.init"   the console state: the 76 subtrees of consoleStateParts
+//   "Z74-Edit/Qshow/showfile.shw"  the local show store (showfile.h)
+
+#include "resources/resources.h"
+
+#include <atomic>
+#include <string>
+#include <vector>
+
+namespace juce
+{
+class File;
+}
+
+// The console model (0-8: K47, Z74, Z74R, K47C, K47P, V8, K47RACK, K47CORE, Z74C) chosen on
+// the connection page; 0 at start-up. It picks the default configuration of loadFactoryInit.
+extern std::atomic<int> consoleModelIndex;
+
+juce::File prefsFile();
+juce::File initFile();
+// Where a show store file that failed to load at start-up is kept, so that the exit save does
+// not overwrite it: "Z74-Edit/Qshow/showfile.shw.bad".
+juce::File rejectedShowStoreFile();
+
+// The 76 subtrees of the console-state file, in file order, relative to the console root.
+const std::vector<std::string>& consoleStateParts();
+
+// Builds the console tree and then the local tree, with their paths, and makes them the run's
+// consoleRoot and localRoot. They live until the process ends; a second call (tests) replaces
+// them.
+void createTrees();
+// Deletes both trees (tests).
+void destroyTrees();
+
+// The start-up sequence, run once before the change queue exists (nothing it writes is
+// posted): trees, undo snapshot, preferences or the default user banks, console state or the
+// model's default configuration, start values, the local show (or the scenes found by their
+// file headers), the connection address, aes50 state 31 and the show copy-paste buffers.
+void initialiseEditorData();
+
+// The exit saves (console state first, then preferences, then the show store). Each writes
+// through a temporary file; an empty text deletes the file. False when the write failed.
+bool savePrefsFile();
+bool saveInitFile();
+
+// Applies the embedded default configuration of consoleModelIndex to the console tree. False
+// when there is none.
+bool loadFactoryInit();
+// Writes the embedded factory presets over library files 001-076 (channel), 001-054 (effects)
+// and 001-004 (routing), byte for byte; higher numbers are left alone. A missing preset ends
+// its kind (the other kinds are still written). False when a preset was missing or a write
+// failed.
+bool restoreFactoryLibraries();
+
+// Where the embedded data comes from (tests replace it); null restores resourceById.
+using ResourceLookup = ResourceData (*) (int id);
+void setResourceLookup (ResourceLookup lookup);

@@ -1,0 +1,270 @@
+#include "model/queue/cmessagequeue.h"
+
+#include "model/tree/cnode.h"
+
+#include <cstdlib>
+#include <cstring>
+
+Cmessage MyMessage::getRecord() const
+{
+    Cmessage record;
+    if (kind == ChangeRecord && data.getSize() == sizeof (Cmessage))
+        std::memcpy (&record, data.getData(), sizeof (Cmessage));
+    return record;
+}
+
+bool isConsoleAddress (const char* path) { return path != nullptr && path[0] == '/' && path[1] != '-'; }
+
+void* makeDatagramCopy (const void* data, int length)
+{
+    if (data == nullptr || length <= 0)
+        return nullptr;
+    void* copy = std::malloc (static_cast<size_t> (length));
+    if (copy != nullptr)
+        std::memcpy (copy, data, static_cast<size_t> (length));
+    return copy;
+}
+
+void freeDatagramCopy (void* copy) { std::free (copy); }
+
+//==============================================================================
+
+CmessageQueue::CmessageQueue (juce::MessageListener* fanOut, QueueHooks queueHooks)
+    : juce::Thread ("messagequeue"), listener (fanOut), hooks (std::move (queueHooks))
+{
+    addListener (this);
+}
+
+CmessageQueue::~CmessageQueue()
+{
+    stopQueue (2000);
+    removeListener (this);
+
+    // Records still waiting are discarded; the datagram copies and a pending load go with them.
+    Cmessage record;
+    while (pop (record))
+    {
+        if (record.kind == 'O')
+            freeDatagramCopy (record.pointer);
+        else if (record.kind == 'X' && record.pointer != nullptr && record.pointer != pendingLoad && hooks.discardLoadJob)
+            hooks.discardLoadJob (record.pointer);
+    }
+    if (pendingLoad != nullptr && hooks.discardLoadJob)
+        hooks.discardLoadJob (pendingLoad);
+}
+
+int CmessageQueue::ringCountLocked() const { return (writePos - readPos + kRingSlots) % kRingSlots; }
+
+bool CmessageQueue::isDuplicateLocked (const Cmessage& record) const
+{
+    int compared = 0;
+    for (auto it = overflow.rbegin(); it != overflow.rend() && compared < kDedupeDepth; ++it, ++compared)
+        if (*it == record)
+            return true;
+    const int inRing = ringCountLocked();
+    for (int k = 1; k <= inRing && compared < kDedupeDepth; ++k, ++compared)
+        if (ring[static_cast<size_t> ((writePos - k + kRingSlots) % kRingSlots)] == record)
+            return true;
+    return false;
+}
+
+void CmessageQueue::post (const Cmessage& record, bool dedupe)
+{
+    std::unique_lock<std::mutex> lock (queueLock);
+    const bool fromQueueThread = std::this_thread::get_id() == queueThreadId;
+    for (;;)
+    {
+        if (dedupe && isDuplicateLocked (record))
+            return;
+
+        if (overflow.empty() && ringCountLocked() < kMaxWaiting)
+        {
+            ring[static_cast<size_t> (writePos)] = record;
+            writePos = (writePos + 1) % kRingSlots;
+            break;
+        }
+        if (fromQueueThread)
+        {
+            // The queue thread cannot wait for itself to free a slot.
+            overflow.push_back (record);
+            break;
+        }
+        if (stopping || threadShouldExit())
+        {
+            // Dropped: the queue owned the datagram copy from the moment it was posted.
+            if (record.kind == 'O')
+                freeDatagramCopy (record.pointer);
+            return;
+        }
+        ++waitingPosters;
+        spaceFreed.wait (lock);
+        --waitingPosters;
+    }
+    lock.unlock();
+
+    // Load steps do not wake the idle thread: a background load advances about one line per
+    // millisecond while nothing else happens.
+    if (record.kind != 'X')
+        recordPosted.notify_one();
+}
+
+bool CmessageQueue::popLocked (Cmessage& record)
+{
+    if (ringCountLocked() == 0)
+        return false;
+    record = ring[static_cast<size_t> (readPos)];
+    readPos = (readPos + 1) % kRingSlots;
+    if (! overflow.empty())
+    {
+        ring[static_cast<size_t> (writePos)] = overflow.front();
+        writePos = (writePos + 1) % kRingSlots;
+        overflow.pop_front();
+    }
+    return true;
+}
+
+bool CmessageQueue::pop (Cmessage& record)
+{
+    bool taken;
+    bool posterWaiting;
+    {
+        std::lock_guard<std::mutex> lock (queueLock);
+        taken = popLocked (record);
+        posterWaiting = waitingPosters > 0 && overflow.empty() && ringCountLocked() <= kMaxWaiting - kWakeBatch;
+    }
+    // Posters waiting on a full ring go on together once a batch of slots is free, rather than
+    // one wake-up per record.
+    if (taken && posterWaiting)
+        spaceFreed.notify_all();
+    return taken;
+}
+
+bool CmessageQueue::hasWaiting() const
+{
+    std::lock_guard<std::mutex> lock (queueLock);
+    return ringCountLocked() > 0;
+}
+
+int CmessageQueue::waitingCount() const
+{
+    std::lock_guard<std::mutex> lock (queueLock);
+    return ringCountLocked() + static_cast<int> (overflow.size());
+}
+
+void CmessageQueue::releaseWaiting()
+{
+    {
+        std::lock_guard<std::mutex> lock (queueLock);
+        stopping = true;
+    }
+    spaceFreed.notify_all();
+    recordPosted.notify_all();
+}
+
+void CmessageQueue::exitSignalSent() { releaseWaiting(); }
+
+bool CmessageQueue::stopQueue (int timeoutMs)
+{
+    releaseWaiting();
+    return stopThread (timeoutMs);
+}
+
+void CmessageQueue::handle (Cmessage record)
+{
+    switch (record.kind)
+    {
+        case 'I':
+            // A value the console reported: shown, never echoed back.
+            record.kind = 'N';
+            break;
+        case 'N':
+        {
+            auto* node = static_cast<Cnode*> (record.pointer);
+            if (hooks.sendLeaf && hooks.isConnected && hooks.isConnected() && node != nullptr && node->isLeaf()
+                && isConsoleAddress (node->getPath()))
+            {
+                hooks.sendLeaf (*static_cast<Cparam*> (node));
+                juce::Thread::sleep (1);
+            }
+            break;
+        }
+        case 'O':
+            if (hooks.applyPacket && record.pointer != nullptr)
+                hooks.applyPacket (static_cast<const char*> (record.pointer), record.index);
+            freeDatagramCopy (record.pointer);
+            return; // applied, not fanned out
+        default:
+            break;
+    }
+
+    if (listener != nullptr)
+        listener->postMessage (new MyMessage (record));
+    if (hooks.dispatch)
+        hooks.dispatch (record);
+}
+
+void CmessageQueue::run()
+{
+    {
+        std::lock_guard<std::mutex> lock (queueLock);
+        queueThreadId = std::this_thread::get_id();
+    }
+
+    while (! threadShouldExit())
+    {
+        Cmessage record;
+        const bool taken = pop (record);
+
+        if (taken && record.kind != 'X')
+        {
+            if (threadShouldExit())
+                break;
+            handle (record);
+            continue;
+        }
+
+        if (pendingLoad != nullptr)
+        {
+            void* job = pendingLoad;
+            pendingLoad = nullptr;
+            if (hooks.runLoadStep)
+                hooks.runLoadStep (job);
+        }
+
+        if (taken)
+        {
+            pendingLoad = record.pointer;
+        }
+        else
+        {
+            std::unique_lock<std::mutex> lock (queueLock);
+            // Wakes at once for any record but a lone load step, which waits out the millisecond.
+            recordPosted.wait_for (lock, std::chrono::milliseconds (1), [this] {
+                const int waiting = ringCountLocked();
+                return stopping || waiting > 1 || (waiting == 1 && ring[static_cast<size_t> (readPos)].kind != 'X');
+            });
+        }
+    }
+}
+
+//==============================================================================
+
+ChangeQueueHost::ChangeQueueHost (juce::MessageListener* listener, QueueHooks hooks)
+    : queue (std::make_unique<CmessageQueue> (listener, std::move (hooks)))
+{
+    setChangeSink (queue.get());
+    queue->startThread();
+}
+
+ChangeQueueHost::~ChangeQueueHost()
+{
+    setChangeSink (nullptr);
+    queue->stopQueue (2000);
+    queue.reset();
+}
+
+void RecordListener::handleMessage (const juce::Message& message)
+{
+    if (auto* m = dynamic_cast<const MyMessage*> (&message); m != nullptr && m->kind == MyMessage::ChangeRecord && handler)
+        handler (m->getRecord());
+}

@@ -1,0 +1,23 @@
+#pragma once
+// What pages and windows of the other libraries need of the application frame: the command
+// manager whose key mappings every window listens to, and the main window's title. The frame
+// installs its own implementation at start-up; until then (and in a program without a frame,
+// such as a test of one page) there is no command manager and the title goes nowhere.
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+class FrameServices
+{
+public:
+    virtual ~FrameServices() = default;
+
+    // The command manager of the run, or null when there is none.
+    virtual juce::ApplicationCommandManager* getCommandManager() { return nullptr; }
+    // Sets the title of the main window.
+    virtual void setMainWindowTitle (const juce::String& /*title*/) {}
+};
+
+// The installed services (a do-nothing stand-in until one is installed).
+FrameServices& frameServices();
+// Installs services (not owned); null restores the stand-in.
+void setFrameServices (FrameServices* installed);

@@ -1,0 +1,70 @@
+#include "widgets/frame/modulewindow.h"
+
+#include "model/console/clocalprefs.h"
+#include "model/console/croot.h"
+#include "widgets/frame/frameservices.h"
+
+namespace
+{
+const juce::Colour kWindowBackground (0xff2f2f2f);
+const juce::Colour kTitleColour (0xff63a9ff);
+
+juce::KeyListener* keyMappings()
+{
+    juce::ApplicationCommandManager* manager = frameServices().getCommandManager();
+    return manager != nullptr ? manager->getKeyMappings() : nullptr;
+}
+} // namespace
+
+ModuleWindow::ModuleWindow (const juce::String& title, int buttons, int width, int height, int stateIndexToUse)
+    : juce::DocumentWindow (title, kWindowBackground, buttons, true), stateIndex (stateIndexToUse)
+{
+    setColour (juce::DocumentWindow::textColourId, kTitleColour);
+    setSize (width, height);
+}
+
+ModuleWindow::~ModuleWindow()
+{
+    if (juce::KeyListener* mappings = keyMappings())
+        removeKeyListener (mappings);
+    if (Cwindowstate* state = stateNode (stateIndex))
+    {
+        const juce::String placement = getWindowStateAsString();
+        state->state->parseValue (placement.toRawUTF8(), static_cast<int> (placement.getNumBytesAsUTF8()));
+    }
+}
+
+Cwindowstate* ModuleWindow::stateNode (int index)
+{
+    Clocalprefs* prefs = consoleRoot != nullptr ? consoleRoot->guiPrefs : nullptr;
+    return prefs != nullptr && index >= 0 && index < Clocalprefs::kWindows ? prefs->windowStates[static_cast<size_t> (index)] : nullptr;
+}
+
+bool ModuleWindow::keyPressed (const juce::KeyPress& key)
+{
+    if (key.getKeyCode() == juce::KeyPress::escapeKey && ! key.getModifiers().isAnyModifierKeyDown())
+    {
+        closeButtonPressed();
+        return true;
+    }
+    return false;
+}
+
+void ModuleWindow::closeButtonPressed()
+{
+    if (Cwindowstate* state = stateNode (stateIndex))
+        state->actpage->setValue (0);
+    closed();
+}
+
+void ModuleWindow::bringUp()
+{
+    setWantsKeyboardFocus (false);
+    setVisible (true);
+    toFront (false);
+    if (juce::KeyListener* mappings = keyMappings())
+    {
+        removeKeyListener (mappings);
+        addKeyListener (mappings);
+    }
+}
