@@ -4,7 +4,6 @@
 #include "model/tree/cnode.h"
 
 #include <algorithm>
-#include <cctype>
 #include <vector>
 
 void IncomingChangeSink::post (const Cmessage& record, bool dedupe)
@@ -18,8 +17,8 @@ void IncomingChangeSink::post (const Cmessage& record, bool dedupe)
 
 namespace
 {
-bool isBlank (char c) { return std::isspace (static_cast<unsigned char> (c)) != 0; }
-bool isControl (char c) { return static_cast<unsigned char> (c) < 32; }
+using treetext::isBlank;
+using treetext::isControl;
 
 // Splits a text into lines as the tree text readers do: a line runs to the first control
 // character or the end, at most 512 characters; the control characters after it are skipped.

@@ -25,8 +25,8 @@ ConsoleLinkSeam& installedLinkSeam()
     return seam;
 }
 
-bool isControl (char c) { return static_cast<unsigned char> (c) < 0x20; }
-bool isBlank (char c) { return c == ' ' || c == '\t'; }
+using treetext::isBlank;
+using treetext::isControl;
 
 Cshow* localShow() { return consoleRoot != nullptr ? consoleRoot->localShow : nullptr; }
 

@@ -12,7 +12,7 @@ namespace
 // White space of the C classification: blank, tab, line feed, vertical tab, form feed, return.
 bool isSpace (char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
-bool isControl (char c) { return static_cast<unsigned char> (c) < 0x20; }
+using treetext::isControl;
 
 bool isWithin (const Cnode& node, const Cnode& root)
 {

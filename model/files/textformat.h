@@ -21,6 +21,14 @@ inline constexpr int kMaxTextLine = 512;
 // The header line of scene, snippet and library files.
 inline constexpr int kFileHeaderSize = 128;
 
+namespace treetext
+{
+// A control character (below 0x20, the tab too) ends a line; the ones after it are skipped.
+inline bool isControl (char c) { return static_cast<unsigned char> (c) < 0x20; }
+// Blanks separate a line's path and its values.
+inline bool isBlank (char c) { return c == ' ' || c == '\t'; }
+} // namespace treetext
+
 // Serialises the subtree of node into buffer[position .. size) and returns the new position.
 // cut: the number of leading path characters left out of each line (0 absolute paths, 1 without
 // the leading "/", a container's path length: its descendants' lines read relative to it).
