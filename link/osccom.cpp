@@ -247,10 +247,7 @@ bool OscCom::makePending (const char* address, const std::string& argument, bool
     }
     catch (const osc::Exception&)
     {
-        pendingLength = 0;
-        pendingAddress.clear();
-        pendingNodePath.clear();
-        requestPending.store (false);
+        forgetPendingRequest();
         return false;
     }
     pendingAddress = address;
@@ -298,6 +295,11 @@ bool OscCom::sendPendingRequest()
 void OscCom::clearPendingRequest()
 {
     const juce::ScopedLock lock (syncRequestLock);
+    forgetPendingRequest();
+}
+
+void OscCom::forgetPendingRequest()
+{
     requestPending.store (false);
     pendingLength = 0;
     pendingAddress.clear();
@@ -311,10 +313,7 @@ void OscCom::acknowledgeReply (std::string_view address)
     const juce::ScopedLock lock (syncRequestLock);
     if (requestPending.load() && pendingAddress == address)
     {
-        requestPending.store (false);
-        pendingLength = 0;
-        pendingAddress.clear();
-        pendingNodePath.clear();
+        forgetPendingRequest();
         acknowledged();
     }
 }
@@ -329,10 +328,7 @@ void OscCom::acknowledgeNodeReply (const char* text, int length)
         return;
     if (static_cast<size_t> (length) > n && text[n] != ' ' && text[n] != '\n' && text[n] != 0)
         return;
-    requestPending.store (false);
-    pendingLength = 0;
-    pendingAddress.clear();
-    pendingNodePath.clear();
+    forgetPendingRequest();
     acknowledged();
 }
 

@@ -121,6 +121,8 @@ private:
     void dispatchDiscovery (const OscMessageView& view, const juce::String& senderAddress, int senderPort, bool isDatagram);
     bool isFromConsole (const juce::String& senderAddress, int senderPort) const;
     void acknowledged();
+    // Clears the pending request; the caller holds the sync request lock.
+    void forgetPendingRequest();
 
     std::unique_ptr<UdpConnection> udp;
     std::atomic<bool> connected { false };
