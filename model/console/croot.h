@@ -30,6 +30,8 @@ public:
     static constexpr int kLinkedHeadamps = 128;
     // First strip of each strip range in `strips`.
     static constexpr int kFirstAuxIn = 32, kFirstFxReturn = 40, kFirstBus = 48, kFirstMatrix = 64;
+    // Strip indices of the two main strips (they are also strips[70] and strips[71]).
+    static constexpr int kMainStereo = 70, kMainMono = 71;
 
     Croot();
     ~Croot() override;

@@ -25,6 +25,16 @@ std::atomic<ConsoleLeafSender> leafSender { nullptr };
 // group off again leaves them muted. A strip is remembered only while a group that is ON holds it.
 std::atomic<uint64_t> mutedBeforeGroup { 0 };
 
+// Strip ranges by strip index: channels and aux inputs (with head-amps) lie below the effects
+// returns, the strips with mute groups and mix sends below the matrices, the stereo-linkable pairs
+// below the mains.
+constexpr int kFirstFxReturn = Croot::kFirstFxReturn, kFirstBus = Croot::kFirstBus, kFirstMatrix = Croot::kFirstMatrix;
+constexpr int kMainStereo = Croot::kMainStereo, kMainMono = Croot::kMainMono;
+// The loudspeaker settings of the 16 monitoring outputs, from output 22 on.
+constexpr int kSpeakerOutputs = 16, kFirstSpeakerOutput = 22;
+// The head-amps behind the AES50 ports: 48 per port, from head-amp 32 on.
+constexpr int kFirstAes50Headamp = 32, kAes50Headamps = 48;
+
 // Routing indices of the first leaf of the AES50 A and B output blocks.
 constexpr int kAes50RoutingBlocks[2] = { 5, 11 };
 
@@ -35,9 +45,9 @@ Cnode* headampLookupForStrips (int source, bool controllableOnly) { return findH
 //==============================================================================
 void refreshMixHooks (const Croot& root)
 {
-    for (int s = 0; s < 64; ++s)
+    for (int s = 0; s < kFirstMatrix; ++s)
         runMixHook (root, s);
-    runMixHook (root, 70);
+    runMixHook (root, kMainStereo);
 }
 
 void runGateAndDynHooks (const Croot& root, int index)
@@ -72,7 +82,7 @@ Cheadamp* headampOfStrip (const Croot& root, int index, bool lockCheck)
 
 void applyLinkConfigOption (const Croot& root, int option, bool on)
 {
-    for (int n = 0; n < 70; n += 2)
+    for (int n = 0; n < kMainStereo; n += 2)
     {
         if (! pairLinked (root, n))
             continue;
@@ -83,7 +93,7 @@ void applyLinkConfigOption (const Croot& root, int option, bool on)
                     break;
                 copyLinkedSection (&Cchannel::preamp, root, n);
                 copyLinkedSection (&Cchannel::delay, root, n);
-                if (n < 40)
+                if (n < kFirstFxReturn)
                 {
                     Cheadamp* a = headampOfStrip (root, n, false);
                     Cheadamp* b = headampOfStrip (root, n + 1, false);
@@ -138,7 +148,7 @@ void copyPairOnLink (const Croot& root, int n)
 
     b->copyLinkedValuesFrom (*a);
 
-    if (n < 40 && root.config != nullptr && isOn (root.config->linkHadly))
+    if (n < kFirstFxReturn && root.config != nullptr && isOn (root.config->linkHadly))
     {
         Cheadamp* ha = headampOfStrip (root, n, false);
         Cheadamp* hb = headampOfStrip (root, n + 1, false);
@@ -150,7 +160,7 @@ void copyPairOnLink (const Croot& root, int n)
     }
 
     // A linked pair spreads hard left and right, on the strip and on its stereo sends.
-    if (n < 64 && a->mix != nullptr && b->mix != nullptr)
+    if (n < kFirstMatrix && a->mix != nullptr && b->mix != nullptr)
     {
         if (a->mix->pan != nullptr && b->mix->pan != nullptr)
         {
@@ -164,24 +174,24 @@ void copyPairOnLink (const Croot& root, int n)
         }
     }
 
-    if (n >= 48 && n < 64)
+    if (n >= kFirstBus && n < kFirstMatrix)
     {
-        const int bus = n - 48;
-        for (int s = 0; s < 48; ++s)
+        const int bus = n - kFirstBus;
+        for (int s = 0; s < kFirstBus; ++s)
             copySendOnAndLevel (strip (root, s), bus, bus + 1);
     }
-    else if (n >= 64 && n < 70)
+    else if (n >= kFirstMatrix && n < kMainStereo)
     {
-        const int matrix = n - 64;
-        for (int s = 48; s < 72; ++s)
-            if (s < 64 || s >= 70)
+        const int matrix = n - kFirstMatrix;
+        for (int s = kFirstBus; s < Croot::kStripCount; ++s)
+            if (s < kFirstMatrix || s >= kMainStereo)
                 copySendOnAndLevel (strip (root, s), matrix, matrix + 1);
     }
 }
 
 void linkSwitched (const Croot& root, int n)
 {
-    if (n < 0 || n >= 70)
+    if (n < 0 || n >= kMainStereo)
         return;
     n &= ~1;
     if (pairLinked (root, n))
@@ -201,17 +211,17 @@ void linkSwitched (const Croot& root, int n)
 
     runMixHook (root, n);
     runMixHook (root, n + 1);
-    if (n >= 48 && n < 64)
+    if (n >= kFirstBus && n < kFirstMatrix)
     {
-        for (int s = 0; s < 48; ++s)
+        for (int s = 0; s < kFirstBus; ++s)
             runMixHook (root, s);
     }
-    else if (n >= 64)
+    else if (n >= kFirstMatrix)
     {
-        for (int s = 48; s < 64; ++s)
+        for (int s = kFirstBus; s < kFirstMatrix; ++s)
             runMixHook (root, s);
-        runMixHook (root, 70);
-        runMixHook (root, 71);
+        runMixHook (root, kMainStereo);
+        runMixHook (root, kMainMono);
     }
 }
 
@@ -262,7 +272,7 @@ void mirrorHeadampChange (const Croot& root, int headamp, Cparam& leaf)
     const bool gain = &leaf == a->gain;
     if (! gain && &leaf != a->phantom)
         return;
-    for (int i = 0; i < 40; ++i)
+    for (int i = 0; i < kFirstFxReturn; ++i)
     {
         if (! pairLinked (root, i) || headampOfStrip (root, i, true) != a)
             continue;
@@ -278,9 +288,9 @@ void mirrorHeadampChange (const Croot& root, int headamp, Cparam& leaf)
 
 void mirrorSpeakerChange (const Croot& root, int a, const Cparam& leaf)
 {
-    if (a < 0 || a >= 16)
+    if (a < 0 || a >= kSpeakerOutputs)
         return;
-    auto speakerAt = [&root] (int k) { return root.outputs[static_cast<size_t> (22 + k)]->speaker; };
+    auto speakerAt = [&root] (int k) { return root.outputs[static_cast<size_t> (kFirstSpeakerOutput + k)]->speaker; };
     CVqspeaker* sp = speakerAt (a);
     const int speaker = sp->speaker->getValue();
     if (speaker == 0)
@@ -294,7 +304,7 @@ void mirrorSpeakerChange (const Croot& root, int a, const Cparam& leaf)
         return;
     }
 
-    for (int k = 0; k < 16; ++k)
+    for (int k = 0; k < kSpeakerOutputs; ++k)
     {
         CVqspeaker* other = speakerAt (k);
         if (k == a || other->group->getValue() != group)
@@ -343,13 +353,13 @@ void mirrorLinkedChange (const Croot& root, int type, int index, Cparam* leaf)
         if (send != nullptr)
         {
             const int b = send->sendNumber;
-            const int destination = index < 48 ? 48 + b : 64 + b;
+            const int destination = index < kFirstBus ? kFirstBus + b : kFirstMatrix + b;
             if (pairLinked (root, destination))
                 copySendOnAndLevel (strip (root, index), b, b ^ 1);
         }
     }
 
-    if (type >= 1 && type <= 17 && index < 70 && pairLinked (root, index) && ! leaf->isLocked()
+    if (type >= 1 && type <= 17 && index < kMainStereo && pairLinked (root, index) && ! leaf->isLocked()
         && linkCopiesSection (root, type))
     {
         Cchannel* from = strip (root, index);
@@ -385,7 +395,7 @@ void muteGroupSwitched (const Croot& root, int group)
     const bool hardmute = isOn (root.prefs->hardmute);
 
     uint64_t remembered = mutedBeforeGroup.load (std::memory_order_relaxed);
-    for (int s = 0; s < 64; ++s)
+    for (int s = 0; s < kFirstMatrix; ++s)
     {
         Cchannel* st = strip (root, s);
         if (st == nullptr || st->grp == nullptr || st->grp->mute == nullptr || st->mix == nullptr)
@@ -422,7 +432,7 @@ void muteGroupSwitched (const Croot& root, int group)
 
     if (hardmute)
     {
-        for (int s = 0; s < 64; ++s)
+        for (int s = 0; s < kFirstMatrix; ++s)
             runMixHook (root, s);
     }
 }
@@ -560,9 +570,9 @@ void applyAes50DeviceKinds (int port)
         }
     }
 
-    for (int i = 0; i < 48; ++i)
+    for (int i = 0; i < kAes50Headamps; ++i)
     {
-        Cheadamp* headamp = root->headamps[static_cast<size_t> (32 + 48 * port + i)];
+        Cheadamp* headamp = root->headamps[static_cast<size_t> (kFirstAes50Headamp + kAes50Headamps * port + i)];
         const char d = digits[i / 8];
         headamp->gainModel.store (d >= '1' && d <= '4' ? d - '0' : 0);
         headamp->changed();
@@ -661,7 +671,7 @@ void dispatchChange (const Cmessage& record)
     // 9. Mute behaviour preferences.
     if (leaf != nullptr && (leaf == root->prefs->hardmute || leaf == root->prefs->dcamute))
     {
-        for (int s = 0; s < 64; ++s)
+        for (int s = 0; s < kFirstMatrix; ++s)
             runMixHook (*root, s);
         return;
     }
