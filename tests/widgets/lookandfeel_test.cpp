@@ -139,6 +139,23 @@ TEST (Look, ButtonStyleIsChosenByTheButtonsColours)
     EXPECT_EQ (countNear (empty, empty.getBounds(), black, 0), 16);
 }
 
+TEST (Look, AnExplicitButtonStyleOverridesTheColours)
+{
+    // Colours that would choose the top corner mark; the explicit style draws a flat field.
+    juce::TextButton b;
+    b.setSize (40, 20);
+    b.setColour (juce::TextButton::buttonColourId, Colour (0xff305070));
+    b.setColour (juce::TextButton::textColourOffId, Colour (0xffff4242));
+    EXPECT_EQ (buttonStyleOf (b), ButtonStyle::cornerTop);
+    setButtonStyle (b, ButtonStyle::flat);
+    EXPECT_EQ (buttonStyleOf (b), ButtonStyle::flat);
+    auto image = drawImage (40, 20, juce::Colours::black, [&] (juce::Graphics& g) { b.paintEntireComponent (g, true); });
+    EXPECT_PIXEL (image, 38, 2, 0xff305070);
+    EXPECT_PIXEL (image, 0, 10, kGrey);
+    setButtonStyle (b, ButtonStyle::cornerBottom);
+    EXPECT_EQ (buttonStyleOf (b), ButtonStyle::cornerBottom);
+}
+
 TEST (Look, AlertIconSizeColourAndCutOutCharacter)
 {
     std::unique_ptr<juce::AlertWindow> window (look().createAlertWindow ("Title", "Message", "OK", {}, {},

@@ -104,6 +104,32 @@ void DefaultLookAndFeel::drawScrollbar (Graphics& g, juce::ScrollBar& bar, int x
 //==============================================================================
 // Buttons
 
+namespace
+{
+const juce::Identifier kButtonStyleProperty ("buttonStyle");
+}
+
+void setButtonStyle (juce::Button& button, ButtonStyle style)
+{
+    button.getProperties().set (kButtonStyleProperty, static_cast<int> (style));
+    button.repaint();
+}
+
+ButtonStyle buttonStyleOf (const juce::Button& button)
+{
+    if (const juce::var* style = button.getProperties().getVarPointer (kButtonStyleProperty))
+        return static_cast<ButtonStyle> (static_cast<int> (*style));
+    const juce::uint32 textOn = button.findColour (TextButton::textColourOnId).getARGB();
+    const juce::uint32 textOff = button.findColour (TextButton::textColourOffId).getARGB();
+    if (textOn == 0x00000000)
+        return ButtonStyle::flat;
+    if (textOff == 0xffff4242)
+        return ButtonStyle::cornerTop;
+    if (textOn == 0xfffed641 || textOn == 0xff22ff22)
+        return ButtonStyle::cornerBottom;
+    return ButtonStyle::body;
+}
+
 void DefaultLookAndFeel::drawButtonBackground (Graphics& g, juce::Button& button, const Colour& background, bool isMouseOver,
                                                bool isButtonDown)
 {
@@ -129,9 +155,10 @@ void DefaultLookAndFeel::drawButtonBackground (Graphics& g, juce::Button& button
     const float half = static_cast<float> (h / 2);
 
     g.setColour (background);
+    const ButtonStyle style = buttonStyleOf (button);
 
     // Flat: a plain field while off.
-    if (textOn.getARGB() == 0x00000000)
+    if (style == ButtonStyle::flat)
     {
         if (! on)
         {
@@ -143,7 +170,7 @@ void DefaultLookAndFeel::drawButtonBackground (Graphics& g, juce::Button& button
     }
 
     // Corner mark at the top right while off.
-    if (textOff.getARGB() == 0xffff4242)
+    if (style == ButtonStyle::cornerTop)
     {
         if (on)
         {
@@ -161,7 +188,7 @@ void DefaultLookAndFeel::drawButtonBackground (Graphics& g, juce::Button& button
     }
 
     // Corner mark at the bottom left while on.
-    if (textOn.getARGB() == 0xfffed641 || textOn.getARGB() == 0xff22ff22)
+    if (style == ButtonStyle::cornerBottom)
     {
         if (on)
         {

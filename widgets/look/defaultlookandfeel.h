@@ -1,9 +1,26 @@
 #pragma once
 // The editor's dark look: near-black backgrounds, grey button bodies, light grey text and a light
-// blue accent for everything that is on or selected. Several drawings pick their style from
-// colours that the component itself carries (see drawButtonBackground and the slider drawing).
+// blue accent for everything that is on or selected. A button's drawing style is a property it
+// carries (setButtonStyle); without one the style follows from its colours as before (see
+// buttonStyleOf). The slider drawing picks its style from the slider's colours.
 
 #include <juce_gui_basics/juce_gui_basics.h>
+
+// How drawButtonBackground draws a button.
+enum class ButtonStyle
+{
+    body,         // a rounded body with an outline
+    flat,         // a plain field while off, nothing while on
+    cornerTop,    // a grey frame; while off a corner mark at the top right in its off-text colour
+    cornerBottom, // a grey frame while off; while on a corner mark at the bottom left
+};
+
+// Gives the button an explicit drawing style.
+void setButtonStyle (juce::Button& button, ButtonStyle style);
+// The button's style: the one it was given, else by its colours: on-text colour 0x00000000 flat,
+// off-text colour 0xffff4242 cornerTop, on-text colour 0xfffed641 or 0xff22ff22 cornerBottom,
+// else body.
+ButtonStyle buttonStyleOf (const juce::Button& button);
 
 class DefaultLookAndFeel : public juce::LookAndFeel_V3
 {
