@@ -6,7 +6,8 @@
 
 #include <oscpack/osc/OscOutboundPacketStream.h>
 
-#include <cctype>
+#include <string_view>
+#include <vector>
 
 int toOscMessage (const Cnode& node, char* buffer, int size)
 {
@@ -46,19 +47,33 @@ void applyOscPacket (const char* data, int length)
 {
     if (data == nullptr || length <= 0 || consoleRoot == nullptr)
         return;
-    int start = 0;
-    while (start < length && std::isspace (static_cast<unsigned char> (data[start])))
-        ++start;
-    if (start >= length || data[start] == 0 || data[start] == '#')
-        return;
-    int end = start;
-    while (end < length && data[end] != 0 && data[end] != ' ')
-        ++end;
-    if (data[start] == '/')
-        ++start;
-    if (Cnode* node = consoleRoot->findExact (data + start, end - start))
+    const std::string_view address = oscAddressOf (data, length);
+    if (Cnode* node = consoleRoot->findAddress (address.data(), static_cast<int> (address.size())))
         applyOscMessage (*node, data, length);
 }
+
+namespace
+{
+// The leaves a message to the node sets: the leaf itself, or the container's children up to its
+// first child container.
+std::vector<Cparam*> targetLeaves (Cnode& node)
+{
+    if (node.isLeaf())
+        return { static_cast<Cparam*> (&node) };
+    std::vector<Cparam*> leaves;
+    for (Cnode* child = node.firstChildOrNull(); child != nullptr && child->isLeaf(); child = child->nextSiblingOrNull())
+        leaves.push_back (static_cast<Cparam*> (child));
+    return leaves;
+}
+
+// A text leaf takes a string, every other leaf a number.
+bool fits (const Cparam& leaf, char tag)
+{
+    if (leaf.getLaw().kind == NodeType::Text)
+        return tag == 's';
+    return tag == 'i' || tag == 'f';
+}
+} // namespace
 
 bool applyOscMessage (Cnode& node, const char* data, int length)
 {
@@ -66,37 +81,33 @@ bool applyOscMessage (Cnode& node, const char* data, int length)
     if (! parseOscMessage (data, length, view) || view.typeTags.empty())
         return false;
 
-    // Targets: the leaf itself, or the container's children up to its first child container.
-    Cnode* target = node.isLeaf() ? &node : node.firstChildOrNull();
-    bool singleLeaf = node.isLeaf();
-    size_t used = 0;
-    bool stopped = false;
-
+    // The whole message is read and checked before any leaf changes: one argument per target
+    // leaf, each of a type that its leaf takes.
+    const std::vector<Cparam*> targets = targetLeaves (node);
+    if (view.typeTags.size() != targets.size())
+        return false;
+    std::vector<OscArgument> arguments;
     const bool parsed = forEachOscArgument (view, [&] (const OscArgument& argument) {
-        if (target == nullptr || ! target->isLeaf())
+        if (! fits (*targets[arguments.size()], argument.tag))
             return false;
-        auto& leaf = static_cast<Cparam&> (*target);
-        switch (argument.tag)
-        {
-            case 'i':
-                leaf.setIntFromConsole (argument.i);
-                break;
-            case 'f':
-                leaf.setNormalisedFromConsole (argument.f);
-                break;
-            case 's':
-                if (leaf.getLaw().kind == NodeType::Text)
-                    leaf.setStringFromConsole (argument.s.data(), static_cast<int> (argument.s.size()));
-                break;
-            default:
-                stopped = true;
-                return false;
-        }
-        ++used;
-        target = singleLeaf ? nullptr : target->nextSiblingOrNull();
-        return true;
+        arguments.push_back (argument);
+        return arguments.size() < targets.size();
     });
-    return parsed && ! stopped && used == view.typeTags.size();
+    if (! parsed || arguments.size() != targets.size())
+        return false;
+
+    for (size_t k = 0; k < targets.size(); ++k)
+    {
+        Cparam& leaf = *targets[k];
+        const OscArgument& argument = arguments[k];
+        if (argument.tag == 'i')
+            leaf.setIntFromConsole (argument.i);
+        else if (argument.tag == 'f')
+            leaf.setNormalisedFromConsole (argument.f);
+        else
+            leaf.setStringFromConsole (argument.s.data(), static_cast<int> (argument.s.size()));
+    }
+    return true;
 }
 
 void applyReceivedDatagram (const char* data, int length)

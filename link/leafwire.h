@@ -13,15 +13,16 @@ class Cnode;
 // container or when the buffer is too small.
 int toOscMessage (const Cnode& node, char* buffer, int size = kMaxDatagramBytes);
 
-// Applies one received datagram: its address, up to the first blank or NUL, is resolved from
-// the console root without "." climbing, and the message goes to that node. Anything that does
-// not resolve is dropped.
+// Applies one received datagram: its whole address is resolved exactly from the console root
+// (Cnode::findAddress), and the message goes to that node. Anything that does not resolve is
+// dropped.
 void applyOscPacket (const char* data, int length);
 
 // Applies the message's arguments in order to the leaf, or to the leading leaves of a container
-// (its children up to the first child container). "i" is a step and "f" a normalised real
-// whatever the leaf's kind; "s" goes only to a text leaf and uses up its place elsewhere; any
-// other tag stops. True when every argument was used.
+// (its children up to the first child container). The message must fit its targets: one
+// argument per leaf, a string for a text leaf and "i" or "f" for any other; otherwise nothing
+// changes and the result is false. "i" is a step and "f" a normalised real whatever the leaf's
+// kind (a value that is not a number leaves its leaf as it is). True when it was applied.
 bool applyOscMessage (Cnode& node, const char* data, int length);
 
 // The change queue's handler of 'O' records: a console message, or a "node" reply that the OSC

@@ -39,7 +39,7 @@ bool isAcceptedStatusAddress (std::string_view address)
 {
     if (consoleRoot == nullptr || address.size() < 2)
         return false;
-    const Cnode* node = consoleRoot->findExact (address.data() + 1, static_cast<int> (address.size()) - 1);
+    const Cnode* node = consoleRoot->findAddress (address.data(), static_cast<int> (address.size()));
     if (node == nullptr)
         return false;
     const std::string_view path = node->getPath();

@@ -78,6 +78,36 @@ Cnode* Cnode::find (const char* p) { return lookup (p, p != nullptr ? static_cas
 
 Cnode* Cnode::findExact (const char* p, int length) { return lookup (p, length, false); }
 
+Cnode* Cnode::findAddress (const char* address, int length)
+{
+    if (address == nullptr || length < 1 || address[0] != '/')
+        return nullptr;
+    Cnode* current = this;
+    int pos = 1;
+    while (pos < length)
+    {
+        int end = pos;
+        while (end < length && address[end] != '/')
+            ++end;
+        const auto segment = static_cast<size_t> (end - pos);
+        Cnode* match = nullptr;
+        for (Cnode* child = current->firstChildOrNull(); child != nullptr && segment > 0; child = child->nextSiblingOrNull())
+        {
+            if (child->name.size() == segment && std::memcmp (child->name.data(), address + pos, segment) == 0)
+            {
+                match = child;
+                break;
+            }
+        }
+        // An empty segment, a name that no child has, or a "/" after the last name.
+        if (match == nullptr || end == length - 1)
+            return nullptr;
+        current = match;
+        pos = end + 1;
+    }
+    return current;
+}
+
 Cnode* Cnode::lookup (const char* p, int length, bool allowClimb)
 {
     Cnode* current = this;

@@ -127,6 +127,10 @@ public:
     Cnode* find (const char* path);
     // The same lookup without "." climbing, for addresses that come from outside.
     Cnode* findExact (const char* path, int length);
+    // A network address ("/ch/01/mix/fader") resolved from this root exactly: a leading "/",
+    // then names separated by single "/", each matched whole, and nothing left over (no empty
+    // segment, no trailing "/", no blank). "/" alone names this node. Null otherwise.
+    Cnode* findAddress (const char* address, int length);
 
     // Tags: an explicit record for changes of this node's leaves, or transparency.
     void setTag (char kind, uint8_t type, uint16_t index, void* pointer);

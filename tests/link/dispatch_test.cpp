@@ -89,6 +89,11 @@ TEST_F (Dispatch, OnlyTheWhitelistedStatusAddressesReachTheTree)
         { "/-stat/screen/screen", false, true, false },
         { "/-stat/screen/screen", true, false, true },
         { "/-stat/./selidx", true, true, false },     // no "." climbing
+        { "/-stat/selidx/", false, true, false },     // addresses resolve exactly
+        { "/-show/prepos/current/", false, false, false },
+        { "/-show/prepos/current junk", false, false, false },
+        { "/-show//prepos/current", false, false, false },
+        { "/-show/prepos/current\tx", false, false, false },
         { "/-action/setip", false, false, false },
         { "/xinfo", false, false, true },            // while connected: to the tree like any "/" address
     };

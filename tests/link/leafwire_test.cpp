@@ -98,38 +98,70 @@ TEST_F (LeafWire, ArgumentsFollowTheirTagNotTheLeafKind)
     EXPECT_TRUE (apply (type, Osc ("/x").f (0.5f).bytes())); // trunc(5.5 * 0.5)
     EXPECT_EQ (type.getValue(), 2);
 
-    // A string goes only to a text leaf, cut to its length; elsewhere it changes nothing.
-    EXPECT_TRUE (apply (type, Osc ("/x").s ("HCut").bytes()));
+    // A string goes only to a text leaf, cut to its length; elsewhere it is refused.
+    EXPECT_FALSE (apply (type, Osc ("/x").s ("HCut").bytes()));
     EXPECT_EQ (type.getValue(), 2);
     Cparam& name = leaf ("ch/01/config/name"); // 12 characters
     EXPECT_TRUE (apply (name, Osc ("/x").s ("A very long channel name").bytes()));
     EXPECT_EQ (name.getString(), "A very long ");
 
-    // Any other tag stops, and the message counts as not applied.
-    EXPECT_FALSE (apply (type, Osc ("/x").i (1).i (2).bytes())); // a leaf has one place
-    EXPECT_EQ (type.getValue(), 1);
+    // A leaf has one place: two arguments are refused whole, as is a number for a text leaf.
+    EXPECT_FALSE (apply (type, Osc ("/x").i (1).i (2).bytes()));
+    EXPECT_EQ (type.getValue(), 2);
+    EXPECT_FALSE (apply (name, Osc ("/x").i (7).bytes()));
+    EXPECT_EQ (name.getString(), "A very long ");
 }
 
-TEST_F (LeafWire, AContainerFillsItsLeadingLeaves)
+TEST_F (LeafWire, AContainerTakesExactlyItsLeadingLeaves)
 {
-    Cnode& mix = *root->find ("ch/01/mix");
-    auto m = Osc ("/ch/01/mix").f (1.0f).f (0.75f).f (1.0f).bytes();
-    EXPECT_TRUE (applyOscMessage (mix, m.data(), static_cast<int> (m.size())));
-    EXPECT_EQ (leaf ("ch/01/mix/on").getValue(), 1);
-    EXPECT_EQ (leaf ("ch/01/mix/fader").getValue(), 767);
-    EXPECT_EQ (leaf ("ch/01/mix/st").getValue(), 1);
+    // /ch/12/mix: on, fader, st, pan, mono, mlevel, then the send containers.
+    Cnode& mix = *root->find ("ch/12/mix");
+    auto apply = [&] (std::vector<char> m) { return applyOscMessage (mix, m.data(), static_cast<int> (m.size())); };
+    auto values = [this] {
+        std::string text;
+        for (const char* name : { "on", "fader", "st", "pan", "mono", "mlevel" })
+            text += std::to_string (leaf ((std::string ("ch/12/mix/") + name).c_str()).getValue()) + " ";
+        return text;
+    };
+    leaf ("ch/12/mix/fader").setValue (100);
+    const std::string before = values();
+
+    // Refused whole: too many, too few, a type that no leaf of the place takes, an unknown tag.
+    Osc tooMany ("/ch/12/mix");
+    for (int k = 0; k < 17; ++k)
+        tooMany.f (0.75f);
+    const std::vector<std::vector<char>> refused = {
+        tooMany.bytes(),
+        Osc ("/ch/12/mix").f (1.0f).f (0.75f).f (1.0f).bytes(),
+        Osc ("/ch/12/mix").i (1).f (0.75f).i (1).f (0.5f).i (1).f (0.5f).i (0).bytes(),
+        Osc ("/ch/12/mix").i (1).s ("loud").i (1).f (0.5f).i (1).f (0.5f).bytes(),
+        linktest::bytesOf ("/ch/12/mix\0\0,iiiiiT\0\0\0\0\1\0\0\0\1\0\0\0\1\0\0\0\1\0\0\0\1", 40),
+    };
+    for (const auto& m : refused)
+    {
+        EXPECT_FALSE (apply (m));
+        EXPECT_EQ (values(), before);
+    }
+
+    // Every leading leaf with an argument of its kind: all of them set, in order.
+    EXPECT_TRUE (apply (Osc ("/ch/12/mix").i (1).f (0.75f).i (1).f (0.5f).i (1).f (0.5f).bytes()));
+    EXPECT_EQ (values(), "1 767 1 50 1 80 ");
+
+    // A text leaf takes only a string, and every other leaf only a number.
+    Cnode& config = *root->find ("ch/12/config");
+    auto applyConfig = [&] (std::vector<char> m) { return applyOscMessage (config, m.data(), static_cast<int> (m.size())); };
+    EXPECT_FALSE (applyConfig (Osc ("/ch/12/config").i (7).i (3).i (2).i (5).bytes()));
+    EXPECT_FALSE (applyConfig (Osc ("/ch/12/config").s ("Gtr").s ("3").i (2).i (5).bytes()));
+    EXPECT_EQ (leaf ("ch/12/config/name").getString(), "");
+    EXPECT_TRUE (applyConfig (Osc ("/ch/12/config").s ("Gtr").i (3).i (2).i (5).bytes()));
+    EXPECT_EQ (leaf ("ch/12/config/name").getString(), "Gtr");
+    EXPECT_EQ (leaf ("ch/12/config/source").getValue(), 5);
 
     // /ch/01 holds only containers: it takes nothing.
-    const int before = leaf ("ch/01/config/color").getValue();
-    m = Osc ("/ch/01").i (3).bytes();
-    EXPECT_FALSE (applyOscMessage (*root->find ("ch/01"), m.data(), static_cast<int> (m.size())));
-    EXPECT_EQ (leaf ("ch/01/config/color").getValue(), before);
-
-    // More arguments than leaves before the first child container: the leaves stay set.
-    m = Osc ("/ch/01/eq").i (0).i (1).bytes();
-    leaf ("ch/01/eq/on").setValue (1);
-    EXPECT_FALSE (applyOscMessage (*root->find ("ch/01/eq"), m.data(), static_cast<int> (m.size())));
-    EXPECT_EQ (leaf ("ch/01/eq/on").getValue(), 0);
+    const int colour = leaf ("ch/01/config/color").getValue();
+    const auto toStrip = Osc ("/ch/01").i (3).bytes();
+    EXPECT_FALSE (applyOscMessage (*root->find ("ch/01"), toStrip.data(), static_cast<int> (toStrip.size())));
+    EXPECT_EQ (leaf ("ch/01/config/color").getValue(), colour);
 }
 
 TEST_F (LeafWire, ReceivedChangesPostIncomingRecordsOnce)
@@ -149,17 +181,52 @@ TEST_F (LeafWire, ReceivedChangesPostIncomingRecordsOnce)
 
 TEST_F (LeafWire, AddressesResolveExactly)
 {
-    Cparam& fader = leaf ("ch/01/mix/fader");
-    fader.setValue (10);
-    for (const char* address : { "/ch/01/mix/./fader", "/ch/01/eq/../mix/fader", "/ch/1/mix/fader", "/ch/01/mix/fader/x" })
+    Cparam& fader = leaf ("ch/08/mix/fader");
+    Cparam& on = leaf ("ch/08/mix/on");
+    const char* const refused[] = {
+        "/ch/08/mix/fader/",          // trailing slash
+        "/ch//08/mix/fader",          // double slash
+        "//ch/08/mix/fader",          // empty first segment
+        "/ch/08/mix/fader junk",      // blank
+        "/ch/08/mix/fader\tjunk",     // tab
+        "/ch/08/mix /fader",          // blank inside
+        "/ch/08/mix/./fader",         // "."
+        "/ch/08/eq/../mix/fader",     // ".."
+        "/./ch/08/mix/fader",
+        "/ch/8/mix/fader",            // names compare exactly
+        "/ch/08/mix/fader/x",         // below a leaf
+        "ch/08/mix/fader",            // no leading slash
+        " /ch/08/mix/fader",
+        "/ch/08/mix/",                // the container, with a trailing slash
+    };
+    for (const char* address : refused)
     {
-        const auto m = Osc (address).f (1.0f).bytes();
-        applyOscPacket (m.data(), static_cast<int> (m.size()));
+        fader.setValue (10);
+        on.setValue (0);
+        const auto leafMessage = Osc (address).i (1).bytes();
+        applyOscPacket (leafMessage.data(), static_cast<int> (leafMessage.size()));
+        const auto mixMessage = Osc (address).i (1).f (1.0f).i (0).f (0.5f).i (0).f (0.5f).bytes();
+        applyOscPacket (mixMessage.data(), static_cast<int> (mixMessage.size()));
         EXPECT_EQ (fader.getValue(), 10) << address;
+        EXPECT_EQ (on.getValue(), 0) << address;
     }
-    const auto m = Osc ("/ch/01/mix/fader").f (1.0f).bytes();
+
+    // The valid forms: a leaf and a container.
+    auto m = Osc ("/ch/08/mix/fader").f (1.0f).bytes();
     applyOscPacket (m.data(), static_cast<int> (m.size()));
     EXPECT_EQ (fader.getValue(), 1023);
+    m = Osc ("/ch/08/mix").i (1).f (0.75f).i (0).f (0.5f).i (0).f (0.5f).bytes();
+    applyOscPacket (m.data(), static_cast<int> (m.size()));
+    EXPECT_EQ (on.getValue(), 1);
+    EXPECT_EQ (fader.getValue(), 767);
+
+    // The bare "/" (the console's acknowledgement of a text line) names the root and sets nothing.
+    RecordCapture capture;
+    m = Osc ("/").s ("ch/08/mix ON -10.0").bytes();
+    applyOscPacket (m.data(), static_cast<int> (m.size()));
+    EXPECT_TRUE (capture.take().empty());
+    EXPECT_EQ (root->findAddress ("/", 1), root.get());
+    EXPECT_EQ (root->findAddress ("/ch/08/mix/fader", 16), &fader);
 }
 
 TEST_F (LeafWire, AcceptedNodeRepliesApplyAsIncomingValues)
