@@ -71,13 +71,8 @@ void postDatagramRecord (const char* data, int length)
 // Text from the network as a JUCE string; bytes that are not valid UTF-8 become '?'.
 juce::String networkText (std::string_view text)
 {
-    if (juce::CharPointer_UTF8::isValidString (text.data(), static_cast<int> (text.size())))
-        return juce::String::fromUTF8 (text.data(), static_cast<int> (text.size()));
-    std::string ascii (text);
-    for (char& c : ascii)
-        if (static_cast<unsigned char> (c) > 127)
-            c = '?';
-    return juce::String (ascii.c_str());
+    const std::string valid = validUtf8 (text);
+    return juce::String::fromUTF8 (valid.data(), static_cast<int> (valid.size()));
 }
 
 // Four decimal numbers 0-255 without leading zeros, separated by dots.

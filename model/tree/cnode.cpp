@@ -715,7 +715,8 @@ bool Cparam::applyText (const char* text, int length, bool incoming)
     if (l.kind != NodeType::Text || textBuffer == nullptr)
         return false;
     // The tree text format has no escape: a double quote or a control character would break
-    // the line it is saved in, so they are replaced.
+    // the line it is saved in, so they are replaced. Bytes that are not valid UTF-8 become "?",
+    // and the length limit never splits a character.
     const int take = std::clamp (length, 0, l.maxStep);
     char cleaned[1024];
     std::string large;
@@ -725,11 +726,22 @@ bool Cparam::applyText (const char* text, int length, bool incoming)
         large.resize (static_cast<size_t> (take));
         dst = large.data();
     }
+    // A character that starts inside the limit is looked at whole, up to three bytes beyond it.
+    const size_t given = text != nullptr ? strnlen (text, static_cast<size_t> (std::min (std::max (0, length), take + 3))) : 0;
     int n = 0;
-    for (; n < take && text[n] != 0; ++n)
+    while (n < take && static_cast<size_t> (n) < given)
     {
+        const int sequence = utf8SequenceLength (text + n, given - static_cast<size_t> (n));
+        if (sequence > 1)
+        {
+            if (n + sequence > take)
+                break;
+            std::memcpy (dst + n, text + n, static_cast<size_t> (sequence));
+            n += sequence;
+            continue;
+        }
         const auto c = static_cast<unsigned char> (text[n]);
-        dst[n] = c == '"' ? '\'' : (c < 0x20 || c == 0x7f) ? ' ' : static_cast<char> (c);
+        dst[n++] = sequence == 0 ? '?' : c == '"' ? '\'' : (c < 0x20 || c == 0x7f) ? ' ' : static_cast<char> (c);
     }
 
     bool same = isValid();
@@ -821,6 +833,55 @@ bool Cparam::parseValue (const char* text, int length)
 bool Cparam::setText (const char* text)
 {
     return parseValue (text, text != nullptr ? static_cast<int> (std::strlen (text)) : 0);
+}
+
+int utf8SequenceLength (const char* text, size_t available)
+{
+    if (text == nullptr || available == 0)
+        return 0;
+    const auto* p = reinterpret_cast<const unsigned char*> (text);
+    const unsigned char lead = p[0];
+    if (lead < 0x80)
+        return 1;
+    // The well-formed sequences by their lead byte: the length and the range of the second byte
+    // (which keeps out overlong forms, surrogates and code points above U+10FFFF); every further
+    // byte is 80..BF.
+    struct Lead
+    {
+        unsigned char first, last;
+        int length;
+        unsigned char low, high;
+    };
+    static constexpr Lead kLeads[] = { { 0xC2, 0xDF, 2, 0x80, 0xBF }, { 0xE0, 0xE0, 3, 0xA0, 0xBF }, { 0xE1, 0xEC, 3, 0x80, 0xBF },
+                                       { 0xED, 0xED, 3, 0x80, 0x9F }, { 0xEE, 0xEF, 3, 0x80, 0xBF }, { 0xF0, 0xF0, 4, 0x90, 0xBF },
+                                       { 0xF1, 0xF3, 4, 0x80, 0xBF }, { 0xF4, 0xF4, 4, 0x80, 0x8F } };
+    for (const Lead& l : kLeads)
+    {
+        if (lead < l.first || lead > l.last)
+            continue;
+        if (available < static_cast<size_t> (l.length) || p[1] < l.low || p[1] > l.high)
+            return 0;
+        for (int k = 2; k < l.length; ++k)
+            if (p[k] < 0x80 || p[k] > 0xBF)
+                return 0;
+        return l.length;
+    }
+    return 0;
+}
+
+std::string validUtf8 (std::string_view text)
+{
+    std::string out (text);
+    size_t pos = 0;
+    while (pos < out.size())
+    {
+        const int sequence = utf8SequenceLength (out.data() + pos, out.size() - pos);
+        if (sequence == 0)
+            out[pos++] = '?';
+        else
+            pos += static_cast<size_t> (sequence);
+    }
+    return out;
 }
 
 Cparam* findParam (Cnode& from, const char* path)

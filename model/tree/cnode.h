@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 // Container type codes shared by the change dispatch, the pages and the tree builders.
@@ -294,8 +295,9 @@ public:
 protected:
     // Clamps and stores the step; true when it changed something (and was posted).
     bool applyStep (int step, bool incoming);
-    // Text leaves: stores the text (cut to the leaf's length, quotes and control characters
-    // replaced); true when it changed something (and was posted).
+    // Text leaves: stores the text (cut to the leaf's length without splitting a character,
+    // quotes and control characters replaced, bytes that are not valid UTF-8 made "?"); true
+    // when it changed something (and was posted).
     bool applyText (const char* text, int length, bool incoming);
 
 private:
@@ -311,3 +313,12 @@ private:
 
 // The leaf at a path, or null when the path misses or names a container.
 Cparam* findParam (Cnode& from, const char* path);
+
+// Text leaves hold valid UTF-8 only. The length (1 to 4) of the well-formed UTF-8 sequence that
+// begins text, or 0 when none begins there within the available bytes (a byte that can never
+// appear, a continuation byte, an overlong form, a surrogate, a code point above U+10FFFF, or a
+// sequence cut short).
+int utf8SequenceLength (const char* text, size_t available);
+// The text with each byte that does not belong to a well-formed sequence replaced by "?"; the
+// length in bytes stays.
+std::string validUtf8 (std::string_view text);

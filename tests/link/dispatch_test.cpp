@@ -287,6 +287,13 @@ TEST_F (Dispatch, DiscoveryRepliesMustComeFromTheConsoleTheyName)
     com.dispatchDatagram (good.data(), static_cast<int> (good.size()), "127.0.0.7", kConsolePort);
     EXPECT_EQ (found, std::vector<std::string> { "127.0.0.7 FOH Z74 3.10" });
 
+    // Bytes that are not valid UTF-8 become "?"; valid characters beside them stay.
+    found.clear();
+    const auto odd = Osc ("/xinfo").s ("127.0.0.7").s ("F\xffOH\xc3\xa9").s ("Z74\xc0\x80").s ("3.10\xe2\x82").bytes();
+    com.dispatchDatagram (odd.data(), static_cast<int> (odd.size()), "127.0.0.7", kConsolePort);
+    ASSERT_EQ (found.size(), 1u);
+    EXPECT_EQ (found[0], "127.0.0.7 F?OH\xc3\xa9 Z74?? 3.10??");
+
     // While connected the same reply is an ordinary "/" message and discovers nothing.
     found.clear();
     com.setConnected (true);

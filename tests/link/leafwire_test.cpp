@@ -229,6 +229,20 @@ TEST_F (LeafWire, AddressesResolveExactly)
     EXPECT_EQ (root->findAddress ("/ch/08/mix/fader", 16), &fader);
 }
 
+TEST_F (LeafWire, ReceivedTextIsMadeValidUtf8)
+{
+    Cparam& name = leaf ("ch/16/config/name");
+    auto m = Osc ("/ch/16/config/name").s ("\xff\xfe\xc0\x80").bytes();
+    applyReceivedDatagram (m.data(), static_cast<int> (m.size()));
+    EXPECT_EQ (name.getString(), "????");
+
+    // In a node reply; valid characters stay.
+    m = Osc ("node").s ("/ch/16/config \"G\xc3\xa4\xed\xa0\x80r\" 3 RD\n").bytes();
+    applyReceivedDatagram (m.data(), static_cast<int> (m.size()));
+    EXPECT_EQ (name.getString(), "G\xc3\xa4???r");
+    EXPECT_EQ (leaf ("ch/16/config/icon").getValue(), 3);
+}
+
 TEST_F (LeafWire, AcceptedNodeRepliesApplyAsIncomingValues)
 {
     RecordCapture capture;

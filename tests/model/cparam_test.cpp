@@ -206,6 +206,37 @@ TEST (TextLeaf, CutsAndCleans)
     EXPECT_EQ (name.valueText(), "K\xc3\xa4se");
 }
 
+TEST (TextLeaf, HoldsOnlyValidUtf8)
+{
+    // Every byte that does not belong to a well-formed sequence becomes "?"; the length limit
+    // never splits a character.
+    const struct
+    {
+        const char* given;
+        const char* stored;
+    } cases[] = {
+        { "\xff\xfe\xc0\x80", "????" },                          // never valid; an overlong NUL
+        { "a\xc3\xa4\xe2\x82\xac\xf0\x9f\x8e\x9a", "a\xc3\xa4\xe2\x82\xac\xf0\x9f\x8e\x9a" }, // 2-, 3- and 4-byte characters
+        { "\xe0\x80\xafx", "???x" },                             // overlong
+        { "\xed\xa0\x80", "???" },                               // a surrogate
+        { "\xf4\x90\x80\x80", "????" },                         // above U+10FFFF
+        { "\xe2\x82x\x80", "??x?" },                             // cut short; a lone continuation byte
+        { "abcdefghijk\xc3\xa4", "abcdefghijk" },                 // the 13th byte would split the character
+        { "abcdefghij\xe2\x82\xac", "abcdefghij" },
+        { "abcdefghi\xe2\x82\xac", "abcdefghi\xe2\x82\xac" },
+        { "abcdefghijk\xff", "abcdefghijk?" },
+    };
+    for (const auto& c : cases)
+    {
+        Cparam name ("name", 0, 12);
+        name.setText (c.given);
+        EXPECT_EQ (name.getString(), c.stored) << c.given;
+        Cparam received ("name", 0, 12);
+        received.setStringFromConsole (c.given, static_cast<int> (std::strlen (c.given)));
+        EXPECT_EQ (received.getString(), c.stored) << c.given;
+    }
+}
+
 TEST (SetterProtocol, PostsOnFirstWriteAndOnChangeOnly)
 {
     RecordCapture capture;

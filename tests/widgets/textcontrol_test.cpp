@@ -134,3 +134,18 @@ TEST (XTextbox, ReturnAndFocusLossCommitEscapeRestores)
     box.commit();
     EXPECT_EQ (leaf->getValue(), 14);
 }
+
+TEST (XTextbox, TypedTextIsStoredAsValidUtf8)
+{
+    LeafTree tree;
+    Cparam* title = tree.add ("title", 0, 4);
+    xTextbox box;
+    box.setParam (title);
+
+    // Four bytes hold "a" and one two-byte character; the second does not fit and is left out
+    // whole rather than cut in half.
+    box.setText (juce::String::fromUTF8 ("a\xc3\xa9\xc3\xa9"));
+    box.textEditorReturnKeyPressed (box);
+    EXPECT_EQ (title->getString(), "a\xc3\xa9");
+    EXPECT_EQ (box.getText(), juce::String::fromUTF8 ("a\xc3\xa9"));
+}
