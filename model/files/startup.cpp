@@ -11,6 +11,8 @@
 
 #include <juce_core/juce_core.h>
 
+#include <cstring>
+
 std::atomic<int> consoleModelIndex { 0 };
 
 namespace
@@ -41,11 +43,65 @@ void loadLocalShow()
     }
     restoreSceneEntriesFromFiles();
 }
+
+// Whether a text holds a line that is neither blank nor a comment.
+bool holdsAnyLine (const char* text, size_t size)
+{
+    bool lineStart = true;
+    for (size_t i = 0; i < size; ++i)
+    {
+        const char c = text[i];
+        if (c == '\n' || c == '\r')
+            lineStart = true;
+        else if (lineStart && c != ' ' && c != '\t')
+        {
+            if (c != '#')
+                return true;
+            lineStart = false;
+        }
+    }
+    return false;
+}
+
+// Applies the console-state file to the tree only when every line of it applies to a scratch
+// console tree first. False, with the tree unchanged, for a file that cannot be read, holds no
+// line or holds a line that does not apply.
+bool loadConsoleStateFile (Croot& root)
+{
+    juce::MemoryBlock data;
+    if (! initFile().loadFileAsData (data))
+        return false;
+    const char* text = static_cast<const char*> (data.getData());
+    size_t size = data.getSize();
+    if (size >= 3 && std::memcmp (text, "\xEF\xBB\xBF", 3) == 0) // UTF-8 byte order mark
+        text += 3, size -= 3;
+    if (! holdsAnyLine (text, size))
+        return false;
+    Croot scratch;
+    scratch.buildPaths();
+    return loadTextValidated (root, scratch, text, size);
+}
+
+// The console state, or the model's default configuration. A file that is there but does not
+// load wholly is put aside, so that the exit save cannot overwrite it, and the editor starts as
+// if it were missing.
+void loadConsoleState (Croot& root)
+{
+    const juce::File file = initFile();
+    if (file.existsAsFile())
+    {
+        if (loadConsoleStateFile (root))
+            return;
+        file.moveFileTo (rejectedInitFile());
+    }
+    loadFactoryInit();
+}
 } // namespace
 
 juce::File prefsFile() { return dataFile ("Z74-Edit/Z74Edit.prefs"); }
 juce::File initFile() { return dataFile ("Z74-Edit/Z74Edit.init"); }
 juce::File rejectedShowStoreFile() { return dataFile ("Z74-Edit/Qshow/showfile.shw.bad"); }
+juce::File rejectedInitFile() { return dataFile ("Z74-Edit/Z74Edit.init.bad"); }
 
 const std::vector<std::string>& consoleStateParts()
 {
@@ -98,10 +154,7 @@ void initialiseEditorData()
             loadDefaultUserBank (*root.guiPrefs, bank);
 
     // Console state, or the model's default configuration.
-    if (initFile().existsAsFile())
-        loadFile (root, initFile());
-    else
-        loadFactoryInit();
+    loadConsoleState (root);
 
     root.prefs->remoteIoenable->setValue (0);
     root.stat->soloact->setValue (0);

@@ -28,6 +28,8 @@ juce::File initFile();
 // Where a show store file that failed to load at start-up is kept, so that the exit save does
 // not overwrite it: "Z74-Edit/Qshow/showfile.shw.bad".
 juce::File rejectedShowStoreFile();
+// The same for a console-state file: "Z74-Edit/Z74Edit.init.bad".
+juce::File rejectedInitFile();
 
 // The 76 subtrees of the console-state file, in file order, relative to the console root.
 const std::vector<std::string>& consoleStateParts();
@@ -42,7 +44,10 @@ void destroyTrees();
 // The start-up sequence, run once before the change queue exists (nothing it writes is
 // posted): trees, undo snapshot, preferences or the default user banks, console state or the
 // model's default configuration, start values, the local show (or the scenes found by their
-// file headers), the connection address, aes50 state 31 and the show copy-paste buffers.
+// file headers), the connection address, aes50 state 31 and the show copy-paste buffers. A
+// console-state file is tried on a scratch tree first; one that does not load wholly (or holds
+// no line) goes to rejectedInitFile, replacing an older one, and the default configuration
+// loads instead.
 void initialiseEditorData();
 
 // The exit saves (console state first, then preferences, then the show store). Each writes

@@ -36,28 +36,38 @@ protected:
     }
     static Cparam& leaf (const char* path) { return *findParam (*consoleRoot, path); }
 
+    // The console state that the model's default configuration gives over the builders' start
+    // values (one console tree at a time: call it before the editor's trees are made).
+    static std::vector<std::string> defaultConsoleState()
+    {
+        std::vector<std::string> parts;
+        auto reference = buildConsoleTree();
+        const ResourceData config = resourceById (Resource::DefaultConfiguration);
+        EXPECT_NE (config.data, nullptr);
+        if (config.data != nullptr)
+            EXPECT_TRUE (loadText (*reference, config.data, config.size));
+        for (const std::string& part : consoleStateParts())
+            parts.push_back (partText (*reference, part));
+        return parts;
+    }
+    static void expectConsoleState (const std::vector<std::string>& expected, const std::string& context)
+    {
+        ASSERT_EQ (expected.size(), consoleStateParts().size());
+        for (size_t p = 0; p < expected.size(); ++p)
+            EXPECT_EQ (partText (*consoleRoot, consoleStateParts()[p]), expected[p]) << consoleStateParts()[p] << " " << context;
+    }
+
     TemporaryDataFolder data;
 };
 
 TEST_F (StartupTest, FirstStartTakesTheDefaultsAndWritesNothing)
 {
-    // The model's default configuration over the builders' start values (one console tree at a
-    // time: the reference goes before the editor's trees are made).
-    std::vector<std::string> expected;
-    {
-        auto reference = buildConsoleTree();
-        const ResourceData config = resourceById (Resource::DefaultConfiguration);
-        ASSERT_NE (config.data, nullptr);
-        EXPECT_TRUE (loadText (*reference, config.data, config.size));
-        for (const std::string& part : consoleStateParts())
-            expected.push_back (partText (*reference, part));
-    }
+    const std::vector<std::string> expected = defaultConsoleState();
 
     RecordCapture capture;
     initialiseEditorData();
     EXPECT_TRUE (capture.take().empty()); // nothing posted before the queue exists
-    for (size_t p = 0; p < expected.size(); ++p)
-        EXPECT_EQ (partText (*consoleRoot, consoleStateParts()[p]), expected[p]) << consoleStateParts()[p];
+    expectConsoleState (expected, "first start");
 
     const Clocalprefs& prefs = *consoleRoot->guiPrefs;
     EXPECT_EQ (prefs.banks[0]->count->getValue(), 32);
@@ -158,6 +168,45 @@ TEST_F (StartupTest, ARejectedShowStoreIsKeptAside)
 
     ASSERT_TRUE (saveLocalShowFile());
     EXPECT_EQ (data.read ("Z74-Edit/Qshow/showfile.shw.bad"), broken);
+}
+
+TEST_F (StartupTest, ADamagedConsoleStateIsKeptAsideAndTheDefaultsLoad)
+{
+    const std::vector<std::string> defaults = defaultConsoleState();
+    std::string noise (4096, 0);
+    juce::Random random (25);
+    for (char& c : noise)
+        c = static_cast<char> (random.nextInt (256));
+    const struct
+    {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        { "random bytes", noise },
+        { "empty", "" },
+        { "blank lines and comments only", "\n  \n\t\n# nothing\n" },
+        { "a line that does not parse", "-prefs/name \"Desk\"\nch/05/mix ON -10.0 OFF\nch/05/mix ON banana\n" },
+        { "a path that does not exist", "ch/05/mix ON -10.0\nch/99/mix ON\n" },
+    };
+    for (const auto& c : cases)
+    {
+        data.write ("Z74-Edit/Z74Edit.init.bad", "an older damaged file\n");
+        data.write ("Z74-Edit/Z74Edit.init", c.text);
+        ASSERT_TRUE (data.file ("Z74-Edit/Z74Edit.init").create()); // writing nothing deletes
+        initialiseEditorData();
+        expectConsoleState (defaults, c.what);
+        EXPECT_EQ (data.read ("Z74-Edit/Z74Edit.init.bad"), c.text) << c.what;
+        EXPECT_FALSE (data.file ("Z74-Edit/Z74Edit.init").exists()) << c.what;
+    }
+
+    // The next exit writes a good file, which the next start takes whole.
+    leaf ("ch/05/mix/fader").parseValue ("-20.0", 5);
+    ASSERT_TRUE (saveInitFile());
+    const std::string saved = data.read ("Z74-Edit/Z74Edit.init");
+    initialiseEditorData();
+    EXPECT_EQ (leaf ("ch/05/mix/fader").valueText(), "-20.0");
+    EXPECT_EQ (data.read ("Z74-Edit/Z74Edit.init"), saved);
+    EXPECT_EQ (data.read ("Z74-Edit/Z74Edit.init.bad"), cases[4].text);
 }
 
 TEST_F (StartupTest, AStoredShowBringsItsSafesToTheConsoleShow)
