@@ -9,7 +9,18 @@
 
 #include <juce_core/juce_core.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cctype>
 #include <cstring>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+
+#if ! JUCE_WINDOWS
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace
 {
@@ -23,6 +34,54 @@ ConsoleLinkSeam& installedLinkSeam()
 {
     static ConsoleLinkSeam seam;
     return seam;
+}
+
+std::atomic<FlushObserver> flushObserver { nullptr };
+
+std::filesystem::path pathOf (const juce::File& file) { return std::filesystem::path (file.getFullPathName().toStdString()); }
+
+// Forces what was written to a file, or to a folder's list of names, onto the disk.
+bool flushToDisk (const juce::File& fileOrFolder)
+{
+    bool flushed = true;
+#if ! JUCE_WINDOWS
+    const int fd = ::open (fileOrFolder.getFullPathName().toRawUTF8(), O_RDONLY | O_CLOEXEC);
+    flushed = fd >= 0 && ::fsync (fd) == 0;
+    if (fd >= 0)
+        ::close (fd);
+#endif
+    if (const FlushObserver observer = flushObserver.load())
+        observer (fileOrFolder);
+    return flushed;
+}
+
+bool isThreeDigits (std::string_view s) { return s.size() == 3 && std::all_of (s.begin(), s.end(), [] (char c) { return c >= '0' && c <= '9'; }); }
+
+// Whether a file name is one that a whole-file write of the data folder's subfolder ("" for
+// "Z74-Edit/" itself, "Qshow" or "Qlib") gives its temporary file: "." + the target's name
+// without its extension + "_temp" + hex digits + the target's extension, for a target that the
+// editor keeps in that folder.
+bool isTemporaryOf (std::string_view folder, std::string_view name)
+{
+    const size_t mark = name.find ("_temp");
+    if (name.size() < 2 || name[0] != '.' || mark == std::string_view::npos)
+        return false;
+    const std::string_view stem = name.substr (1, mark - 1);
+    size_t pos = mark + 5;
+    const size_t digits = pos;
+    while (pos < name.size() && std::isxdigit (static_cast<unsigned char> (name[pos])))
+        ++pos;
+    const std::string_view extension = name.substr (pos);
+    if (pos == digits || extension.size() < 2 || extension[0] != '.')
+        return false;
+    const std::string_view ext = extension.substr (1);
+    if (folder.empty())
+        return stem == "Z74Edit" && (ext == "prefs" || ext == "init" || ext == "keys");
+    if (folder == "Qshow")
+        return (stem == "showfile" && ext == "shw") || ((stem == "scene" || stem == "snippet") && isThreeDigits (ext));
+    if (folder == "Qlib")
+        return (stem == "libchan" || stem == "libfx" || stem == "librout") && isThreeDigits (ext);
+    return false;
 }
 
 using treetext::isBlank;
@@ -77,6 +136,8 @@ bool replaceFileWith (const juce::File& target, const char* data, size_t size)
 {
     if (target == juce::File() || target.isDirectory() || target.getParentDirectory().createDirectory().failed())
         return false;
+    // Named "." + name + "_temp" + hex digits + extension (removeStaleTemporaryFiles knows it);
+    // removed again when anything below fails.
     juce::TemporaryFile temp (target, juce::TemporaryFile::useHiddenFile);
     {
         juce::FileOutputStream out (temp.getFile(), 8192);
@@ -88,10 +149,31 @@ bool replaceFileWith (const juce::File& target, const char* data, size_t size)
         if (out.getStatus().failed())
             return false;
     }
-    // The temporary file must hold everything before it takes the target's place.
-    if (temp.getFile().getSize() != static_cast<juce::int64> (size))
+    // The temporary file must hold everything, on the disk, before it takes the target's place;
+    // the folder is flushed after the rename so that the new name survives a power cut too.
+    if (temp.getFile().getSize() != static_cast<juce::int64> (size) || ! flushToDisk (temp.getFile()))
         return false;
-    return temp.overwriteTargetFileWithTemporary();
+    std::error_code error;
+    std::filesystem::rename (pathOf (temp.getFile()), pathOf (target), error);
+    if (error)
+        return false;
+    return flushToDisk (target.getParentDirectory());
+}
+
+void setFlushObserver (FlushObserver observer) { flushObserver.store (observer); }
+
+void removeStaleTemporaryFiles()
+{
+    const juce::File folder = applicationDataFolder().getChildFile ("Z74-Edit");
+    for (const char* sub : { "", "Qshow", "Qlib" })
+    {
+        const juce::File in = *sub != 0 ? folder.getChildFile (sub) : folder;
+        if (! in.isDirectory())
+            continue;
+        for (const juce::File& file : in.findChildFiles (juce::File::findFiles, false, ".*_temp*"))
+            if (isTemporaryOf (sub, file.getFileName().toStdString()))
+                file.deleteFile();
+    }
 }
 
 bool saveTextFile (const juce::File& target, const std::string& text)

@@ -29,6 +29,14 @@ void setApplicationDataFolder (const juce::File& folder);
 bool replaceFileWith (const juce::File& target, const char* data, size_t size);
 // The same with a text; an empty text deletes the target instead (true when it is gone).
 bool saveTextFile (const juce::File& target, const std::string& text);
+// Called with each file and folder that a whole-file write flushes to the disk, in order (tests
+// watch it); null for none.
+using FlushObserver = void (*) (const juce::File& flushed);
+void setFlushObserver (FlushObserver observer);
+// Removes what whole-file writes that were cut short (a crash, a power cut) left in the data
+// folder: the hidden temporary files beside the editor's own files in "Z74-Edit/", its "Qshow/"
+// and its "Qlib/". Nothing else is touched.
+void removeStaleTemporaryFiles();
 
 // What the store and the show stepping need of the console link. Every entry may be left
 // empty, which reads as not connected and sends nothing.

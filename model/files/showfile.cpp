@@ -3,6 +3,7 @@
 #include "model/console/clocal.h"
 #include "model/console/croot.h"
 #include "model/console/cshow.h"
+#include "model/files/filestore.h"
 #include "model/files/textformat.h"
 
 #include <juce_core/juce_core.h>
@@ -13,22 +14,7 @@ namespace
 {
 juce::File defaultDataFolder() { return juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory); }
 
-bool defaultWriteFile (const juce::File& target, const std::string& text)
-{
-    if (target.isDirectory() || target.getParentDirectory().createDirectory().failed())
-        return false;
-    // A temporary file beside the target replaces it only once it is complete.
-    juce::TemporaryFile temp (target, juce::TemporaryFile::useHiddenFile);
-    {
-        juce::FileOutputStream out (temp.getFile());
-        if (! out.openedOk() || ! out.write (text.data(), text.size()))
-            return false;
-        out.flush();
-        if (out.getStatus().failed())
-            return false;
-    }
-    return temp.overwriteTargetFileWithTemporary();
-}
+bool defaultWriteFile (const juce::File& target, const std::string& text) { return replaceFileWith (target, text.data(), text.size()); }
 
 ShowFileStore& installedStore()
 {

@@ -141,6 +141,7 @@ void initialiseEditorData()
     ScopedThreadChangeSink silent (nullptr);
 
     installShowFileStore();
+    removeStaleTemporaryFiles();
     createTrees();
     resetUndoSnapshot();
     Croot& root = *consoleRoot;

@@ -42,12 +42,12 @@ void createTrees();
 void destroyTrees();
 
 // The start-up sequence, run once before the change queue exists (nothing it writes is
-// posted): trees, undo snapshot, preferences or the default user banks, console state or the
-// model's default configuration, start values, the local show (or the scenes found by their
-// file headers), the connection address, aes50 state 31 and the show copy-paste buffers. A
-// console-state file is tried on a scratch tree first; one that does not load wholly (or holds
-// no line) goes to rejectedInitFile, replacing an older one, and the default configuration
-// loads instead.
+// posted): the stale temporary files of cut-short saves removed, trees, undo snapshot,
+// preferences or the default user banks, console state or the model's default configuration,
+// start values, the local show (or the scenes found by their file headers), the connection
+// address, aes50 state 31 and the show copy-paste buffers. A console-state file is tried on a
+// scratch tree first; one that does not load wholly (or holds no line) goes to
+// rejectedInitFile, replacing an older one, and the default configuration loads instead.
 void initialiseEditorData();
 
 // The exit saves (console state first, then preferences, then the show store). Each writes

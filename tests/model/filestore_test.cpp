@@ -159,6 +159,33 @@ TEST_F (FileStoreTest, CopyDeleteAndFileHead)
     EXPECT_FALSE (data.file ("Z74-Edit/Qlib/libchan.001").exists());
 }
 
+TEST_F (FileStoreTest, AWriteReachesTheDiskBeforeAndAfterItReplacesTheTarget)
+{
+    const juce::File target = data.file ("Z74-Edit/Qshow/scene.004");
+    data.write ("Z74-Edit/Qshow/scene.004", "old");
+
+    // At each flush: what was flushed, and what the target held then.
+    static std::vector<std::pair<juce::File, std::string>> flushes;
+    static juce::File watched;
+    flushes.clear();
+    watched = target;
+    setFlushObserver ([] (const juce::File& flushed) { flushes.emplace_back (flushed, watched.loadFileAsString().toStdString()); });
+    const bool written = replaceFileWith (target, "new", 3);
+    setFlushObserver (nullptr);
+
+    ASSERT_TRUE (written);
+    EXPECT_EQ (data.read ("Z74-Edit/Qshow/scene.004"), "new");
+    ASSERT_EQ (flushes.size(), 2u);
+    // The new file, complete, beside the target that still holds the old text.
+    EXPECT_EQ (flushes[0].first.getParentDirectory(), target.getParentDirectory());
+    EXPECT_TRUE (flushes[0].first.getFileName().startsWith (".scene_temp")) << flushes[0].first.getFileName();
+    EXPECT_EQ (flushes[0].second, "old");
+    // Then the folder, once the rename has put the new file in place.
+    EXPECT_EQ (flushes[1].first, target.getParentDirectory());
+    EXPECT_EQ (flushes[1].second, "new");
+    EXPECT_EQ (target.getParentDirectory().getNumberOfChildFiles (juce::File::findFiles, "*"), 1);
+}
+
 TEST_F (FileStoreTest, DropLastShortValue)
 {
     const struct

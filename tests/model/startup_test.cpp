@@ -209,6 +209,39 @@ TEST_F (StartupTest, ADamagedConsoleStateIsKeptAsideAndTheDefaultsLoad)
     EXPECT_EQ (data.read ("Z74-Edit/Z74Edit.init.bad"), cases[4].text);
 }
 
+TEST_F (StartupTest, StaleTemporaryFilesAreRemovedAtStart)
+{
+    // What a save that was cut short leaves beside its target, and files that only look alike.
+    const char* const stale[] = {
+        "Z74-Edit/.Z74Edit_temp1a2b3c4d.init",  "Z74-Edit/.Z74Edit_tempffffffff.prefs", "Z74-Edit/.Z74Edit_temp0.keys",
+        "Z74-Edit/Qshow/.showfile_temp9e8d7c6b.shw", "Z74-Edit/Qshow/.scene_tempabc.007",  "Z74-Edit/Qshow/.snippet_temp12345678.099",
+        "Z74-Edit/Qlib/.libchan_temp7fffffff.001",   "Z74-Edit/Qlib/.libfx_temp80000000.100", "Z74-Edit/Qlib/.librout_tempdeadbeef.004",
+    };
+    const char* const kept[] = {
+        "Z74-Edit/Z74Edit.keys",
+        "Z74-Edit/Qlib/libchan.001",
+        "Z74-Edit/.Z74Edit_template.init",     // not hex after "_temp"
+        "Z74-Edit/.Z74Edit_temp1a2b.txt",       // not one of the editor's files
+        "Z74-Edit/Z74Edit_temp1a2b3c4d.init",   // not hidden
+        "Z74-Edit/.notes_temp1234.init",
+        "Z74-Edit/Qshow/.scene_temp1234.7",     // not a scene number
+        "Z74-Edit/Qshow/.libchan_temp1234.001", // a library file belongs in Qlib
+        "Z74-Edit/Qlib/.scene_temp1234.001",
+        "Z74-Edit/Qlib/.libchan_temp1234.001.old",
+        "Z74-Edit/Other/.scene_temp1234.001",   // another folder
+        "Z74-Edit/Qshow/.showfile_temp12g4.shw",
+    };
+    for (const char* name : stale)
+        data.write (name, "partial");
+    for (const char* name : kept)
+        data.write (name, "mine");
+    initialiseEditorData();
+    for (const char* name : stale)
+        EXPECT_FALSE (data.file (name).exists()) << name;
+    for (const char* name : kept)
+        EXPECT_EQ (data.read (name), "mine") << name;
+}
+
 TEST_F (StartupTest, AStoredShowBringsItsSafesToTheConsoleShow)
 {
     initialiseEditorData();
