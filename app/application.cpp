@@ -6,13 +6,13 @@
 #include "model/console/clocalprefs.h"
 #include "model/console/croot.h"
 #include "model/files/filestore.h"
-#include "model/files/showfile.h"
 #include "model/files/startup.h"
 #include "widgets/frame/frameservices.h"
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 
 namespace
 {
@@ -106,12 +106,9 @@ void K47EditApplication::shutdown()
         saveMainWindowState (*mainWindow);
         // The threads stop before anything is saved, so that no change is half applied in what
         // is written. A background load that could not finish leaves the console-state file as
-        // it was.
+        // it was. A save that fails says so on the standard error stream.
         const bool complete = mainWindow->getContent().stopThreads();
-        if (complete)
-            saveInitFile();
-        savePrefsFile();
-        saveLocalShowFile();
+        runExitSaves (complete, std::cerr);
     }
     mainWindow.reset();
     deleteCommandManager();
@@ -234,7 +231,8 @@ void K47EditApplication::MainWindow::writeKeyMap()
     format.dtd = {};
     const juce::String text = keyMap->toString (format);
     const std::string bytes = text.toStdString();
-    replaceFileWith (keyMapFile(), bytes.data(), bytes.size());
+    if (! replaceFileWith (keyMapFile(), bytes.data(), bytes.size()))
+        reportFailedSave (keyMapFile(), std::cerr);
 }
 
 void K47EditApplication::MainWindow::prepareToQuit()

@@ -12,6 +12,7 @@
 #include <juce_core/juce_core.h>
 
 #include <cstring>
+#include <ostream>
 
 std::atomic<int> consoleModelIndex { 0 };
 
@@ -191,6 +192,21 @@ bool saveInitFile()
         if (const Cnode* node = root->find (part.c_str()))
             toText (*node, text, 1);
     return saveTextFile (initFile(), text);
+}
+
+void reportFailedSave (const juce::File& file, std::ostream& errors)
+{
+    errors << "z74: could not save " << file.getFullPathName().toStdString() << std::endl;
+}
+
+void runExitSaves (bool withConsoleState, std::ostream& errors)
+{
+    if (withConsoleState && ! saveInitFile())
+        reportFailedSave (initFile(), errors);
+    if (! savePrefsFile())
+        reportFailedSave (prefsFile(), errors);
+    if (! saveLocalShowFile())
+        reportFailedSave (showStoreFile(), errors);
 }
 
 bool loadFactoryInit()

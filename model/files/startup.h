@@ -11,6 +11,7 @@
 #include "resources/resources.h"
 
 #include <atomic>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,12 @@ void initialiseEditorData();
 // through a temporary file; an empty text deletes the file. False when the write failed.
 bool savePrefsFile();
 bool saveInitFile();
+// The exit saves in order: the console state (unless withConsoleState is false), the
+// preferences and the show store. Silent when they succeed; each one that fails writes one line
+// naming its file to errors (the application passes the standard error stream).
+void runExitSaves (bool withConsoleState, std::ostream& errors);
+// The line of a failed exit save.
+void reportFailedSave (const juce::File& file, std::ostream& errors);
 
 // Applies the embedded default configuration of consoleModelIndex to the console tree. False
 // when there is none.

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <sstream>
 #include <sys/resource.h>
 
 #include <string>
@@ -240,6 +241,30 @@ TEST_F (StartupTest, StaleTemporaryFilesAreRemovedAtStart)
         EXPECT_FALSE (data.file (name).exists()) << name;
     for (const char* name : kept)
         EXPECT_EQ (data.read (name), "mine") << name;
+}
+
+TEST_F (StartupTest, EachFailedExitSaveLeavesOneLineOnTheErrorStream)
+{
+    initialiseEditorData();
+    std::ostringstream errors;
+    runExitSaves (true, errors);
+    EXPECT_EQ (errors.str(), "");
+    EXPECT_TRUE (data.file ("Z74-Edit/Z74Edit.init").existsAsFile());
+
+    // A data folder that cannot be written: each of the three saves reports its own file.
+    data.file ("Z74-Edit").deleteRecursively();
+    data.write ("Z74-Edit", "a file where the folder should be");
+    runExitSaves (true, errors);
+    const juce::StringArray lines = juce::StringArray::fromLines (juce::String (errors.str()).trimEnd());
+    ASSERT_EQ (lines.size(), 3) << errors.str();
+    EXPECT_TRUE (lines[0].contains ("Z74Edit.init")) << lines[0];
+    EXPECT_TRUE (lines[1].contains ("Z74Edit.prefs")) << lines[1];
+    EXPECT_TRUE (lines[2].contains ("showfile.shw")) << lines[2];
+
+    // Without the console state (a load that could not finish), only the other two.
+    errors.str ("");
+    runExitSaves (false, errors);
+    EXPECT_EQ (juce::StringArray::fromLines (juce::String (errors.str()).trimEnd()).size(), 2);
 }
 
 TEST_F (StartupTest, AStoredShowBringsItsSafesToTheConsoleShow)
