@@ -1,6 +1,6 @@
 # JUCE modules compile once, into static base libraries that everything else links.
-# juce_core_base holds the modules the headless libraries need (core, events);
-# GUI targets will add a second base that compiles only the GUI modules on top of it.
+# juce_core_base holds the modules the headless libraries need (core, events); juce_gui_base
+# compiles only the GUI modules on top of it, and juce_audio_base only the MIDI device modules.
 find_package(JUCE CONFIG REQUIRED)
 
 set(Z74_JUCE_DEFINITIONS
@@ -36,3 +36,21 @@ target_link_libraries(juce_gui_base
   PUBLIC juce_core_base
          juce::pkgconfig_juce_graphics_LINUX_DEPS   # freetype
          juce::pkgconfig_JUCE_IMG_LINUX_DEPS)       # Debian builds JUCE against the system libpng/libjpeg
+
+# juce_audio_base compiles only the audio basics and devices modules (the MIDI ports of the
+# control surface), taking core and events from juce_core_base the same way: headless, so the
+# MIDI bridge stays free of GUI code, and each module still compiles once per executable.
+set(Z74_JUCE_AUDIO_MODULES juce_audio_basics juce_audio_devices)
+add_library(juce_audio_base STATIC)
+foreach(module IN LISTS Z74_JUCE_AUDIO_MODULES)
+  get_target_property(module_sources juce::${module} INTERFACE_SOURCES)
+  get_target_property(module_includes juce::${module} INTERFACE_INCLUDE_DIRECTORIES)
+  get_target_property(module_definitions juce::${module} INTERFACE_COMPILE_DEFINITIONS)
+  target_sources(juce_audio_base PRIVATE ${module_sources})
+  target_include_directories(juce_audio_base SYSTEM PUBLIC ${module_includes})
+  target_compile_definitions(juce_audio_base PUBLIC ${module_definitions})
+endforeach()
+# JACK is off by default; the MIDI devices come through ALSA's sequencer.
+target_link_libraries(juce_audio_base
+  PUBLIC juce_core_base
+         juce::pkgconfig_juce_audio_devices_LINUX_DEPS)   # libasound
