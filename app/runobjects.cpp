@@ -3,7 +3,6 @@
 #include "model/files/filestore.h"
 
 std::atomic<Preset*> preset { nullptr };
-std::atomic<CMidiCom*> midiCom { nullptr };
 
 Preset::Preset() { preset.store (this); }
 
@@ -14,11 +13,3 @@ Preset::~Preset()
 }
 
 CfileStore& Preset::getStore() { return fileStore(); }
-
-CMidiCom::CMidiCom() { midiCom.store (this); }
-
-CMidiCom::~CMidiCom()
-{
-    CMidiCom* self = this;
-    midiCom.compare_exchange_strong (self, nullptr);
-}

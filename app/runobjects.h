@@ -1,7 +1,8 @@
 #pragma once
-// Objects of the run that the main content component creates before the trees are loaded: the
-// show export object, which owns the editor's file store for the run, and the MIDI object. Both
-// are single global instances, reached through their slots while they exist.
+// An object of the run that the main content component creates before the trees are loaded: the
+// show export object, which owns the editor's file store for the run. It is a single global
+// instance, reached through its slot while it exists. (The MIDI object, created right after it,
+// is setup/midi/midicom.h.)
 
 #include <atomic>
 
@@ -21,18 +22,5 @@ public:
     CfileStore& getStore();
 };
 
-// The MIDI object. Its ports, the surface bridge and the "MidiCom" thread arrive with the
-// remote-control pages; the frame only creates and deletes it in its place of the order.
-class CMidiCom
-{
-public:
-    CMidiCom();
-    ~CMidiCom();
-
-    CMidiCom (const CMidiCom&) = delete;
-    CMidiCom& operator= (const CMidiCom&) = delete;
-};
-
-// The instances of the run; null while there are none.
+// The instance of the run; null while there is none.
 extern std::atomic<Preset*> preset;
-extern std::atomic<CMidiCom*> midiCom;
