@@ -143,11 +143,13 @@ void Cpeqband::changed()
     if (! surfaceActive() || midiMode ("midi/encoder") != 4 || selectedStrip (consoleTreeOf (*this)) != index)
         return;
 
+    // Strips below 48 have 4-band equalisers, one band per encoder pair; the 6-band equalisers
+    // show bands 1, 3, 4 and 6 (bands 2 and 5 are not on the surface).
     int pair = -1;
-    if (index < 40)
+    if (index < 48)
         pair = band < 4 ? band : -1;
-    else if (index >= 48)
-        pair = band == 0 ? 0 : band == 2 ? 1 : band == 3 ? 2 : band == 5 ? 3 : -1; // bands 2 and 5 are not shown
+    else
+        pair = band == 0 ? 0 : band == 2 ? 1 : band == 3 ? 2 : band == 5 ? 3 : -1;
     if (pair < 0)
         return;
     surfaceShowEqBand (2 * pair, this);
