@@ -1,6 +1,8 @@
 #include "setup/midi/midicom.h"
 
 #include "link/platform.h"
+#include "model/console/cfxunit.h"
+#include "model/console/croot.h"
 #include "model/seams/surface.h"
 #include "setup/midi/surfaceinput.h"
 #include "setup/surface/surfacefeedback.h"
@@ -8,6 +10,25 @@
 #include <cstring>
 
 std::atomic<CMidiCom*> midiCom { nullptr };
+
+namespace
+{
+// The effects parameters mirror themselves on the surface only while remote control is on.
+bool remoteControlEnabled()
+{
+    const Croot* root = consoleRoot;
+    return root != nullptr && root->prefs->remoteEnable->getValue() == 1;
+}
+
+void installFxRemoteQuery (bool install)
+{
+    FxUnitLinks links = getFxUnitLinks();
+    if (! install && links.remoteEnabled != &remoteControlEnabled)
+        return;
+    links.remoteEnabled = install ? &remoteControlEnabled : nullptr;
+    setFxUnitLinks (links);
+}
+} // namespace
 
 //==============================================================================
 void CMidiInputCb::handleIncomingMidiMessage (juce::MidiInput*, const juce::MidiMessage& message)
@@ -22,6 +43,7 @@ CMidiCom::CMidiCom (std::unique_ptr<MidiPorts> portsToUse) : juce::Thread ("Midi
 {
     feedback = std::make_unique<SurfaceFeedback> (*this);
     setSurface (feedback.get());
+    installFxRemoteQuery (true);
     midiCom.store (this);
 }
 
@@ -32,6 +54,7 @@ CMidiCom::~CMidiCom()
     if (&surface() == feedback.get())
         setSurface (nullptr);
     surfaceEnabled.store (false);
+    installFxRemoteQuery (false);
 
     stopThread (kStopWaitMs);
     if (inputName.isNotEmpty() && ports->inputIsEnabled (inputName))
