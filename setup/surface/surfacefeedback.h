@@ -138,7 +138,6 @@ private:
     std::array<int, kPositions> muteCache {};
     int selectedStrip = -1;
     std::array<std::string, kPositions> lcdTopTextCache;
-    int lastStrip = -1;
     std::array<bool, kPositions> vpotPushed {};
     std::array<bool, kPositions> valueShown {};
     std::array<int, 9> fxParamBank {};

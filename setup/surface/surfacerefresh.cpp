@@ -61,7 +61,6 @@ void SurfaceFeedback::showChannelName (int strip)
         return;
     const Modes modes = readModes();
     const int p = positionOf (strip, modes);
-    lastStrip = p;
     if (p >= 0 && ! modes.fxMode() && ! modes.userMode() && ! valueShown[static_cast<size_t> (p)])
     {
         if (strip < Croot::kStripCount)
@@ -414,7 +413,6 @@ void SurfaceFeedback::resetState()
     surfaceEnabled.store (false);
     masterFaderCache = 0;
     selectedStrip = -1;
-    lastStrip = -1;
     sendsOnFaderActive = false;
     for (auto& text : lcdTopTextCache)
         text.clear();
