@@ -5,6 +5,7 @@
 #include "tests/setup/surface_fixture.h"
 
 #include <mutex>
+#include <thread>
 
 using namespace surfacetest;
 
@@ -56,6 +57,66 @@ TEST_F (PortBridge, NothingIsSentWithoutAnOutputAndTheOutputCanBeSwitched)
                (std::vector<std::string> { "90 10 7F", "F0 00 00 66 14 12 00 41 42 43 44 45 46 7C F7", "E0 70 7F" }));
     EXPECT_EQ (ports->sentTo(), (std::vector<std::string> { "Surface Out", "Surface Out", "Synth Out" }));
     EXPECT_TRUE (midi->isThreadRunning());
+}
+
+// Ports like the system's: switching the output destroys the one that other threads send on, so
+// the bridge must never let the two overlap. This one keeps its open output unguarded and counts
+// overlaps (ThreadSanitizer also sees any).
+class UnguardedPorts : public RecordingMidiPorts
+{
+public:
+    UnguardedPorts() : RecordingMidiPorts ({}, { "A", "B" }) {}
+
+    void selectOutput (const juce::String& name) override
+    {
+        enter();
+        current = name.toStdString();
+        RecordingMidiPorts::selectOutput (name);
+        leave();
+    }
+    void sendNow (const uint8_t* bytes, int count) override
+    {
+        enter();
+        if (! current.empty())
+            RecordingMidiPorts::sendNow (bytes, count);
+        leave();
+    }
+
+    std::atomic<int> overlaps { 0 };
+
+private:
+    void enter()
+    {
+        if (busy.exchange (true))
+            overlaps.fetch_add (1);
+    }
+    void leave() { busy = false; }
+
+    std::atomic<bool> busy { false };
+    std::string current;
+};
+
+TEST (PortBridgeThreads, OutputSwitchesNeverOverlapSends)
+{
+    auto owned = std::make_unique<UnguardedPorts>();
+    UnguardedPorts& ports = *owned;
+    CMidiCom bridge (std::move (owned));
+    bridge.midiSelectOutput ("A");
+
+    std::atomic<bool> done { false };
+    std::vector<std::thread> senders;
+    for (int t = 0; t < 2; ++t)
+        senders.emplace_back ([&, t] {
+            while (! done.load())
+                bridge.midiSendShort (0x90, t, 127);
+        });
+    for (int i = 0; i < 500; ++i)
+        bridge.midiSelectOutput (i % 2 == 0 ? "B" : "A");
+    done = true;
+    for (auto& s : senders)
+        s.join();
+    EXPECT_EQ (ports.overlaps.load(), 0);
+    EXPECT_GT (ports.sentCount(), 0u);
 }
 
 TEST_F (PortBridge, InputsAreOpenedOnceAndClosedBeforeTheNextOpens)
