@@ -18,39 +18,31 @@ target_include_directories(juce_core_base SYSTEM INTERFACE $<TARGET_PROPERTY:juc
 find_package(Threads REQUIRED)
 target_link_libraries(juce_core_base PUBLIC Threads::Threads ${CMAKE_DL_LIBS})
 
-# juce_gui_base compiles only the GUI modules and takes core and events from juce_core_base, so
-# an executable that links the model and the widgets gets every module exactly once. Linking
-# the juce::juce_gui_basics interface target would drag the core and events sources in again,
-# so each module's own source file and usage requirements are taken over one by one.
-set(Z74_JUCE_GUI_MODULES juce_data_structures juce_graphics juce_gui_basics juce_gui_extra)
-add_library(juce_gui_base STATIC)
-foreach(module IN LISTS Z74_JUCE_GUI_MODULES)
-  get_target_property(module_sources juce::${module} INTERFACE_SOURCES)
-  get_target_property(module_includes juce::${module} INTERFACE_INCLUDE_DIRECTORIES)
-  get_target_property(module_definitions juce::${module} INTERFACE_COMPILE_DEFINITIONS)
-  target_sources(juce_gui_base PRIVATE ${module_sources})
-  target_include_directories(juce_gui_base SYSTEM PUBLIC ${module_includes})
-  target_compile_definitions(juce_gui_base PUBLIC ${module_definitions})
-endforeach()
+# A base that compiles only the given modules and takes core and events from juce_core_base, so
+# that an executable linking several bases gets every module exactly once. Linking a module's
+# juce:: interface target would drag the core and events sources in again, so each module's own
+# source file and usage requirements are taken over one by one.
+function(z74_juce_module_base target)
+  add_library(${target} STATIC)
+  foreach(module IN LISTS ARGN)
+    get_target_property(module_sources juce::${module} INTERFACE_SOURCES)
+    get_target_property(module_includes juce::${module} INTERFACE_INCLUDE_DIRECTORIES)
+    get_target_property(module_definitions juce::${module} INTERFACE_COMPILE_DEFINITIONS)
+    target_sources(${target} PRIVATE ${module_sources})
+    target_include_directories(${target} SYSTEM PUBLIC ${module_includes})
+    target_compile_definitions(${target} PUBLIC ${module_definitions})
+  endforeach()
+  target_link_libraries(${target} PUBLIC juce_core_base)
+endfunction()
+
+# juce_gui_base: the GUI modules, for the widgets and everything above them.
+z74_juce_module_base(juce_gui_base juce_data_structures juce_graphics juce_gui_basics juce_gui_extra)
 target_link_libraries(juce_gui_base
-  PUBLIC juce_core_base
-         juce::pkgconfig_juce_graphics_LINUX_DEPS   # freetype
+  PUBLIC juce::pkgconfig_juce_graphics_LINUX_DEPS   # freetype
          juce::pkgconfig_JUCE_IMG_LINUX_DEPS)       # Debian builds JUCE against the system libpng/libjpeg
 
-# juce_audio_base compiles only the audio basics and devices modules (the MIDI ports of the
-# control surface), taking core and events from juce_core_base the same way: headless, so the
-# MIDI bridge stays free of GUI code, and each module still compiles once per executable.
-set(Z74_JUCE_AUDIO_MODULES juce_audio_basics juce_audio_devices)
-add_library(juce_audio_base STATIC)
-foreach(module IN LISTS Z74_JUCE_AUDIO_MODULES)
-  get_target_property(module_sources juce::${module} INTERFACE_SOURCES)
-  get_target_property(module_includes juce::${module} INTERFACE_INCLUDE_DIRECTORIES)
-  get_target_property(module_definitions juce::${module} INTERFACE_COMPILE_DEFINITIONS)
-  target_sources(juce_audio_base PRIVATE ${module_sources})
-  target_include_directories(juce_audio_base SYSTEM PUBLIC ${module_includes})
-  target_compile_definitions(juce_audio_base PUBLIC ${module_definitions})
-endforeach()
-# JACK is off by default; the MIDI devices come through ALSA's sequencer.
-target_link_libraries(juce_audio_base
-  PUBLIC juce_core_base
-         juce::pkgconfig_juce_audio_devices_LINUX_DEPS)   # libasound
+# juce_audio_base: the audio basics and devices modules, for the MIDI ports of the control
+# surface; headless, so the MIDI bridge stays free of GUI code. JACK is off by default; the MIDI
+# devices come through ALSA's sequencer.
+z74_juce_module_base(juce_audio_base juce_audio_basics juce_audio_devices)
+target_link_libraries(juce_audio_base PUBLIC juce::pkgconfig_juce_audio_devices_LINUX_DEPS)   # libasound
