@@ -37,14 +37,6 @@ public:
         manager.initialise (0, 0, nullptr, false);
     }
 
-    ~DeviceMidiPorts() override
-    {
-        for (const auto& [name, identifier] : enabledInputs)
-            manager.setMidiInputDeviceEnabled (identifier, false);
-        manager.setDefaultMidiOutputDevice ({});
-        manager.closeAudioDevice();
-    }
-
     juce::StringArray inputNames() override { return namesOf (juce::MidiInput::getAvailableDevices()); }
     juce::StringArray outputNames() override { return namesOf (juce::MidiOutput::getAvailableDevices()); }
 
