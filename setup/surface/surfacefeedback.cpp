@@ -17,7 +17,7 @@ bool enabled() { return surfaceEnabled.load (std::memory_order_relaxed); }
 
 bool validPosition (int position) { return position >= 0 && position < SurfaceFeedback::kPositions; }
 
-// Mackie Control system-exclusive header of the strip display.
+// System-exclusive header of the surface's strip display.
 constexpr uint8_t kDisplayHeader[] = { 0xF0, 0x00, 0x00, 0x66, 0x14, 0x12 };
 constexpr int kCellChars = 6;
 constexpr int kBottomRowStart = 56;

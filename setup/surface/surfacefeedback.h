@@ -1,6 +1,6 @@
 #pragma once
 // The control surface's feedback: motor faders, encoder rings, key lights, the two-row strip
-// display and the 12-character assignment display of a Mackie Control surface, kept showing the
+// display and the 12-character assignment display of a MIDI control surface, kept showing the
 // mixer from tree changes. The tree hooks and the change dispatcher reach it through the model's
 // surface seam (model/seams/surface.h); the MIDI object owns it and installs it. Every routine
 // compares with what it last sent for that surface position and sends only what changed.
