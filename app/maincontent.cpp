@@ -2,6 +2,7 @@
 
 #include "app/apppictures.h"
 #include "app/modulewindows.h"
+#include "effects/rack/chanfx.h"
 #include "model/console/clocal.h"
 #include "model/console/clocalprefs.h"
 #include "model/console/cprefs.h"
@@ -154,6 +155,7 @@ MainContentComponent::MainContentComponent (juce::DocumentWindow* window) : main
 
     setSize (kWidth, kHeight);
 
+    notifyFxSourceNodes();
     resendShowSafes();
 
     setupModule = std::make_unique<SetupModule> (connectPage.get());

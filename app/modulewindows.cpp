@@ -1,6 +1,7 @@
 #include "app/modulewindows.h"
 
 #include "app/progresswindow.h"
+#include "effects/window/effectwindow.h"
 #include "model/console/clocalprefs.h"
 #include "model/console/croot.h"
 #include "widgets/frame/modulecomponent.h"
@@ -129,6 +130,7 @@ void closeAllWindows (bool clearStates)
         juce::Desktop::getInstance().setGlobalScaleFactor (1.0f);
     resetWindowSizes();
     deleteModuleWindows();
+    deleteEffectWindows();
 
     if (Clocalprefs* prefs = guiPrefs(); clearStates && prefs != nullptr)
     {
@@ -166,6 +168,7 @@ void restoreWindowsAtStartup()
         toggleMeterWindow (true);
     if (isOpen (7))
         toggleEditAssignWindow (true);
+    restoreEffectWindows();
     prefs->windowStates[kRecorderWindow]->actpage->setValue (0);
     prefs->windowStates[kRtaWindow]->actpage->setValue (0);
 }

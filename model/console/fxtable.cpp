@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstring>
+#include <string_view>
 
 namespace
 {
@@ -82,6 +83,44 @@ const char* const* fxEnumTexts (int type, int parameter)
 }
 
 bool fxTypeIsDual (int type) { return validType (type) && (fxTypeTable[type].flags & FxFlags::Dual) != 0; }
+
+namespace
+{
+// The parameter whose name differs only in a final "A" against "B"; -1 for none.
+int namedTwin (int type, int parameter)
+{
+    const std::string_view name = fxParamName (type, parameter);
+    if (name.size() < 2 || (name.back() != 'A' && name.back() != 'B'))
+        return -1;
+    const char other = name.back() == 'A' ? 'B' : 'A';
+    for (int i = 0; i < fxParamCount (type); ++i)
+    {
+        const std::string_view candidate = fxParamName (type, i);
+        if (i != parameter && candidate.size() == name.size() && candidate.back() == other
+            && candidate.substr (0, name.size() - 1) == name.substr (0, name.size() - 1))
+            return i;
+    }
+    return -1;
+}
+} // namespace
+
+int fxTwinParam (int type, int parameter, int count)
+{
+    if (parameter < 0 || parameter >= count)
+        return -1;
+    if (const int named = namedTwin (type, parameter); named >= 0)
+        return named < count ? named : -1;
+    const int half = count / 2;
+    const int twin = parameter < half ? parameter + half : parameter - half;
+    return twin < count && twin != parameter ? twin : -1;
+}
+
+bool fxParamOnSideB (int type, int parameter, int count)
+{
+    if (namedTwin (type, parameter) >= 0)
+        return fxParamName (type, parameter)[std::strlen (fxParamName (type, parameter)) - 1] == 'B';
+    return parameter >= count / 2;
+}
 
 void fxConfigureParam (int type, int parameter, Cparam& leaf)
 {

@@ -54,6 +54,16 @@ const FxParamDescriptor* fxParamDescriptor (int type, int parameter);
 const char* const* fxEnumTexts (int type, int parameter);
 bool fxTypeIsDual (int type);
 
+// The halves of a dual type. A parameter's twin is the parameter of the other half that it
+// pairs with: the one whose name swaps a final "A" for "B" or back ("LowA" and "LowB", wherever
+// they stand), else the one at the same place in the other half of the first count parameters
+// (n + count / 2 below the middle, n - count / 2 from it; the bands of the dual graphic
+// equalisers). -1 for none.
+int fxTwinParam (int type, int parameter, int count);
+// Whether the parameter belongs to half B: by its name where it has a named twin, else by its
+// place among the first count parameters.
+bool fxParamOnSideB (int type, int parameter, int count);
+
 // Makes the leaf describe the parameter: its kind, steps, range, format and unit. The leaf is
 // left at step 0 and not valid.
 void fxConfigureParam (int type, int parameter, Cparam& leaf);

@@ -326,17 +326,21 @@ void copyFxHalves (int slot, int m, bool direction)
     const Cfxunit* unit = fxUnit (slot);
     if (unit == nullptr || m < 2)
         return;
-    for (int i = 0; i < m / 2; ++i)
+    // Parameters pair by name where the names tell the halves apart ("LowA" with "LowB"), else by
+    // their place in the halves.
+    const int type = unit->getEffectType();
+    for (int i = 0; i < m; ++i)
     {
-        Cfxpar* low = unit->getParam (i);
-        Cfxpar* high = unit->getParam (m / 2 + i);
-        if (low == nullptr || high == nullptr)
+        // direction set: half A takes half B.
+        if (fxParamOnSideB (type, i, m) == direction)
             continue;
-        Cparam& to = direction ? *low : *high;
-        const Cparam& from = direction ? *high : *low;
-        if (to.getLaw().kind == NodeType::Text)
-            to.setText (from.getString().c_str());
+        Cfxpar* to = unit->getParam (i);
+        const Cfxpar* from = unit->getParam (fxTwinParam (type, i, m));
+        if (to == nullptr || from == nullptr)
+            continue;
+        if (to->getLaw().kind == NodeType::Text)
+            to->setText (from->getString().c_str());
         else
-            to.setValue (from.getValue());
+            to->setValue (from->getValue());
     }
 }

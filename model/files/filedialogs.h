@@ -65,6 +65,8 @@ bool saveConsoleStateAsScene();
 // Recalls a chosen scene file through the scene-safe filter.
 bool openSceneFile();
 
-// Copies one half of a dual effect's parameters onto the other: with direction set parameter i
-// takes parameter m/2 + i, else parameter m/2 + i takes parameter i (i < m/2).
+// Copies one half of a dual effect's parameters (the first m of the slot) onto the other: with
+// direction set half A takes half B, else half B takes half A. Each parameter takes its twin
+// (fxTwinParam): the same name with the other half's letter, else the same place in the other
+// half (parameter i and m/2 + i).
 void copyFxHalves (int slot, int parameterCount, bool direction);

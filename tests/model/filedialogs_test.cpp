@@ -142,4 +142,34 @@ TEST_F (FileDialogsTest, FxHalvesCopyEitherWay)
     copyFxHalves (0, 8, true);
     EXPECT_EQ (unit.getParam (1)->getValue(), unit.getParam (5)->getValue());
 }
+
+// The dual de-esser keeps its halves apart by name, not by place: LowA, HighA, LowB, HighB,
+// MaleA, MaleB. Each parameter takes its own twin.
+TEST_F (FileDialogsTest, FxHalvesPairByName)
+{
+    Cfxunit& unit = *consoleRoot->fxUnits[0];
+    unit.getTypeParam()->setValue (31); // "DES2"
+    ASSERT_STREQ (fxTypeKeyword (unit.getEffectType()), "DES2");
+    auto param = [&unit] (int i) { return unit.getParam (i); };
+    param (2)->setValue (11); // LowB
+    param (3)->setValue (22); // HighB
+    param (5)->setValue (1);  // MaleB
+    copyFxHalves (0, 6, true); // side B shown: A takes B
+    EXPECT_EQ (param (0)->getValue(), 11);
+    EXPECT_EQ (param (1)->getValue(), 22);
+    EXPECT_EQ (param (4)->getValue(), 1);
+    EXPECT_EQ (param (2)->getValue(), 11); // B unchanged
+
+    param (0)->setValue (40); // LowA
+    param (4)->setValue (0);  // MaleA
+    copyFxHalves (0, 6, false); // side A shown: B takes A
+    EXPECT_EQ (param (2)->getValue(), 40);
+    EXPECT_EQ (param (5)->getValue(), 0);
+    EXPECT_EQ (param (3)->getValue(), 22);
+
+    EXPECT_EQ (fxTwinParam (unit.getEffectType(), 1, 6), 3);
+    EXPECT_EQ (fxTwinParam (unit.getEffectType(), 5, 6), 4);
+    EXPECT_TRUE (fxParamOnSideB (unit.getEffectType(), 2, 6));
+    EXPECT_FALSE (fxParamOnSideB (unit.getEffectType(), 4, 6));
+}
 } // namespace

@@ -103,6 +103,9 @@ public:
     int getCapOffset();
     float getPixelsPerStep() const { return pixelsPerStep; }
     xFader& getFader() { return fader; }
+    // The size its type gives once bound (0 x 0 before): the owner sizes the fader with it.
+    int getBoundWidth() const { return faderWidth; }
+    int getBoundHeight() const { return faderY + faderHeight; }
 
     void paint (juce::Graphics&) override;
 

@@ -1,0 +1,271 @@
+#pragma once
+// The 38 effect editor classes. Each is a table of controls (tableeditor.h); the factory
+// (factory.h) makes the class of a slot's effect type.
+
+#include "effects/editor/tableeditor.h"
+
+// Paged reverb: six faders per page (0, 1, 2, 3, 5).
+class Cfxhallrev : public FxTableEditor
+{
+public:
+    Cfxhallrev();
+};
+
+// Plate reverb (4).
+class Cfxrevplate : public FxTableEditor
+{
+public:
+    Cfxrevplate();
+};
+
+// Gated reverb (6).
+class Cfxrevgated : public FxTableEditor
+{
+public:
+    Cfxrevgated();
+};
+
+// Reverse reverb (7).
+class Cfxrevrevers : public FxTableEditor
+{
+public:
+    Cfxrevrevers();
+};
+
+// Vintage room (8).
+class Cfxvntroom : public FxTableEditor
+{
+public:
+    Cfxvntroom();
+};
+
+// Vintage reverb (9).
+class Cfxvntrev : public FxTableEditor
+{
+public:
+    Cfxvntrev();
+};
+
+// Chorus, flanger and phaser (10, 11, 27).
+class Cfxchorus : public FxTableEditor
+{
+public:
+    Cfxchorus();
+};
+
+// Stereo pitch shifter (12).
+class Cfxstpitch : public FxTableEditor
+{
+public:
+    Cfxstpitch();
+};
+
+// Dual pitch shifter (13).
+class Cfxdpitch : public FxTableEditor
+{
+public:
+    Cfxdpitch();
+};
+
+// Chorus, flanger or delay with chamber (14, 15, 16).
+class Cfxchamber : public FxTableEditor
+{
+public:
+    Cfxchamber();
+};
+
+// Delay with chorus or flanger (17, 18).
+class Cfxdualfx : public FxTableEditor
+{
+public:
+    Cfxdualfx();
+};
+
+// Modulation delay (19).
+class Cfxmoddelay : public FxTableEditor
+{
+public:
+    Cfxmoddelay();
+};
+
+// Stereo delay (20).
+class Cfxstdelay : public FxTableEditor
+{
+public:
+    Cfxstdelay();
+};
+
+// 3-tap delay (21).
+class Cfx3tapdelay : public FxTableEditor
+{
+public:
+    Cfx3tapdelay();
+};
+
+// Rhythm delay (22).
+class Cfx4tapdelay : public FxTableEditor
+{
+public:
+    Cfx4tapdelay();
+};
+
+// Graphic and true-response equalisers (23, 24, 25, 26).
+class Cfxgeq : public FxTableEditor
+{
+public:
+    Cfxgeq();
+};
+
+// Rotary speaker (28).
+class Cfxrotary : public FxTableEditor
+{
+public:
+    Cfxrotary();
+};
+
+// Wave designer (29).
+class Cfxwavdesign : public FxTableEditor
+{
+public:
+    Cfxwavdesign();
+};
+
+// Precision limiter (30).
+class Cfxlimiter : public FxTableEditor
+{
+public:
+    Cfxlimiter();
+};
+
+// Stereo enhancer (31).
+class Cfxenhancer : public FxTableEditor
+{
+public:
+    Cfxenhancer();
+};
+
+// Dual enhancer (32).
+class Cfxdenhancer : public FxTableEditor
+{
+public:
+    Cfxdenhancer();
+};
+
+// Exciters (33, 34).
+class Cfxexciter : public FxTableEditor
+{
+public:
+    Cfxexciter();
+};
+
+// Guitar amplifiers (35, 36).
+class Cfxrackamp : public FxTableEditor
+{
+public:
+    Cfxrackamp();
+};
+
+// Tube stages (37, 38).
+class Cfxtubestage : public FxTableEditor
+{
+public:
+    Cfxtubestage();
+};
+
+// Stereo imager (39).
+class Cfximager : public FxTableEditor
+{
+public:
+    Cfximager();
+};
+
+// Tremolo and panner (40).
+class Cfxpan : public FxTableEditor
+{
+public:
+    Cfxpan();
+};
+
+// Mood filter (41).
+class Cfxmood : public FxTableEditor
+{
+public:
+    Cfxmood();
+};
+
+// De-essers (42, 43).
+class Cfxdeesser : public FxTableEditor
+{
+public:
+    Cfxdeesser();
+};
+
+// Vintage program equalisers (44, 45).
+class Cfxeq1qtec : public FxTableEditor
+{
+public:
+    Cfxeq1qtec();
+};
+
+// Vintage mid equalisers (46, 47).
+class Cfxeq5qtec : public FxTableEditor
+{
+public:
+    Cfxeq5qtec();
+};
+
+// Fair compressors (48, 49, 50).
+class Cfxfaircomp : public FxTableEditor
+{
+public:
+    Cfxfaircomp();
+};
+
+// Leisure compressors (51, 52).
+class Cfxleiscomp : public FxTableEditor
+{
+public:
+    Cfxleiscomp();
+};
+
+// Ultimo compressors (53, 54).
+class Cfxulticomp : public FxTableEditor
+{
+public:
+    Cfxulticomp();
+};
+
+// Sound maxer (55).
+class Cfxsonmax : public FxTableEditor
+{
+public:
+    Cfxsonmax();
+};
+
+// Halden exciter (56).
+class Cfxhalden : public FxTableEditor
+{
+public:
+    Cfxhalden();
+};
+
+// Suboctaver (57).
+class Cfxsuboct : public FxTableEditor
+{
+public:
+    Cfxsuboct();
+};
+
+// Dimensional chorus (58).
+class Cfxdimc : public FxTableEditor
+{
+public:
+    Cfxdimc();
+};
+
+// Combinators (59, 60).
+class Cfxcombi : public FxTableEditor
+{
+public:
+    Cfxcombi();
+};
