@@ -271,6 +271,12 @@ juce::Image draw (const Picture& p)
         case Shape::icon: drawIcon (g, image.getBounds().toFloat(), p.tone % 10, p.tone >= 10); break;
         case Shape::power: drawPower (g, image.getBounds().toFloat(), p.tone != 0); break;
         case Shape::label: drawLabelPlate (g, image.getBounds().toFloat(), p.text); break;
+        case Shape::typeButton:
+            drawButton (g, image.getBounds().toFloat(), p.tone != 0);
+            g.setColour (p.tone != 0 ? Colour (0xff0b1b2e) : Colour (0xffb0b0b0));
+            g.setFont (arialFont (14.0f, true));
+            g.drawText (p.text != nullptr ? p.text : "", image.getBounds(), juce::Justification::centred, false);
+            break;
     }
     return image;
 }

@@ -22,6 +22,7 @@ enum class Shape : unsigned char
     icon,        // 72 x 72 info box buttons: tone 0 save, 1 load, 2 A/B link; +10 for the pressed face
     power,       // insert and return on buttons: tone 0 off, 1 on
     label,       // a small plate with the picture's text
+    typeButton,  // a push button with the picture's text: tone 0 dark, 1 lit
 };
 
 // Lamp and knob tones.

@@ -9,6 +9,16 @@ class Cfxhallrev : public FxTableEditor
 {
 public:
     Cfxhallrev();
+
+    // The label strip of a type: one 13-pixel row per page naming, left to right, the parameters
+    // that the faders of that page show.
+    static juce::Image labelStrip (int fxType);
+    // The type's button, lit; and where it stands (x; y is 175), -1 for a type it does not serve.
+    static juce::Image litTypeButton (int fxType);
+    static int typeButtonX (int fxType);
+
+protected:
+    void paintOver (juce::Graphics&) override;
 };
 
 // Plate reverb (4).
@@ -261,6 +271,17 @@ class Cfxdimc : public FxTableEditor
 {
 public:
     Cfxdimc();
+
+    // Lit while all four switches are off; a click switches them all off. The type has no
+    // parameter that could hold this state, so it is read from the four switches.
+    FxButton& getOffButton() { return offButton; }
+
+protected:
+    void controlsRefreshed() override;
+    void resized() override;
+
+private:
+    FxButton offButton;
 };
 
 // Combinators (59, 60).

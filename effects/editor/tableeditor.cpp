@@ -242,7 +242,7 @@ std::vector<FxArt::Label> fxRowLabels (const FxEditorTable& table, int fxType)
     {
         if ((row.flags & (FxRow::never | FxRow::noLabel)) != 0 || row.kind == Kind::label || row.kind == Kind::fader)
             continue;
-        const char* name = fxParamName (fxType, row.leaf);
+        const char* name = row.caption != nullptr ? row.caption : fxParamName (fxType, row.leaf);
         if (name == nullptr || name[0] == 0)
             continue;
         int w = row.width, h = row.height;
@@ -256,7 +256,7 @@ std::vector<FxArt::Label> fxRowLabels (const FxEditorTable& table, int fxType)
         if ((row.flags & FxRow::labelRight) != 0)
             labels.push_back ({ name, { row.x + w + 4, row.y + h / 2 - 7, 70, 14 }, 11.0f, false });
         else
-            labels.push_back ({ name, { row.x + w / 2 - 36, row.y + h + 1, 72, 13 }, 11.0f, false });
+            labels.push_back ({ name, { row.x + w / 2 - 32, row.y + h + 1, 64, 13 }, 11.0f, false });
     }
     return labels;
 }

@@ -48,6 +48,7 @@ struct FxControlRow
     unsigned flags = FxRow::none;
     int width = 0, height = 0;  // a button's size where it is not its picture's
     int faderType = 0;
+    const char* caption = nullptr; // the background's label in place of the parameter's name
 };
 
 struct FxEditorTable
