@@ -3,6 +3,7 @@
 #include "app/apppictures.h"
 #include "app/modulewindows.h"
 #include "effects/rack/chanfx.h"
+#include "effects/window/effectwindow.h"
 #include "model/console/clocal.h"
 #include "model/console/clocalprefs.h"
 #include "model/console/cprefs.h"
@@ -222,6 +223,7 @@ MainContentComponent::~MainContentComponent()
     viewport->setViewedComponent (nullptr, false);
     faderSection.reset();
     channelSection.reset();
+    releaseEffectSlots();
     viewport.reset();
     keymapComponent.reset();
 

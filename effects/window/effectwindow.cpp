@@ -210,3 +210,10 @@ void releaseEffectSlot (int fxSlot)
     gFxInfoBoxesLeft[at (fxSlot)].reset();
     gFxInfoBoxesRight[at (fxSlot)].reset();
 }
+
+void releaseEffectSlots()
+{
+    for (int fxSlot = 0; fxSlot < kEffectSlots; ++fxSlot)
+        releaseEffectSlot (fxSlot);
+    gFollowedFxWindow = 0;
+}

@@ -66,3 +66,5 @@ void restoreEffectWindows();
 
 // Deletes the slot's window, host component, editor and info boxes (a rack page that goes).
 void releaseEffectSlot (int fxSlot);
+// The same for every slot: for the end of the run, before the framework goes.
+void releaseEffectSlots();

@@ -66,9 +66,7 @@ protected:
     {
         pages[0].reset();
         pages[1].reset();
-        for (int s = 0; s < kEffectSlots; ++s)
-            releaseEffectSlot (s);
-        gFollowedFxWindow = 0;
+        releaseEffectSlots();
         local.reset();
         root.reset();
         setFxUnitLinks ({});
