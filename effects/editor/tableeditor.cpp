@@ -203,9 +203,8 @@ void FxTableEditor::resized()
 
 bool FxTableEditor::paintsBackground() const
 {
-    if (! table.backgroundByType)
-        return true;
-    return std::find (table.types.begin(), table.types.end(), type) != table.types.end();
+    const bool served = std::find (table.types.begin(), table.types.end(), type) != table.types.end();
+    return ! table.types.empty() && (served || ! table.backgroundByType);
 }
 
 juce::Image FxTableEditor::backgroundFor (int fxType) const
@@ -223,11 +222,11 @@ juce::Image FxTableEditor::backgroundFor (int fxType) const
 
 void FxTableEditor::paint (juce::Graphics& g)
 {
-    if (paintsBackground() && ! table.types.empty())
+    if (paintsBackground())
     {
-        const int shown = table.backgroundByType || type < 0 ? (type >= 0 ? type : table.types.front())
-                                                             : (std::find (table.types.begin(), table.types.end(), type) != table.types.end() ? type : table.types.front());
-        g.drawImageAt (backgroundFor (shown), 0, 0);
+        // A type it does not serve (or none yet) shows the background of its first type.
+        const bool served = std::find (table.types.begin(), table.types.end(), type) != table.types.end();
+        g.drawImageAt (backgroundFor (served ? type : table.types.front()), 0, 0);
     }
     for (const auto& c : controls)
         if (c->row.kind == Kind::label)
