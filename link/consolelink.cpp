@@ -1,6 +1,9 @@
 #include "link/consolelink.h"
 
+#include "link/showcommands.h"
+
 #include "model/queue/dispatcher.h"
+#include "model/show/showops.h"
 
 bool consoleLinkConnected()
 {
@@ -24,6 +27,12 @@ ConsoleLink::ConsoleLink (juce::MessageListener* guiListener, bool withNetwork)
     com.setHooks (std::move (hooks));
     sub.setConnectionReset (&resetConnection);
     setConsoleLink (&consoleLinkConnected, &consoleLinkSendNode);
+    // The show pages' commands go out through this link.
+    setConsoleShowCommands ({ &sendRename, &sendCopy, &sendLoad, &sendSave, &sendDelete, &sendAddCue });
 }
 
-ConsoleLink::~ConsoleLink() { setConsoleLink (nullptr, nullptr); }
+ConsoleLink::~ConsoleLink()
+{
+    setConsoleShowCommands ({});
+    setConsoleLink (nullptr, nullptr);
+}

@@ -3,8 +3,8 @@
 // with its UDP connection, the device list, the report decoders, the synchronisation thread
 // and the subscription thread. Building it connects them: the OSC object's reports go to the
 // decoders, its discovery and status replies to the connection start, and the change
-// dispatcher's console seam to the OSC object. They are torn down in the opposite order (the
-// subscription thread first, which sends "/unsubscribe").
+// dispatcher's console seam and the show pages' commands to the OSC object. They are torn down
+// in the opposite order (the subscription thread first, which sends "/unsubscribe").
 
 #include "link/decoders.h"
 #include "link/discovery.h"

@@ -46,6 +46,12 @@ bool sendWhileConnected (const Send& send, Args&&... args)
     return linkIsConnected() && send && send (std::forward<Args> (args)...);
 }
 
+bool inKindRange (const std::string& kind, int index)
+{
+    const int count = kind == "cue" ? Cshowfile::kCueCount : Cshowfile::kSceneCount;
+    return index >= 0 && index < count && (kind == "cue" || kind == "scene" || kind == "snippet");
+}
+
 void markConsoleUndoPoint()
 {
     if (Clocal* local = localTree())
@@ -113,6 +119,23 @@ bool loadCueOnConsole (int index)
     markConsoleUndoPoint();
     return true;
 }
+
+bool saveOnConsole (const std::string& kind, int index, const std::string& name, const std::string& notes)
+{
+    return inKindRange (kind, index) && sendWhileConnected (installedCommands().sendSave, kind, index, name, notes);
+}
+
+bool deleteOnConsole (const std::string& kind, int index)
+{
+    return inKindRange (kind, index) && sendWhileConnected (installedCommands().sendDelete, kind, index);
+}
+
+bool copyOnConsole (const std::string& kind, int sourceIndex, int destination)
+{
+    return inKindRange (kind, sourceIndex) && sendWhileConnected (installedCommands().sendCopy, kind, sourceIndex, destination);
+}
+
+bool addCueOnConsole (int cueNumber) { return cueNumber > 0 && sendWhileConnected (installedCommands().sendAddCue, cueNumber); }
 
 //==============================================================================
 void clearLocalCue (int index)

@@ -14,6 +14,9 @@ struct ConsoleShowCommands
     std::function<bool (const std::string& kind, int index, const std::string& name, const std::string& note)> sendRename;
     std::function<bool (const std::string& kind, int sourceIndex, int destination)> sendCopy;
     std::function<bool (const std::string& kind, int index)> sendLoad;
+    std::function<bool (const std::string& kind, int index, const std::string& name, const std::string& note)> sendSave;
+    std::function<bool (const std::string& kind, int index)> sendDelete;
+    std::function<bool (int cueNumber)> sendAddCue;
 };
 void setConsoleShowCommands (ConsoleShowCommands commands);
 
@@ -29,6 +32,14 @@ bool copyCueOnConsole (int sourceIndex, int number);
 bool loadSnippetOnConsole (int index);
 bool loadSceneOnConsole (int index);
 bool loadCueOnConsole (int index);
+
+// Plain commands for the show pages, which check the entries themselves: each goes out only
+// while the link is connected and the index lies in the kind's range (scenes and snippets 0-99,
+// cues 0-499); true when it went out.
+bool saveOnConsole (const std::string& kind, int index, const std::string& name, const std::string& notes);
+bool deleteOnConsole (const std::string& kind, int index);
+bool copyOnConsole (const std::string& kind, int sourceIndex, int destination);
+bool addCueOnConsole (int cueNumber);
 
 // Local show: clears one entry through the setters (an index out of range is ignored); scenes
 // and snippets also lose their data-folder file (a missing file is no error).

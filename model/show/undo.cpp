@@ -144,6 +144,12 @@ std::string undoTimeText() { return snapshot().time; }
 
 void runShowControlCommand (int command)
 {
+    if (consoleRoot != nullptr)
+        runShowControlCommand (command, consoleRoot->guiPrefs->showControl[0]->getValue());
+}
+
+void runShowControlCommand (int command, int setting)
+{
     Croot* root = consoleRoot;
     Clocal* local = localTree();
     if (root == nullptr || local == nullptr)
@@ -174,7 +180,7 @@ void runShowControlCommand (int command)
     }
 
     // The mode and its show.
-    int mode = root->guiPrefs->showControl[0]->getValue();
+    int mode = setting;
     Cshow* show = root->localShow;
     if (mode == 3)
     {

@@ -36,3 +36,6 @@ enum ShowControlCommand
 //   console holds the undo point, sends "/-action/doundo" to it;
 // - go asks the show pages to load the cursor's entry when it is not the show's current one.
 void runShowControlCommand (int command);
+// The same for a show-control setting given by the caller (0-3 as above), whatever the
+// preference holds: a show page steps the show it works on, in the mode it follows.
+void runShowControlCommand (int command, int setting);

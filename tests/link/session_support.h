@@ -82,6 +82,18 @@ inline std::vector<consolesim::Received> receivedWith (const consolesim::Console
     return out;
 }
 
+// What the simulator received since it was last cleared, without the "/flush" markers that
+// tests send to know that everything before them has arrived; clears it.
+inline std::vector<consolesim::Received> takeReceivedWithoutFlushes (consolesim::ConsoleSim& sim)
+{
+    std::vector<consolesim::Received> out;
+    for (auto& r : sim.received())
+        if (r.address.rfind ("/flush", 0) != 0)
+            out.push_back (std::move (r));
+    sim.clearReceived();
+    return out;
+}
+
 // The editor's side with the simulator on a free 127.a.b.c: trees, scripted dialogs, the link
 // aimed at the simulator, and the change queue.
 class SessionRig : public ::testing::Test
@@ -120,15 +132,7 @@ protected:
     }
 
     // What arrived since the last call, without the flush markers.
-    std::vector<consolesim::Received> takeReceived()
-    {
-        std::vector<consolesim::Received> out;
-        for (auto& r : sim.received())
-            if (r.address.rfind ("/flush", 0) != 0)
-                out.push_back (std::move (r));
-        sim.clearReceived();
-        return out;
-    }
+    std::vector<consolesim::Received> takeReceived() { return takeReceivedWithoutFlushes (sim); }
 
     Cparam& leaf (const char* path) { return *findParam (*root, path); }
     Cparam& localLeaf (const char* path) { return *findParam (*local, path); }

@@ -70,6 +70,16 @@ public:
         return out;
     }
 
+    // The titles of the boxes and questions shown since the last take (choosers left out).
+    std::vector<std::string> takeBoxTitles()
+    {
+        std::vector<std::string> titles;
+        for (const auto& s : takeShown())
+            if (s.kind == "message" || s.kind == "ask")
+                titles.push_back (s.title);
+        return titles;
+    }
+
 private:
     std::string choose (const char* kind, const std::string& title, const std::string& folder, const std::string& patterns)
     {

@@ -94,14 +94,7 @@ protected:
     std::string readOutside (const std::string& name) const { return outside.getChildFile (name).loadFileAsString().toStdString(); }
 
     // The titles of the boxes shown since the last call.
-    std::vector<std::string> boxTitles()
-    {
-        std::vector<std::string> titles;
-        for (const auto& shown : dialogs.takeShown())
-            if (shown.kind == "message" || shown.kind == "ask")
-                titles.push_back (shown.title);
-        return titles;
-    }
+    std::vector<std::string> boxTitles() { return dialogs.takeBoxTitles(); }
 
     TemporaryDataFolder data;
     RecordCapture capture;

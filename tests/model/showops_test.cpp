@@ -28,6 +28,21 @@ protected:
                                   {
                                       sent.push_back ("load " + kind + " " + std::to_string (i));
                                       return true;
+                                  },
+                                  [this] (const std::string& kind, int i, const std::string& name, const std::string& note)
+                                  {
+                                      sent.push_back ("save " + kind + " " + std::to_string (i) + " " + name + "|" + note);
+                                      return true;
+                                  },
+                                  [this] (const std::string& kind, int i)
+                                  {
+                                      sent.push_back ("delete " + kind + " " + std::to_string (i));
+                                      return true;
+                                  },
+                                  [this] (int number)
+                                  {
+                                      sent.push_back ("add cue " + std::to_string (number));
+                                      return true;
                                   } });
     }
     void connect (bool on) { setConsoleLinkSeam ({ [on] { return on; }, nullptr, nullptr }); }
@@ -49,6 +64,9 @@ TEST_F (ShowOpsTest, ConsoleWrappersSendOnlyForExistingEntriesWhileConnected)
     EXPECT_FALSE (loadSceneOnConsole (3));
     EXPECT_FALSE (loadCueOnConsole (5));
     EXPECT_FALSE (renameSceneOnConsole ("x", "", 3));
+    EXPECT_FALSE (saveOnConsole ("scene", 3, "x", ""));
+    EXPECT_FALSE (deleteOnConsole ("cue", 5));
+    EXPECT_FALSE (addCueOnConsole (100));
     EXPECT_EQ (undopoint.getValue(), 1);
     EXPECT_TRUE (sent.empty());
 
@@ -61,8 +79,20 @@ TEST_F (ShowOpsTest, ConsoleWrappersSendOnlyForExistingEntriesWhileConnected)
     EXPECT_FALSE (renameCueOnConsole (500, "x"));
     EXPECT_FALSE (copyCueOnConsole (5, 120));
     EXPECT_FALSE (copyCueOnConsole (6, 130));
+    EXPECT_FALSE (saveOnConsole ("scene", 100, "x", ""));
+    EXPECT_FALSE (deleteOnConsole ("snippet", -1));
+    EXPECT_FALSE (copyOnConsole ("scene", 100, 2));
+    EXPECT_FALSE (addCueOnConsole (0));
     EXPECT_EQ (undopoint.getValue(), 1);
     EXPECT_TRUE (sent.empty());
+
+    // The plain commands: the pages check the entries, the wrappers the range and the link.
+    EXPECT_TRUE (saveOnConsole ("scene", 99, "New", "n"));
+    EXPECT_TRUE (deleteOnConsole ("cue", 499));
+    EXPECT_TRUE (copyOnConsole ("snippet", 1, 2));
+    EXPECT_TRUE (addCueOnConsole (210));
+    EXPECT_EQ (sent, (std::vector<std::string> { "save scene 99 New|n", "delete cue 499", "copy snippet 1 2", "add cue 210" }));
+    sent.clear();
 
     EXPECT_TRUE (renameSnippetOnConsole ("Snip", 4));
     EXPECT_TRUE (renameSceneOnConsole ("Verse", "loud", 3));
@@ -79,7 +109,7 @@ TEST_F (ShowOpsTest, ConsoleWrappersSendOnlyForExistingEntriesWhileConnected)
                                                  "load snippet 4", "load scene 3", "load cue 5" }));
 
     // A send that fails is not a success either.
-    setConsoleShowCommands ({ nullptr, nullptr, [] (const std::string&, int) { return false; } });
+    setConsoleShowCommands ({ nullptr, nullptr, [] (const std::string&, int) { return false; }, nullptr, nullptr, nullptr });
     undopoint.setValue (0);
     EXPECT_FALSE (loadSceneOnConsole (3));
     EXPECT_EQ (undopoint.getValue(), 0);

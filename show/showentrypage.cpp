@@ -1,0 +1,283 @@
+#include "show/showentrypage.h"
+
+#include "model/console/clocal.h"
+#include "model/console/croot.h"
+#include "model/files/filestore.h"
+#include "model/show/showops.h"
+
+namespace
+{
+Cscenenode& sceneNode() { return *localTree()->scenes; }
+
+std::string rowText (int row) { return std::to_string (row); }
+} // namespace
+
+//==============================================================================
+EntryValues::EntryValues (const Cnode& entry)
+{
+    for (const Cnode* child = entry.firstChildOrNull(); child != nullptr; child = child->nextSiblingOrNull())
+    {
+        if (! child->isLeaf())
+            continue;
+        const auto& leaf = static_cast<const Cparam&> (*child);
+        Value v;
+        v.isText = leaf.getLaw().kind == NodeType::Text;
+        if (v.isText)
+            v.text = leaf.getString();
+        else
+            v.step = leaf.getValue();
+        values.push_back (std::move (v));
+    }
+}
+
+void EntryValues::writeInto (Cnode& entry) const
+{
+    size_t i = 0;
+    for (Cnode* child = entry.firstChildOrNull(); child != nullptr && i < values.size(); child = child->nextSiblingOrNull())
+    {
+        if (! child->isLeaf())
+            continue;
+        auto& leaf = static_cast<Cparam&> (*child);
+        const Value& v = values[i++];
+        if (v.isText)
+            leaf.setTextExactly (v.text.data(), static_cast<int> (v.text.size()));
+        else
+            leaf.setValue (v.step);
+    }
+}
+
+//==============================================================================
+ShowEntryPage::ShowEntryPage (bool pc, int entryKind, const char* entryWord, const char* tableName, Cparam& pos, Cparam& load)
+    : pcShow (pc), kind (entryKind), word (entryWord), show (showpage::pageShow (pc)), cursorPos (pos), cursorLoad (load), table (tableName, this)
+{
+    addAndMakeVisible (table);
+}
+
+ShowEntryPage::~ShowEntryPage() { table.setModel (nullptr); }
+
+void ShowEntryPage::returnKeyPressed (int)
+{
+    if (loadKey != nullptr)
+        buttonClicked (loadKey);
+}
+
+void ShowEntryPage::deleteKeyPressed (int)
+{
+    if (deleteKey != nullptr)
+        buttonClicked (deleteKey);
+}
+
+void ShowEntryPage::buttonClicked (juce::Button* button)
+{
+    const Cprefs& prefs = *consoleRoot->prefs;
+    const int row = selectedRow;
+    if (button == importKey)
+    {
+        importEntries();
+        return;
+    }
+    if (button == exportKey)
+    {
+        exportEntries();
+        return;
+    }
+    if (button == deleteKey && anyMarked())
+    {
+        if (showpage::askOk ("Delete selected " + word + "s?", ""))
+            deleteSelectedEntries();
+        return;
+    }
+    if (row < 0 || row >= kRows)
+        return;
+    const std::string label = rowText (row) + ": " + entryName (row);
+
+    if (button == saveKey)
+    {
+        if (prefs.confirm_overwrite->getValue() != 0 && hasData (row))
+        {
+            if (showpage::askOk ("Overwrite " + word + ": ", label) && saveEntry (row))
+                editName (row);
+            return;
+        }
+        // An empty entry is saved once a name has been typed for it.
+        if (hasData (row) && ! saveEntry (row))
+            return;
+        editName (row);
+    }
+    else if (button == loadKey)
+    {
+        if (hasData (row) && (prefs.confirm_sceneload->getValue() == 0 || showpage::askOk ("Load " + word + ": ", label)))
+            loadEntry (row);
+    }
+    else if (button == copyKey)
+    {
+        if (! hasData (row))
+            return;
+        copyEntry (row);
+    }
+    else if (button == pasteKey)
+    {
+        if (copySource >= 0 && showpage::askOk ("Copy " + word + " #" + rowText (copySource), "to " + word + " #" + rowText (row)))
+            pasteEntry (row);
+    }
+    else if (button == deleteKey)
+    {
+        if (hasData (row) && (prefs.confirm_overwrite->getValue() == 0 || showpage::askOk ("Delete " + word + "? ", entryName (row))))
+            deleteEntry (row);
+    }
+}
+
+//==============================================================================
+bool ShowEntryPage::followCurrent (const Cmessage& record)
+{
+    if (record.pointer != show.current)
+        return false;
+    const int mode = showpage::followedMode (pcShow);
+    const int current = show.current->getValue();
+    if (mode == kind)
+        currentRow = current;
+    else if (mode == showpage::cueMode && current >= 0 && current < Cshowfile::kCueCount)
+        currentRow = cueLink (*show.showfile->cues[static_cast<size_t> (current)]);
+    else
+        currentRow = -1;
+    return true;
+}
+
+bool ShowEntryPage::followCursor()
+{
+    selectedRow = cursorPos.getValue();
+    if (table.getSelectedRow() == selectedRow)
+        return false;
+    table.selectRow (selectedRow);
+    return true;
+}
+
+void ShowEntryPage::answerLoadRequest (const char* askTitle, const char* emptyTitle, const Cparam& goLeaf)
+{
+    if (cursorLoad.getValue() == 0)
+        return;
+    cursorLoad.setValue (0);
+    const int row = selectedRow;
+    if (row < 0 || row >= kRows)
+        return;
+    if (! hasData (row))
+    {
+        showpage::warn (emptyTitle, " ");
+        return;
+    }
+    if (showpage::followedMode (pcShow) != kind)
+        show.current->setValue (-1);
+    if (consoleRoot->prefs->confirm_sceneload->getValue() != 0 && goLeaf.getValue() < 0)
+    {
+        char number[16];
+        std::snprintf (number, sizeof (number), "#%02d: ", row);
+        if (! showpage::askOk (askTitle, number + entryName (row)))
+            return;
+    }
+    loadEntry (row);
+}
+
+void ShowEntryPage::answerNameEntry (const Cparam& typed, const char* askTitle)
+{
+    const std::string text = typed.getString();
+    if (! text.empty())
+    {
+        if (consoleRoot->prefs->confirm_general->getValue() == 0 || showpage::askOk (askTitle, rowText (namingRow) + ": " + text))
+            saveEntry (namingRow);
+    }
+    closeEditors();
+}
+
+bool ShowEntryPage::followSelect (const Cmessage& record)
+{
+    Cparam& select = *sceneNode().select;
+    if (record.pointer != &select)
+        return false;
+    if (select.getValue() == 0)
+        marks.fill (0);
+    if (selectKey != nullptr)
+        selectKey->refresh();
+    return true;
+}
+
+bool ShowEntryPage::pageTabShows (int pcTab, int consoleTab) const { return sceneNode().tabidx->getValue() == (pcShow ? pcTab : consoleTab); }
+
+//==============================================================================
+bool ShowEntryPage::storeEntryWithFile (int row, const std::function<void()>& setValues)
+{
+    Cnode& target = entry (row);
+    const EntryValues before (target);
+    setValues();
+    if (writeEntryFile (row))
+        return true;
+    before.writeInto (target);
+    showpage::reportSaveFailure();
+    return false;
+}
+
+void ShowEntryPage::rewriteEntryFile (int row) const
+{
+    if (readEntryFile (row))
+        writeEntryFile (row);
+}
+
+void ShowEntryPage::copyEntry (int row)
+{
+    clipboard().copyValuesFrom (entry (row));
+    copyValues = EntryValues (entry (row));
+    copySource = row;
+    copyText.clear();
+    if (pcShow && readEntryFile (row))
+        copyText = fileStore().store();
+    if (pasteKey != nullptr)
+        pasteKey->setToggleState (true, juce::dontSendNotification);
+}
+
+void ShowEntryPage::pasteEntry (int row)
+{
+    if (copySource < 0 || row < 0 || row >= kRows)
+        return;
+    if (! pcShow)
+    {
+        copyOnConsole (word, copySource, row);
+        return;
+    }
+    // A copy whose file could not be read has no text: the write then fails and the entry stays.
+    storeEntryWithFile (row, [this, row] {
+        copyValues.writeInto (entry (row));
+        putCopyTextInStore();
+    });
+    refresh();
+}
+
+void ShowEntryPage::deleteSelectedEntries()
+{
+    for (int row = 0; row < kRows; ++row)
+        if (isMarked (row))
+        {
+            deleteEntry (row);
+            marks[static_cast<size_t> (row)] = 0;
+        }
+    refresh();
+}
+
+void ShowEntryPage::putCopyTextInStore() const { fileStore().store() = copyText; }
+
+void ShowEntryPage::flipMark (int row)
+{
+    if (hasData (row))
+        marks[static_cast<size_t> (row)] ^= 1;
+}
+
+bool ShowEntryPage::anyMarked() const
+{
+    for (auto m : marks)
+        if (m != 0)
+            return true;
+    return false;
+}
+
+void ShowEntryPage::paintRowBackground (juce::Graphics& g, int row, int width, int height, bool)
+{
+    showpage::paintRowBackground (g, width, height, row == currentRow, isMarked (row), row == selectedRow);
+}

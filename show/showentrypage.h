@@ -1,0 +1,157 @@
+#pragma once
+// The common half of the scene and snippet pages: a list of a show's 100 entries of one kind with
+// marks, a cursor, a load request, a name typed for a new entry, and the keys Save, Load, Copy,
+// Paste, Delete (and on the PC show Import, Export and Select) that act on the selected row.
+//
+// The page works on the PC show (its entries are files of the data folder) or on the console's
+// show (its entries change by commands to the console, sent only while connected). A page keeps
+// its own copy of an entry (the source row, the entry's values and, on the PC show, the file's
+// text): only the next Copy or Export replaces it, and Paste does not use it up.
+
+#include "show/showpage.h"
+
+#include "model/files/importexport.h"
+#include "model/queue/cmessage.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class Cshow;
+class Ccueentry;
+
+// The values of an entry's leaves in child order, kept apart from the tree.
+class EntryValues
+{
+public:
+    EntryValues() = default;
+    explicit EntryValues (const Cnode& entry);
+    // Writes the values into an entry of the same shape through the setters.
+    void writeInto (Cnode& entry) const;
+    bool empty() const { return values.empty(); }
+
+private:
+    struct Value
+    {
+        bool isText = false;
+        int step = 0;
+        std::string text;
+    };
+    std::vector<Value> values;
+};
+
+class ShowEntryPage : public juce::Component, public juce::TableListBoxModel, public juce::Button::Listener
+{
+public:
+    static constexpr int kRows = 100;
+
+    ~ShowEntryPage() override;
+
+    int getNumRows() override { return kRows; }
+    void selectedRowsChanged (int lastRowSelected) override { selectedRow = lastRowSelected; }
+    void returnKeyPressed (int) override;
+    void deleteKeyPressed (int) override;
+    void buttonClicked (juce::Button*) override;
+
+    // For the owner and for tests.
+    bool isPcShow() const { return pcShow; }
+    juce::TableListBox& getTable() { return table; }
+    int getSelectedRow() const { return selectedRow; }
+    int getCurrentRow() const { return currentRow; }
+    int getNamingRow() const { return namingRow; }
+    int getCopySource() const { return copySource; }
+    bool isMarked (int row) const { return row >= 0 && row < kRows && marks[static_cast<size_t> (row)] != 0; }
+    iButton* getSaveKey() const { return saveKey; }
+    iButton* getLoadKey() const { return loadKey; }
+    iButton* getCopyKey() const { return copyKey; }
+    iButton* getPasteKey() const { return pasteKey; }
+    iButton* getDeleteKey() const { return deleteKey; }
+    iButton* getImportKey() const { return importKey; }
+    iButton* getExportKey() const { return exportKey; }
+    iButton* getSelectKey() const { return selectKey; }
+
+protected:
+    // kind: showpage::sceneMode or showpage::snippetMode; word: "scene" or "snippet".
+    ShowEntryPage (bool pcShow, int kind, const char* word, const char* tableName, Cparam& cursorPos, Cparam& cursorLoad);
+
+    // The entry of a row, its leaves and the file of the PC show.
+    virtual Cnode& entry (int row) const = 0;
+    virtual Cparam& hasDataLeaf (int row) const = 0;
+    virtual Cparam& nameLeaf (int row) const = 0;
+    // The entry a cue of this show recalls (its scene or its snippet), -1 for none.
+    virtual int cueLink (const Ccueentry& cue) const = 0;
+    virtual Cnode& clipboard() const = 0;
+    virtual bool readEntryFile (int row) const = 0;
+    virtual bool writeEntryFile (int row) const = 0;
+
+    // The operations by show.
+    virtual bool saveEntry (int row) = 0;
+    virtual void loadEntry (int row) = 0;
+    virtual void deleteEntry (int row) = 0;
+    virtual void exportEntries() = 0;
+    virtual void importEntries() = 0;
+    virtual void editName (int row) = 0;
+    virtual void closeEditors() = 0;
+    virtual void refresh() = 0;
+
+    bool hasData (int row) const { return row >= 0 && row < kRows && hasDataLeaf (row).getValue() != 0; }
+    std::string entryName (int row) const { return nameLeaf (row).getString(); }
+
+    // Record handling shared by both pages. Each answers whether the record was its own.
+    // The show's "current": the row drawn as current.
+    bool followCurrent (const Cmessage& record);
+    // The cursor's "pos": the selected row; true when the table's selection had to follow.
+    bool followCursor();
+    // The cursor's "load": the load request.
+    void answerLoadRequest (const char* askTitle, const char* emptyTitle, const Cparam& goLeaf);
+    // A name typed for a new entry into the local leaf, acted on while the page's tab shows.
+    void answerNameEntry (const Cparam& typed, const char* askTitle);
+    // The local "select": off clears the marks.
+    bool followSelect (const Cmessage& record);
+    bool pageTabShows (int pcTab, int consoleTab) const;
+
+    // The PC show's operations on entry files, keeping the entry when its file cannot be
+    // written (the failure box is shown then).
+    bool storeEntryWithFile (int row, const std::function<void()>& setValues);
+    void rewriteEntryFile (int row) const;
+    // Copy: the entry into the show's clipboard and the page's copy (with the file's text on the
+    // PC show); the Paste key shows pressed from then on.
+    void copyEntry (int row);
+    void pasteEntry (int row);
+    void deleteSelectedEntries();
+    // Puts the page's copy text into the store buffer for a save as a file.
+    void putCopyTextInStore() const;
+
+    void flipMark (int row);
+    bool anyMarked() const;
+
+    void paintRowBackground (juce::Graphics&, int row, int width, int height, bool rowIsSelected) override;
+
+    const bool pcShow;
+    const int kind;
+    const std::string word;
+    Cshow& show;
+    Cparam& cursorPos;
+    Cparam& cursorLoad;
+
+    juce::TableListBox table;
+    showpage::KeyPad keys;
+    iButton* saveKey = nullptr;
+    iButton* loadKey = nullptr;
+    iButton* copyKey = nullptr;
+    iButton* pasteKey = nullptr;
+    iButton* deleteKey = nullptr;
+    iButton* importKey = nullptr;
+    iButton* exportKey = nullptr;
+    iButton* selectKey = nullptr;
+
+    int currentRow = -1;
+    int selectedRow = -1;
+    int namingRow = 0;
+    int copySource = -1;
+    EntrySelection marks {};
+    EntryValues copyValues;
+    std::string copyText;
+};

@@ -1,0 +1,411 @@
+// The scene page on the PC show (files of the data folder) and on the console's show (commands
+// to the simulator): saving, naming, loading, copying, marks, safes and the current row.
+
+#include "show/scenecontrol.h"
+#include "tests/show/show_fixture.h"
+
+#include "model/files/textformat.h"
+
+namespace
+{
+using showtest::ConsoleRig;
+using showtest::ShowRig;
+
+class PcScenes : public ShowRig
+{
+protected:
+    PcScenes()
+    {
+        scenes().tabidx->setValue (SceneControl::kPcTab);
+        deliver();
+    }
+
+    // Types a name into the page's open name editor and commits it as Return does.
+    void typeName (const char* text)
+    {
+        ASSERT_TRUE (page.getNameEditor().isVisible());
+        page.getNameEditor().setText (text, juce::dontSendNotification);
+        page.getNameEditor().commit();
+        deliver();
+    }
+
+    void selectRow (int row)
+    {
+        page.cellClicked (row, 2, click (page.getTable()));
+        deliver();
+    }
+
+    Csceneentry& scene (int i) { return *pcShow().scenes[static_cast<size_t> (i)]; }
+    std::string sceneFile (int i) { return data.read (CfileStore::sceneFileName (i)); }
+
+    std::unique_ptr<SceneControl> pageHolder = std::make_unique<SceneControl> (1);
+    SceneControl& page = receive (*pageHolder);
+};
+
+TEST_F (PcScenes, SavingAnEmptyRowAsksForANameAndSavesUnderIt)
+{
+    prefs().confirm_general->setValue (1);
+    selectRow (5);
+    press (*page.getSaveKey());
+    EXPECT_TRUE (page.getNameEditor().isVisible());
+    EXPECT_EQ (page.getNameEditor().getParam(), scenes().name);
+    EXPECT_FALSE (data.file (CfileStore::sceneFileName (5)).exists());
+
+    dialogs.answer (0);
+    typeName ("Intro");
+    const auto shown = dialogs.takeShown();
+    ASSERT_EQ (shown.size(), 1u);
+    EXPECT_EQ (shown[0].title, "Save scene?");
+    EXPECT_EQ (shown[0].message, "5: Intro");
+
+    const std::string file = sceneFile (5);
+    ASSERT_GE (file.size(), 128u);
+    EXPECT_EQ (file.rfind ("#2.7# \"Intro\" \"\" %000000000 1 ", 0), 0u) << file.substr (0, 60);
+    EXPECT_EQ (file[127], '\n');
+    EXPECT_NE (file.find ("/ch/01/mix "), std::string::npos);
+    EXPECT_EQ (scene (5).name->getString(), "Intro");
+    EXPECT_EQ (scene (5).hasdata->getValue(), 1);
+    // The editors are closed and the typed name is gone.
+    EXPECT_FALSE (page.getNameEditor().isVisible());
+    EXPECT_EQ (scenes().name->getString(), "");
+
+    // An empty name saves nothing.
+    selectRow (6);
+    press (*page.getSaveKey());
+    typeName ("");
+    EXPECT_FALSE (data.file (CfileStore::sceneFileName (6)).exists());
+    EXPECT_TRUE (dialogs.takeShown().empty());
+}
+
+TEST_F (PcScenes, SavingARowWithDataWritesAtOnceUnlessOverwriteIsConfirmed)
+{
+    givePcScene (3, "Verse", "/ch/02/mix/fader -20\n");
+    selectRow (3);
+
+    prefs().confirm_overwrite->setValue (1);
+    dialogs.answer (1);
+    press (*page.getSaveKey());
+    EXPECT_EQ (boxTitles(), std::vector<std::string> { "Overwrite scene: " });
+    EXPECT_NE (sceneFile (3).find ("/ch/02/mix/fader -20"), std::string::npos) << "cancelled, so unchanged";
+    EXPECT_FALSE (page.getNameEditor().isVisible());
+
+    prefs().confirm_overwrite->setValue (0);
+    press (*page.getSaveKey());
+    EXPECT_TRUE (boxTitles().empty());
+    const std::string file = sceneFile (3);
+    EXPECT_EQ (file.rfind ("#2.7# \"Verse\" ", 0), 0u);
+    EXPECT_EQ (file.find ("/ch/02/mix/fader -20"), std::string::npos);
+    EXPECT_NE (file.find ("/ch/05/mix "), std::string::npos);
+    // The name editor opens on the saved scene's own name.
+    EXPECT_TRUE (page.getNameEditor().isVisible());
+    EXPECT_EQ (page.getNameEditor().getParam(), scene (3).name);
+}
+
+TEST_F (PcScenes, AFailedSaveLeavesTheEntryAsItWasAndSaysSo)
+{
+    // A folder where the file should go cannot be replaced by it.
+    ASSERT_TRUE (data.file (CfileStore::sceneFileName (4)).createDirectory());
+    selectRow (4);
+    press (*page.getSaveKey());
+    typeName ("Lost");
+    EXPECT_EQ (boxTitles(), std::vector<std::string> { "Failed to save file..." });
+    EXPECT_EQ (scene (4).hasdata->getValue(), 0);
+    EXPECT_EQ (scene (4).name->getString(), "");
+
+    // Pasting onto it fails the same way and keeps it empty.
+    givePcScene (2, "Chorus");
+    selectRow (2);
+    press (*page.getCopyKey());
+    selectRow (4);
+    dialogs.answer (0);
+    press (*page.getPasteKey());
+    EXPECT_EQ (boxTitles(), (std::vector<std::string> { "Copy scene #2", "Failed to save file..." }));
+    EXPECT_EQ (scene (4).hasdata->getValue(), 0);
+    EXPECT_EQ (scene (4).name->getString(), "");
+}
+
+TEST_F (PcScenes, ThePageKeepsItsOwnCopyThatPasteDoesNotUseUp)
+{
+    givePcScene (3, "Verse", "/ch/02/mix/fader -20\n");
+    givePcScene (8, "Outro", "/ch/09/mix/fader -30\n");
+    selectRow (3);
+    press (*page.getCopyKey());
+    EXPECT_TRUE (page.getPasteKey()->getToggleState());
+
+    // Other users of the clipboard and the store buffer leave the page's copy alone.
+    sceneClipboard->name->setText ("Other");
+    ASSERT_TRUE (fileStore().readSceneFile (8));
+
+    for (int target : { 10, 11 })
+    {
+        selectRow (target);
+        dialogs.answer (0);
+        press (*page.getPasteKey());
+        EXPECT_EQ (scene (target).name->getString(), "Verse");
+        EXPECT_EQ (scene (target).hasdata->getValue(), 1);
+        const std::string file = sceneFile (target);
+        EXPECT_EQ (file.rfind ("#2.7# \"Verse\" ", 0), 0u);
+        EXPECT_NE (file.find ("/ch/02/mix/fader -20"), std::string::npos);
+    }
+    EXPECT_TRUE (page.getPasteKey()->getToggleState());
+    const auto shown = dialogs.takeShown();
+    ASSERT_EQ (shown.size(), 2u);
+    EXPECT_EQ (shown[1].title, "Copy scene #3");
+    EXPECT_EQ (shown[1].message, "to scene #11");
+}
+
+TEST_F (PcScenes, MarksTakeOnlyScenesWithDataAndDeleteOnlyThem)
+{
+    givePcScene (1, "One");
+    givePcScene (2, "Two");
+    givePcScene (3, "Three");
+    page.cellClicked (5, 1, click (page.getTable(), ctrl()));
+    EXPECT_FALSE (page.isMarked (5)) << "an empty scene cannot be marked";
+    page.cellClicked (1, 1, click (page.getTable(), ctrl()));
+    scenes().select->setValue (1);
+    deliver();
+    page.cellClicked (3, 2, click (page.getTable()));
+    EXPECT_TRUE (page.isMarked (1));
+    EXPECT_TRUE (page.isMarked (3));
+
+    // The cursor on an unmarked scene (arrow keys and the console move it too).
+    scenes().localSceneControl->pos->setValue (2);
+    deliver();
+    EXPECT_EQ (page.getSelectedRow(), 2);
+    dialogs.answer (0);
+    press (*page.getDeleteKey());
+    EXPECT_EQ (boxTitles(), std::vector<std::string> { "Delete selected scenes?" });
+    EXPECT_EQ (scene (1).hasdata->getValue(), 0);
+    EXPECT_EQ (scene (3).hasdata->getValue(), 0);
+    EXPECT_EQ (scene (2).name->getString(), "Two");
+    EXPECT_FALSE (data.file (CfileStore::sceneFileName (1)).exists());
+    EXPECT_TRUE (data.file (CfileStore::sceneFileName (2)).exists());
+    EXPECT_FALSE (page.isMarked (1));
+
+    // Switching Select off clears the marks.
+    page.cellClicked (2, 1, click (page.getTable(), ctrl()));
+    EXPECT_TRUE (page.isMarked (2));
+    scenes().select->setValue (0);
+    deliver();
+    EXPECT_FALSE (page.isMarked (2));
+}
+
+TEST_F (PcScenes, ClicksSelectOpenEditorsAndToggleSafes)
+{
+    givePcScene (4, "Drums");
+    // A right click on "No" only selects.
+    page.cellClicked (4, 1, click (page.getTable(), rightButton()));
+    deliver();
+    EXPECT_EQ (page.getSelectedRow(), 4);
+    EXPECT_EQ (scenes().localSceneControl->pos->getValue(), 4);
+    EXPECT_FALSE (page.getNameEditor().isVisible());
+    EXPECT_FALSE (page.getNotesEditor().isVisible());
+    EXPECT_FALSE (page.isMarked (4));
+    EXPECT_EQ (scene (4).safes->getValue(), 0);
+
+    // Right clicks on the safes columns flip bits 256 .. 2; bit 1 is never touched.
+    page.cellClicked (4, SceneControl::kFirstSafeColumn, click (page.getTable(), rightButton()));
+    page.cellClicked (4, SceneControl::kFirstSafeColumn + 7, click (page.getTable(), rightButton()));
+    deliver();
+    EXPECT_EQ (scene (4).safes->getValue(), 256 + 2);
+    EXPECT_TRUE (page.getSafeToggle (0).getToggleState());
+    EXPECT_TRUE (page.getSafeToggle (7).getToggleState());
+    EXPECT_FALSE (page.getSafeToggle (1).getToggleState());
+    // The safes change of a scene with data rewrites its file's header.
+    EXPECT_EQ (sceneFile (4).rfind ("#2.7# \"Drums\" \"\" %100000010 1 ", 0), 0u) << sceneFile (4).substr (0, 50);
+
+    // A notes click on a scene with data opens the notes editor on its notes; a committed text
+    // renames the file's header too.
+    page.cellClicked (4, 3, click (page.getTable(), rightButton()));
+    ASSERT_TRUE (page.getNotesEditor().isVisible());
+    page.getNotesEditor().setText ("loud", juce::dontSendNotification);
+    page.getNotesEditor().commit();
+    deliver();
+    EXPECT_EQ (scene (4).notes->getString(), "loud");
+    EXPECT_EQ (sceneFile (4).rfind ("#2.7# \"Drums\" \"loud\" ", 0), 0u);
+    EXPECT_FALSE (page.getNotesEditor().isVisible());
+
+    // Every refresh drops what was typed but not committed.
+    page.cellClicked (7, 2, click (page.getTable(), rightButton()));
+    ASSERT_TRUE (page.getNameEditor().isVisible());
+    page.getNameEditor().setText ("half", juce::dontSendNotification);
+    page.refresh();
+    deliver();
+    EXPECT_FALSE (page.getNameEditor().isVisible());
+    EXPECT_EQ (scenes().name->getString(), "");
+    EXPECT_EQ (scene (7).hasdata->getValue(), 0);
+}
+
+TEST_F (PcScenes, LoadRequestsLoadScenesWithDataAndRefuseEmptyOnes)
+{
+    givePcScene (2, "Band", "/ch/03/mix/fader -5\n");
+    selectRow (6);
+    scenes().localSceneControl->load->setValue (1);
+    deliver();
+    EXPECT_EQ (boxTitles(), std::vector<std::string> { "Sorry, scene is empty!" });
+    EXPECT_EQ (scenes().localSceneControl->load->getValue(), 0);
+
+    prefs().confirm_sceneload->setValue (1);
+    page.cellDoubleClicked (2, 2, click (page.getTable()));
+    dialogs.answer (0);
+    deliver();
+    const auto shown = dialogs.takeShown();
+    ASSERT_EQ (shown.size(), 1u);
+    EXPECT_EQ (shown[0].title, "Load Scene?");
+    EXPECT_EQ (shown[0].message, "#02: Band");
+    deliver();
+    EXPECT_NEAR (leaf ("ch/03/mix/fader").getFloat(), -5.0f, 0.1f);
+    EXPECT_EQ (local->undopoint->getValue(), 1) << "a load takes the undo snapshot";
+
+    // A scene whose file has gone is reported, not loaded.
+    ASSERT_TRUE (data.file (CfileStore::sceneFileName (2)).deleteFile());
+    prefs().confirm_sceneload->setValue (0);
+    press (*page.getLoadKey());
+    EXPECT_EQ (boxTitles(), std::vector<std::string> { "Failed to open file..." });
+}
+
+TEST_F (PcScenes, TheCurrentRowFollowsTheModeTheEditorSteps)
+{
+    givePcScene (2, "Two");
+    givePcScene (5, "Five");
+    Cparam& editorMode = *root->guiPrefs->showControl[0];
+
+    // In scene mode a load makes the scene current and, with advance on, steps the cursor.
+    editorMode.setValue (1);
+    prefs().scene_advance->setValue (1);
+    selectRow (2);
+    page.loadScene (2);
+    deliver();
+    EXPECT_EQ (root->localShow->current->getValue(), 2);
+    EXPECT_EQ (page.getCurrentRow(), 2);
+    EXPECT_EQ (scenes().localSceneControl->pos->getValue(), 5);
+
+    // In cue mode the marker is the scene of the current cue.
+    editorMode.setValue (0);
+    Ccueentry& cue = *pcShow().cues[3];
+    cue.numb->setValue (300);
+    cue.scene->setValue (5);
+    root->localShow->current->setValue (3);
+    deliver();
+    EXPECT_EQ (page.getCurrentRow(), 5);
+
+    // The console in scene mode does not make a PC scene current: the PC page follows the
+    // editor, which steps PC cues here.
+    prefs().show_control->setValue (1);
+    scenes().localCueControl->pos->setValue (0);
+    deliver();
+    page.loadScene (2);
+    deliver();
+    EXPECT_EQ (root->localShow->current->getValue(), 3);
+    EXPECT_EQ (scenes().localCueControl->pos->getValue(), 0);
+}
+
+//==============================================================================
+class ConsoleScenes : public ConsoleRig
+{
+protected:
+    void SetUp() override
+    {
+        ConsoleRig::SetUp();
+        scenes().tabidx->setValue (SceneControl::kConsoleTab);
+        for (int i : { 3, 7 })
+        {
+            Csceneentry& s = *consoleShow().scenes[static_cast<size_t> (i)];
+            s.name->setText (i == 3 ? "Three" : "Seven");
+            s.hasdata->setValue (1);
+        }
+        deliver();
+        page = std::make_unique<SceneControl> (0);
+        receive (*page);
+    }
+    void TearDown() override
+    {
+        page.reset();
+        ConsoleRig::TearDown();
+    }
+
+    void selectRow (int row)
+    {
+        page->cellClicked (row, 2, click (page->getTable()));
+        deliver();
+    }
+
+    std::unique_ptr<SceneControl> page;
+};
+
+TEST_F (ConsoleScenes, LoadPasteSaveAndDeleteGoToTheConsole)
+{
+    selectRow (7);
+    press (*page->getLoadKey());
+    EXPECT_EQ (describeReceived(), std::vector<std::string> { "/load ,siii scene 7 0 0" });
+    EXPECT_EQ (local->undopoint->getValue(), 2);
+
+    selectRow (3);
+    press (*page->getCopyKey());
+    selectRow (7);
+    dialogs.answer (0);
+    press (*page->getPasteKey());
+    const auto shown = dialogs.takeShown();
+    ASSERT_EQ (shown.size(), 1u);
+    EXPECT_EQ (shown[0].title, "Copy scene #3");
+    EXPECT_EQ (shown[0].message, "to scene #7");
+    EXPECT_EQ (describeReceived(), std::vector<std::string> { "/copy ,siii scene 3 7 0" });
+
+    // Save of a scene with data keeps its name; the name editor then opens on it.
+    press (*page->getSaveKey());
+    EXPECT_EQ (describeReceived(), std::vector<std::string> { "/save ,sissi scene 7 Seven  0" });
+
+    // An empty scene is saved under the typed name.
+    selectRow (9);
+    press (*page->getSaveKey());
+    page->getNameEditor().setText ("Nine", juce::dontSendNotification);
+    page->getNameEditor().commit();
+    deliver();
+    EXPECT_EQ (describeReceived(), std::vector<std::string> { "/save ,sissi scene 9 Nine  0" });
+
+    selectRow (3);
+    press (*page->getDeleteKey());
+    EXPECT_EQ (describeReceived(), std::vector<std::string> { "/delete ,si scene 3" });
+}
+
+TEST_F (ConsoleScenes, ALoadStepsTheConsolesShowInTheConsolesMode)
+{
+    // The editor steps PC cues; the console counts scenes.
+    root->guiPrefs->showControl[0]->setValue (0);
+    prefs().show_control->setValue (1);
+    prefs().scene_advance->setValue (1);
+    selectRow (3);
+    press (*page->getLoadKey());
+    EXPECT_EQ (root->consoleShow->current->getValue(), 3);
+    EXPECT_EQ (page->getCurrentRow(), 3);
+    EXPECT_EQ (scenes().consoleSceneControl->pos->getValue(), 7);
+    EXPECT_EQ (page->getSelectedRow(), 7);
+    EXPECT_EQ (scenes().localCueControl->pos->getValue(), 0);
+    EXPECT_EQ (describeReceived(), std::vector<std::string> { "/load ,siii scene 3 0 0" });
+}
+
+TEST_F (ConsoleScenes, RenamesSendTheSafesThenTheNames)
+{
+    selectRow (7);
+    page->cellClicked (7, SceneControl::kFirstSafeColumn + 1, click (page->getTable(), rightButton()));
+    deliver();
+    EXPECT_EQ (describeReceived(), (std::vector<std::string> { "/-show/showfile/scene/007/safes ,i 128", "/rename ,siss scene 7 Seven " }));
+}
+
+TEST_F (ConsoleScenes, NothingGoesOutOffline)
+{
+    disconnect();
+    selectRow (3);
+    press (*page->getCopyKey());
+    for (iButton* key : { page->getLoadKey(), page->getSaveKey(), page->getDeleteKey(), page->getPasteKey() })
+    {
+        dialogs.answer (0);
+        press (*key);
+    }
+    page->cellClicked (3, SceneControl::kFirstSafeColumn, click (page->getTable(), rightButton()));
+    deliver();
+    EXPECT_TRUE (describeReceived().empty());
+    EXPECT_EQ (local->undopoint->getValue(), 0);
+    EXPECT_EQ (consoleShow().scenes[3]->hasdata->getValue(), 1);
+}
+} // namespace
