@@ -1,7 +1,9 @@
 // The show pages as a person sees them, with a few entries filled in: their panels, keys, tables
 // and row looks, checked by pixels and saved as screenshots in <build>/gallery/show.
 
+#include "show/cuecontrol.h"
 #include "show/scenecontrol.h"
+#include "show/scenesmidi.h"
 #include "tests/show/show_fixture.h"
 
 namespace
@@ -69,5 +71,78 @@ TEST_F (Gallery, ScenePages)
         EXPECT_GT (countNear (image, { safesLeft + 7 * 26, rowTop + 2, 26, 16 }, juce::Colour (0xff8a8a8a)), 20);
         receivers.clear();
     }
+}
+TEST_F (Gallery, CueAndMidiPages)
+{
+    const struct
+    {
+        int numb;
+        const char* name;
+        int scene, snippet, skip, miditype;
+    } cues[] = { { 100, "Doors", 1, -1, 0, 1 },    { 200, "Walk-in", 1, 2, 0, 0 }, { 210, "Lights down", -1, 2, 1, 2 },
+                 { 211, "Intro tape", 2, -1, 0, 3 }, { 300, "Opener", 2, 3, 0, 0 },   { 400, "Ballad", 3, -1, 0, 1 } };
+    for (Cshowfile* show : { &pcShow(), &consoleShow() })
+    {
+        nameScene (*show, 1, "Walk-in", "", 256);
+        nameScene (*show, 2, "Opener", "", 64 + 4);
+        nameScene (*show, 3, "Ballad", "", 16);
+        for (int i : { 2, 3 })
+        {
+            show->snippets[static_cast<size_t> (i)]->name->setText (i == 2 ? "Blackout" : "Vocal FX");
+            show->snippets[static_cast<size_t> (i)]->hasdata->setValue (1);
+        }
+        int row = 0;
+        for (const auto& c : cues)
+        {
+            Ccueentry& e = *show->cues[static_cast<size_t> (row++)];
+            e.numb->setValue (c.numb);
+            e.name->setText (c.name);
+            e.scene->setValue (c.scene);
+            e.bit->setValue (c.snippet);
+            e.skip->setValue (c.skip);
+            e.miditype->setValue (c.miditype);
+        }
+        show->header->name->setText ("Summer Tour");
+    }
+    root->guiPrefs->showControl[0]->setValue (0);
+    prefs().show_control->setValue (0);
+    deliver();
+
+    for (int pc : { 1, 0 })
+    {
+        CueControl page (pc);
+        receive (page);
+        page.setBounds (0, 0, 880, 534);
+        page.cellClicked (4, CueControl::nameColumn, click (page.getTable()));
+        (pc == 1 ? root->localShow : root->consoleShow)->current->setValue (1);
+        deliver();
+        const juce::Image image = widgettest::paintImage (page);
+        showtest::savePicture (page, pc == 1 ? "cues-pc" : "cues-console");
+        const int rowTop = 36 + 1 + 20;
+        EXPECT_GT (countNear (image, { 300, rowTop + 20 + 4, 200, 12 }, juce::Colour (0xff63a9ff)), 1000) << "current row 1";
+        EXPECT_GT (countNear (image, { 300, rowTop + 80, 200, 1 }, juce::Colour (0xff63a9ff)), 150) << "selected row 4";
+        // Scene 2's safes in the disabled boxes: "Preamp (HA)" and "Effects".
+        EXPECT_TRUE (page.getSafeBox (2).getToggleState());
+        EXPECT_TRUE (page.getSafeBox (6).getToggleState());
+        EXPECT_EQ (page.getInsertKey() != nullptr, pc == 1);
+        EXPECT_EQ (page.getCopyKey() != nullptr, pc == 0);
+        receivers.clear();
+    }
+
+    ScenesMidi midi;
+    receive (midi);
+    midi.setBounds (0, 0, 880, 534);
+    midi.cellClicked (2, 2, click (midi.getTable()));
+    root->consoleShow->current->setValue (3);
+    consoleShow().cues[2]->midichan->setValue (3);
+    consoleShow().cues[2]->midipara1->setValue (64);
+    consoleShow().cues[2]->midipara2->setValue (127);
+    deliver();
+    const juce::Image image = widgettest::paintImage (midi);
+    showtest::savePicture (midi, "cue-midi");
+    EXPECT_PIXEL (image, 500, 150, 0xff111111);
+    EXPECT_TRUE (midi.getValueBox (2).isVisible());
+    EXPECT_EQ (midi.getValueBox (2).getText().toStdString(), "127");
+    receivers.clear();
 }
 } // namespace
