@@ -25,9 +25,7 @@ juce::Rectangle<int> captionUnder (int x, int y) { return { x - 4, y, 44, 16 }; 
 } // namespace
 
 SceneControl::SceneControl (int pcShowFlag)
-    : ShowEntryPage (pcShowFlag != 0, showpage::sceneMode, "scene", "scene table", *cursorOf (pcShowFlag != 0).pos,
-                     *cursorOf (pcShowFlag != 0).load),
-      cursor (cursorOf (pcShowFlag != 0)),
+    : ShowEntryPage (pcShowFlag != 0, showpage::sceneMode, *cursorOf (pcShowFlag != 0).pos, *cursorOf (pcShowFlag != 0).load),
       sceneZeroMark (ShowPictures::sceneZeroMark()),
       tick (ShowPictures::tickMark())
 {
@@ -79,14 +77,7 @@ SceneControl::~SceneControl()
 }
 
 //==============================================================================
-Csceneentry& SceneControl::scene (int row) const { return *show.showfile->scenes[static_cast<size_t> (juce::jlimit (0, kRows - 1, row))]; }
-Cnode& SceneControl::entry (int row) const { return scene (row); }
-Cparam& SceneControl::hasDataLeaf (int row) const { return *scene (row).hasdata; }
-Cparam& SceneControl::nameLeaf (int row) const { return *scene (row).name; }
-int SceneControl::cueLink (const Ccueentry& cue) const { return cue.scene->getValue(); }
-Cnode& SceneControl::clipboard() const { return *sceneClipboard; }
-bool SceneControl::readEntryFile (int row) const { return fileStore().readSceneFile (row); }
-bool SceneControl::writeEntryFile (int row) const { return fileStore().saveSceneFile (row); }
+Csceneentry& SceneControl::scene (int row) const { return static_cast<Csceneentry&> (entry (row)); }
 
 //==============================================================================
 void SceneControl::handleMessage (const Cmessage& record)
@@ -98,13 +89,13 @@ void SceneControl::handleMessage (const Cmessage& record)
         refresh();
         return;
     }
-    if (record.pointer == cursor.pos)
+    if (record.pointer == &cursorPos)
     {
         if (followCursor())
             refresh();
         return;
     }
-    if (record.pointer == cursor.load)
+    if (record.pointer == &cursorLoad)
     {
         answerLoadRequest ("Load Scene?", "Sorry, scene is empty!", *consoleRoot->action->goscene);
         return;
@@ -265,45 +256,6 @@ void SceneControl::loadScene (int row)
         showpage::reportOpenFailure();
 }
 
-void SceneControl::deleteScene (int row)
-{
-    if (row < 0 || row >= kRows)
-        return;
-    if (pcShow)
-    {
-        clearLocalScene (row);
-        refresh();
-    }
-    else if (hasData (row))
-        deleteOnConsole ("scene", row);
-}
-
-void SceneControl::exportScenes()
-{
-    if (! pcShow)
-        return;
-    if (anyMarked())
-    {
-        exportSelectedScenes (marks);
-        refresh();
-        return;
-    }
-    const int row = selectedRow;
-    if (! hasData (row))
-        return;
-    copyScene (row);
-    putCopyTextInStore();
-    saveSceneAsFile (false, entryName (row));
-}
-
-void SceneControl::importScenes()
-{
-    if (! pcShow)
-        return;
-    importSceneFiles (cursor.pos->getValue());
-    refresh();
-}
-
 void SceneControl::saveCurrentSettings()
 {
     if (pcShow)
@@ -327,9 +279,7 @@ void SceneControl::cellClicked (int row, int columnId, const juce::MouseEvent& e
         refresh();
         return;
     }
-    table.selectRow (row);
-    selectedRow = row;
-    cursor.pos->setValue (row);
+    chooseRow (row);
     refresh();
     if (! e.mods.isRightButtonDown())
         return;
@@ -342,17 +292,6 @@ void SceneControl::cellClicked (int row, int columnId, const juce::MouseEvent& e
         toggleSafe (columnId - kFirstSafeColumn, row);
         refresh();
     }
-}
-
-void SceneControl::cellDoubleClicked (int row, int, const juce::MouseEvent& e)
-{
-    if (e.mouseWasDraggedSinceMouseDown() || row < 0 || row >= kRows)
-        return;
-    table.selectRow (row);
-    selectedRow = row;
-    cursor.pos->setValue (row);
-    cursor.load->setValue (1);
-    refresh();
 }
 
 void SceneControl::buttonClicked (juce::Button* button)

@@ -13,7 +13,6 @@
 #include <array>
 #include <memory>
 
-class Cscenecontrol;
 class Csceneentry;
 
 class SceneControl : public ShowEntryPage
@@ -40,19 +39,18 @@ public:
 
     bool saveScene (int row);
     void loadScene (int row);
-    void deleteScene (int row);
+    void deleteScene (int row) { deleteEntry (row); }
     void deleteSelectedScenes() { deleteSelectedEntries(); }
     void copyScene (int row) { copyEntry (row); }
     void pasteScene (int row) { pasteEntry (row); }
-    void exportScenes();
-    void importScenes();
+    void exportScenes() { exportEntries(); }
+    void importScenes() { importEntries(); }
     void saveCurrentSettings();
 
     void paint (juce::Graphics&) override;
     void resized() override;
     void paintCell (juce::Graphics&, int row, int columnId, int width, int height, bool rowIsSelected) override;
     void cellClicked (int row, int columnId, const juce::MouseEvent&) override;
-    void cellDoubleClicked (int row, int columnId, const juce::MouseEvent&) override;
     void listWasScrolled() override { closeEditors(); }
     void buttonClicked (juce::Button*) override;
 
@@ -66,24 +64,13 @@ public:
 
 private:
     Csceneentry& scene (int row) const;
-    Cnode& entry (int row) const override;
-    Cparam& hasDataLeaf (int row) const override;
-    Cparam& nameLeaf (int row) const override;
-    int cueLink (const Ccueentry& cue) const override;
-    Cnode& clipboard() const override;
-    bool readEntryFile (int row) const override;
-    bool writeEntryFile (int row) const override;
 
     bool saveEntry (int row) override { return saveScene (row); }
     void loadEntry (int row) override { loadScene (row); }
-    void deleteEntry (int row) override { deleteScene (row); }
-    void exportEntries() override { exportScenes(); }
-    void importEntries() override { importScenes(); }
     void closeEditors() override;
     // A name, notes or safes change of a scene with data.
     void renameScene (int row);
 
-    Cscenecontrol& cursor;
     xTextbox nameEditor;
     xTextbox notesEditor;
     std::array<std::unique_ptr<tButton>, kSafeColumns> safeToggles;

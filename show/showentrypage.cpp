@@ -2,7 +2,9 @@
 
 #include "model/console/clocal.h"
 #include "model/console/croot.h"
+#include "model/files/filedialogs.h"
 #include "model/files/filestore.h"
+#include "model/files/importexport.h"
 #include "model/show/showops.h"
 
 namespace
@@ -47,10 +49,58 @@ void EntryValues::writeInto (Cnode& entry) const
 }
 
 //==============================================================================
-ShowEntryPage::ShowEntryPage (bool pc, int entryKind, const char* entryWord, const char* tableName, Cparam& pos, Cparam& load)
-    : pcShow (pc), kind (entryKind), word (entryWord), show (showpage::pageShow (pc)), cursorPos (pos), cursorLoad (load), table (tableName, this)
+ShowEntryPage::ShowEntryPage (bool pc, int entryKind, Cparam& pos, Cparam& load)
+    : pcShow (pc),
+      kind (entryKind),
+      word (entryKind == showpage::sceneMode ? "scene" : "snippet"),
+      show (showpage::pageShow (pc)),
+      cursorPos (pos),
+      cursorLoad (load),
+      table (word + " table", this)
 {
     addAndMakeVisible (table);
+}
+
+//==============================================================================
+namespace
+{
+size_t entryIndex (int row) { return static_cast<size_t> (juce::jlimit (0, ShowEntryPage::kRows - 1, row)); }
+} // namespace
+
+Cnode& ShowEntryPage::entry (int row) const
+{
+    if (kind == showpage::sceneMode)
+        return *show.showfile->scenes[entryIndex (row)];
+    return *show.showfile->snippets[entryIndex (row)];
+}
+
+Cparam& ShowEntryPage::hasDataLeaf (int row) const
+{
+    return kind == showpage::sceneMode ? *show.showfile->scenes[entryIndex (row)]->hasdata : *show.showfile->snippets[entryIndex (row)]->hasdata;
+}
+
+Cparam& ShowEntryPage::nameLeaf (int row) const
+{
+    return kind == showpage::sceneMode ? *show.showfile->scenes[entryIndex (row)]->name : *show.showfile->snippets[entryIndex (row)]->name;
+}
+
+int ShowEntryPage::cueLink (const Ccueentry& cue) const { return (kind == showpage::sceneMode ? cue.scene : cue.bit)->getValue(); }
+
+Cnode& ShowEntryPage::clipboard() const
+{
+    if (kind == showpage::sceneMode)
+        return *sceneClipboard;
+    return *snippetClipboard;
+}
+
+bool ShowEntryPage::readEntryFile (int row) const
+{
+    return kind == showpage::sceneMode ? fileStore().readSceneFile (row) : fileStore().readSnippetFile (row);
+}
+
+bool ShowEntryPage::writeEntryFile (int row) const
+{
+    return kind == showpage::sceneMode ? fileStore().saveSceneFile (row) : fileStore().saveSnippetFile (row);
 }
 
 ShowEntryPage::~ShowEntryPage() { table.setModel (nullptr); }
@@ -261,7 +311,77 @@ void ShowEntryPage::deleteSelectedEntries()
     refresh();
 }
 
+void ShowEntryPage::deleteEntry (int row)
+{
+    if (row < 0 || row >= kRows)
+        return;
+    if (! pcShow)
+    {
+        if (hasData (row))
+            deleteOnConsole (word, row);
+        return;
+    }
+    if (kind == showpage::sceneMode)
+        clearLocalScene (row);
+    else
+        clearLocalSnippet (row);
+    refresh();
+}
+
+void ShowEntryPage::exportEntries()
+{
+    if (! pcShow)
+        return;
+    if (anyMarked())
+    {
+        if (kind == showpage::sceneMode)
+            exportSelectedScenes (marks);
+        else
+            exportSelectedSnippets (marks);
+        refresh();
+        return;
+    }
+    // The selected row (the arrow keys move it, not the cursor).
+    const int row = selectedRow;
+    if (! hasData (row))
+        return;
+    copyEntry (row);
+    putCopyTextInStore();
+    if (kind == showpage::sceneMode)
+        saveSceneAsFile (false, entryName (row));
+    else
+        saveSnippetAsFile (entryName (row));
+}
+
+void ShowEntryPage::importEntries()
+{
+    if (! pcShow)
+        return;
+    if (kind == showpage::sceneMode)
+        importSceneFiles (cursorPos.getValue());
+    else
+        importSnippetFiles (cursorPos.getValue());
+    refresh();
+}
+
 void ShowEntryPage::putCopyTextInStore() const { fileStore().store() = copyText; }
+
+void ShowEntryPage::chooseRow (int row)
+{
+    table.selectRow (row);
+    selectedRow = row;
+    cursorPos.setValue (row);
+}
+
+void ShowEntryPage::cellDoubleClicked (int row, int, const juce::MouseEvent& e)
+{
+    if (e.mouseWasDraggedSinceMouseDown() || row < 0 || row >= kRows)
+        return;
+    chooseRow (row);
+    cursorLoad.setValue (1);
+    closeEditors();
+    refresh();
+}
 
 void ShowEntryPage::flipMark (int row)
 {

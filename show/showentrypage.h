@@ -54,6 +54,8 @@ public:
     void returnKeyPressed (int) override;
     void deleteKeyPressed (int) override;
     void buttonClicked (juce::Button*) override;
+    // A double click selects the row and asks for its load.
+    void cellDoubleClicked (int row, int columnId, const juce::MouseEvent&) override;
 
     // For the owner and for tests.
     bool isPcShow() const { return pcShow; }
@@ -73,25 +75,23 @@ public:
     iButton* getSelectKey() const { return selectKey; }
 
 protected:
-    // kind: showpage::sceneMode or showpage::snippetMode; word: "scene" or "snippet".
-    ShowEntryPage (bool pcShow, int kind, const char* word, const char* tableName, Cparam& cursorPos, Cparam& cursorLoad);
+    // pcShow: the PC show, else the console's; kind: showpage::sceneMode or showpage::snippetMode.
+    ShowEntryPage (bool pcShow, int kind, Cparam& cursorPos, Cparam& cursorLoad);
 
-    // The entry of a row, its leaves and the file of the PC show.
-    virtual Cnode& entry (int row) const = 0;
-    virtual Cparam& hasDataLeaf (int row) const = 0;
-    virtual Cparam& nameLeaf (int row) const = 0;
+    // The entry of a row (a scene or a snippet of the page's show) and its leaves.
+    Cnode& entry (int row) const;
+    Cparam& hasDataLeaf (int row) const;
+    Cparam& nameLeaf (int row) const;
     // The entry a cue of this show recalls (its scene or its snippet), -1 for none.
-    virtual int cueLink (const Ccueentry& cue) const = 0;
-    virtual Cnode& clipboard() const = 0;
-    virtual bool readEntryFile (int row) const = 0;
-    virtual bool writeEntryFile (int row) const = 0;
+    int cueLink (const Ccueentry& cue) const;
+    // The show's copy-paste buffer of this kind, and the PC show's entry files.
+    Cnode& clipboard() const;
+    bool readEntryFile (int row) const;
+    bool writeEntryFile (int row) const;
 
     // The operations by show.
     virtual bool saveEntry (int row) = 0;
     virtual void loadEntry (int row) = 0;
-    virtual void deleteEntry (int row) = 0;
-    virtual void exportEntries() = 0;
-    virtual void importEntries() = 0;
     virtual void editName (int row) = 0;
     virtual void closeEditors() = 0;
     virtual void refresh() = 0;
@@ -121,9 +121,17 @@ protected:
     void copyEntry (int row);
     void pasteEntry (int row);
     void deleteSelectedEntries();
+    // Delete: the PC show's entry and file, or "/delete" of an entry with data on the console.
+    void deleteEntry (int row);
+    // The PC show's Export (the marked entries into a folder, else the selected one as a file)
+    // and Import (chosen files from the cursor's entry on).
+    void exportEntries();
+    void importEntries();
     // Puts the page's copy text into the store buffer for a save as a file.
     void putCopyTextInStore() const;
 
+    // Selects the row in the table and makes it the selected row and the cursor's position.
+    void chooseRow (int row);
     void flipMark (int row);
     bool anyMarked() const;
 

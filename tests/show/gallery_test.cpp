@@ -3,7 +3,10 @@
 
 #include "show/cuecontrol.h"
 #include "show/scenecontrol.h"
+#include "show/scenesafes.h"
 #include "show/scenesmidi.h"
+#include "show/snippetcontrol.h"
+#include "show/snippetfilter.h"
 #include "tests/show/show_fixture.h"
 
 namespace
@@ -143,6 +146,66 @@ TEST_F (Gallery, CueAndMidiPages)
     EXPECT_PIXEL (image, 500, 150, 0xff111111);
     EXPECT_TRUE (midi.getValueBox (2).isVisible());
     EXPECT_EQ (midi.getValueBox (2).getText().toStdString(), "127");
+    receivers.clear();
+}
+TEST_F (Gallery, SnippetAndSafesPages)
+{
+    const char* names[] = { "Blackout", "Vocal FX", "Drum fill", "Choir", "", "Quiet" };
+    for (Cshowfile* show : { &pcShow(), &consoleShow() })
+        for (int i = 0; i < 6; ++i)
+            if (names[i][0] != 0)
+            {
+                Cbitentry& s = *show->snippets[static_cast<size_t> (i)];
+                s.name->setText (names[i]);
+                s.hasdata->setValue (1);
+                writeSnippetMasks (s, { 0x40 | (1u << 14), 0x0000000f, 0x80000000, 0x0140 });
+            }
+    root->guiPrefs->showControl[0]->setValue (2);
+    prefs().show_control->setValue (2);
+    deliver();
+
+    for (int pc : { 1, 0 })
+    {
+        scenes().tabidx->setValue (pc == 1 ? SnippetControl::kPcTab : SnippetControl::kConsoleTab);
+        deliver();
+        SnippetControl page (pc);
+        receive (page);
+        page.setBounds (0, 0, 880, 534);
+        page.cellClicked (3, 2, click (page.getTable()));
+        if (pc == 1)
+            page.cellClicked (5, 1, click (page.getTable(), ctrl()));
+        (pc == 1 ? root->localShow : root->consoleShow)->current->setValue (1);
+        deliver();
+        const juce::Image image = widgettest::paintImage (page);
+        showtest::savePicture (page, pc == 1 ? "snippets-pc" : "snippets-console");
+        // The selected snippet's filter: "Fader,Pan", "FX 2", channels 1-4, "Bus 16", "Left/Right", "DCA 1 Group".
+        for (int t : { 6, 14, 25, 28, 88, 95, 97 })
+            EXPECT_TRUE (page.getFilterToggle (t).getToggleState()) << t;
+        EXPECT_FALSE (page.getFilterToggle (29).getToggleState());
+        EXPECT_PIXEL (image, 350, 330, 0xff111111);
+        const int rowTop = 10 + 1 + 20;
+        EXPECT_GT (countNear (image, { 60, rowTop + 20 + 4, 150, 12 }, juce::Colour (0xff63a9ff)), 1000) << "current row 1";
+        receivers.clear();
+    }
+
+    Cshowentry& header = *consoleShow().header;
+    header.inputs->setValue (0x81);
+    header.mxsends->setValue (0x0f0f);
+    header.console->setValue (4);
+    header.chan16->setValue (0x00ff);
+    header.lrmtxdca->setValue (0xc000);
+    header.effects->setValue (129);
+    deliver();
+    SceneSafes safes;
+    receive (safes);
+    safes.setBounds (0, 0, 880, 534);
+    deliver();
+    const juce::Image image = widgettest::paintImage (safes);
+    showtest::savePicture (safes, "scene-safes");
+    EXPECT_PIXEL (image, 354, 200, 0x00000000);
+    EXPECT_PIXEL (image, 10, 480, 0xff111111);
+    EXPECT_TRUE (safes.getParamBox (7).getToggleState());
+    EXPECT_TRUE (safes.getChannelBox (79).getToggleState());
     receivers.clear();
 }
 } // namespace

@@ -102,8 +102,8 @@ protected:
         return page;
     }
 
-    // Hands the waiting change records to the pages until none is left; background loads run
-    // as the queue thread would run them.
+    // Hands the waiting change records to the pages until none is left, as the change queue
+    // does; background loads run as the queue thread would run them.
     void deliver()
     {
         for (int round = 0; round < 200; ++round)
@@ -115,9 +115,14 @@ protected:
             {
                 if (record.kind == 'X')
                     runLoadJobStep (record.pointer);
-                else if (record.kind == 'N')
+                else if (record.kind == 'N' || record.kind == 'I')
+                {
+                    // A value the console reported reaches the windows as 'N', like any change.
+                    Cmessage shown = record;
+                    shown.kind = 'N';
                     for (auto& handler : receivers)
-                        handler (record);
+                        handler (shown);
+                }
             }
         }
         FAIL() << "the pages keep posting records";
