@@ -48,3 +48,19 @@ const Aes50Device* aes50DeviceRow (char deviceCharacter)
         return nullptr;
     return &aes50DeviceTable[static_cast<size_t> (row)];
 }
+
+int aes50PortNameIndex (const char* portText)
+{
+    const Aes50Device* row = portText != nullptr ? aes50DeviceRow (portText[0]) : nullptr;
+    if (row == nullptr)
+        return 1;
+    return static_cast<signed char> (portText[1]) < 'A' ? row->nameIndex1 : row->nameIndex2;
+}
+
+const Aes50Device* consoleDeviceRow (int consoleModel)
+{
+    static constexpr char kConsoleDevices[] = "CLMBIHJKa";
+    if (consoleModel < 0 || consoleModel >= static_cast<int> (sizeof (kConsoleDevices)) - 1)
+        return nullptr;
+    return aes50DeviceRow (kConsoleDevices[consoleModel]);
+}

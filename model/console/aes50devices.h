@@ -32,3 +32,13 @@ extern const std::array<Aes50Device, kAes50DeviceRows> aes50DeviceTable;
 
 // The row of a device character 'A'..'a', or null for any other character.
 const Aes50Device* aes50DeviceRow (char deviceCharacter);
+
+// The entry of the main section's device name list (0 "-", 1 "n/n", 2-34 the device models)
+// that names a port text: nameIndex1 of its first character's row while the second character
+// is below 'A' (a digit, or the end of a one-character text), nameIndex2 from 'A' on; 1 when the
+// first character has no row (an empty text included).
+int aes50PortNameIndex (const char* portText);
+
+// The console's own row, which stands for its local preamp blocks: the character of the console
+// model (0-8) in "CLMBIHJKa"; null for any other model index.
+const Aes50Device* consoleDeviceRow (int consoleModel);

@@ -7,6 +7,7 @@
 
 #include "app/application.h"
 #include "app/maincontent.h"
+#include "tests/widgets/widget_fixture.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -46,18 +47,7 @@ public:
 
 inline void runMessages (int milliseconds) { juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds); }
 
-// Lets the message loop run until the condition holds (at most the limit); true when it held.
-inline bool runUntil (const std::function<bool()>& condition, int limitMs = 3000)
-{
-    const auto start = juce::Time::getMillisecondCounter();
-    while (! condition())
-    {
-        if (juce::Time::getMillisecondCounter() - start > static_cast<juce::uint32> (limitMs))
-            return false;
-        runMessages (5);
-    }
-    return true;
-}
+using widgettest::runUntil;
 
 // Every test gets an empty home folder; the editor's data folder lies in it.
 class EditorTest : public ::testing::Test

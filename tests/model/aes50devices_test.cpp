@@ -59,4 +59,32 @@ TEST (Aes50Devices, RowsHoldBothSetsOfColumns)
     EXPECT_EQ (remote, "ABEGHIJKLNPR`a");
     EXPECT_EQ (differ, "ACEFGMNOPQRS`");
 }
+TEST (Aes50Devices, PortTextNamesByItsSecondCharacter)
+{
+    struct Case
+    {
+        const char* text;
+        int nameIndex;
+    };
+    const Case cases[] = {
+        { "A", 2 },   { "A1", 2 },  { "AB", 3 },  { "N7", 16 }, { "NN", 17 }, { "Y", 32 }, { "YZ", 33 }, // two entries
+        { "C", 5 },   { "CC", 5 },  { "a", 27 },  { "aA", 27 },                                        // one entry
+        { "[", 0 },   { "[A", 0 },                                                                     // no device: "-"
+        { "", 1 },    { "1A", 1 },  { "@", 1 },   { "b", 1 },  { "\xc1" "A", 1 },                        // no row: "n/n"
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ (aes50PortNameIndex (c.text), c.nameIndex) << '"' << c.text << '"';
+    EXPECT_EQ (aes50PortNameIndex (nullptr), 1);
+}
+
+TEST (Aes50Devices, TheConsoleHasARowOfItsModel)
+{
+    const std::string letters = "CLMBIHJKa";
+    for (int model = 0; model < 9; ++model)
+        EXPECT_EQ (consoleDeviceRow (model), aes50DeviceRow (letters[static_cast<size_t> (model)])) << model;
+    EXPECT_EQ (consoleDeviceRow (4), aes50DeviceRow ('I'));
+    EXPECT_EQ (consoleDeviceRow (8), aes50DeviceRow ('a'));
+    EXPECT_EQ (consoleDeviceRow (-1), nullptr);
+    EXPECT_EQ (consoleDeviceRow (9), nullptr);
+}
 } // namespace

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -138,6 +139,19 @@ inline void mouseUp (juce::Component& c, const juce::MouseEvent& e) { c.mouseUp 
 
 // Lets posted messages (asynchronous clicks, repaints) run.
 inline void runMessages (int milliseconds = 20) { juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds); }
+
+// Lets the message loop run until the condition holds (at most the limit); true when it held.
+inline bool runUntil (const std::function<bool()>& condition, int limitMs = 3000)
+{
+    const auto start = juce::Time::getMillisecondCounter();
+    while (! condition())
+    {
+        if (juce::Time::getMillisecondCounter() - start > static_cast<juce::uint32> (limitMs))
+            return false;
+        runMessages (5);
+    }
+    return true;
+}
 
 // The gallery folder beside the tests folder of the build: <build>/gallery/widgets.
 inline juce::File galleryFolder()

@@ -211,13 +211,18 @@ juce::Image draw (Id id)
 
 juce::Image get (Id id)
 {
-    const juce::int64 key = kCacheBase + static_cast<juce::int64> (id);
+    return cachedPicture (kCacheBase + static_cast<juce::int64> (id), [id] { return draw (id); });
+}
+} // namespace WidgetPictures
+
+juce::Image cachedPicture (juce::int64 key, const std::function<juce::Image()>& draw)
+{
     juce::Image picture = juce::ImageCache::getFromHashCode (key);
     if (! picture.isValid())
     {
-        picture = draw (id);
-        juce::ImageCache::addImageToCache (picture, key);
+        picture = draw();
+        if (picture.isValid())
+            juce::ImageCache::addImageToCache (picture, key);
     }
     return picture;
 }
-} // namespace WidgetPictures
