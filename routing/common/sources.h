@@ -7,6 +7,13 @@
 
 inline constexpr int kOutputSources = 77;
 
+// The full names of the sources in source order ("OFF", "Main L" ... "Talkback").
+extern const char* const kOutputSourceNames[kOutputSources];
+
+// The names of the nine tap positions as the loudspeaker table shows them ("IN/LC" ...
+// "Post Fader").
+extern const char* const kTapPositionShortNames[9];
+
 // The strip (0-71) whose name a source carries: 70 for main L and R, 71 for M/C, the bus and
 // matrix strips for 4-25, the channel, aux input and effects return strips for 26-73; -1 for off,
 // the monitor and talkback, and any other value.

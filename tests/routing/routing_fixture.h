@@ -8,12 +8,16 @@
 #include "model/console/croot.h"
 #include "model/files/startup.h"
 #include "tests/model/record_capture.h"
+#include "widgets/controls/xtextbox.h"
 #include "tests/widgets/widget_fixture.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -61,8 +65,8 @@ inline void saveToGallery (juce::Component& page, const juce::String& name)
 inline void click (juce::Component& c, juce::Point<int> at, juce::ModifierKeys mods = {})
 {
     const juce::Point<float> p = at.toFloat();
-    c.mouseDown (mouseEvent (c, p, mods));
-    c.mouseUp (mouseEvent (c, p, mods, p));
+    widgettest::mouseDown (c, mouseEvent (c, p, mods));
+    widgettest::mouseUp (c, mouseEvent (c, p, mods, p));
 }
 
 // The trees of the run, the records their setters post and the console model.
@@ -93,24 +97,51 @@ protected:
     }
 
     // Hands every record posted so far to the handlers, as the window hands them to its pages,
-    // until no more are posted (the handlers may post records of their own).
-    void deliver (const std::vector<std::function<void (const Cmessage&)>>& handlers)
+    // until no more are posted (the handlers may post records of their own). Returns the records
+    // handed on, in order.
+    std::vector<Cmessage> deliver (const std::vector<std::function<void (const Cmessage&)>>& handlers)
     {
+        std::vector<Cmessage> handed;
         for (int round = 0; round < 50; ++round)
         {
             const std::vector<Cmessage> records = capture.take();
             if (records.empty())
-                return;
+                return handed;
             for (const Cmessage& r : records)
             {
                 Cmessage asWindowsSeeIt = r;
                 if (asWindowsSeeIt.kind == 'I')
                     asWindowsSeeIt.kind = 'N';
+                handed.push_back (asWindowsSeeIt);
                 for (const auto& handle : handlers)
                     handle (asWindowsSeeIt);
             }
         }
         ADD_FAILURE() << "the records did not settle";
+        return handed;
+    }
+
+    // Hands the records to one page.
+    template <typename Page>
+    std::vector<Cmessage> deliverTo (Page& page)
+    {
+        return deliver ({ [&page] (const Cmessage& r) { page.handleMessage (r); } });
+    }
+
+    // Types a text into a value box and commits it, as Return does.
+    static void typeInto (xTextbox& box, const char* text)
+    {
+        box.setText (text, juce::dontSendNotification);
+        box.commit();
+    }
+
+    // The leaves that a list of records names, in order.
+    static std::vector<const void*> leavesOf (const std::vector<Cmessage>& records)
+    {
+        std::vector<const void*> leaves;
+        for (const Cmessage& r : records)
+            leaves.push_back (r.pointer);
+        return leaves;
     }
 
     // The records posted since the last look, without handing them on.
@@ -132,6 +163,21 @@ protected:
     std::unique_ptr<Clocal> localTreeRoot = buildLocalTree();
     RecordCapture capture;
     int savedModel = 0;
+};
+
+// A meter set 11 record (the monitor window's set) whose five words are the given levels.
+struct MeterSet11
+{
+    explicit MeterSet11 (std::array<float, 5> levels)
+    {
+        std::memcpy (words.data(), levels.data(), sizeof (words));
+        record = { 'M', 1, 11, words.data() };
+    }
+    MeterSet11 (const MeterSet11&) = delete;
+    MeterSet11& operator= (const MeterSet11&) = delete;
+
+    std::array<int32_t, 5> words {};
+    Cmessage record;
 };
 
 // A page on the screen in a window of its own, with a transparent probe over it that counts how

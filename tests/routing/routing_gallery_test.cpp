@@ -2,11 +2,17 @@
 // gallery (<build>/gallery/routing).
 
 #include "routing/grid/tapselector.h"
+#include "routing/monitor/monitorcontrol.h"
+#include "routing/monitor/osccontrol.h"
+#include "routing/monitor/talkbackcontrol.h"
+#include "routing/pages/routdelay.h"
 #include "routing/pages/routrouting.h"
+#include "routing/pages/routvqsetup.h"
 
 #include "widgets/look/devicepictures.h"
 
 #include "tests/routing/routing_fixture.h"
+#include "tests/widgets/meter_support.h"
 
 using namespace routingtest;
 
@@ -107,4 +113,59 @@ TEST_F (RoutingGallery, TapSelectorAndDevicePictures)
     cardPictures.setBounds (cards.getLocalBounds());
     cards.addAndMakeVisible (cardPictures);
     saveToGallery (cards, "expansion-cards");
+}
+
+TEST_F (RoutingGallery, DelayLoudspeakerAndMonitorPanels)
+{
+    for (int i = 0; i < 16; ++i)
+    {
+        Cchdelay& delay = *root().outputs[static_cast<size_t> (i)]->delay;
+        preset (delay.time, i < 8 ? 97 + 150 * i : 0);
+        preset (delay.on, i % 3 == 0 ? 1 : 0);
+    }
+    RoutDelay delays;
+    delays.setSize (1002, 518);
+    saveToGallery (delays, "routing-output-delay");
+
+    const int speakers[] = { 3, 3, 1, 5, 0, 6 };
+    for (int row = 0; row < 6; ++row)
+    {
+        CVqspeaker& s = *root().outputs[static_cast<size_t> (22 + row)]->speaker;
+        preset (s.speaker, speakers[row]);
+        preset (s.group, row % 3);
+        preset (s.eq, row % 5);
+        preset (s.model, row == 0 ? 2 : 0);
+        preset (root().outputs[static_cast<size_t> (22 + row)]->src, 4 + row);
+        preset (root().outputs[static_cast<size_t> (22 + row)]->pos, 8);
+    }
+    RoutVqSetup vq;
+    vq.setSize (1002, 518);
+    vq.cellClicked (0, 1, mouseEvent (vq, { 0.0f, 0.0f }));
+    saveToGallery (vq, "routing-vq-setup");
+
+    metertest::ConnectedScope connected;
+    MeterSet11 levels ({ metertest::amplitude (-8.0f), metertest::amplitude (-14.0f), metertest::amplitude (-4.0f),
+                         metertest::amplitude (-8.0f), metertest::amplitude (-18.0f) });
+    preset (root().config->solo->delaytime, 97);
+    preset (root().config->solo->dim, 1);
+    preset (root().config->solo->exclusive, 1);
+    MonitorControl monitor;
+    monitor.setSize (700, 370);
+    monitor.handleMessage (levels.record);
+    saveToGallery (monitor, "monitor-monitor");
+
+    preset (root().config->talk->destmap[0], 0x10005);
+    preset (root().config->talk->enable, 1);
+    preset (root().stat->talkA, 1);
+    TalkbackControl talkA (0);
+    talkA.setSize (700, 370);
+    talkA.handleMessage (levels.record);
+    saveToGallery (talkA, "monitor-talkback-a");
+
+    preset (root().config->osc->dest, 18);
+    preset (root().stat->oscOn, 1);
+    OscControl osc;
+    osc.setSize (700, 370);
+    osc.handleMessage (levels.record);
+    saveToGallery (osc, "monitor-oscillator");
 }
