@@ -18,6 +18,13 @@ Clibpreset::Clibpreset (int number, const char* presetName, int kind, int /*unus
     hasdata = addStarting (*this, new Cparam ("hasdata", 0, 0, 1), 0);
 }
 
+void Clibpreset::clearLibraryEntry()
+{
+    name->setText ("");
+    flags->setValue (0);
+    hasdata->setValue (0);
+}
+
 Clibs::Clibs() : Cnode ("-libs", NodeType::Library, 0)
 {
     ch = add<Cnode> ("ch", NodeType::Library, 0);

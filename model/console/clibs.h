@@ -14,6 +14,9 @@ public:
     // The fourth argument is not used.
     Clibpreset (int number, const char* presetName, int kind, int unused = 0);
 
+    // Empties the position: no name, no flags, no preset. Its pos and type stay.
+    void clearLibraryEntry();
+
     Cparam* pos;
     Cparam* name;
     Cparam* type;

@@ -61,6 +61,23 @@ bool validType (int type) { return type >= 0 && type < kNumFxTypes; }
 
 const char* fxTypeKeyword (int type) { return validType (type) ? fxTypeTable[type].keyword : ""; }
 
+const char* const kFxTypeLongNames[kNumFxTypes] = {
+    "Hall Reverb", "Chamber Reverb", "Room Reverb", "Rich Plate Reverb", "Plate Reverb", "Ambience",
+    "Gated Reverb", "Reverse Reverb", "Vintage Room", "Vintage Reverb", "Stereo Chorus", "Stereo Flanger",
+    "Stereo Pitch Shifter", "Dual Pitch Shifter", "Chorus + Chamber", "Flanger + Chamber", "Delay + Chamber",
+    "Delay + Chorus", "Delay + Flanger", "Modulation Delay", "Stereo Delay", "3-Tap Delay", "Rhythm Delay",
+    "Stereo Graphic EQ", "Dual Graphic EQ", "Stereo PureQ", "Dual PureQ", "Stereo Phaser", "Rotary Speaker",
+    "Wave Designer", "Precision Limiter", "Stereo Enhancer", "Dual Enhancer", "Stereo Exciter",
+    "Dual Exciter", "Stereo Guitar Amp", "Dual Guitar Amp", "Stereo Tube Stage", "Dual Tube Stage",
+    "Stereo Imager", "Tremolo / Panner", "Mood Filter", "Stereo DeEsser", "Dual DeEsser", "Stereo Qtec EQ1",
+    "Dual Qtec EQ1", "Stereo Qtec EQ5", "Dual Qtec EQ5", "Stereo Fair Compressor", "M/S Fair Compressor",
+    "Dual Fair Compressor", "Stereo Leisure Compressor", "Dual Leisure Compressor",
+    "Stereo Ultimo Compressor", "Dual Ultimo Compressor", "Sound Maxer", "Halden HX1", "Suboctaver",
+    "Dimensional Chorus", "Stereo Combinator", "Dual Combinator",
+};
+
+const char* fxTypeLongName (int type) { return validType (type) ? kFxTypeLongNames[type] : ""; }
+
 int fxParamCount (int type) { return validType (type) ? fxTypeTable[type].count : 0; }
 
 const FxParamDescriptor* fxParamDescriptor (int type, int parameter)

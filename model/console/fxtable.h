@@ -47,6 +47,10 @@ extern const FxTypeRow fxTypeTable[kNumFxTypes];
 // Accessors by global type index. An index outside 0-60 (or a parameter outside the type's
 // count) reads as nothing: an empty text, a count of 0, no entry texts.
 const char* fxTypeKeyword (int type);
+// The long names by global type index ("Hall Reverb"), as effects windows and libraries show
+// them; fxTypeLongName gives "" for an index outside 0-60.
+extern const char* const kFxTypeLongNames[kNumFxTypes];
+const char* fxTypeLongName (int type);
 int fxParamCount (int type);
 const char* fxParamName (int type, int parameter);
 const FxParamDescriptor* fxParamDescriptor (int type, int parameter);

@@ -4,6 +4,7 @@
 #include "model/console/croot.h"
 #include "model/console/userbanks.h"
 #include "model/files/filestore.h"
+#include "model/files/libraryentries.h"
 #include "model/files/showfile.h"
 #include "model/files/textformat.h"
 #include "model/show/undo.h"
@@ -19,12 +20,6 @@ std::atomic<int> consoleModelIndex { 0 };
 namespace
 {
 std::atomic<ResourceLookup> installedLookup { nullptr };
-
-ResourceData resource (int id)
-{
-    const ResourceLookup lookup = installedLookup.load();
-    return lookup != nullptr ? lookup (id) : resourceById (id);
-}
 
 juce::File dataFile (const char* name) { return applicationDataFolder().getChildFile (name); }
 
@@ -155,8 +150,10 @@ void initialiseEditorData()
         for (int bank = 0; bank < 6; ++bank)
             loadDefaultUserBank (*root.guiPrefs, bank);
 
-    // Console state, or the model's default configuration.
+    // Console state, or the model's default configuration; the library entries then follow
+    // the library files (a preset saved after the last exit has a file but no entry yet).
     loadConsoleState (root);
+    reconcileLibraryEntries();
 
     root.prefs->remoteIoenable->setValue (0);
     root.stat->soloact->setValue (0);
@@ -214,7 +211,7 @@ bool loadFactoryInit()
     const int model = consoleModelIndex.load();
     if (consoleRoot == nullptr || model < 0 || model >= Resource::DefaultConfigurationCount)
         return false;
-    const ResourceData data = resource (Resource::DefaultConfiguration + model);
+    const ResourceData data = embeddedResource (Resource::DefaultConfiguration + model);
     if (data.data == nullptr)
         return false;
     loadText (*consoleRoot, data.data, data.size);
@@ -235,7 +232,7 @@ bool restoreFactoryLibraries()
     {
         for (int i = 0; i < kind.count; ++i)
         {
-            const ResourceData data = resource (kind.base + i);
+            const ResourceData data = embeddedResource (kind.base + i);
             if (data.data == nullptr)
             {
                 complete = false;
@@ -250,3 +247,9 @@ bool restoreFactoryLibraries()
 }
 
 void setResourceLookup (ResourceLookup lookup) { installedLookup.store (lookup); }
+
+ResourceData embeddedResource (int id)
+{
+    const ResourceLookup lookup = installedLookup.load();
+    return lookup != nullptr ? lookup (id) : resourceById (id);
+}

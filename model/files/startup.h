@@ -45,7 +45,7 @@ void destroyTrees();
 // The start-up sequence, run once before the change queue exists (nothing it writes is
 // posted): the stale temporary files of cut-short saves removed, trees, undo snapshot,
 // preferences or the default user banks, console state or the model's default configuration,
-// start values, the local show (or the scenes found by their file headers), the connection
+// the library entries checked against the library files, start values, the local show (or the scenes found by their file headers), the connection
 // address, aes50 state 31 and the show copy-paste buffers. A console-state file is tried on a
 // scratch tree first; one that does not load wholly (or holds no line) goes to
 // rejectedInitFile, replacing an older one, and the default configuration loads instead.
@@ -74,3 +74,5 @@ bool restoreFactoryLibraries();
 // Where the embedded data comes from (tests replace it); null restores resourceById.
 using ResourceLookup = ResourceData (*) (int id);
 void setResourceLookup (ResourceLookup lookup);
+// The embedded data with the given number, through the installed lookup.
+ResourceData embeddedResource (int id);

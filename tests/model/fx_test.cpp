@@ -15,6 +15,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace
@@ -108,6 +109,16 @@ TEST (FxTypeTable, TypesCategoriesCountsAndFlags)
     EXPECT_STREQ (fxParamName (0, 12), "");
     EXPECT_EQ (fxEnumTexts (0, -1), nullptr);
     EXPECT_FALSE (fxTypeIsDual (-1));
+}
+
+TEST (FxTypeTable, LongNamesByTypeIndex)
+{
+    const std::pair<int, const char*> names[] = { { 0, "Hall Reverb" },    { 21, "3-Tap Delay" },       { 40, "Tremolo / Panner" },
+                                                  { 49, "M/S Fair Compressor" }, { 56, "Halden HX1" }, { 60, "Dual Combinator" } };
+    for (const auto& [type, name] : names)
+        EXPECT_STREQ (fxTypeLongName (type), name) << type;
+    EXPECT_STREQ (fxTypeLongName (61), "");
+    EXPECT_STREQ (fxTypeLongName (-1), "");
 }
 
 TEST (FxTypeTable, EnumerationsCarryTheirEntryTexts)

@@ -3,6 +3,7 @@
 #include "model/console/clocal.h"
 #include "model/console/croot.h"
 #include "model/console/userbanks.h"
+#include "model/files/filestore.h"
 #include "model/files/showfile.h"
 #include "model/files/startup.h"
 #include "model/show/undo.h"
@@ -15,6 +16,7 @@
 #include <sys/resource.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace
@@ -92,6 +94,8 @@ TEST_F (StartupTest, SavedFilesComeBackWithTheStartValuesReset)
     leaf ("-prefs/remote/ioenable").setValue (3);
     consoleRoot->guiPrefs->banks[6]->name->setText ("Mine");
     consoleRoot->libs->entry (2, 3)->name->setText ("Patch");
+    consoleRoot->libs->entry (2, 3)->hasdata->setValue (1);
+    data.write (CfileStore::libraryFileName (2, 3), "#2.7# 4 \"Other\" 2 %0000000000000000 1\n");
     ASSERT_TRUE (saveInitFile());
     ASSERT_TRUE (savePrefsFile());
 
@@ -120,6 +124,30 @@ TEST_F (StartupTest, SavedFilesComeBackWithTheStartValuesReset)
     EXPECT_EQ (leaf ("-stat/autosave").getValue(), 0);
     EXPECT_EQ (leaf ("-stat/xcardtype").getValue(), 0);
     EXPECT_EQ (leaf ("-stat/aes50/state").getValue(), 31);
+}
+
+TEST_F (StartupTest, LibraryEntriesFollowTheLibraryFiles)
+{
+    // The console state was saved at the last exit; presets were saved and deleted since.
+    initialiseEditorData();
+    for (auto [kind, row, name] : { std::tuple { 0, 0, "Kept" }, { 0, 1, "Deleted" } })
+    {
+        consoleRoot->libs->entry (kind, row)->name->setText (name);
+        consoleRoot->libs->entry (kind, row)->hasdata->setValue (1);
+    }
+    ASSERT_TRUE (saveInitFile());
+    data.write (CfileStore::libraryFileName (0, 0), "#2.7# 1 \"Renamed\" 0 %0000000000000000 1\n");
+    data.write (CfileStore::libraryFileName (1, 2), "#2.7# 3 \"Saved later\" 1 %0000000000000100 1\ntype PLAT\n");
+
+    initialiseEditorData();
+    const Clibs& now = *consoleRoot->libs;
+    EXPECT_EQ (now.entry (0, 0)->name->getString(), "Kept");
+    EXPECT_EQ (now.entry (0, 0)->hasdata->getValue(), 1);
+    EXPECT_EQ (now.entry (0, 1)->name->getString(), "");
+    EXPECT_EQ (now.entry (0, 1)->hasdata->getValue(), 0);
+    EXPECT_EQ (now.entry (1, 2)->name->getString(), "Saved later");
+    EXPECT_EQ (now.entry (1, 2)->flags->getValue(), 4);
+    EXPECT_EQ (now.entry (1, 2)->hasdata->getValue(), 1);
 }
 
 TEST_F (StartupTest, AFailedWriteLeavesTheOldFile)
