@@ -1,7 +1,7 @@
 #include "model/files/filedialogs.h"
 
-#include "model/console/clocal.h"
 #include "model/console/croot.h"
+#include "model/files/channelpreset.h"
 #include "model/files/filestore.h"
 #include "model/files/showexport.h"
 #include "model/files/textformat.h"
@@ -58,25 +58,6 @@ Cuserbank* userBank (int bank)
 }
 
 Cfxunit* fxUnit (int slot) { return consoleRoot != nullptr && slot >= 0 && slot < 8 ? consoleRoot->fxUnits[static_cast<size_t> (slot)] : nullptr; }
-
-// The lines of an effects preset that a slot takes: "type" and "par" (with its children).
-std::string effectsPresetLines (const std::string& text)
-{
-    std::string out;
-    size_t start = 0;
-    while (start < text.size())
-    {
-        size_t end = text.find_first_of ("\r\n", start);
-        if (end == std::string::npos)
-            end = text.size();
-        const std::string line = text.substr (start, end - start);
-        const std::string path = line.substr (0, line.find (' '));
-        if (path == "type" || path == "par" || path.rfind ("par/", 0) == 0)
-            out += line + "\n";
-        start = end + 1;
-    }
-    return out;
-}
 
 // Loads a chosen file into a node in the background; the read and the start are reported.
 bool openInto (const char* title, FileKind kind, Cnode* node, bool effectsOnly)
@@ -179,6 +160,19 @@ bool saveEffectsPresetAs (int slot)
     return reported (unit != nullptr && fileStore().writeNodeTextTo (chosen, *unit, 6), "Failed to save file...");
 }
 
+std::string effectsPresetLines (const std::string& text)
+{
+    std::string out;
+    forEachPresetLine (text,
+                       [&out] (std::string_view, std::string_view body)
+                       {
+                           const std::string_view path = body.substr (0, body.find (' '));
+                           if (path == "type" || path == "par" || path.rfind ("par/", 0) == 0)
+                               out.append (body).append ("\n");
+                       });
+    return out;
+}
+
 bool openEffectsPreset (int slot) { return openInto ("Please select effects preset...", FileKind::EffectsPreset, fxUnit (slot), true); }
 
 //==============================================================================
@@ -203,59 +197,47 @@ std::string channelPresetDefaultPath (int strip, int scopeMask)
     return inHome (name + ".chn");
 }
 
-int buildChannelPresetText (int n, int scope)
+int buildScopedChannelPresetText (int n, int scope)
 {
-    CfileStore& store = fileStore();
-    std::string& text = store.store();
+    std::string& text = fileStore().store();
     text.clear();
     if (consoleRoot == nullptr || n < 0 || n >= Croot::kStripCount)
         return 0;
     const Cchannel& strip = *consoleRoot->strips[static_cast<size_t> (n)];
-    const int cut = strip.getPathLength();
-    auto put = [&] (const Cnode* part, int partCut)
-    {
-        if (part != nullptr)
-            toText (*part, text, partCut);
-    };
+    auto put = [&] (const Cnode* section) { appendStripSection (text, strip, section); };
     auto bit = [scope] (int b) { return (scope >> b) & 1; };
     const Cchmix* mix = strip.mix;
 
     if (bit (0))
     {
-        put (strip.preamp, cut);
-        put (strip.delay, cut);
+        put (strip.preamp);
+        put (strip.delay);
     }
-    if (bit (1) && strip.config != nullptr)
-    {
-        put (strip.config, cut);
-        // Channels and aux inputs leave their input source out.
-        if (n <= 39 && text.size() >= 6)
-            store.dropLastShortValue (static_cast<int> (text.size()));
-    }
+    if (bit (1))
+        appendStripConfig (text, strip);
     if (bit (2))
-        put (strip.gate, cut);
+        put (strip.gate);
     if (bit (3))
-        put (strip.dyn, cut);
+        put (strip.dyn);
     if (bit (4))
-        put (strip.eq, cut);
+        put (strip.eq);
     if (bit (5) && mix != nullptr && ! (n >= 64 && n < 70))
     {
         const size_t count = n < 48 ? 16 : 6;
         for (size_t i = 0; i < count && i < mix->sends.size(); ++i)
-            put (mix->sends[i], cut);
+            put (mix->sends[i]);
     }
     if (bit (6) && mix != nullptr)
         for (const Cparam* leaf : { mix->fader, mix->st, mix->pan, mix->mono, mix->mlevel })
-            put (leaf, cut);
+            put (leaf);
     if (bit (0) && strip.config != nullptr && strip.config->source != nullptr)
-        put (findHeadampForSource (strip.config->source->getValue() - 1, true), 0);
+        appendHeadampLine (text, findHeadampForSource (strip.config->source->getValue() - 1, true));
     return static_cast<int> (text.size());
 }
 
 bool saveChannelPresetWithScope (int strip)
 {
-    Clocal* local = localTree();
-    const int scope = local != nullptr ? local->lib->chanscope->getValue() : 0;
+    const int scope = channelRecallScope();
     if (scope == 0)
     {
         dialogs().showMessage (Dialogs::Icon::Warning, "Sorry, preset has no data!", "Please select at least one scope...", "Ok");
@@ -264,7 +246,7 @@ bool saveChannelPresetWithScope (int strip)
     juce::File chosen;
     if (! choose (true, "Save as channel preset file...", channelPresetDefaultPath (strip, scope), FileKind::ChannelPreset, "Failed to save file...", chosen))
         return false;
-    const int length = buildChannelPresetText (strip, scope);
+    const int length = buildScopedChannelPresetText (strip, scope);
     if (length == 0)
     {
         dialogs().showMessage (Dialogs::Icon::Warning, "Sorry, preset has no data!", "Please check scope settings...", "Ok");

@@ -43,9 +43,12 @@ bool saveBankPresetAs (int bank, const std::string& name);
 bool openBankPreset (int bank);
 // Effects slot s (0-7). An effects preset applies only its "type" and "par" lines.
 bool saveEffectsPresetAs (int slot);
+// The lines of an effects preset that a slot takes: "type" and "par" (with its children), each
+// without the white space and the one "/" before it, ending in a line feed.
+std::string effectsPresetLines (const std::string& text);
 bool openEffectsPreset (int slot);
 
-// Channel presets of strip n (0-71) in the scopes of the local "lib" leaf "chanscope".
+// Channel presets of strip n (0-71) in the recall scope (channelRecallScope, channelpreset.h).
 inline constexpr const char* kChannelScopeNames[7] = { "HA Config", "Scribble Strip", "Gate", "Comp", "EQ", "Sends", "Main" };
 // The strip's name ("config" "name", else its default name such as "Ch 01"), sanitised.
 std::string stripFileName (int strip);
@@ -53,7 +56,7 @@ std::string stripFileName (int strip);
 // ".chn".
 std::string channelPresetDefaultPath (int strip, int scopeMask);
 // Builds the scoped text of strip n in the file store's buffer; its length (0 for nothing).
-int buildChannelPresetText (int strip, int scopeMask);
+int buildScopedChannelPresetText (int strip, int scopeMask);
 bool saveChannelPresetWithScope (int strip);
 
 // Write the store buffer (header over its first 128 bytes, the text after it) as a snippet or

@@ -529,26 +529,6 @@ bool CfileStore::loadFileIntoNode (const juce::File& file, Cnode& node)
     return startTextLoad (node, text);
 }
 
-int CfileStore::dropLastShortValue (int length)
-{
-    if (length < 4 || static_cast<size_t> (length) > storeBuffer.size())
-        return length;
-    char* t = storeBuffer.data();
-    if (t[length - 1] != '\n' || t[length - 2] == ' ')
-        return length;
-    t[length - 2] = ' ';
-    t[length - 3] = '\n';
-    int newLength = length - 2;
-    if (t[length - 4] == ' ')
-    {
-        t[length - 4] = '\n';
-        newLength = length - 3;
-    }
-    if (static_cast<size_t> (length) == storeBuffer.size())
-        storeBuffer.resize (static_cast<size_t> (newLength));
-    return newLength;
-}
-
 void CfileStore::restoreOldSceneDefaults()
 {
     Croot* root = consoleRoot;

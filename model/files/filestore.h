@@ -148,12 +148,6 @@ public:
     // Reads the whole file and starts a background load of it into the node.
     bool loadFileIntoNode (const juce::File& file, Cnode& node);
 
-    // Used by the channel preset writer: when the store text of that length ends in a value of
-    // one or two characters and a line feed, removes the value with its blank so that the line
-    // ends one value earlier. The new length (the store buffer shrinks to it when it was its
-    // whole length); the length unchanged when the text does not end that way.
-    int dropLastShortValue (int length);
-
     // The repair applied before a scene text of the older format: every effects-return EQ off
     // and the output blocks 1-16 routed to "OUT1-4" .. "OUT13-16".
     static void restoreOldSceneDefaults();

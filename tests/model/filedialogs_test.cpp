@@ -25,7 +25,16 @@ protected:
 TEST_F (FileDialogsTest, ChannelPresetWritesItsScopes)
 {
     leaf ("ch/01/config/name").setText ("Kick");
-    Cparam& scope = *localNodes().lib->chanscope;
+    // The recall scope is read from its seven toggles.
+    struct
+    {
+        Clocal& local;
+        void setValue (int bits)
+        {
+            for (size_t i = 0; i < local.lib->bchnscope.size(); ++i)
+                local.lib->bchnscope[i]->setValue ((bits >> i) & 1);
+        }
+    } scope { localNodes() };
 
     scope.setValue (0);
     EXPECT_FALSE (saveChannelPresetWithScope (0));

@@ -186,25 +186,6 @@ TEST_F (FileStoreTest, AWriteReachesTheDiskBeforeAndAfterItReplacesTheTarget)
     EXPECT_EQ (target.getParentDirectory().getNumberOfChildFiles (juce::File::findFiles, "*"), 1);
 }
 
-TEST_F (FileStoreTest, DropLastShortValue)
-{
-    const struct
-    {
-        std::string text, expected;
-    } cases[] = {
-        { "/config \"Kick\" 1 RD 12\n", "/config \"Kick\" 1 RD\n" },
-        { "/config \"Kick\" 1 RD 5\n", "/config \"Kick\" 1 RD\n" },
-        { "/config \"Kick\" 1 RD \n", "/config \"Kick\" 1 RD \n" },
-        { "/config", "/config" },
-    };
-    for (const auto& c : cases)
-    {
-        store.store() = c.text;
-        const int length = store.dropLastShortValue (static_cast<int> (c.text.size()));
-        EXPECT_EQ (store.store().substr (0, static_cast<size_t> (length)), c.expected) << c.text;
-    }
-}
-
 TEST_F (FileStoreTest, SceneZeroLoadsWholeAndLaterScenesAreFiltered)
 {
     const std::string body = "/ch/01/mix ON -10.0\n  /ch/02/mix ON -20.0\n\n/-prefs/name \"changed\"\n";
