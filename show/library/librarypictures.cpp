@@ -1,0 +1,221 @@
+#include "show/library/librarypictures.h"
+
+#include "widgets/look/widgetcolours.h"
+#include "widgets/look/widgetfonts.h"
+
+#include <cmath>
+
+namespace LibraryPictures
+{
+namespace
+{
+using juce::Colour;
+using juce::Graphics;
+using juce::Path;
+using juce::PathStrokeType;
+
+constexpr juce::int64 kCacheBase = 0x5a37344c49420000LL; // cache keys of these pictures
+
+void stroke (Graphics& g, const Path& p, float width = 2.2f)
+{
+    g.strokePath (p, PathStrokeType (width, PathStrokeType::curved, PathStrokeType::rounded));
+}
+
+Path line (float x1, float y1, float x2, float y2)
+{
+    Path p;
+    p.startNewSubPath (x1, y1);
+    p.lineTo (x2, y2);
+    return p;
+}
+
+void arrow (Graphics& g, float x1, float y1, float x2, float y2)
+{
+    stroke (g, line (x1, y1, x2, y2));
+    const float angle = std::atan2 (y2 - y1, x2 - x1);
+    for (float side : { -1.0f, 1.0f })
+    {
+        const float a = angle + juce::MathConstants<float>::pi + side * 0.6f;
+        stroke (g, line (x2, y2, x2 + 6.0f * std::cos (a), y2 + 6.0f * std::sin (a)));
+    }
+}
+
+// The open box that files go into and come out of.
+void tray (Graphics& g)
+{
+    Path p;
+    p.startNewSubPath (8.0f, 21.0f);
+    p.lineTo (8.0f, 29.0f);
+    p.lineTo (28.0f, 29.0f);
+    p.lineTo (28.0f, 21.0f);
+    stroke (g, p);
+}
+
+void drawKeySymbol (Graphics& g, Key which)
+{
+    switch (which)
+    {
+        case Key::save:
+        {
+            // A disk.
+            Path body;
+            body.startNewSubPath (9.0f, 8.0f);
+            body.lineTo (24.0f, 8.0f);
+            body.lineTo (28.0f, 12.0f);
+            body.lineTo (28.0f, 28.0f);
+            body.lineTo (9.0f, 28.0f);
+            body.closeSubPath();
+            stroke (g, body);
+            g.fillRect (13.0f, 8.0f, 9.0f, 6.0f);
+            g.drawRect (13.0f, 19.0f, 11.0f, 9.0f, 1.8f);
+            break;
+        }
+        case Key::load:
+            // Into the mixer: an arrow down onto a fader cap.
+            arrow (g, 18.0f, 6.0f, 18.0f, 21.0f);
+            g.fillRoundedRectangle (10.0f, 24.0f, 16.0f, 5.0f, 1.5f);
+            break;
+        case Key::erase:
+            stroke (g, line (10.0f, 10.0f, 26.0f, 26.0f), 3.0f);
+            stroke (g, line (26.0f, 10.0f, 10.0f, 26.0f), 3.0f);
+            break;
+        case Key::import:
+            tray (g);
+            arrow (g, 18.0f, 5.0f, 18.0f, 23.0f);
+            break;
+        case Key::exportFiles:
+            tray (g);
+            arrow (g, 18.0f, 23.0f, 18.0f, 5.0f);
+            break;
+        case Key::select:
+            // A list with check marks: several positions at once.
+            for (float y : { 10.0f, 18.0f, 26.0f })
+            {
+                stroke (g, line (8.0f, y, 11.0f, y + 3.0f), 1.8f);
+                stroke (g, line (11.0f, y + 3.0f, 15.0f, y - 3.0f), 1.8f);
+                stroke (g, line (18.0f, y, 29.0f, y), 1.8f);
+            }
+            break;
+    }
+}
+
+juce::Image drawKey (Key which, bool pressed)
+{
+    juce::Image image (juce::Image::ARGB, kKeySize, kKeySize, true);
+    Graphics g (image);
+    const juce::Rectangle<float> area (0.5f, 0.5f, kKeySize - 1.0f, kKeySize - 1.0f);
+    g.setColour (Colour (pressed ? WidgetColours::accent : WidgetColours::rowField));
+    g.fillRoundedRectangle (area, 4.0f);
+    g.setColour (Colour (pressed ? WidgetColours::text : WidgetColours::outline));
+    g.drawRoundedRectangle (area, 4.0f, 1.0f);
+    g.setColour (Colour (pressed ? WidgetColours::darkField : WidgetColours::text));
+    drawKeySymbol (g, which);
+    return image;
+}
+
+// A section picture: a rounded plate with the section's mark and a lamp that is lit when the
+// section is switched on.
+juce::Image drawSection (Section which, bool on)
+{
+    const int width = which == Section::eq ? 84 : 40;
+    juce::Image image (juce::Image::ARGB, width, 36, true);
+    Graphics g (image);
+    const juce::Rectangle<float> plate (1.0f, 1.0f, static_cast<float> (width) - 2.0f, 34.0f);
+    g.setColour (Colour (on ? 0xff24476cu : 0xff2e2e2eu));
+    g.fillRoundedRectangle (plate, 5.0f);
+    g.setColour (Colour (on ? WidgetColours::accent : WidgetColours::offGrey));
+    g.drawRoundedRectangle (plate.reduced (0.5f), 5.0f, 2.0f);
+
+    const Colour ink (on ? WidgetColours::text : WidgetColours::offGrey);
+    g.setColour (ink);
+    g.setFont (arialFont (13.0f, true));
+    auto text = [&g] (const char* t, juce::Rectangle<float> r) { g.drawText (t, r, juce::Justification::centred, false); };
+    switch (which)
+    {
+        case Section::headamp:
+            text ("48V", { 0.0f, 4.0f, 40.0f, 14.0f });
+            text ("HA", { 0.0f, 18.0f, 40.0f, 14.0f });
+            break;
+        case Section::delay:
+            g.drawEllipse (13.0f, 5.0f, 14.0f, 14.0f, 1.8f);
+            stroke (g, line (20.0f, 12.0f, 20.0f, 7.5f), 1.6f);
+            stroke (g, line (20.0f, 12.0f, 23.5f, 12.0f), 1.6f);
+            text ("DLY", { 0.0f, 20.0f, 40.0f, 13.0f });
+            break;
+        case Section::preamp:
+        {
+            // The low cut: a slope rising into a flat line.
+            Path p;
+            p.startNewSubPath (8.0f, 19.0f);
+            p.quadraticTo (15.0f, 7.0f, 22.0f, 7.0f);
+            p.lineTo (33.0f, 7.0f);
+            stroke (g, p, 1.8f);
+            text ("LC", { 0.0f, 20.0f, 40.0f, 13.0f });
+            break;
+        }
+        case Section::gate:
+        {
+            Path p;
+            p.startNewSubPath (7.0f, 19.0f);
+            p.lineTo (14.0f, 19.0f);
+            p.lineTo (14.0f, 7.0f);
+            p.lineTo (26.0f, 7.0f);
+            p.lineTo (26.0f, 19.0f);
+            p.lineTo (33.0f, 19.0f);
+            stroke (g, p, 1.8f);
+            text ("GATE", { 0.0f, 20.0f, 40.0f, 13.0f });
+            break;
+        }
+        case Section::dynamics:
+        {
+            Path p;
+            p.startNewSubPath (8.0f, 20.0f);
+            p.lineTo (20.0f, 9.0f);
+            p.lineTo (32.0f, 6.0f);
+            stroke (g, p, 1.8f);
+            text ("DYN", { 0.0f, 20.0f, 40.0f, 13.0f });
+            break;
+        }
+        case Section::eq:
+        {
+            // Four bands: a shelf, a bell up, a bell down and a shelf.
+            Path p;
+            p.startNewSubPath (6.0f, 20.0f);
+            for (int x = 6; x <= 78; ++x)
+            {
+                const float fx = static_cast<float> (x);
+                const float y = 14.0f - 4.0f / (1.0f + std::exp ((fx - 14.0f) * 0.5f)) - 6.0f * std::exp (-std::pow ((fx - 32.0f) / 6.0f, 2.0f))
+                                + 5.0f * std::exp (-std::pow ((fx - 52.0f) / 5.0f, 2.0f)) - 4.0f / (1.0f + std::exp (-(fx - 70.0f) * 0.5f));
+                p.lineTo (fx, y);
+            }
+            stroke (g, p, 1.8f);
+            text ("EQ", { 0.0f, 20.0f, 84.0f, 13.0f });
+            break;
+        }
+    }
+    return image;
+}
+
+template <typename Draw>
+juce::Image cached (juce::int64 key, const Draw& draw)
+{
+    juce::Image image = juce::ImageCache::getFromHashCode (key);
+    if (! image.isValid())
+    {
+        image = draw();
+        juce::ImageCache::addImageToCache (image, key);
+    }
+    return image;
+}
+} // namespace
+
+juce::Image key (Key which, bool pressed)
+{
+    return cached (kCacheBase + static_cast<int> (which) * 2 + (pressed ? 1 : 0), [=] { return drawKey (which, pressed); });
+}
+
+juce::Image section (Section which, bool on)
+{
+    return cached (kCacheBase + 0x100 + static_cast<int> (which) * 2 + (on ? 1 : 0), [=] { return drawSection (which, on); });
+}
+} // namespace LibraryPictures
