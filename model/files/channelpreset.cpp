@@ -136,16 +136,19 @@ int channelPresetPart (std::string_view body)
     return -1;
 }
 
+int scopeOfToggles (const std::array<Cparam*, 7>& toggles)
+{
+    int scope = 0;
+    for (size_t i = 0; i < toggles.size(); ++i)
+        if (toggles[i]->getValue() != 0)
+            scope |= 1 << i;
+    return scope;
+}
+
 int channelRecallScope()
 {
     const Clocal* local = localTree();
-    if (local == nullptr)
-        return 0;
-    int scope = 0;
-    for (int i = 0; i < ChannelScope::kParts; ++i)
-        if (local->lib->bchnscope[static_cast<size_t> (i)]->getValue() != 0)
-            scope |= 1 << i;
-    return scope;
+    return local != nullptr ? scopeOfToggles (local->lib->bchnscope) : 0;
 }
 
 //==============================================================================

@@ -14,6 +14,7 @@
 //
 // Message thread only.
 
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,7 @@
 class Cchannel;
 class Cheadamp;
 class Cnode;
+class Cparam;
 
 inline constexpr int kChannelPresetBufferSize = 2048;
 // The shared text and the number of valid bytes in it (0: empty).
@@ -81,6 +83,8 @@ int channelPresetPart (std::string_view body);
 // The recall scope, read from the seven "bchnscope" toggles themselves ("chanscope" follows them
 // only once their change records have passed the change queue).
 int channelRecallScope();
+// Bit i set while toggle i is 1.
+int scopeOfToggles (const std::array<Cparam*, 7>& toggles);
 
 // Section writing shared with the scoped preset file: a section of the strip with the strip's
 // path cut off (nothing for null), the config line (strips 0-39 without their input source), and

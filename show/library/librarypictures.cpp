@@ -40,6 +40,16 @@ void arrow (Graphics& g, float x1, float y1, float x2, float y2)
     }
 }
 
+// A line through the points.
+void polyline (Graphics& g, std::initializer_list<juce::Point<float>> points)
+{
+    Path p;
+    p.startNewSubPath (*points.begin());
+    for (auto point = points.begin() + 1; point != points.end(); ++point)
+        p.lineTo (*point);
+    stroke (g, p, 1.8f);
+}
+
 // The open box that files go into and come out of.
 void tray (Graphics& g)
 {
@@ -130,6 +140,8 @@ juce::Image drawSection (Section which, bool on)
     g.setColour (ink);
     g.setFont (arialFont (13.0f, true));
     auto text = [&g] (const char* t, juce::Rectangle<float> r) { g.drawText (t, r, juce::Justification::centred, false); };
+    // The section's name under its mark.
+    auto label = [&text, width] (const char* t) { text (t, { 0.0f, 20.0f, static_cast<float> (width), 13.0f }); };
     switch (which)
     {
         case Section::headamp:
@@ -140,7 +152,7 @@ juce::Image drawSection (Section which, bool on)
             g.drawEllipse (13.0f, 5.0f, 14.0f, 14.0f, 1.8f);
             stroke (g, line (20.0f, 12.0f, 20.0f, 7.5f), 1.6f);
             stroke (g, line (20.0f, 12.0f, 23.5f, 12.0f), 1.6f);
-            text ("DLY", { 0.0f, 20.0f, 40.0f, 13.0f });
+            label ("DLY");
             break;
         case Section::preamp:
         {
@@ -150,32 +162,17 @@ juce::Image drawSection (Section which, bool on)
             p.quadraticTo (15.0f, 7.0f, 22.0f, 7.0f);
             p.lineTo (33.0f, 7.0f);
             stroke (g, p, 1.8f);
-            text ("LC", { 0.0f, 20.0f, 40.0f, 13.0f });
+            label ("LC");
             break;
         }
         case Section::gate:
-        {
-            Path p;
-            p.startNewSubPath (7.0f, 19.0f);
-            p.lineTo (14.0f, 19.0f);
-            p.lineTo (14.0f, 7.0f);
-            p.lineTo (26.0f, 7.0f);
-            p.lineTo (26.0f, 19.0f);
-            p.lineTo (33.0f, 19.0f);
-            stroke (g, p, 1.8f);
-            text ("GATE", { 0.0f, 20.0f, 40.0f, 13.0f });
+            polyline (g, { { 7, 19 }, { 14, 19 }, { 14, 7 }, { 26, 7 }, { 26, 19 }, { 33, 19 } });
+            label ("GATE");
             break;
-        }
         case Section::dynamics:
-        {
-            Path p;
-            p.startNewSubPath (8.0f, 20.0f);
-            p.lineTo (20.0f, 9.0f);
-            p.lineTo (32.0f, 6.0f);
-            stroke (g, p, 1.8f);
-            text ("DYN", { 0.0f, 20.0f, 40.0f, 13.0f });
+            polyline (g, { { 8, 20 }, { 20, 9 }, { 32, 6 } });
+            label ("DYN");
             break;
-        }
         case Section::eq:
         {
             // Four bands: a shelf, a bell up, a bell down and a shelf.
@@ -189,7 +186,7 @@ juce::Image drawSection (Section which, bool on)
                 p.lineTo (fx, y);
             }
             stroke (g, p, 1.8f);
-            text ("EQ", { 0.0f, 20.0f, 84.0f, 13.0f });
+            label ("EQ");
             break;
         }
     }

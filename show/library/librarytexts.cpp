@@ -111,13 +111,7 @@ std::string buildRoutingPresetText()
 int routingRecallScope()
 {
     const Clocal* local = localTree();
-    if (local == nullptr)
-        return 0;
-    int scope = 0;
-    for (int i = 0; i < RoutingPreset::kGroups; ++i)
-        if (local->lib->broutscope[static_cast<size_t> (i)]->getValue() != 0)
-            scope |= 1 << i;
-    return scope;
+    return local != nullptr ? scopeOfToggles (local->lib->broutscope) : 0;
 }
 
 bool routingScopeKeepsLine (std::string_view body, int scope)
