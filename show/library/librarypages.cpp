@@ -1,6 +1,7 @@
 #include "show/library/librarypages.h"
 
 #include "show/library/librarytexts.h"
+#include "widgets/look/effectpictures.h"
 #include "widgets/look/widgetcolours.h"
 #include "widgets/look/widgetfonts.h"
 
@@ -59,15 +60,11 @@ void drawItalic (juce::Graphics& g, const juce::String& text, juce::Rectangle<in
 // The picture of an effect type scaled into the area.
 void paintEffectPicture (juce::Graphics& g, int type, juce::Rectangle<int> area)
 {
-    if (type < 0)
+    const juce::Rectangle<int> source = EffectPictures::areaOf (type);
+    if (source.isEmpty())
         return;
-    g.setColour (Colour (WidgetColours::rowField));
-    g.fillRect (area);
-    g.setColour (Colour (WidgetColours::outline));
-    g.drawRect (area);
-    g.setColour (Colour (WidgetColours::text));
-    g.setFont (arialFont (14.0f, true));
-    g.drawText (fxTypeKeyword (type), area, juce::Justification::centred, false);
+    g.drawImage (EffectPictures::getStrip(), area.getX(), area.getY(), area.getWidth(), area.getHeight(), source.getX(),
+                 source.getY(), source.getWidth(), source.getHeight());
 }
 } // namespace
 
