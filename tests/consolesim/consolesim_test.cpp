@@ -109,6 +109,54 @@ TEST_F (Simulator, AnswersDiscoveryAndStatus)
     EXPECT_NE (m->args[2].s, "SimConsole");
 }
 
+// Bound to every address (to hear broadcasts), it claims the local address each request reached,
+// never "0.0.0.0", and answers from it.
+TEST (SimulatorOnEveryAddress, ClaimsTheAddressTheRequestReached)
+{
+    consolesim::Options options;
+    options.bindAddress = "0.0.0.0";
+    options.port = 0;
+    consolesim::ConsoleSim sim (options);
+    ASSERT_TRUE (sim.start());
+    RawUdp client ("127.0.0.1", 0);
+    ASSERT_TRUE (client.ok());
+    for (const std::string reached : { "127.0.0.1", "127.5.6.7" })
+    {
+        for (const auto& request : { linktest::bytesOf ("/xinfo\0\0", 8), Osc ("/status").bytes() })
+        {
+            ASSERT_TRUE (client.sendTo (reached, sim.getPort(), request));
+            auto reply = client.receive (2000);
+            ASSERT_TRUE (reply);
+            EXPECT_EQ (reply->fromAddress, reached);
+            OscMessageView view;
+            ASSERT_TRUE (parseOscMessage (reply->bytes.data(), static_cast<int> (reply->bytes.size()), view));
+            std::vector<std::string> strings;
+            forEachOscArgument (view, [&strings] (const OscArgument& a) {
+                strings.emplace_back (a.s);
+                return true;
+            });
+            ASSERT_GE (strings.size(), 3u) << view.address;
+            EXPECT_EQ (strings[std::string (view.address) == "/xinfo" ? 0 : 1], reached) << view.address;
+        }
+    }
+}
+
+TEST_F (Simulator, FrozenItSendsNothingButStillListens)
+{
+    send (Osc ("/xremote").bytes());
+    ASSERT_TRUE (sim.waitForReceived ("/xremote", 1, 2000));
+    sim.faults.frozen = true;
+    send (Osc ("/xinfo").bytes());
+    // Logged once handled: a reply would be waiting by then.
+    ASSERT_TRUE (sim.waitForReceived ("/xinfo", 1, 2000));
+    ASSERT_TRUE (sim.setValueText ("ch/01/mix/on", "OFF"));
+    EXPECT_FALSE (client->receive (0));
+
+    sim.faults.frozen = false;
+    send (Osc ("/xinfo").bytes());
+    EXPECT_TRUE (next ("/xinfo"));
+}
+
 TEST_F (Simulator, RepliesToNodeRequestsWithTheNodeLine)
 {
     ASSERT_TRUE (sim.setValueText ("ch/01/mix/fader", "-10"));

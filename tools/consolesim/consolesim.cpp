@@ -202,6 +202,8 @@ int openBoundSocket (const std::string& address, int port, bool& addressInUse)
     sockaddr_in a {};
     a.sin_family = AF_INET;
     a.sin_port = htons (static_cast<uint16_t> (port));
+    const int on = 1;
+    ::setsockopt (fd, IPPROTO_IP, IP_PKTINFO, &on, sizeof (on));
     if (::inet_pton (AF_INET, address.c_str(), &a.sin_addr) != 1 || ::bind (fd, reinterpret_cast<sockaddr*> (&a), sizeof (a)) != 0)
     {
         addressInUse = errno == EADDRINUSE;
@@ -296,11 +298,29 @@ void ConsoleSim::run()
         for (;;)
         {
             sockaddr_in from {};
-            socklen_t fromLength = sizeof (from);
-            const ssize_t n = ::recvfrom (socketFd, buffer.data(), buffer.size(), 0, reinterpret_cast<sockaddr*> (&from), &fromLength);
+            iovec data { buffer.data(), buffer.size() };
+            alignas (cmsghdr) char control[CMSG_SPACE (sizeof (in_pktinfo))] {};
+            msghdr message {};
+            message.msg_name = &from;
+            message.msg_namelen = sizeof (from);
+            message.msg_iov = &data;
+            message.msg_iovlen = 1;
+            message.msg_control = control;
+            message.msg_controllen = sizeof (control);
+            const ssize_t n = ::recvmsg (socketFd, &message, 0);
             if (n < 0)
                 break;
             const Endpoint sender { from.sin_addr.s_addr, from.sin_port };
+            // The local address the datagram reached: for a broadcast, the address of the
+            // interface it arrived on.
+            uint32_t reached = 0;
+            for (cmsghdr* c = CMSG_FIRSTHDR (&message); c != nullptr; c = CMSG_NXTHDR (&message, c))
+                if (c->cmsg_level == IPPROTO_IP && c->cmsg_type == IP_PKTINFO)
+                {
+                    in_pktinfo info {};
+                    std::memcpy (&info, CMSG_DATA (c), sizeof (info));
+                    reached = info.ipi_spec_dst.s_addr;
+                }
 
             Received entry;
             entry.time = Clock::now();
@@ -317,7 +337,9 @@ void ConsoleSim::run()
                 std::printf ("%s:%d %s ,%s\n", entry.fromAddress.c_str(), entry.fromPort, entry.address.c_str(), entry.typeTags.c_str());
             {
                 std::lock_guard<std::mutex> lock (stateLock);
-                handleDatagram (buffer.data(), static_cast<int> (n), sender);
+                if (reached != 0 && options.bindAddress == "0.0.0.0")
+                    localAddresses[sender] = reached;
+                handleDatagram (buffer.data(), static_cast<int> (n), sender, reached);
             }
             // Logged once handled, so that a test that saw it arrive also sees its effect.
             {
@@ -334,7 +356,7 @@ void ConsoleSim::run()
 //==============================================================================
 // Requests
 
-void ConsoleSim::handleDatagram (const char* data, int length, const Endpoint& from)
+void ConsoleSim::handleDatagram (const char* data, int length, const Endpoint& from, uint32_t reached)
 {
     OscMessageView view;
     if (! parseOscMessage (data, length, view))
@@ -352,12 +374,12 @@ void ConsoleSim::handleDatagram (const char* data, int length, const Endpoint& f
 
     if (address == "/xinfo")
     {
-        const auto reply = stringsMessage ("/xinfo", { claimedAddress(), options.name, options.model, faults.badFirmware.load() ? "3.07" : options.firmware });
+        const auto reply = stringsMessage ("/xinfo", { claimedAddress (reached), options.name, options.model, faults.badFirmware.load() ? "3.07" : options.firmware });
         sendBytes (from, reply.data(), reply.size());
     }
     else if (address == "/status")
     {
-        const auto reply = stringsMessage ("/status", { "active", claimedAddress(), faults.wrongName.load() ? options.name + "X" : options.name });
+        const auto reply = stringsMessage ("/status", { "active", claimedAddress (reached), faults.wrongName.load() ? options.name + "X" : options.name });
         sendBytes (from, reply.data(), reply.size());
     }
     else if (address == "/xremote")
@@ -638,7 +660,29 @@ void ConsoleSim::sendBytes (const Endpoint& to, const char* bytes, size_t length
     a.sin_addr.s_addr = to.address;
     a.sin_port = to.port;
     const int fd = faults.foreignPort.load() ? foreignFd : socketFd;
-    ::sendto (fd, bytes, length, 0, reinterpret_cast<sockaddr*> (&a), sizeof (a));
+    if (faults.frozen.load())
+        return;
+    iovec data { const_cast<char*> (bytes), length };
+    msghdr message {};
+    message.msg_name = &a;
+    message.msg_namelen = sizeof (a);
+    message.msg_iov = &data;
+    message.msg_iovlen = 1;
+    // Bound to every address, it answers from the address the client talks to.
+    alignas (cmsghdr) char control[CMSG_SPACE (sizeof (in_pktinfo))] {};
+    if (const auto local = localAddresses.find (to); local != localAddresses.end())
+    {
+        message.msg_control = control;
+        message.msg_controllen = sizeof (control);
+        cmsghdr* c = CMSG_FIRSTHDR (&message);
+        c->cmsg_level = IPPROTO_IP;
+        c->cmsg_type = IP_PKTINFO;
+        c->cmsg_len = CMSG_LEN (sizeof (in_pktinfo));
+        in_pktinfo info {};
+        info.ipi_spec_dst.s_addr = local->second;
+        std::memcpy (CMSG_DATA (c), &info, sizeof (info));
+    }
+    ::sendmsg (fd, &message, 0);
 }
 
 void ConsoleSim::pushLeaf (const Cparam& leaf)
@@ -648,9 +692,11 @@ void ConsoleSim::pushLeaf (const Cparam& leaf)
         sendBytes (client, message.data(), message.size());
 }
 
-std::string ConsoleSim::claimedAddress() const
+std::string ConsoleSim::claimedAddress (uint32_t reached) const
 {
-    const std::string& own = options.claimedAddress.empty() ? options.bindAddress : options.claimedAddress;
+    std::string own = options.claimedAddress.empty() ? options.bindAddress : options.claimedAddress;
+    if (options.claimedAddress.empty() && own == "0.0.0.0" && reached != 0)
+        own = addressText (reached);
     if (! faults.wrongAddress.load())
         return own;
     // Another loopback address, so that nothing that trusts the claim leaves the machine.
@@ -721,6 +767,12 @@ size_t ConsoleSim::countReceived (std::string_view address) const
 {
     std::lock_guard<std::mutex> lock (logLock);
     return static_cast<size_t> (std::count_if (log.begin(), log.end(), [&] (const Received& r) { return r.address == address; }));
+}
+
+size_t ConsoleSim::countReceived (const std::function<bool (const Received&)>& matches) const
+{
+    std::lock_guard<std::mutex> lock (logLock);
+    return static_cast<size_t> (std::count_if (log.begin(), log.end(), matches));
 }
 
 bool ConsoleSim::waitForReceived (std::string_view address, size_t count, int timeoutMs) const

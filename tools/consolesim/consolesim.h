@@ -8,6 +8,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -29,8 +30,9 @@ struct Options
     std::string name = "SimConsole";
     std::string model = "Z74";
     std::string firmware = "3.10";
-    // The address that "/xinfo" and "/status" replies claim; empty: the bound address. A
-    // simulator bound to 0.0.0.0 (to hear broadcasts) claims the address the editor reaches.
+    // The address that "/xinfo" and "/status" replies claim; empty: the bound address, or for a
+    // simulator bound to 0.0.0.0 (to hear broadcasts) the local address that the request reached
+    // (for a broadcast, the address of the interface it arrived on).
     std::string claimedAddress;
     bool verbose = false;
 };
@@ -51,6 +53,7 @@ struct Faults
     std::atomic<bool> noSlashEcho { false };       // node-text lines ("/") are not echoed
     std::atomic<bool> echoChanges { false };       // every received leaf change is pushed back to the "/xremote" clients
     std::atomic<bool> malformedBeforeReplies { false }; // each node reply is preceded by one malformed packet of every kind
+    std::atomic<bool> frozen { false };            // nothing at all is sent (replies, reports, pushes); requests are still logged
 };
 
 enum class Malformed
@@ -109,6 +112,7 @@ public:
     // What has arrived, oldest first.
     std::vector<Received> received() const;
     size_t countReceived (std::string_view address) const;
+    size_t countReceived (const std::function<bool (const Received&)>& matches) const;
     bool waitForReceived (std::string_view address, size_t count, int timeoutMs) const;
     void clearReceived();
     // Clients registered by "/xremote".
@@ -156,7 +160,8 @@ private:
 
     bool bindAndRun();
     void run();
-    void handleDatagram (const char* data, int length, const Endpoint& from);
+    // reached: the local address (network order) the datagram was sent to, 0 when unknown.
+    void handleDatagram (const char* data, int length, const Endpoint& from, uint32_t reached);
     void handleLeafMessage (const char* data, int length, Cnode& node);
     void handleNodeTextLine (const std::string& line, const char* data, int length, const Endpoint& from);
     void handleSubscribe (const char* data, int length, bool batch, const Endpoint& from);
@@ -166,7 +171,7 @@ private:
     void sendReply (const Endpoint& to, std::vector<char> bytes);
     void sendBytes (const Endpoint& to, const char* bytes, size_t length);
     void pushLeaf (const Cparam& leaf);
-    std::string claimedAddress() const;
+    std::string claimedAddress (uint32_t reached) const;
     void sendMalformedLocked (Malformed kind, const Endpoint& to);
 
     Options options;
@@ -181,6 +186,8 @@ private:
     std::map<Endpoint, Clock::time_point> remoteClients;
     std::map<std::pair<Endpoint, std::string>, Subscription> subscriptions;
     std::vector<DelayedSend> delayed;
+    // Bound to every address: the local address each client last reached, which answers it.
+    std::map<Endpoint, uint32_t> localAddresses;
     int replyCount = 0;
     uint32_t meterCounter = 0;
 

@@ -5,9 +5,15 @@
 //              [--bad-firmware] [--bad-blobs] [--foreign-port] [--no-slash-echo]
 //              [--echo-changes] [--malformed]
 //
-// It answers only the hosts that talk to it. Run it on a loopback address (the default,
-// 127.0.0.1), or inside a private network namespace when an editor should find it by broadcast
-// (--address 0.0.0.0).
+// It answers only the hosts that talk to it. On a loopback address (the default, 127.0.0.1) an
+// editor reaches it only by that address typed on its connection page ("Manual IP"): discovery
+// probes never go to loopback. Bound to 0.0.0.0 inside a private network namespace with a subnet
+// (scripts/in-netns.sh --subnet), it hears the editor's broadcast probe to 10.74.0.255 and
+// answers with the local address each request reached (10.74.0.1 for that probe, 127.0.0.1 for
+// requests sent to 127.0.0.1), so the editor finds it by broadcast and by hand alike.
+//
+// While it runs, SIGUSR1 freezes it (it receives but sends nothing: no replies, reports or
+// pushes, as a console whose cable was pulled) and SIGUSR2 lets it answer again.
 
 #include "tools/consolesim/consolesim.h"
 
@@ -22,7 +28,11 @@ namespace
 {
 volatile std::sig_atomic_t stopRequested = 0;
 
+volatile std::sig_atomic_t freezeRequested = 0;
+
 void onSignal (int) { stopRequested = 1; }
+void onFreeze (int) { freezeRequested = 1; }
+void onResume (int) { freezeRequested = 0; }
 
 int usage (const char* program)
 {
@@ -115,8 +125,15 @@ int main (int argc, char** argv)
 
     std::signal (SIGINT, onSignal);
     std::signal (SIGTERM, onSignal);
+    std::signal (SIGUSR1, onFreeze);
+    std::signal (SIGUSR2, onResume);
     while (! stopRequested)
+    {
+        if (f.frozen.exchange (freezeRequested != 0) != (freezeRequested != 0))
+            std::printf ("consolesim: %s\n", freezeRequested != 0 ? "frozen" : "answering again");
+        std::fflush (stdout);
         std::this_thread::sleep_for (std::chrono::milliseconds (50));
+    }
     sim.stop();
     return 0;
 }
