@@ -12,6 +12,7 @@ Z74_PACKAGES=(
   libxext-dev libpng-dev libjpeg-dev libasound2-dev
   fonts-liberation2                # embedded UI font
   xvfb xauth                       # display for GUI tests
+  libxtst-dev                      # real input (XTest) for the end-to-end test of the running editor
   iproute2 util-linux              # private network namespace for tests
 )
 

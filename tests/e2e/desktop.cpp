@@ -1,0 +1,518 @@
+#include "desktop.h"
+
+#include <X11/Xatom.h>
+#include <X11/XKBlib.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <png.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <poll.h>
+#include <sstream>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace e2e
+{
+namespace
+{
+constexpr Millis kPollInterval { 5 };
+constexpr Millis kServerStartLimit { 10000 };
+constexpr Millis kServerStopLimit { 5000 };
+
+// X errors (a window that went away between two requests) are expected while windows come and
+// go; the default handler would end the process.
+int ignoreXErrors (Display*, XErrorEvent*) { return 0; }
+
+std::vector<std::string> split (const std::string& text, char separator)
+{
+    std::vector<std::string> parts;
+    std::stringstream stream (text);
+    std::string part;
+    while (std::getline (stream, part, separator))
+        parts.push_back (part);
+    return parts;
+}
+
+// The X key name of a combination part ("ctrl" is the left Control key, and so on).
+std::string keyName (const std::string& part)
+{
+    if (part == "ctrl")
+        return "Control_L";
+    if (part == "shift")
+        return "Shift_L";
+    if (part == "alt")
+        return "Alt_L";
+    return part;
+}
+
+bool waitForExit (pid_t pid, Millis limit)
+{
+    return waitUntil ([pid] { return ::waitpid (pid, nullptr, WNOHANG) == pid; }, limit);
+}
+} // namespace
+
+bool waitUntil (const std::function<bool()>& condition, Millis limit)
+{
+    const auto end = std::chrono::steady_clock::now() + limit;
+    for (;;)
+    {
+        if (condition())
+            return true;
+        if (std::chrono::steady_clock::now() >= end)
+            return false;
+        std::this_thread::sleep_for (kPollInterval);
+    }
+}
+
+bool Colour::near (Colour o, int tolerance) const
+{
+    return std::abs (r - o.r) <= tolerance && std::abs (g - o.g) <= tolerance && std::abs (b - o.b) <= tolerance;
+}
+
+std::string Colour::text() const
+{
+    char buffer[16];
+    std::snprintf (buffer, sizeof (buffer), "#%02x%02x%02x", r, g, b);
+    return buffer;
+}
+
+//==============================================================================
+VirtualDisplay::VirtualDisplay (int width, int height)
+{
+    int fds[2];
+    if (::pipe2 (fds, O_CLOEXEC) != 0)
+        return;
+    const std::string screen = std::to_string (width) + "x" + std::to_string (height) + "x24";
+    pid = ::fork();
+    if (pid == 0)
+    {
+        // The server writes its display number to this descriptor once it accepts clients.
+        ::dup2 (fds[1], 3);
+        const int devNull = ::open ("/dev/null", O_WRONLY);
+        ::dup2 (devNull, 1);
+        ::dup2 (devNull, 2);
+        ::execlp ("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", screen.c_str(), "-nolisten", "tcp", "-noreset", nullptr);
+        ::_exit (127);
+    }
+    ::close (fds[1]);
+    if (pid < 0)
+    {
+        ::close (fds[0]);
+        return;
+    }
+    std::string number;
+    const auto end = std::chrono::steady_clock::now() + kServerStartLimit;
+    while (std::chrono::steady_clock::now() < end)
+    {
+        pollfd p { fds[0], POLLIN, 0 };
+        if (::poll (&p, 1, static_cast<int> (kPollInterval.count() * 20)) <= 0)
+            continue;
+        char c = 0;
+        if (::read (fds[0], &c, 1) != 1)
+            break;
+        if (c == '\n')
+        {
+            name = ":" + number;
+            break;
+        }
+        number += c;
+    }
+    ::close (fds[0]);
+}
+
+VirtualDisplay::~VirtualDisplay()
+{
+    if (pid <= 0)
+        return;
+    ::kill (pid, SIGTERM);
+    if (! waitForExit (pid, kServerStopLimit))
+    {
+        ::kill (pid, SIGKILL);
+        ::waitpid (pid, nullptr, 0);
+    }
+}
+
+//==============================================================================
+Desktop::Desktop (const std::string& displayName)
+{
+    XSetErrorHandler (ignoreXErrors);
+    display = XOpenDisplay (displayName.c_str());
+    if (display == nullptr)
+        return;
+    root = DefaultRootWindow (display);
+    int event = 0, error = 0, major = 0, minor = 0;
+    xtest = XTestQueryExtension (display, &event, &error, &major, &minor) != 0;
+}
+
+Desktop::~Desktop()
+{
+    if (display != nullptr)
+        XCloseDisplay (display);
+}
+
+int Desktop::screenWidth() const { return DisplayWidth (display, DefaultScreen (display)); }
+int Desktop::screenHeight() const { return DisplayHeight (display, DefaultScreen (display)); }
+
+void Desktop::sync() const { XSync (display, False); }
+
+unsigned long Desktop::atom (const char* atomName) const { return XInternAtom (display, atomName, False); }
+
+//==============================================================================
+std::vector<XWindow> Desktop::stacking() const
+{
+    std::vector<XWindow> windows;
+    Window rootReturn = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (XQueryTree (display, root, &rootReturn, &parent, &children, &count) == 0)
+        return windows;
+    for (unsigned i = 0; i < count; ++i)
+        if (isViewable (children[i]))
+            windows.push_back (children[i]);
+    if (children != nullptr)
+        XFree (children);
+    return windows;
+}
+
+std::vector<XWindow> Desktop::windowsTitled (const std::string& title) const
+{
+    std::vector<XWindow> found;
+    for (XWindow w : stacking())
+        if (titleOf (w) == title)
+            found.push_back (w);
+    return found;
+}
+
+XWindow Desktop::windowTitled (const std::string& title) const
+{
+    const auto windows = windowsTitled (title);
+    return windows.empty() ? 0 : windows.back();
+}
+
+XWindow Desktop::windowTitledFrom (const std::string& beginning) const
+{
+    XWindow found = 0;
+    for (XWindow w : stacking())
+        if (titleOf (w).rfind (beginning, 0) == 0)
+            found = w;
+    return found;
+}
+
+std::string Desktop::titleOf (XWindow w) const
+{
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::string title;
+    if (XGetWindowProperty (display, w, XA_WM_NAME, 0, 1024, False, AnyPropertyType, &type, &format, &items, &after, &data) == Success
+        && data != nullptr)
+        title.assign (reinterpret_cast<const char*> (data), items);
+    if (data != nullptr)
+        XFree (data);
+    return title;
+}
+
+Rect Desktop::boundsOf (XWindow w) const
+{
+    XWindowAttributes a {};
+    if (XGetWindowAttributes (display, w, &a) == 0)
+        return {};
+    int x = 0, y = 0;
+    Window child = 0;
+    XTranslateCoordinates (display, w, root, 0, 0, &x, &y, &child);
+    return { x, y, a.width, a.height };
+}
+
+bool Desktop::isViewable (XWindow w) const
+{
+    XWindowAttributes a {};
+    return XGetWindowAttributes (display, w, &a) != 0 && a.map_state == IsViewable;
+}
+
+bool Desktop::isAbove (XWindow upper, XWindow lower) const
+{
+    const auto order = stacking();
+    int upperAt = -1, lowerAt = -1;
+    for (size_t i = 0; i < order.size(); ++i)
+    {
+        if (order[i] == upper)
+            upperAt = static_cast<int> (i);
+        if (order[i] == lower)
+            lowerAt = static_cast<int> (i);
+    }
+    return upperAt >= 0 && lowerAt >= 0 && upperAt > lowerAt;
+}
+
+XWindow Desktop::waitForWindow (const std::string& title, Millis limit) const
+{
+    XWindow found = 0;
+    waitUntil (
+        [&] {
+            found = windowTitled (title);
+            return found != 0 && boundsOf (found).width > 0;
+        },
+        limit);
+    return found;
+}
+
+bool Desktop::waitForNoWindow (const std::string& title, Millis limit) const
+{
+    return waitUntil ([&] { return windowsTitled (title).empty(); }, limit);
+}
+
+bool Desktop::waitForTitle (XWindow w, const std::string& title, Millis limit) const
+{
+    return waitUntil ([&] { return isViewable (w) && titleOf (w) == title; }, limit);
+}
+
+//==============================================================================
+void Desktop::focus (XWindow w)
+{
+    XSetInputFocus (display, w, RevertToParent, CurrentTime);
+    sync();
+}
+
+void Desktop::moveTo (XWindow w, int x, int y)
+{
+    const Rect r = boundsOf (w);
+    XTestFakeMotionEvent (display, -1, r.x + x, r.y + y, CurrentTime);
+    sync();
+}
+
+void Desktop::click (XWindow w, int x, int y)
+{
+    moveTo (w, x, y);
+    XTestFakeButtonEvent (display, 1, True, CurrentTime);
+    sync();
+    XTestFakeButtonEvent (display, 1, False, CurrentTime);
+    sync();
+}
+
+void Desktop::doubleClick (XWindow w, int x, int y)
+{
+    click (w, x, y);
+    XTestFakeButtonEvent (display, 1, True, CurrentTime);
+    sync();
+    XTestFakeButtonEvent (display, 1, False, CurrentTime);
+    sync();
+}
+
+unsigned Desktop::keycodeFor (unsigned long keysym, bool& needsShift) const
+{
+    const KeyCode code = XKeysymToKeycode (display, keysym);
+    needsShift = code != 0 && XkbKeycodeToKeysym (display, code, 0, 0) != keysym && XkbKeycodeToKeysym (display, code, 0, 1) == keysym;
+    return code;
+}
+
+void Desktop::key (unsigned keycode, bool down)
+{
+    XTestFakeKeyEvent (display, keycode, down ? True : False, CurrentTime);
+    sync();
+}
+
+void Desktop::typeText (const std::string& text)
+{
+    bool unused = false;
+    const unsigned shift = keycodeFor (XK_Shift_L, unused);
+    for (char c : text)
+    {
+        bool needsShift = false;
+        const unsigned code = keycodeFor (static_cast<unsigned char> (c), needsShift);
+        if (code == 0)
+            continue;
+        if (needsShift)
+            key (shift, true);
+        key (code, true);
+        key (code, false);
+        if (needsShift)
+            key (shift, false);
+    }
+}
+
+void Desktop::pressKeys (const std::string& combination)
+{
+    std::vector<unsigned> codes;
+    for (const std::string& part : split (combination, '+'))
+    {
+        bool unused = false;
+        const KeySym sym = XStringToKeysym (keyName (part).c_str());
+        if (sym != NoSymbol)
+            if (const unsigned code = keycodeFor (sym, unused))
+                codes.push_back (code);
+    }
+    for (unsigned code : codes)
+        key (code, true);
+    for (auto it = codes.rbegin(); it != codes.rend(); ++it)
+        key (*it, false);
+}
+
+void Desktop::holdKey (const std::string& name, bool down)
+{
+    bool unused = false;
+    const KeySym sym = XStringToKeysym (keyName (name).c_str());
+    if (const unsigned code = sym != NoSymbol ? keycodeFor (sym, unused) : 0)
+        key (code, down);
+}
+
+void Desktop::sendSyntheticKey (XWindow w, const std::string& name)
+{
+    bool unused = false;
+    const KeySym sym = XStringToKeysym (name.c_str());
+    const unsigned code = sym != NoSymbol ? keycodeFor (sym, unused) : 0;
+    if (code == 0)
+        return;
+    for (const int type : { KeyPress, KeyRelease })
+    {
+        XEvent event {};
+        XKeyEvent& k = event.xkey;
+        k.type = type;
+        k.display = display;
+        k.window = w;
+        k.root = root;
+        k.subwindow = None;
+        k.time = CurrentTime;
+        k.x = k.y = k.x_root = k.y_root = 1;
+        k.same_screen = True;
+        k.keycode = code;
+        k.state = 0;
+        XSendEvent (display, w, True, type == KeyPress ? KeyPressMask : KeyReleaseMask, &event);
+    }
+    sync();
+}
+
+void Desktop::requestClose (XWindow w)
+{
+    XEvent event {};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = w;
+    event.xclient.message_type = atom ("WM_PROTOCOLS");
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long> (atom ("WM_DELETE_WINDOW"));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent (display, w, False, NoEventMask, &event);
+    sync();
+}
+
+//==============================================================================
+Colour Desktop::pixelAt (int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= screenWidth() || y >= screenHeight())
+        return {};
+    XImage* image = XGetImage (display, root, x, y, 1, 1, AllPlanes, ZPixmap);
+    if (image == nullptr)
+        return {};
+    const unsigned long p = XGetPixel (image, 0, 0);
+    XDestroyImage (image);
+    return Colour::fromRgb (static_cast<uint32_t> (p));
+}
+
+Colour Desktop::pixel (XWindow w, int x, int y) const
+{
+    const Rect r = boundsOf (w);
+    return pixelAt (r.x + x, r.y + y);
+}
+
+bool Desktop::waitForPixel (XWindow w, int x, int y, Colour colour, Millis limit, int tolerance) const
+{
+    return waitUntil ([&] { return pixel (w, x, y).near (colour, tolerance); }, limit);
+}
+
+bool Desktop::waitForPixel (const std::string& title, int x, int y, Colour colour, Millis limit, int tolerance) const
+{
+    return waitUntil (
+        [&] {
+            const XWindow w = windowTitled (title);
+            return w != 0 && pixel (w, x, y).near (colour, tolerance);
+        },
+        limit);
+}
+
+int Desktop::countPixels (XWindow w, Rect area, Colour colour, int tolerance) const
+{
+    const Rect r = boundsOf (w);
+    XImage* image = XGetImage (display, root, r.x + area.x, r.y + area.y, static_cast<unsigned> (area.width),
+                               static_cast<unsigned> (area.height), AllPlanes, ZPixmap);
+    if (image == nullptr)
+        return 0;
+    int count = 0;
+    for (int y = 0; y < area.height; ++y)
+        for (int x = 0; x < area.width; ++x)
+            if (Colour::fromRgb (static_cast<uint32_t> (XGetPixel (image, x, y))).near (colour, tolerance))
+                ++count;
+    XDestroyImage (image);
+    return count;
+}
+
+std::vector<Rect> Desktop::dialogButtons (XWindow w, Colour background) const
+{
+    // A message box puts its buttons, 28 high, with their bottoms at 95 % of its height.
+    constexpr int kButtonHeight = 28, kShortestButton = 20;
+    const Rect r = boundsOf (w);
+    const int row = r.height * 95 / 100 - kButtonHeight / 2;
+    std::vector<Rect> buttons;
+    int runStart = -1;
+    // The box's own outline lies on its edges: the scan stays inside them.
+    for (int x = 2; x <= r.width - 2; ++x)
+    {
+        const bool inButton = x < r.width - 2 && ! pixel (w, x, row).near (background, 6);
+        if (inButton && runStart < 0)
+            runStart = x;
+        if (! inButton && runStart >= 0)
+        {
+            if (x - runStart >= kShortestButton)
+                buttons.push_back ({ runStart, row - kButtonHeight / 2, x - runStart, kButtonHeight });
+            runStart = -1;
+        }
+    }
+    return buttons;
+}
+
+bool Desktop::saveScreen (const std::string& path) const
+{
+    const int width = screenWidth(), height = screenHeight();
+    XImage* image = XGetImage (display, root, 0, 0, static_cast<unsigned> (width), static_cast<unsigned> (height), AllPlanes, ZPixmap);
+    if (image == nullptr)
+        return false;
+    std::vector<png_byte> rows (static_cast<size_t> (width) * static_cast<size_t> (height) * 3);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+        {
+            const Colour c = Colour::fromRgb (static_cast<uint32_t> (XGetPixel (image, x, y)));
+            png_byte* p = &rows[(static_cast<size_t> (y) * static_cast<size_t> (width) + static_cast<size_t> (x)) * 3];
+            p[0] = c.r, p[1] = c.g, p[2] = c.b;
+        }
+    XDestroyImage (image);
+
+    const std::string temporary = path + ".part";
+    FILE* file = std::fopen (temporary.c_str(), "wb");
+    if (file == nullptr)
+        return false;
+    png_structp png = png_create_write_struct (PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png != nullptr ? png_create_info_struct (png) : nullptr;
+    bool written = false;
+    if (info != nullptr && setjmp (png_jmpbuf (png)) == 0)
+    {
+        png_init_io (png, file);
+        png_set_compression_level (png, 3);
+        png_set_IHDR (png, info, static_cast<png_uint_32> (width), static_cast<png_uint_32> (height), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                      PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        png_write_info (png, info);
+        for (int y = 0; y < height; ++y)
+            png_write_row (png, &rows[static_cast<size_t> (y) * static_cast<size_t> (width) * 3]);
+        png_write_end (png, nullptr);
+        written = true;
+    }
+    png_destroy_write_struct (&png, &info);
+    written = std::fclose (file) == 0 && written;
+    return written && std::rename (temporary.c_str(), path.c_str()) == 0;
+}
+} // namespace e2e

@@ -1,0 +1,148 @@
+#pragma once
+// The end-to-end harness's view of the screen: a virtual X server of its own, and a client of it
+// that does what a user does and sees what a user sees. It finds top-level windows by their
+// title, reads their placement and the pixels on screen, moves the pointer, clicks and types
+// through the XTest extension (real input, as from a keyboard and mouse), and saves the whole
+// screen as a PNG file. Without a window manager, it also plays the window manager's one part a
+// user relies on: asking a window to close (WM_DELETE_WINDOW), as a title bar's close button
+// does.
+//
+// Every wait takes a limit and polls the condition; nothing here sleeps a fixed time.
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+using XDisplay = struct _XDisplay;
+
+namespace e2e
+{
+using Millis = std::chrono::milliseconds;
+using XWindow = unsigned long;
+
+// Polls the condition (every few milliseconds) until it holds or the limit has passed; true when
+// it held.
+bool waitUntil (const std::function<bool()>& condition, Millis limit);
+
+struct Rect
+{
+    int x = 0, y = 0, width = 0, height = 0;
+    bool contains (int px, int py) const { return px >= x && py >= y && px < x + width && py < y + height; }
+};
+
+struct Colour
+{
+    uint8_t r = 0, g = 0, b = 0;
+    static Colour fromRgb (uint32_t rgb) { return { uint8_t (rgb >> 16), uint8_t (rgb >> 8), uint8_t (rgb) }; }
+    // Each channel within the tolerance.
+    bool near (Colour other, int tolerance = 8) const;
+    std::string text() const;
+};
+
+// An X server on a free display number with one screen of the given size, no window manager and
+// no TCP listener. It ends with the object.
+class VirtualDisplay
+{
+public:
+    VirtualDisplay (int width, int height);
+    ~VirtualDisplay();
+    VirtualDisplay (const VirtualDisplay&) = delete;
+    VirtualDisplay& operator= (const VirtualDisplay&) = delete;
+
+    bool started() const { return ! name.empty(); }
+    const std::string& displayName() const { return name; }
+
+private:
+    pid_t pid = -1;
+    std::string name;
+};
+
+class Desktop
+{
+public:
+    explicit Desktop (const std::string& displayName);
+    ~Desktop();
+    Desktop (const Desktop&) = delete;
+    Desktop& operator= (const Desktop&) = delete;
+
+    bool connected() const { return display != nullptr; }
+    // Whether the server offers the XTest extension (real input).
+    bool hasXTest() const { return xtest; }
+    int screenWidth() const;
+    int screenHeight() const;
+
+    //==========================================================================
+    // Windows
+    // The viewable top-level windows, bottom to top.
+    std::vector<XWindow> stacking() const;
+    std::vector<XWindow> windowsTitled (const std::string& title) const;
+    // The topmost viewable window of that title, 0 when there is none.
+    XWindow windowTitled (const std::string& title) const;
+    // The topmost viewable window whose title begins with the text, 0 when there is none.
+    XWindow windowTitledFrom (const std::string& beginning) const;
+    std::string titleOf (XWindow) const;
+    // The window's place on the screen (outer edge; without a window manager there is no frame).
+    Rect boundsOf (XWindow) const;
+    bool isViewable (XWindow) const;
+    // Above in the stacking order (both viewable).
+    bool isAbove (XWindow upper, XWindow lower) const;
+
+    // The first viewable window of that title once it appears; 0 when none did within the limit.
+    XWindow waitForWindow (const std::string& title, Millis limit) const;
+    // True once no viewable window has that title.
+    bool waitForNoWindow (const std::string& title, Millis limit) const;
+    // True once the window's title is the text (a window that goes away fails).
+    bool waitForTitle (XWindow, const std::string& title, Millis limit) const;
+
+    //==========================================================================
+    // Input through XTest, at points relative to a window's top-left corner
+    // Gives the window the keyboard focus, as a window manager does on a click.
+    void focus (XWindow);
+    void moveTo (XWindow, int x, int y);
+    void click (XWindow, int x, int y);
+    void doubleClick (XWindow, int x, int y);
+    // Types printable ASCII text, with Shift where a character needs it.
+    void typeText (const std::string& text);
+    // Presses and releases a key combination such as "F9", "ctrl+q", "shift+Escape": the
+    // modifiers go down first and come up last. Key names are X key names.
+    void pressKeys (const std::string& combination);
+    // Presses (down) or releases one key and leaves it so: a key held down repeats as the
+    // keyboard's auto-repeat makes it.
+    void holdKey (const std::string& keyName, bool down);
+    // One key press and release sent to the window as events of another client (XSendEvent), as
+    // tools that type into a window they do not focus do; not real input.
+    void sendSyntheticKey (XWindow, const std::string& keyName);
+    // The message a window manager sends when the title bar's close button is pressed.
+    void requestClose (XWindow);
+
+    //==========================================================================
+    // What is on the screen
+    Colour pixelAt (int screenX, int screenY) const;
+    Colour pixel (XWindow, int x, int y) const;
+    // True once the pixel at the point (relative to the window) is near the colour.
+    bool waitForPixel (XWindow, int x, int y, Colour colour, Millis limit, int tolerance = 8) const;
+    // The same for the topmost window of that title, looked up anew at every look (a window that
+    // is made again under the same title is followed).
+    bool waitForPixel (const std::string& title, int x, int y, Colour colour, Millis limit, int tolerance = 8) const;
+    // How many pixels of the area (relative to the window) are near the colour.
+    int countPixels (XWindow, Rect area, Colour colour, int tolerance = 8) const;
+    // The buttons of a message box, left to right: the runs of other colours than the box's
+    // background along the row where its buttons sit (relative to the window).
+    std::vector<Rect> dialogButtons (XWindow, Colour background) const;
+    // The whole screen as a PNG file; false when it could not be written.
+    bool saveScreen (const std::string& path) const;
+
+private:
+    void sync() const;
+    unsigned keycodeFor (unsigned long keysym, bool& needsShift) const;
+    void key (unsigned keycode, bool down);
+    unsigned long atom (const char* name) const;
+
+    XDisplay* display = nullptr;
+    XWindow root = 0;
+    bool xtest = false;
+};
+} // namespace e2e

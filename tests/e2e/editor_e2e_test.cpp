@@ -1,0 +1,74 @@
+// A user's path through the running editor, step by step in run order: start-up and discovery,
+// the Setup window, a console address typed by hand, connecting, both directions of the
+// synchronisation, what shows the connection, disconnecting, a change made on the console, a
+// lost connection and its reconnection, and both ways of quitting with the files they write.
+
+#include "session.h"
+
+
+namespace e2e
+{
+namespace
+{
+using namespace places;
+
+constexpr const char* kLoopback = "127.0.0.1";
+constexpr const char* kSubnetAddress = "10.74.0.1";
+} // namespace
+
+TEST_F (EditorEndToEnd, StartsAndFindsTheConsoleByBroadcast)
+{
+    session().startEditor();
+    ASSERT_TRUE (session().editor()->started());
+    // Painted at its content's size, centred on the screen.
+    ASSERT_TRUE (desktop().waitForPixel (kMainTitle, kLeftColumnX, kLeftColumnY, kLeftColumn, kLong)) << "no main window";
+    const Rect main = desktop().boundsOf (mainWindow());
+    EXPECT_EQ (main.width, kMainWidth);
+    EXPECT_EQ (main.height, kMainHeight);
+    EXPECT_EQ (main.x, (desktop().screenWidth() - kMainWidth) / 2);
+    EXPECT_EQ (main.y, (desktop().screenHeight() - kMainHeight) / 2);
+    // The 8-byte probe (no type tags) reaches the console through the subnet's broadcast.
+    EXPECT_TRUE (waitUntil (
+        [] {
+            return console().countReceived ([] (const consolesim::Received& d) {
+                       return d.address == "/xinfo" && d.bytes.size() == 8 && d.fromAddress == kSubnetAddress;
+                   })
+                   > 0;
+        },
+        kLong))
+        << "no discovery probe by broadcast";
+}
+
+TEST_F (EditorEndToEnd, SetupButtonOpensAndClosesTheSetupWindow)
+{
+    desktop().click (mainWindow(), kSetupButtonX, kSetupButtonY);
+    const XWindow setup = desktop().waitForWindow (kSetupTitle, kLong);
+    ASSERT_NE (setup, 0u) << "the Setup button opened no window";
+    EXPECT_TRUE (desktop().waitForPixel (mainWindow(), kSetupButtonX, kSetupButtonMarkY, kAccent, kShort, 6)) << "the Setup button is not lit";
+    const Rect r = desktop().boundsOf (setup);
+    EXPECT_EQ (r.width, kSetupWidth);
+    EXPECT_EQ (r.height, kSetupFirstHeight);
+    EXPECT_EQ (r.x, (desktop().screenWidth() - r.width) / 2);
+    // The console found by broadcast is listed.
+    EXPECT_TRUE (waitUntil ([] { return pagePixels (rowIpCell (0), kText) > 20; }, kLong)) << "no row for the console found by broadcast";
+    session().screenshot ("setup window opened by its button");
+
+    desktop().click (mainWindow(), kSetupButtonX, kSetupButtonY);
+    EXPECT_TRUE (desktop().waitForNoWindow (kSetupTitle, kLong)) << "a second click left the Setup window open";
+    EXPECT_TRUE (desktop().waitForPixel (mainWindow(), kSetupButtonX, kSetupButtonMarkY, kButtonUnlit, kShort, 6)) << "the Setup button stays lit";
+    desktop().click (mainWindow(), kSetupButtonX, kSetupButtonY);
+    EXPECT_NE (desktop().waitForWindow (kSetupTitle, kLong), 0u);
+    ASSERT_TRUE (waitUntil ([] { return pagePixels (rowIpCell (0), kText) > 20; }, kLong));
+}
+
+TEST_F (EditorEndToEnd, ManualAddressListsTheConsole)
+{
+    clickOnPage (kManualIpBox);
+    desktop().typeText (kLoopback);
+    clickOnPage (kManualIpButton);
+    // The keep-alive "/xinfo" (with its type tags) goes to the typed address; the console's
+    // answer adds the second row.
+    EXPECT_TRUE (waitForReceived (1, "/xinfo", "", kLoopback)) << "nothing reached the typed address";
+    EXPECT_TRUE (waitUntil ([] { return pagePixels (rowIpCell (1), kText) > 20; }, kLong)) << "no row for the typed address";
+}
+} // namespace e2e

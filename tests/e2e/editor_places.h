@@ -1,0 +1,73 @@
+#pragma once
+// Where the editor's windows and controls are, as a user finds them on the screen: window titles,
+// points relative to a window's top-left corner, and the colours that show a state. One place
+// per control, so that a change of layout is mended here once.
+
+#include "desktop.h"
+
+#include <string>
+
+namespace e2e::places
+{
+//==============================================================================
+// The main window (its content fills it: there is no frame without a window manager)
+inline const std::string kMainTitle = "Z74 EDIT ";
+inline const std::string kMainTitleOffline = "Z74 EDIT [Device: (Not Connected)]";
+inline std::string mainTitleConnected (const std::string& console, const std::string& ip)
+{
+    return "Z74 EDIT [" + console + ", IP: " + ip + "]";
+}
+inline constexpr int kMainWidth = 1172, kMainHeight = 712;
+// The left column below the layer edit button.
+inline constexpr int kLeftColumnX = 20, kLeftColumnY = 400;
+inline const Colour kLeftColumn = Colour::fromRgb (0x2f2f2f);
+// The main section's Setup button (the section is 188 wide at the window's right edge).
+inline constexpr int kSetupButtonX = 1172 - 188 + 28, kSetupButtonY = 24;
+// Below its picture's middle, the button is accent blue while lit and dark grey otherwise.
+inline constexpr int kSetupButtonMarkY = kSetupButtonY + 14;
+inline const Colour kButtonUnlit = Colour::fromRgb (0x3a3a3a);
+
+//==============================================================================
+// The Setup window and its connection page
+inline const std::string kSetupTitle = "Setup";
+inline constexpr int kSetupWidth = 600, kSetupFirstHeight = 432;
+// The page's top-left corner in the window: below the title bar and the module's tab bar.
+inline constexpr int kPageX = 4, kPageY = 65;
+
+struct PagePoint
+{
+    int x, y;
+};
+inline constexpr PagePoint kManualIpBox { 95, 27 };
+inline constexpr PagePoint kManualIpButton { 254, 27 };
+inline constexpr PagePoint kConnectButton { 536, 22 };
+inline constexpr PagePoint kSynchronizeButton { 536, 185 };
+// The device table's rows: 22 high below a header of 20 inside a 1-pixel outline.
+inline constexpr int kTableX = 15, kFirstRowY = 86 + 1 + 20, kRowHeight = 22;
+inline constexpr PagePoint rowPoint (int row) { return { kTableX + 40, kFirstRowY + kRowHeight * row + kRowHeight / 2 }; }
+// The selected row has an accent line along its top.
+inline constexpr PagePoint rowMark (int row) { return { kTableX + 150, kFirstRowY + kRowHeight * row + 1 }; }
+// The IP column of a row, where its address is written.
+inline constexpr Rect rowIpCell (int row) { return { kTableX + 78, kFirstRowY + kRowHeight * row + 3, 95, kRowHeight - 6 }; }
+// The console picture's place on the grey panel (plain grey while no picture is shown).
+inline constexpr Rect kPicturePanel { 326, 16, 148, 94 };
+inline const Colour kPanelGrey = Colour::fromRgb (0x808080);
+// Where the firmware of the chosen console follows "Current FW Version: ".
+inline constexpr Rect kFirmwareText { 270, 306, 60, 20 };
+// The status label's text beyond what "disconnected" covers ("connected [127.0.0.1]").
+inline constexpr Rect kStatusTail { 386 + 90, 116, 110, 22 };
+// The rename box's outline, shown only while connected.
+inline constexpr PagePoint kRenameBoxEdge { 144, 284 };
+
+inline const Colour kAccent = Colour::fromRgb (0x63a9ff);
+inline const Colour kText = Colour::fromRgb (0xededed);
+inline const Colour kOutline = Colour::fromRgb (0x4b4b4b);
+
+//==============================================================================
+// Dialogs
+inline const std::string kSyncQuestion = "Synchronize (recommended)";
+inline const std::string kSyncFromPcQuestion = "Synchronize from PC";
+inline const std::string kProgressTitle = "Transferring parameters...";
+inline const std::string kLostConnection = "       Lost connection!";
+inline const Colour kDialogBackground = Colour::fromRgb (0x111111);
+} // namespace e2e::places

@@ -1,0 +1,42 @@
+#pragma once
+// A program started by the end-to-end harness (the editor): its own environment, its output in
+// a log file, and an exit that the harness waits for with a limit. A program still running when
+// the object goes is ended (SIGTERM, then SIGKILL).
+
+#include "desktop.h"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+namespace e2e
+{
+class Process
+{
+public:
+    // Runs the program with this process's environment changed by the given entries (an empty
+    // value removes the variable); standard output and error go to the log file.
+    Process (const std::vector<std::string>& arguments, const std::map<std::string, std::string>& environment, const std::string& logPath);
+    ~Process();
+    Process (const Process&) = delete;
+    Process& operator= (const Process&) = delete;
+
+    bool started() const { return pid > 0; }
+    bool running();
+    // The exit status once the program has ended within the limit (a signal counts as 128 +
+    // its number); empty while it still runs.
+    std::optional<int> waitForExit (Millis limit);
+    const std::string& logPath() const { return log; }
+    // The last lines of the log.
+    std::string logTail (int lines = 30) const;
+
+private:
+    void reap (int status);
+
+    pid_t pid = -1;
+    std::optional<int> exitStatus;
+    std::string log;
+};
+} // namespace e2e

@@ -1,0 +1,238 @@
+#include "session.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <set>
+#include <unistd.h>
+
+#ifndef Z74_E2E_EDITOR
+#define Z74_E2E_EDITOR ""
+#endif
+#ifndef Z74_E2E_GALLERY
+#define Z74_E2E_GALLERY "gallery/e2e"
+#endif
+
+namespace e2e
+{
+namespace
+{
+namespace fs = std::filesystem;
+
+constexpr int kScreenWidth = 1400, kScreenHeight = 900;
+constexpr int kConsolePort = 10023;
+
+// The interfaces this run may see up: loopback and the private subnet of scripts/in-netns.sh.
+const std::set<std::string> kAllowedInterfaces { "lo", "z74pc", "z74wire" };
+
+// Empty when only the allowed interfaces are up and the subnet is there; else what is wrong.
+std::string networkProblem()
+{
+    ifaddrs* list = nullptr;
+    if (getifaddrs (&list) != 0)
+        return "the interface list cannot be read";
+    std::string problem;
+    bool subnet = false;
+    for (const ifaddrs* i = list; i != nullptr; i = i->ifa_next)
+    {
+        const std::string name = i->ifa_name;
+        if ((i->ifa_flags & IFF_UP) != 0 && kAllowedInterfaces.count (name) == 0)
+            problem = "interface " + name + " is up: run the test through scripts/in-netns.sh --subnet";
+        subnet = subnet || name == "z74pc";
+    }
+    freeifaddrs (list);
+    if (problem.empty() && ! subnet)
+        problem = "no private subnet: run the test through scripts/in-netns.sh --subnet";
+    return problem;
+}
+
+std::string editorProgram()
+{
+    const char* chosen = std::getenv ("Z74_E2E_EDITOR");
+    return chosen != nullptr && *chosen != 0 ? chosen : Z74_E2E_EDITOR;
+}
+} // namespace
+
+Session::Session() : began (std::chrono::steady_clock::now()), gallery (Z74_E2E_GALLERY)
+{
+    std::error_code error;
+    fs::create_directories (gallery, error);
+    for (const auto& entry : fs::directory_iterator (gallery, error))
+        if (entry.path().extension() == ".png" || entry.path().extension() == ".log")
+            fs::remove (entry.path(), error);
+
+    if (why = networkProblem(); ! why.empty())
+        return;
+    if (! fs::exists (editorProgram()))
+    {
+        why = "no editor program at " + editorProgram();
+        return;
+    }
+    char folder[] = "/tmp/z74-e2e-home-XXXXXX";
+    if (::mkdtemp (folder) == nullptr)
+    {
+        why = "no temporary home folder";
+        return;
+    }
+    home = folder;
+
+    server = std::make_unique<VirtualDisplay> (kScreenWidth, kScreenHeight);
+    if (! server->started())
+    {
+        why = "the X server (Xvfb) did not start";
+        return;
+    }
+    screen = std::make_unique<Desktop> (server->displayName());
+    if (! screen->connected() || ! screen->hasXTest())
+    {
+        why = "no connection to the X server, or no XTest extension";
+        return;
+    }
+
+    // Bound to every address: it hears the broadcast probes on the subnet and is reached on
+    // loopback, answering each with the address that request reached.
+    consolesim::Options options;
+    options.bindAddress = "0.0.0.0";
+    options.port = kConsolePort;
+    sim = std::make_unique<consolesim::ConsoleSim> (options);
+    if (! sim->start())
+        why = "the console simulator cannot bind 0.0.0.0:10023";
+}
+
+Session::~Session()
+{
+    program.reset();
+    if (sim != nullptr)
+        sim->stop();
+    screen.reset();
+    server.reset();
+    std::error_code error;
+    if (! home.empty())
+        fs::remove_all (home, error);
+}
+
+void Session::startEditor()
+{
+    program.reset();
+    const std::string log = gallery + "/editor-" + std::to_string (++runs) + ".log";
+    program = std::make_unique<Process> (std::vector<std::string> { editorProgram() },
+                                         std::map<std::string, std::string> { { "HOME", home },
+                                                                              { "DISPLAY", server->displayName() },
+                                                                              { "XAUTHORITY", "" },
+                                                                              { "XDG_CONFIG_HOME", "" } },
+                                         log);
+}
+
+void Session::screenshot (const std::string& name)
+{
+    char prefix[8];
+    std::snprintf (prefix, sizeof (prefix), "%02d-", ++shots);
+    // Letters and digits of the name, other runs of characters as one "-".
+    std::string file;
+    for (char c : name)
+        if (std::isalnum (static_cast<unsigned char> (c)))
+            file += c;
+        else if (! file.empty() && file.back() != '-')
+            file += '-';
+    while (! file.empty() && file.back() == '-')
+        file.pop_back();
+    if (screen != nullptr && screen->connected())
+        screen->saveScreen (gallery + "/" + prefix + file + ".png");
+}
+
+double Session::secondsSinceStart() const
+{
+    return std::chrono::duration<double> (std::chrono::steady_clock::now() - began).count();
+}
+
+//==============================================================================
+std::unique_ptr<Session> EditorEndToEnd::run;
+bool EditorEndToEnd::broken = false;
+
+void EditorEndToEnd::SetUpTestSuite() { run = std::make_unique<Session>(); }
+
+void EditorEndToEnd::TearDownTestSuite()
+{
+    const double seconds = run != nullptr ? run->secondsSinceStart() : 0.0;
+    run.reset();
+    std::printf ("e2e: the whole run took %.1f s\n", seconds);
+    std::fflush (stdout);
+}
+
+void EditorEndToEnd::SetUp()
+{
+    ASSERT_TRUE (run != nullptr && run->problem().empty()) << (run != nullptr ? run->problem() : "no session");
+    if (broken)
+        GTEST_SKIP() << "an earlier step failed";
+    // Each step looks at what reaches the console while it runs.
+    run->console().clearReceived();
+}
+
+void EditorEndToEnd::TearDown()
+{
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    if (run != nullptr && run->problem().empty() && ! IsSkipped())
+        run->screenshot (info->name());
+    if (HasFailure())
+    {
+        broken = true;
+        if (run != nullptr && run->editor() != nullptr)
+            std::printf ("e2e: the editor's last output (%s):\n%s", run->editor()->logPath().c_str(), run->editor()->logTail().c_str());
+    }
+}
+
+XWindow EditorEndToEnd::mainWindow() { return desktop().windowTitledFrom ("Z74 EDIT"); }
+
+void EditorEndToEnd::clickOnPage (places::PagePoint point)
+{
+    desktop().click (desktop().windowTitled (places::kSetupTitle), places::kPageX + point.x, places::kPageY + point.y);
+}
+
+Colour EditorEndToEnd::pagePixel (places::PagePoint point)
+{
+    return desktop().pixel (desktop().windowTitled (places::kSetupTitle), places::kPageX + point.x, places::kPageY + point.y);
+}
+
+int EditorEndToEnd::pagePixels (Rect area, Colour colour, int tolerance)
+{
+    area.x += places::kPageX;
+    area.y += places::kPageY;
+    return desktop().countPixels (desktop().windowTitled (places::kSetupTitle), area, colour, tolerance);
+}
+
+::testing::AssertionResult EditorEndToEnd::answer (const std::string& title, size_t button, size_t buttonCount)
+{
+    XWindow box = 0;
+    std::vector<Rect> buttons;
+    const bool shown = waitUntil (
+        [&] {
+            box = desktop().windowTitled (title);
+            buttons = box != 0 ? desktop().dialogButtons (box, places::kDialogBackground) : std::vector<Rect>();
+            return buttons.size() == buttonCount;
+        },
+        kLong);
+    if (! shown)
+        return ::testing::AssertionFailure() << "no message box \"" << title << "\" with " << buttonCount << " buttons (found "
+                                             << buttons.size() << ")";
+    run->screenshot ("question " + title);
+    const Rect b = buttons[button];
+    desktop().click (box, b.x + b.width / 2, b.y + b.height / 2);
+    return ::testing::AssertionSuccess();
+}
+
+size_t EditorEndToEnd::received (const std::string& address, const std::string& typeTags, const std::string& from)
+{
+    return console().countReceived ([&] (const consolesim::Received& d) {
+        return d.address == address && (typeTags == "*" || d.typeTags == typeTags) && (from.empty() || d.fromAddress == from);
+    });
+}
+
+bool EditorEndToEnd::waitForReceived (size_t count, const std::string& address, const std::string& typeTags, const std::string& from,
+                                      Millis limit)
+{
+    return waitUntil ([&] { return received (address, typeTags, from) >= count; }, limit);
+}
+} // namespace e2e

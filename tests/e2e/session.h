@@ -1,0 +1,103 @@
+#pragma once
+// One run of the end-to-end test: an X server, the console simulator and the editor program with
+// a fresh home folder, shared by the steps of the run in order. Each step is one test of the
+// EditorEndToEnd fixture; it acts only as a user would (pointer, keyboard, a window manager's
+// close request) and checks only what a user can see or what reaches the console: window titles
+// and placement, pixels at known places, the files in the data folder, the datagrams the
+// simulator received. After every step the whole screen goes into the gallery
+// (<build>/gallery/e2e/NN-Step.png); once a step fails, the later ones are skipped.
+//
+// Adding a page: write a step (a TEST_F of EditorEndToEnd in run order) that opens the page the
+// way a user does, acts on it and waits for what shows the action took effect; the driver below
+// and the places of the editor's controls (editor_places.h) are the pieces to build it from.
+
+#include "desktop.h"
+#include "editor_places.h"
+#include "process.h"
+
+#include "consolesim.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+namespace e2e
+{
+// Limits for the waits of the steps: long enough for a sanitizer build on a busy machine, short
+// enough that a fault shows within the run.
+inline constexpr Millis kShort { 5000 };
+inline constexpr Millis kLong { 30000 };
+
+class Session
+{
+public:
+    Session();
+    ~Session();
+
+    // Why the run cannot take place (no X server, no XTest, no simulator), or empty.
+    const std::string& problem() const { return why; }
+
+    Desktop& desktop() { return *screen; }
+    consolesim::ConsoleSim& console() { return *sim; }
+    const std::string& homeFolder() const { return home; }
+    // The editor's data folder in the fresh home folder.
+    std::string dataFolder() const { return home + "/.config/Z74-Edit"; }
+
+    // Starts the editor program (again); its output goes to <gallery>/editor-N.log.
+    void startEditor();
+    Process* editor() { return program.get(); }
+
+    // Saves the screen into the gallery as NN-name.png.
+    void screenshot (const std::string& name);
+    double secondsSinceStart() const;
+
+private:
+    std::string why;
+    std::chrono::steady_clock::time_point began;
+    std::string gallery;
+    std::string home;
+    int shots = 0;
+    int runs = 0;
+    std::unique_ptr<VirtualDisplay> server;
+    std::unique_ptr<Desktop> screen;
+    std::unique_ptr<consolesim::ConsoleSim> sim;
+    std::unique_ptr<Process> program;
+};
+
+// The fixture of the steps: one session for the whole run.
+class EditorEndToEnd : public ::testing::Test
+{
+public:
+    static void SetUpTestSuite();
+    static void TearDownTestSuite();
+
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    static Session& session() { return *run; }
+    static Desktop& desktop() { return run->desktop(); }
+    static consolesim::ConsoleSim& console() { return run->console(); }
+
+    // The editor's main window (whatever its title says of the connection), 0 when none shows.
+    static XWindow mainWindow();
+    // Clicks a point of the connection page in the open Setup window.
+    static void clickOnPage (places::PagePoint point);
+    static Colour pagePixel (places::PagePoint point);
+    static int pagePixels (Rect area, Colour colour, int tolerance = 40);
+    // Waits for the message box of that title (and its buttons), then clicks the button with
+    // that number, counted from the left.
+    static ::testing::AssertionResult answer (const std::string& title, size_t button, size_t buttonCount);
+    // Datagrams the console received with that address (and type tags, unless "*"), from that
+    // address (unless empty).
+    static size_t received (const std::string& address, const std::string& typeTags = "*", const std::string& from = "");
+    static bool waitForReceived (size_t count, const std::string& address, const std::string& typeTags = "*", const std::string& from = "",
+                                 Millis limit = kLong);
+
+private:
+    static std::unique_ptr<Session> run;
+    static bool broken;
+};
+} // namespace e2e
