@@ -1,5 +1,9 @@
 #include "mixer/channelsection.h"
 
+#include "link/consolelink.h"
+#include "link/linkleaves.h"
+#include "widgets/frame/frameservices.h"
+
 ChannelSection::ChannelSection()
 {
     setName ("ChannelSection");
@@ -14,7 +18,24 @@ ChannelSection::ChannelSection()
 
 ChannelSection::~ChannelSection() { getTabBar().removeChangeListener (this); }
 
-bool ChannelSection::handleMessage (const Cmessage&) { return false; }
+bool ChannelSection::handleMessage (const Cmessage& record)
+{
+    if (record.kind == 'N' && record.pointer != nullptr && record.pointer == linkleaves::local ("setup/network/status"))
+        updateTitle();
+    return false;
+}
+
+void ChannelSection::updateTitle()
+{
+    using namespace linkleaves;
+    title = "Z74 EDIT ";
+    if (consoleLinkConnected())
+        title << "[" << juce::String (textOf (local ("setup/network/console"))) << ", IP: " << juce::String (textOf (local ("setup/network/ipaddr")))
+              << "]";
+    else
+        title << "[Device: (Not Connected)]";
+    frameServices().setMainWindowTitle (title);
+}
 
 void ChannelSection::resized() { tabs.setBounds (0, 0, 2258, kHeight); }
 

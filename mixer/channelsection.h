@@ -18,15 +18,22 @@ public:
     ChannelSection();
     ~ChannelSection() override;
 
-    // Routes one change record to the pages; the result is ignored by the caller.
+    // Routes one change record to the pages; the result is ignored by the caller. A change of the
+    // network status also sets the main window's title: the connected console's name and
+    // address, or that no device is connected.
     bool handleMessage (const Cmessage& record);
 
     juce::TabbedButtonBar& getTabBar() { return tabs.getTabbedButtonBar(); }
+    // The text last given to the main window's title bar (empty at start).
+    const juce::String& getTitle() const { return title; }
 
     void resized() override;
     void changeListenerCallback (juce::ChangeBroadcaster*) override;
 
 private:
+    void updateTitle();
+
     juce::TabbedComponent tabs { juce::TabbedButtonBar::TabsAtTop };
+    juce::String title;
     RecordReceivers::Registration registration;
 };

@@ -48,16 +48,19 @@ Cparam* lastConsoleAddress()
 {
     return consoleRoot != nullptr && consoleRoot->guiPrefs != nullptr ? consoleRoot->guiPrefs->ipaddr : nullptr;
 }
+
+// The leaves the page shows, looked up in the trees of the moment.
+Cparam* statusLeaf() { return local ("setup/network/status"); }
+Cparam* syncLeaf() { return local ("setup/network/sync"); }
+Cparam* syncDirLeaf() { return local ("setup/network/sync_dir"); }
+Cparam* consoleLeaf() { return local ("setup/network/console"); }
+Cparam* versionLeaf() { return local ("setup/network/version"); }
+Cparam* ipaddrLeaf() { return local ("setup/network/ipaddr"); }
+Cparam* consoleNameLeaf() { return linkleaves::console ("-prefs/name"); }
 } // namespace
 
 ConnectPage::ConnectPage (DeviceList& deviceList)
     : devices (deviceList),
-      status (local ("setup/network/status")),
-      sync (local ("setup/network/sync")),
-      syncDir (local ("setup/network/sync_dir")),
-      console (local ("setup/network/console")),
-      version (local ("setup/network/version")),
-      ipaddr (local ("setup/network/ipaddr")),
       table ("device list table", this),
       cellFont (arialFont (14.0f, false)),
       manualIpButton ("Manual IP", Colour (WidgetColours::accent)),
@@ -94,14 +97,13 @@ ConnectPage::ConnectPage (DeviceList& deviceList)
     addAndMakeVisible (manualIpBox);
 
     // The console's name, shown while connected.
-    renameBox.setParam (linkleaves::console ("-prefs/name"));
     renameBox.setInputRestrictions (kRenameLength, kNameCharacters);
     renameBox.setFont (arialFont (16.0f, false));
     renameBox.setColour (juce::TextEditor::backgroundColourId, Colour (WidgetColours::darkField));
     renameBox.setColour (juce::TextEditor::outlineColourId, Colour (WidgetColours::outline));
     renameBox.setIndents (4, 4);
     renameBox.setBorder ({ 1, 1, 1, 5 });
-    renameBox.refresh();
+    bindRenameBox();
     addChildComponent (renameBox);
 
     for (xButton* b : { &manualIpButton, &rescanButton, &connectButton, &syncButton, &renameButton })
@@ -138,8 +140,15 @@ ConnectPage::ConnectPage (DeviceList& deviceList)
     devices.onConnectButton = [this] (bool pressed) { connectButton.setToggleState (pressed, juce::dontSendNotification); };
 
     refreshDirection();
-    syncButton.setToggleState (valueOf (sync) > 0, juce::dontSendNotification);
+    syncButton.setToggleState (valueOf (syncLeaf()) > 0, juce::dontSendNotification);
     showStatus();
+}
+
+void ConnectPage::bindRenameBox()
+{
+    if (renameBox.getParam() != consoleNameLeaf())
+        renameBox.setParam (consoleNameLeaf());
+    renameBox.refresh();
 }
 
 ConnectPage::~ConnectPage()
@@ -174,25 +183,25 @@ void ConnectPage::handleMessage (const Cmessage& record)
     if (record.kind != 'N' || record.pointer == nullptr)
         return;
     const void* leaf = record.pointer;
-    if (leaf == status && status != nullptr)
+    if (leaf == statusLeaf())
     {
         statusChanged();
     }
-    else if (leaf == sync && sync != nullptr)
+    else if (leaf == syncLeaf())
     {
-        syncButton.setToggleState (valueOf (sync) > 0, juce::dontSendNotification);
+        syncButton.setToggleState (valueOf (syncLeaf()) > 0, juce::dontSendNotification);
     }
-    else if (leaf == console && console != nullptr)
+    else if (leaf == consoleLeaf())
     {
         updateConsoleModelIndex();
         refreshModelPicture();
         repaint();
     }
-    else if (leaf == renameBox.getParam() && leaf != nullptr)
+    else if (leaf == consoleNameLeaf())
     {
-        renameBox.refresh();
+        bindRenameBox();
     }
-    else if (leaf == syncDir && syncDir != nullptr)
+    else if (leaf == syncDirLeaf())
     {
         refreshDirection();
     }
@@ -200,11 +209,11 @@ void ConnectPage::handleMessage (const Cmessage& record)
 
 void ConnectPage::statusChanged()
 {
-    if (valueOf (status) == 0)
+    if (valueOf (statusLeaf()) == 0)
     {
         // Searching: nothing is chosen any more, and the list is gathered anew.
-        setText (version, "-");
-        setText (console, "-");
+        setText (versionLeaf(), "-");
+        setText (consoleLeaf(), "-");
         rescan();
     }
     else
@@ -212,36 +221,38 @@ void ConnectPage::statusChanged()
         refreshTable();
     }
     showStatus();
-    repost (sync);
+    repost (syncLeaf());
     repaint();
 }
 
 void ConnectPage::showStatus()
 {
-    const int s = valueOf (status);
+    const int s = valueOf (statusLeaf());
     connectButton.setEnabled (s > 0 && devices.getSelectedRow() >= 0);
     connectButton.setToggleState (s == 2, juce::dontSendNotification);
     syncButton.setEnabled (s == 2);
     renameButton.setEnabled (s == 2);
+    if (s == 2)
+        bindRenameBox();
     renameBox.setVisible (s == 2);
     rescanButton.setEnabled (s < 2);
-    statusLabel.setText (s == 2 ? "connected [" + juce::String (textOf (ipaddr)) + "]" : statusWord (s), juce::dontSendNotification);
+    statusLabel.setText (s == 2 ? "connected [" + juce::String (textOf (ipaddrLeaf())) + "]" : statusWord (s), juce::dontSendNotification);
     refreshModelPicture();
 }
 
 void ConnectPage::refreshDirection()
 {
-    (valueOf (syncDir) == 1 ? toConsoleToggle : toPcToggle).setToggleState (true, juce::dontSendNotification);
+    (valueOf (syncDirLeaf()) == 1 ? toConsoleToggle : toPcToggle).setToggleState (true, juce::dontSendNotification);
 }
 
 void ConnectPage::refreshModelPicture()
 {
     // While a console is known, its model's picture; a console's own name (once connected)
     // shows none. The last model without a picture of its own keeps the one shown before.
-    const int position = consoleModelPosition (textOf (console));
-    if (valueOf (status) != 0 && position >= 0 && position < ConsolePictures::kCount)
+    const int position = consoleModelPosition (textOf (consoleLeaf()));
+    if (valueOf (statusLeaf()) != 0 && position >= 0 && position < ConsolePictures::kCount)
         cachedPicture = ConsolePictures::get (position);
-    showPicture = valueOf (status) != 0 && position >= 0 && cachedPicture.isValid();
+    showPicture = valueOf (statusLeaf()) != 0 && position >= 0 && cachedPicture.isValid();
 }
 
 void ConnectPage::refreshTable()
@@ -317,16 +328,16 @@ void ConnectPage::buttonClicked (juce::Button* button)
         isConnected() ? disconnect() : connect();
     else if (button == &syncButton)
     {
-        if (valueOf (status) == 2)
+        if (valueOf (statusLeaf()) == 2)
         {
-            setValue (sync, 0);
+            setValue (syncLeaf(), 0);
             runSynchronisation();
         }
     }
     else if (button == &toPcToggle)
-        setValue (syncDir, 0);
+        setValue (syncDirLeaf(), 0);
     else if (button == &toConsoleToggle)
-        setValue (syncDir, 1);
+        setValue (syncDirLeaf(), 1);
     else if (button == &manualIpButton)
         applyManualAddress();
     else if (button == &renameButton)
@@ -395,7 +406,7 @@ void ConnectPage::cellClicked (int row, int, const juce::MouseEvent& e)
     {
         table.selectRow (row, false, true);
     }
-    repost (status);
+    repost (statusLeaf());
 }
 
 void ConnectPage::cellDoubleClicked (int row, int, const juce::MouseEvent& e)
@@ -406,7 +417,7 @@ void ConnectPage::cellDoubleClicked (int row, int, const juce::MouseEvent& e)
         releaseConnection();
     selectDevice (row);
     connect();
-    repost (status);
+    repost (statusLeaf());
 }
 
 void ConnectPage::sortOrderChanged (int newSortColumnId, bool)

@@ -5,6 +5,8 @@
 //
 // The page shows the link's device list and the local leaves of "setup/network"; it follows them
 // through handleMessage, which its owner calls with every change record on the message thread.
+// It looks its leaves up whenever it uses them, so it may be built before the trees exist and
+// holds no leaf of a tree that is built again.
 // Painting and layout only read: every leaf the page writes is written where the user acts or
 // where a record tells of a change.
 
@@ -89,17 +91,12 @@ private:
     void refreshComputerAddresses();
     void refreshTable();
     void releaseConnection();
+    void bindRenameBox();
     void applyManualAddress();
     void renameMixer();
     bool isConnected() const;
 
     DeviceList& devices;
-    Cparam* status;
-    Cparam* sync;
-    Cparam* syncDir;
-    Cparam* console;
-    Cparam* version;
-    Cparam* ipaddr;
 
     juce::TableListBox table;
     juce::Font cellFont;

@@ -452,12 +452,14 @@ int Desktop::countPixels (XWindow w, Rect area, Colour colour, int tolerance) co
     return count;
 }
 
-std::vector<Rect> Desktop::dialogButtons (XWindow w, Colour background) const
+std::vector<Rect> Desktop::dialogButtons (XWindow w) const
 {
-    // A message box puts its buttons, 28 high, with their bottoms at 95 % of its height.
-    constexpr int kButtonHeight = 28, kShortestButton = 20;
+    // A message box puts its buttons, 28 high, with their bottoms at 95 % of its height, and
+    // leaves a margin of its background at both ends of their row.
+    constexpr int kButtonHeight = 28, kShortestButton = 20, kMargin = 8;
     const Rect r = boundsOf (w);
     const int row = r.height * 95 / 100 - kButtonHeight / 2;
+    const Colour background = pixel (w, kMargin, row);
     std::vector<Rect> buttons;
     int runStart = -1;
     // The box's own outline lies on its edges: the scan stays inside them.

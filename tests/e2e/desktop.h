@@ -131,7 +131,7 @@ public:
     int countPixels (XWindow, Rect area, Colour colour, int tolerance = 8) const;
     // The buttons of a message box, left to right: the runs of other colours than the box's
     // background along the row where its buttons sit (relative to the window).
-    std::vector<Rect> dialogButtons (XWindow, Colour background) const;
+    std::vector<Rect> dialogButtons (XWindow) const;
     // The whole screen as a PNG file; false when it could not be written.
     bool saveScreen (const std::string& path) const;
 

@@ -14,6 +14,7 @@ using namespace places;
 
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr const char* kSubnetAddress = "10.74.0.1";
+constexpr size_t kWalkLength = 2091;
 } // namespace
 
 TEST_F (EditorEndToEnd, StartsAndFindsTheConsoleByBroadcast)
@@ -21,12 +22,20 @@ TEST_F (EditorEndToEnd, StartsAndFindsTheConsoleByBroadcast)
     session().startEditor();
     ASSERT_TRUE (session().editor()->started());
     // Painted at its content's size, centred on the screen.
-    ASSERT_TRUE (desktop().waitForPixel (kMainTitle, kLeftColumnX, kLeftColumnY, kLeftColumn, kLong)) << "no main window";
+    ASSERT_TRUE (waitUntil (
+        [] {
+            const XWindow main = mainWindow();
+            return main != 0 && desktop().pixel (main, kLeftColumnX, kLeftColumnY).near (kLeftColumn);
+        },
+        kLong))
+        << "no main window";
     const Rect main = desktop().boundsOf (mainWindow());
     EXPECT_EQ (main.width, kMainWidth);
     EXPECT_EQ (main.height, kMainHeight);
     EXPECT_EQ (main.x, (desktop().screenWidth() - kMainWidth) / 2);
     EXPECT_EQ (main.y, (desktop().screenHeight() - kMainHeight) / 2);
+    // Its title tells that no console is connected.
+    EXPECT_TRUE (desktop().waitForTitle (mainWindow(), kMainTitleOffline, kLong)) << "title: \"" << desktop().titleOf (mainWindow()) << "\"";
     // The 8-byte probe (no type tags) reaches the console through the subnet's broadcast.
     EXPECT_TRUE (waitUntil (
         [] {
@@ -71,4 +80,49 @@ TEST_F (EditorEndToEnd, ManualAddressListsTheConsole)
     EXPECT_TRUE (waitForReceived (1, "/xinfo", "", kLoopback)) << "nothing reached the typed address";
     EXPECT_TRUE (waitUntil ([] { return pagePixels (rowIpCell (1), kText) > 20; }, kLong)) << "no row for the typed address";
 }
+
+TEST_F (EditorEndToEnd, RowSelectedByOneClickConnects)
+{
+    clickOnPage (rowPoint (1));
+    EXPECT_TRUE (waitUntil ([] { return pagePixel (rowMark (1)).near (kAccent, 30); }, kShort)) << "the row was not selected";
+    ASSERT_TRUE (waitUntil ([] { return pagePixels (kConnectLabel, kText, 20) > 5; }, kShort)) << "Connect stays disabled";
+    clickOnPage (kConnectButton);
+    ASSERT_TRUE (waitForReceived (1, "/status", "", kLoopback)) << "Connect sent no \"/status\"";
+    ASSERT_NE (desktop().waitForWindow (kSyncQuestion, kLong), 0u) << "no synchronisation question";
+}
+
+TEST_F (EditorEndToEnd, ConsoleToPcSynchronisation)
+{
+    ASSERT_TRUE (answer (kSyncQuestion, 0, 3)); // "Mixer -> PC"
+    const XWindow progress = desktop().waitForWindow (kProgressTitle, kLong);
+    ASSERT_NE (progress, 0u) << "no progress window";
+    session().screenshot ("transfer from the console");
+    EXPECT_TRUE (waitForReceived (kWalkLength, "/node")) << "the walk did not end";
+    EXPECT_TRUE (waitForReceived (1, "/showdump"));
+    EXPECT_TRUE (desktop().waitForNoWindow (kProgressTitle, kLong));
+}
+
+TEST_F (EditorEndToEnd, ConnectionShowsOnThePageAndInTheTitle)
+{
+    const XWindow main = mainWindow();
+    EXPECT_TRUE (desktop().waitForTitle (main, mainTitleConnected ("SimConsole", kLoopback), kLong))
+        << "title: \"" << desktop().titleOf (main) << "\"";
+    // The firmware of the chosen console, the status with the console's address, and the rename
+    // box. (The grey panel shows a model's picture only while the console's text is a model's
+    // name; once connected it is the console's own name.)
+    EXPECT_TRUE (waitUntil ([] { return pagePixels (kFirmwareText, kText) > 10; }, kShort)) << "no firmware text";
+    EXPECT_TRUE (waitUntil ([] { return pagePixels (kStatusTail, kAccent) > 10; }, kShort)) << "the status does not name the console";
+    EXPECT_TRUE (waitUntil ([] { return pagePixel (kRenameBoxEdge).near (kOutline, 12); }, kShort)) << "no rename box";
+    // The keep-alive of a connection.
+    EXPECT_TRUE (waitForReceived (1, "/xremote", "", kLoopback));
+}
+
+TEST_F (EditorEndToEnd, ConnectAgainDisconnects)
+{
+    clickOnPage (kConnectButton);
+    EXPECT_TRUE (waitForReceived (1, "/unsubscribe", "", kLoopback)) << "Connect did not end the connection";
+    EXPECT_TRUE (desktop().waitForTitle (mainWindow(), kMainTitleOffline, kLong)) << "title: \"" << desktop().titleOf (mainWindow()) << "\"";
+    EXPECT_TRUE (waitUntil ([] { return ! pagePixel (kRenameBoxEdge).near (kOutline, 12); }, kShort)) << "the rename box stays";
+}
+
 } // namespace e2e

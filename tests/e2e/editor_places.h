@@ -11,7 +11,6 @@ namespace e2e::places
 {
 //==============================================================================
 // The main window (its content fills it: there is no frame without a window manager)
-inline const std::string kMainTitle = "Z74 EDIT ";
 inline const std::string kMainTitleOffline = "Z74 EDIT [Device: (Not Connected)]";
 inline std::string mainTitleConnected (const std::string& console, const std::string& ip)
 {
@@ -41,6 +40,8 @@ struct PagePoint
 inline constexpr PagePoint kManualIpBox { 95, 27 };
 inline constexpr PagePoint kManualIpButton { 254, 27 };
 inline constexpr PagePoint kConnectButton { 536, 22 };
+// Where the button writes "Connect": in the text colour only while the button is enabled.
+inline constexpr Rect kConnectLabel { 496, 14, 80, 16 };
 inline constexpr PagePoint kSynchronizeButton { 536, 185 };
 // The device table's rows: 22 high below a header of 20 inside a 1-pixel outline.
 inline constexpr int kTableX = 15, kFirstRowY = 86 + 1 + 20, kRowHeight = 22;
@@ -49,13 +50,11 @@ inline constexpr PagePoint rowPoint (int row) { return { kTableX + 40, kFirstRow
 inline constexpr PagePoint rowMark (int row) { return { kTableX + 150, kFirstRowY + kRowHeight * row + 1 }; }
 // The IP column of a row, where its address is written.
 inline constexpr Rect rowIpCell (int row) { return { kTableX + 78, kFirstRowY + kRowHeight * row + 3, 95, kRowHeight - 6 }; }
-// The console picture's place on the grey panel (plain grey while no picture is shown).
-inline constexpr Rect kPicturePanel { 326, 16, 148, 94 };
-inline const Colour kPanelGrey = Colour::fromRgb (0x808080);
 // Where the firmware of the chosen console follows "Current FW Version: ".
 inline constexpr Rect kFirmwareText { 270, 306, 60, 20 };
-// The status label's text beyond what "disconnected" covers ("connected [127.0.0.1]").
-inline constexpr Rect kStatusTail { 386 + 90, 116, 110, 22 };
+// The status label's text beyond what "searching devices" covers: only "connected [127.0.0.1]"
+// reaches so far.
+inline constexpr Rect kStatusTail { 494, 116, 16, 22 };
 // The rename box's outline, shown only while connected.
 inline constexpr PagePoint kRenameBoxEdge { 144, 284 };
 
@@ -69,5 +68,5 @@ inline const std::string kSyncQuestion = "Synchronize (recommended)";
 inline const std::string kSyncFromPcQuestion = "Synchronize from PC";
 inline const std::string kProgressTitle = "Transferring parameters...";
 inline const std::string kLostConnection = "       Lost connection!";
-inline const Colour kDialogBackground = Colour::fromRgb (0x111111);
+inline const Colour kDialogBackground = Colour::fromRgb (0x212121);
 } // namespace e2e::places

@@ -210,7 +210,7 @@ int EditorEndToEnd::pagePixels (Rect area, Colour colour, int tolerance)
     const bool shown = waitUntil (
         [&] {
             box = desktop().windowTitled (title);
-            buttons = box != 0 ? desktop().dialogButtons (box, places::kDialogBackground) : std::vector<Rect>();
+            buttons = box != 0 ? desktop().dialogButtons (box) : std::vector<Rect>();
             return buttons.size() == buttonCount;
         },
         kLong);
