@@ -34,6 +34,15 @@ bool JuceProgressWindow::runThread (juce::Thread& job, const juce::String& title
     box.setName (title);
     box.setMessage (title);
     box.centreWithSize (box.getWidth(), box.getHeight());
+    // In front of the window the job was started from: the box's native window was made with the
+    // box at start-up, below every window opened since, and showing it again does not raise it
+    // where no window manager stacks windows. A native window made anew lies in front of all.
+    if (const auto* peer = box.getPeer())
+    {
+        const int styleFlags = peer->getStyleFlags();
+        box.removeFromDesktop();
+        box.addToDesktop (styleFlags);
+    }
     box.setVisible (true);
     box.enterModalState (true);
 

@@ -91,11 +91,17 @@ TEST_F (EditorEndToEnd, RowSelectedByOneClickConnects)
     ASSERT_NE (desktop().waitForWindow (kSyncQuestion, kLong), 0u) << "no synchronisation question";
 }
 
-TEST_F (EditorEndToEnd, ConsoleToPcSynchronisation)
+TEST_F (EditorEndToEnd, ConsoleToPcSynchronisationRunsInFront)
 {
     ASSERT_TRUE (answer (kSyncQuestion, 0, 3)); // "Mixer -> PC"
     const XWindow progress = desktop().waitForWindow (kProgressTitle, kLong);
     ASSERT_NE (progress, 0u) << "no progress window";
+    const XWindow setup = desktop().windowTitled (kSetupTitle);
+    // In front of the Setup window: above it in the stacking order, and what shows at its
+    // middle is the progress window's own background.
+    EXPECT_TRUE (desktop().isAbove (progress, setup)) << "the progress window lies under the Setup window";
+    const Rect p = desktop().boundsOf (progress);
+    EXPECT_TRUE (desktop().waitForPixel (progress, p.width / 2, 8, kDialogBackground, kShort, 6)) << "the progress window does not show";
     session().screenshot ("transfer from the console");
     EXPECT_TRUE (waitForReceived (kWalkLength, "/node")) << "the walk did not end";
     EXPECT_TRUE (waitForReceived (1, "/showdump"));
