@@ -3,6 +3,7 @@
 #include "app/maincontent.h"
 #include "app/modulewindows.h"
 #include "link/discovery.h"
+#include "link/platform.h"
 #include "model/console/clocalprefs.h"
 #include "model/console/croot.h"
 #include "model/files/filestore.h"
@@ -13,17 +14,70 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <map>
 
 namespace
 {
 std::unique_ptr<juce::ApplicationCommandManager> commandManager;
 
+// A held key sends its press again and again at the keyboard's repeat pace. Between two such
+// presses there is either no key-up at all, or one that arrives together with the next press (the
+// framework cannot always tell those apart from a real key-up). So a press counts as a repeat when
+// the key was pressed before, within the longest repeat delay, and has not been seen going up
+// since, or went up only just before this press (no finger lets go and presses again that fast).
+// A key-up that went to another program is not waited for longer than that delay.
+constexpr juce::uint32 kRepeatDelayMs = 2000;
+constexpr juce::uint32 kRepeatKeyUpMs = 25;
+
+class CommandKeys : public juce::KeyListener
+{
+public:
+    bool keyPressed (const juce::KeyPress& key, juce::Component* origin) override
+    {
+        const juce::uint32 now = platform::millisecondCounter();
+        Held& held = keys[key.getKeyCode()];
+        repeat = held.pressed && now - held.pressedAt < kRepeatDelayMs && (! held.released || now - held.releasedAt <= kRepeatKeyUpMs);
+        held = { true, now, false, 0 };
+        lastKey = key;
+        return commandManager != nullptr && commandManager->getKeyMappings()->keyPressed (key, origin);
+    }
+
+    bool keyStateChanged (bool isKeyDown, juce::Component* origin) override
+    {
+        if (! isKeyDown)
+        {
+            const juce::uint32 now = platform::millisecondCounter();
+            for (auto& [code, held] : keys)
+                if (held.pressed && ! held.released && ! juce::KeyPress::isKeyCurrentlyDown (code))
+                    held.released = true, held.releasedAt = now;
+        }
+        return commandManager != nullptr && commandManager->getKeyMappings()->keyStateChanged (isKeyDown, origin);
+    }
+
+    bool isRepeat (const juce::KeyPress& key) const { return repeat && key == lastKey; }
+
+private:
+    struct Held
+    {
+        bool pressed = false;
+        juce::uint32 pressedAt = 0;
+        bool released = false;
+        juce::uint32 releasedAt = 0;
+    };
+    std::map<int, Held> keys; // by key code
+    juce::KeyPress lastKey;
+    bool repeat = false;
+};
+
+CommandKeys theCommandKeys;
+
 // What the pages of the other libraries reach of the frame: the command manager (while it
-// exists) and the main window's title.
+// exists), the key listener of the windows and the main window's title.
 class ApplicationFrameServices : public FrameServices
 {
 public:
     juce::ApplicationCommandManager* getCommandManager() override { return commandManager.get(); }
+    juce::KeyListener* getCommandKeys() override { return &theCommandKeys; }
 
     void setMainWindowTitle (const juce::String& title) override
     {
@@ -67,6 +121,13 @@ void saveMainWindowState (juce::DocumentWindow& window)
     leaf->parseValue (state.toRawUTF8(), static_cast<int> (state.getNumBytesAsUTF8()));
 }
 } // namespace
+
+juce::KeyListener& commandKeys() { return theCommandKeys; }
+
+bool isHeldKeyRepeat (const juce::ApplicationCommandTarget::InvocationInfo& info)
+{
+    return info.invocationMethod == juce::ApplicationCommandTarget::InvocationInfo::fromKeyPress && theCommandKeys.isRepeat (info.keyPress);
+}
 
 juce::ApplicationCommandManager& getCommandManager()
 {
@@ -172,7 +233,7 @@ K47EditApplication::MainWindow::MainWindow()
 
     discoverConsoles();
 
-    addKeyListener (getCommandManager().getKeyMappings());
+    addKeyListener (&commandKeys());
     triggerAsyncUpdate();
 }
 
@@ -180,8 +241,7 @@ K47EditApplication::MainWindow::~MainWindow()
 {
     cancelPendingUpdate();
     setFrameServices (nullptr);
-    if (commandManagerExists())
-        removeKeyListener (getCommandManager().getKeyMappings());
+    removeKeyListener (&commandKeys());
     keyMap.reset();
     clearContentComponent();
     content.reset();
@@ -249,7 +309,6 @@ void K47EditApplication::MainWindow::closeButtonPressed()
     prepareToQuit();
     if (auto* app = dynamic_cast<K47EditApplication*> (juce::JUCEApplication::getInstance()))
         app->systemRequestedQuit();
-    if (commandManagerExists())
-        removeKeyListener (getCommandManager().getKeyMappings());
+    removeKeyListener (&commandKeys());
     deleteCommandManager();
 }

@@ -19,6 +19,14 @@ juce::ApplicationCommandManager& getCommandManager();
 void deleteCommandManager();
 bool commandManagerExists();
 
+// The key listener of every editor window (the main window and each module window): it hands
+// key presses and key state changes to the command manager's key mappings, while that exists,
+// and keeps track of the keys held down.
+juce::KeyListener& commandKeys();
+// True when the command was invoked by a press that a held key's auto-repeat added, so that a
+// command that opens or closes a window acts once per press however long the key is held.
+bool isHeldKeyRepeat (const juce::ApplicationCommandTarget::InvocationInfo& info);
+
 // "Z74-Edit/Z74Edit.keys" in the data folder.
 juce::File keyMapFile();
 

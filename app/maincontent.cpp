@@ -1,5 +1,6 @@
 #include "app/maincontent.h"
 
+#include "app/application.h"
 #include "app/apppictures.h"
 #include "app/modulewindows.h"
 #include "effects/rack/chanfx.h"
@@ -437,7 +438,8 @@ bool MainContentComponent::perform (const InvocationInfo& info)
 {
     if (info.commandID == toggleSetupWindowCommand)
     {
-        toggleSetupWindow (false);
+        if (! isHeldKeyRepeat (info))
+            toggleSetupWindow (false);
         return true;
     }
     return false;

@@ -5,6 +5,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/record.h>
 #include <png.h>
 
 #include <csignal>
@@ -141,7 +142,7 @@ VirtualDisplay::~VirtualDisplay()
 }
 
 //==============================================================================
-Desktop::Desktop (const std::string& displayName)
+Desktop::Desktop (const std::string& displayName) : name (displayName)
 {
     XSetErrorHandler (ignoreXErrors);
     display = XOpenDisplay (displayName.c_str());
@@ -355,12 +356,61 @@ void Desktop::pressKeys (const std::string& combination)
         key (*it, false);
 }
 
-void Desktop::holdKey (const std::string& name, bool down)
+namespace
+{
+// Counts the presses of one key among the key events the server sends to any client.
+struct KeyPressCounter
+{
+    unsigned keycode = 0;
+    int presses = 0;
+
+    static void intercept (XPointer closure, XRecordInterceptData* data)
+    {
+        auto* self = reinterpret_cast<KeyPressCounter*> (closure);
+        if (data->category == XRecordFromServer && data->data_len > 0 && data->data[0] == KeyPress && data->data[1] == self->keycode)
+            ++self->presses;
+        XRecordFreeData (data);
+    }
+};
+} // namespace
+
+bool Desktop::holdKey (const std::string& keyNameText, int repeats, Millis limit, const std::function<void()>& watch)
 {
     bool unused = false;
-    const KeySym sym = XStringToKeysym (keyName (name).c_str());
-    if (const unsigned code = sym != NoSymbol ? keycodeFor (sym, unused) : 0)
-        key (code, down);
+    const KeySym sym = XStringToKeysym (keyName (keyNameText).c_str());
+    const unsigned code = sym != NoSymbol ? keycodeFor (sym, unused) : 0;
+    Display* data = code != 0 ? XOpenDisplay (name.c_str()) : nullptr;
+    if (data == nullptr)
+        return false;
+    KeyPressCounter counter { code, 0 };
+    XRecordRange* range = XRecordAllocRange();
+    range->device_events.first = KeyPress;
+    range->device_events.last = KeyPress;
+    XRecordClientSpec clients = XRecordAllClients;
+    const XRecordContext context = XRecordCreateContext (display, 0, &clients, 1, &range, 1);
+    XFree (range);
+    sync();
+    bool repeated = false;
+    if (context != 0 && XRecordEnableContextAsync (data, context, &KeyPressCounter::intercept, reinterpret_cast<XPointer> (&counter)) != 0)
+    {
+        key (code, true);
+        repeated = waitUntil (
+            [&] {
+                XRecordProcessReplies (data);
+                if (watch)
+                    watch();
+                return counter.presses > repeats;
+            },
+            limit);
+        key (code, false);
+        XRecordDisableContext (display, context);
+        sync();
+        XRecordProcessReplies (data);
+    }
+    if (context != 0)
+        XRecordFreeContext (display, context);
+    XCloseDisplay (data);
+    return repeated;
 }
 
 void Desktop::sendSyntheticKey (XWindow w, const std::string& name)

@@ -109,9 +109,10 @@ public:
     // Presses and releases a key combination such as "F9", "ctrl+q", "shift+Escape": the
     // modifiers go down first and come up last. Key names are X key names.
     void pressKeys (const std::string& combination);
-    // Presses (down) or releases one key and leaves it so: a key held down repeats as the
-    // keyboard's auto-repeat makes it.
-    void holdKey (const std::string& keyName, bool down);
+    // Holds a key down until the keyboard's auto-repeat has sent it the given number of times
+    // more (as the server reports its key events), calling watch while it waits, then lets it
+    // go. False when the repeats did not come within the limit (the key is let go all the same).
+    bool holdKey (const std::string& keyName, int repeats, Millis limit, const std::function<void()>& watch = {});
     // One key press and release sent to the window as events of another client (XSendEvent), as
     // tools that type into a window they do not focus do; not real input.
     void sendSyntheticKey (XWindow, const std::string& keyName);
@@ -141,6 +142,7 @@ private:
     void key (unsigned keycode, bool down);
     unsigned long atom (const char* name) const;
 
+    std::string name;
     XDisplay* display = nullptr;
     XWindow root = 0;
     bool xtest = false;

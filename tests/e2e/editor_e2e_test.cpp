@@ -5,6 +5,7 @@
 
 #include "session.h"
 
+#include <set>
 
 namespace e2e
 {
@@ -22,13 +23,7 @@ TEST_F (EditorEndToEnd, StartsAndFindsTheConsoleByBroadcast)
     session().startEditor();
     ASSERT_TRUE (session().editor()->started());
     // Painted at its content's size, centred on the screen.
-    ASSERT_TRUE (waitUntil (
-        [] {
-            const XWindow main = mainWindow();
-            return main != 0 && desktop().pixel (main, kLeftColumnX, kLeftColumnY).near (kLeftColumn);
-        },
-        kLong))
-        << "no main window";
+    ASSERT_TRUE (waitForMainWindow()) << "no main window";
     const Rect main = desktop().boundsOf (mainWindow());
     EXPECT_EQ (main.width, kMainWidth);
     EXPECT_EQ (main.height, kMainHeight);
@@ -131,4 +126,42 @@ TEST_F (EditorEndToEnd, ConnectAgainDisconnects)
     EXPECT_TRUE (waitUntil ([] { return ! pagePixel (kRenameBoxEdge).near (kOutline, 12); }, kShort)) << "the rename box stays";
 }
 
+
+TEST_F (EditorEndToEnd, F9HeldDownTogglesTheSetupWindowOnce)
+{
+    // Held down, a key repeats; the window follows the press, not its repeats. The next press
+    // comes after the console's next keep-alive, as a hand lets go and presses again.
+    constexpr int kRepeats = 10;
+    const XWindow before = desktop().windowTitled (kSetupTitle);
+    ASSERT_NE (before, 0u);
+    auto nextKeepAlive = [] { return waitForReceived (received ("/xinfo", "", kLoopback) + 1, "/xinfo", "", kLoopback); };
+    // Every Setup window that shows while F9 is held, other than the one open before.
+    auto holdF9 = [&] (std::set<XWindow>& opened) {
+        desktop().focus (mainWindow());
+        const bool repeated = desktop().holdKey ("F9", kRepeats, kLong, [&] {
+            if (const XWindow setup = desktop().windowTitled (kSetupTitle); setup != 0 && setup != before)
+                opened.insert (setup);
+        });
+        return repeated && nextKeepAlive();
+    };
+    std::set<XWindow> opened;
+    ASSERT_TRUE (holdF9 (opened)) << "the key did not repeat, or no keep-alive followed";
+    EXPECT_TRUE (opened.empty()) << opened.size() << " Setup windows came and went while F9 was held to close it";
+    EXPECT_TRUE (desktop().waitForNoWindow (kSetupTitle, kShort));
+
+    ASSERT_TRUE (holdF9 (opened));
+    EXPECT_EQ (opened.size(), 1u) << "Setup windows opened while F9 was held to open it";
+    const XWindow setup = desktop().windowTitled (kSetupTitle);
+    EXPECT_TRUE (setup != 0 && opened.count (setup) == 1) << "the Setup window that opened did not stay";
+    EXPECT_EQ (desktop().boundsOf (setup).width, kSetupWidth);
+
+    // One key press sent to the main window by another client (as tools that type into a window
+    // do) toggles once as well.
+    desktop().sendSyntheticKey (mainWindow(), "F9");
+    EXPECT_TRUE (desktop().waitForNoWindow (kSetupTitle, kLong));
+    ASSERT_TRUE (nextKeepAlive());
+    desktop().sendSyntheticKey (mainWindow(), "F9");
+    EXPECT_NE (desktop().waitForWindow (kSetupTitle, kLong), 0u);
+    ASSERT_TRUE (waitUntil ([] { return pagePixels (kConnectLabel, kText, 20) > 5; }, kShort)) << "Connect is not enabled";
+}
 } // namespace e2e

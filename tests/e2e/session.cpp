@@ -186,6 +186,18 @@ void EditorEndToEnd::TearDown()
 
 XWindow EditorEndToEnd::mainWindow() { return desktop().windowTitledFrom ("Z74 EDIT"); }
 
+bool EditorEndToEnd::waitForMainWindow()
+{
+    return waitUntil (
+        [] {
+            const XWindow main = mainWindow();
+            const Rect bounds = desktop().boundsOf (main);
+            return main != 0 && bounds.width == places::kMainWidth && bounds.height == places::kMainHeight
+                   && desktop().pixel (main, places::kLeftColumnX, places::kLeftColumnY).near (places::kLeftColumn);
+        },
+        kLong);
+}
+
 void EditorEndToEnd::clickOnPage (places::PagePoint point)
 {
     desktop().click (desktop().windowTitled (places::kSetupTitle), places::kPageX + point.x, places::kPageY + point.y);

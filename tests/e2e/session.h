@@ -83,6 +83,9 @@ protected:
 
     // The editor's main window (whatever its title says of the connection), 0 when none shows.
     static XWindow mainWindow();
+    // True once the main window of a program that has just started shows at its final size (the
+    // native window first made is made anew once the content is known) and is painted.
+    static bool waitForMainWindow();
     // Clicks a point of the connection page in the open Setup window.
     static void clickOnPage (places::PagePoint point);
     static Colour pagePixel (places::PagePoint point);

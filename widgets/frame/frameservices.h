@@ -1,6 +1,6 @@
 #pragma once
 // What pages and windows of the other libraries need of the application frame: the command
-// manager whose key mappings every window listens to, and the main window's title. The frame
+// manager, the key listener every window carries, and the main window's title. The frame
 // installs its own implementation at start-up; until then (and in a program without a frame,
 // such as a test of one page) there is no command manager and the title goes nowhere.
 
@@ -13,6 +13,9 @@ public:
 
     // The command manager of the run, or null when there is none.
     virtual juce::ApplicationCommandManager* getCommandManager() { return nullptr; }
+    // The key listener that every window carries: it hands key presses to the command manager's
+    // key mappings (telling a held key's repeats from new presses); null when there is none.
+    virtual juce::KeyListener* getCommandKeys() { return nullptr; }
     // Sets the title of the main window.
     virtual void setMainWindowTitle (const juce::String& /*title*/) {}
 };

@@ -9,11 +9,7 @@ namespace
 const juce::Colour kWindowBackground (0xff2f2f2f);
 const juce::Colour kTitleColour (0xff63a9ff);
 
-juce::KeyListener* keyMappings()
-{
-    juce::ApplicationCommandManager* manager = frameServices().getCommandManager();
-    return manager != nullptr ? manager->getKeyMappings() : nullptr;
-}
+juce::KeyListener* keyMappings() { return frameServices().getCommandKeys(); }
 } // namespace
 
 ModuleWindow::ModuleWindow (const juce::String& title, int buttons, int width, int height, int stateIndexToUse)
@@ -38,6 +34,14 @@ Cwindowstate* ModuleWindow::stateNode (int index)
 {
     Clocalprefs* prefs = consoleRoot != nullptr ? consoleRoot->guiPrefs : nullptr;
     return prefs != nullptr && index >= 0 && index < Clocalprefs::kWindows ? prefs->windowStates[static_cast<size_t> (index)] : nullptr;
+}
+
+void ModuleWindow::visibilityChanged()
+{
+    // Shown without taking the keyboard focus, which the framework's top-level windows take when
+    // they appear: key presses stay with the window the user was typing in (and a key that
+    // opened this window is let go there, not here). A click in the window gives it the focus.
+    juce::Component::visibilityChanged();
 }
 
 bool ModuleWindow::keyPressed (const juce::KeyPress& key)

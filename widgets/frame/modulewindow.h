@@ -17,6 +17,7 @@ public:
 
     int getStateIndex() const { return stateIndex; }
 
+    void visibilityChanged() override;
     bool keyPressed (const juce::KeyPress&) override;
     // Clears the open flag, then lets the owner of the window's slot delete it (closed()).
     void closeButtonPressed() override;
