@@ -7,8 +7,9 @@
 #include <functional>
 #include <string>
 
-// The console's show commands as the link sends them. Every entry may be left empty, which
-// sends nothing. The wrappers below send only while the link is connected (linkIsConnected).
+// The console's show commands as the link sends them (the link installs them for as long as it
+// exists). Every entry may be left empty, which sends nothing. The wrappers below send only while
+// the link is connected (linkIsConnected).
 struct ConsoleShowCommands
 {
     std::function<bool (const std::string& kind, int index, const std::string& name, const std::string& note)> sendRename;

@@ -3,6 +3,9 @@
 // start against the simulator, the reset, and the console's show commands.
 
 #include "link/showcommands.h"
+#include "model/files/filestore.h"
+#include "model/files/showfile.h"
+#include "model/show/showops.h"
 #include "tests/link/session_support.h"
 
 #include <gtest/gtest.h>
@@ -452,5 +455,32 @@ TEST_F (Session, ShowCommandsGoOutAsBuilt)
     ASSERT_EQ (sent.size(), expected.size());
     for (size_t k = 0; k < expected.size(); ++k)
         EXPECT_EQ (sent[k].bytes, expected[k]) << sent[k].address;
+}
+
+// The show operations reach the console through the commands the link installs while it exists.
+TEST_F (Session, TheLinkCarriesTheShowOperationsWhileItExists)
+{
+    Cshowfile& show = *root->consoleShow->showfile;
+    show.scenes[7]->hasdata->setValue (1);
+    show.snippets[3]->hasdata->setValue (1);
+    show.cues[4]->numb->setValue (100);
+    // As the editor puts the link's connected state within the show operations' reach.
+    setConsoleLinkSeam ({ &consoleLinkConnected, {}, {} });
+    link->com.setConnected (true);
+    EXPECT_TRUE (loadSceneOnConsole (7));
+    EXPECT_TRUE (renameSnippetOnConsole ("Intro", 3));
+    EXPECT_TRUE (copyCueOnConsole (4, 9));
+    flush();
+    using linktest::Osc;
+    const auto sent = takeReceived();
+    ASSERT_EQ (sent.size(), 3u);
+    EXPECT_EQ (sent[0].bytes, Osc ("/load").s ("scene").i (7).i (0).i (0).bytes());
+    EXPECT_EQ (sent[1].bytes, Osc ("/rename").s ("snippet").i (3).s ("Intro").s ("").bytes());
+    EXPECT_EQ (sent[2].bytes, Osc ("/copy").s ("cue").i (4).i (9).i (0).bytes());
+
+    link.reset();
+    setConsoleLinkSeam ({ [] { return true; }, {}, {} });
+    EXPECT_FALSE (loadSceneOnConsole (7));
+    setConsoleLinkSeam ({});
 }
 } // namespace
