@@ -149,6 +149,10 @@ Desktop::Desktop (const std::string& displayName) : name (displayName)
     if (display == nullptr)
         return;
     root = DefaultRootWindow (display);
+    // A window manager makes these names known before any program starts, and programs offer
+    // their windows' close request only where they exist.
+    atom ("WM_PROTOCOLS");
+    atom ("WM_DELETE_WINDOW");
     int event = 0, error = 0, major = 0, minor = 0;
     xtest = XTestQueryExtension (display, &event, &error, &major, &minor) != 0;
 }

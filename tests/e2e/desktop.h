@@ -5,7 +5,8 @@
 // through the XTest extension (real input, as from a keyboard and mouse), and saves the whole
 // screen as a PNG file. Without a window manager, it also plays the window manager's one part a
 // user relies on: asking a window to close (WM_DELETE_WINDOW), as a title bar's close button
-// does.
+// does; like a window manager it makes the names of that request known on the server before any
+// program connects (programs offer the request only where they are known).
 //
 // Every wait takes a limit and polls the condition; nothing here sleeps a fixed time.
 

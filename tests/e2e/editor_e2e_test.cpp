@@ -5,7 +5,11 @@
 
 #include "session.h"
 
+#include <cstdio>
+#include <fstream>
 #include <set>
+#include <sstream>
+
 
 namespace e2e
 {
@@ -16,6 +20,20 @@ using namespace places;
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr const char* kSubnetAddress = "10.74.0.1";
 constexpr size_t kWalkLength = 2091;
+constexpr const char* kPushedName = "E2E Kick";
+
+std::string fileText (const std::string& path)
+{
+    std::ifstream in (path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool fileExists (const std::string& path) { return std::ifstream (path).good(); }
+
+// The line of the console-state file that holds the name the console gave channel 1.
+std::string pushedLine() { return std::string ("\nch/01/config \"") + kPushedName + "\""; }
 } // namespace
 
 TEST_F (EditorEndToEnd, StartsAndFindsTheConsoleByBroadcast)
@@ -163,5 +181,80 @@ TEST_F (EditorEndToEnd, F9HeldDownTogglesTheSetupWindowOnce)
     desktop().sendSyntheticKey (mainWindow(), "F9");
     EXPECT_NE (desktop().waitForWindow (kSetupTitle, kLong), 0u);
     ASSERT_TRUE (waitUntil ([] { return pagePixels (kConnectLabel, kText, 20) > 5; }, kShort)) << "Connect is not enabled";
+}
+
+TEST_F (EditorEndToEnd, PcToConsoleSynchronisation)
+{
+    clickOnPage (kConnectButton);
+    ASSERT_TRUE (waitForReceived (1, "/status", "", kLoopback)) << "Connect sent no \"/status\"";
+    ASSERT_TRUE (answer (kSyncQuestion, 1, 3));        // "PC -> Mixer"
+    ASSERT_TRUE (answer (kSyncFromPcQuestion, 0, 2));  // "Continue"
+    ASSERT_NE (desktop().waitForWindow (kProgressTitle, kLong), 0u) << "no progress window";
+    session().screenshot ("transfer to the console");
+    EXPECT_TRUE (waitForReceived (1, "/-action/undopt", "i"));
+    EXPECT_TRUE (waitForReceived (1, "/showdump")) << "the walk did not end";
+    EXPECT_GT (received ("/", "s"), kWalkLength / 2);
+    EXPECT_TRUE (desktop().waitForNoWindow (kProgressTitle, kLong));
+    EXPECT_TRUE (desktop().waitForTitle (mainWindow(), mainTitleConnected ("SimConsole", kLoopback), kLong));
+}
+
+TEST_F (EditorEndToEnd, ConsolePushesAChange)
+{
+    // The console sends its own changes to the clients that asked with "/xremote".
+    ASSERT_TRUE (waitUntil ([] { return console().remoteClientCount() > 0; }, kLong)) << "the editor asked for no console changes";
+    ASSERT_TRUE (console().setValueText ("ch/01/config/name", kPushedName));
+    // By the next two keep-alives the editor has long taken the change in.
+    EXPECT_TRUE (waitForReceived (2, "/xremote", "", kLoopback));
+}
+
+TEST_F (EditorEndToEnd, LostConnectionAndTryReconnect)
+{
+    console().faults.frozen = true;
+    // Silent for 2 s the console is asked again for its reports; silent for 10 s it counts as
+    // lost.
+    EXPECT_TRUE (waitForReceived (2, "/formatsubscribe", "*", kLoopback)) << "no new subscription while the console was silent";
+    ASSERT_NE (desktop().waitForWindow (kLostConnection, Millis (20000)), 0u) << "no lost-connection question";
+    EXPECT_TRUE (desktop().waitForTitle (mainWindow(), kMainTitleOffline, kShort));
+    console().faults.frozen = false;
+    console().clearReceived();
+    ASSERT_TRUE (answer (kLostConnection, 0, 2)); // "Try reconnect"
+    // The editor searches again, finds the console it was connected to and connects without a
+    // question of its own; then it asks for the direction of the transfer.
+    EXPECT_TRUE (waitForReceived (1, "/status", "", kLoopback)) << "no reconnection";
+    ASSERT_TRUE (answer (kSyncQuestion, 2, 3)); // "Cancel"
+    EXPECT_TRUE (desktop().waitForTitle (mainWindow(), mainTitleConnected ("SimConsole", kLoopback), kLong));
+    EXPECT_TRUE (waitForReceived (1, "/xremote", "", kLoopback));
+}
+
+TEST_F (EditorEndToEnd, CtrlQQuitsAndSavesWhatTheConsoleChanged)
+{
+    desktop().focus (mainWindow());
+    desktop().pressKeys ("ctrl+q");
+    const auto status = session().editor()->waitForExit (kLong);
+    ASSERT_TRUE (status.has_value()) << "the editor did not quit";
+    EXPECT_EQ (*status, 0);
+    const std::string data = session().dataFolder();
+    for (const char* file : { "/Z74Edit.prefs", "/Z74Edit.init", "/Z74Edit.keys", "/Qshow/showfile.shw" })
+        EXPECT_TRUE (fileExists (data + file)) << file;
+    // The console state holds the console's change; the preferences the console's address.
+    const std::string init = fileText (data + "/Z74Edit.init");
+    EXPECT_NE (init.find (pushedLine()), std::string::npos) << "the console state lacks the console's change";
+    EXPECT_NE (fileText (data + "/Z74Edit.prefs").find (std::string ("\"") + kLoopback + "\""), std::string::npos);
+}
+
+TEST_F (EditorEndToEnd, CloseButtonQuitsTheNextRun)
+{
+    session().startEditor();
+    ASSERT_TRUE (waitForMainWindow()) << "no main window";
+    const std::string keys = session().dataFolder() + "/Z74Edit.keys";
+    std::remove (keys.c_str());
+    // As a window manager does when the title bar's close button is pressed.
+    desktop().requestClose (mainWindow());
+    const auto status = session().editor()->waitForExit (kLong);
+    ASSERT_TRUE (status.has_value()) << "the editor did not quit";
+    EXPECT_EQ (*status, 0);
+    EXPECT_NE (fileText (keys).find ("KEYMAPPINGS"), std::string::npos) << "no key map written";
+    // The next run started from the state the first one saved, and saved it again.
+    EXPECT_NE (fileText (session().dataFolder() + "/Z74Edit.init").find (pushedLine()), std::string::npos);
 }
 } // namespace e2e
