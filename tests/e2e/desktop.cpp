@@ -1,4 +1,4 @@
-#include "desktop.h"
+#include "tests/e2e/desktop.h"
 
 #include <X11/Xatom.h>
 #include <X11/XKBlib.h>

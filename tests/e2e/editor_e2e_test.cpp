@@ -3,7 +3,7 @@
 // synchronisation, what shows the connection, disconnecting, a change made on the console, a
 // lost connection and its reconnection, and both ways of quitting with the files they write.
 
-#include "session.h"
+#include "tests/e2e/session.h"
 
 #include <cstdio>
 #include <fstream>

@@ -3,7 +3,7 @@
 // points relative to a window's top-left corner, and the colours that show a state. One place
 // per control, so that a change of layout is mended here once.
 
-#include "desktop.h"
+#include "tests/e2e/desktop.h"
 
 #include <string>
 

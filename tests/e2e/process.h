@@ -3,7 +3,7 @@
 // a log file, and an exit that the harness waits for with a limit. A program still running when
 // the object goes is ended (SIGTERM, then SIGKILL).
 
-#include "desktop.h"
+#include "tests/e2e/desktop.h"
 
 #include <map>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "session.h"
+#include "tests/e2e/session.h"
 
 #include <cctype>
 #include <cstdio>

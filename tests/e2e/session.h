@@ -11,11 +11,11 @@
 // way a user does, acts on it and waits for what shows the action took effect; the driver below
 // and the places of the editor's controls (editor_places.h) are the pieces to build it from.
 
-#include "desktop.h"
-#include "editor_places.h"
-#include "process.h"
+#include "tests/e2e/desktop.h"
+#include "tests/e2e/editor_places.h"
+#include "tests/e2e/process.h"
 
-#include "consolesim.h"
+#include "tools/consolesim/consolesim.h"
 
 #include <gtest/gtest.h>
 
