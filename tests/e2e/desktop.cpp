@@ -305,10 +305,7 @@ void Desktop::click (XWindow w, int x, int y)
 void Desktop::doubleClick (XWindow w, int x, int y)
 {
     click (w, x, y);
-    XTestFakeButtonEvent (display, 1, True, CurrentTime);
-    sync();
-    XTestFakeButtonEvent (display, 1, False, CurrentTime);
-    sync();
+    click (w, x, y);
 }
 
 unsigned Desktop::keycodeFor (unsigned long keysym, bool& needsShift) const
