@@ -174,8 +174,9 @@ TEST_F (EditorEndToEnd, F9HeldDownTogglesTheSetupWindowOnce)
     EXPECT_EQ (desktop().boundsOf (setup).width, kSetupWidth);
 
     // One key press sent to the main window by another client (as tools that type into a window
-    // do) toggles once as well.
-    desktop().sendSyntheticKey (mainWindow(), "F9");
+    // do) toggles once as well. The Setup button closes the window first: once that shows, the
+    // editor has taken in the key's release too.
+    desktop().click (mainWindow(), kSetupButtonX, kSetupButtonY);
     EXPECT_TRUE (desktop().waitForNoWindow (kSetupTitle, kLong));
     ASSERT_TRUE (nextKeepAlive());
     desktop().sendSyntheticKey (mainWindow(), "F9");
