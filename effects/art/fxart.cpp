@@ -1,5 +1,7 @@
 #include "effects/art/fxart.h"
 
+#include "effects/art/panelart.h"
+
 #include "widgets/look/widgetcolours.h"
 #include "widgets/look/widgetfonts.h"
 
@@ -277,8 +279,22 @@ juce::Image draw (const Picture& p)
             g.setFont (arialFont (14.0f, true));
             g.drawText (p.text != nullptr ? p.text : "", image.getBounds(), juce::Justification::centred, false);
             break;
+        case Shape::vuMeter:
+        case Shape::textStrip:
+        case Shape::delayMode:
+            for (int i = 0; i < frames; ++i)
+                drawPanelFrame (g, p, FxArt::frameArea (p, i).toFloat(), i);
+            break;
     }
     return image;
+}
+
+juce::Rectangle<int> frameArea (const Picture& p, int frame)
+{
+    const int frames = juce::jmax (1, p.frames);
+    if (p.shape == Shape::textStrip && (p.tone & textStripStacked) != 0)
+        return { 0, frame * (p.height / frames), p.width, p.height / frames };
+    return { frame * (p.width / frames), 0, p.width / frames, p.height };
 }
 
 juce::Image get (const Picture& p)

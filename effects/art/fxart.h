@@ -23,6 +23,16 @@ enum class Shape : unsigned char
     power,       // insert and return on buttons: tone 0 off, 1 on
     label,       // a small plate with the picture's text
     typeButton,  // a push button with the picture's text: tone 0 dark, 1 lit
+    vuMeter,     // film strip of a VU meter face, its needle from rest (frame 0) to full
+    textStrip,   // film strip of the texts of the picture's text split at "|"; tone: textStrip* bits
+    delayMode,   // film strip of the modes of a stereo delay: stereo, cross, mono
+};
+
+// Tone bits of a text strip.
+enum TextStrip : int
+{
+    textStripStacked = 1, // frames one below the other (else side by side)
+    textStripPlain = 2,   // plain text (else a plate)
 };
 
 // Lamp and knob tones.
@@ -51,6 +61,8 @@ struct Picture
 // The picture, from the image cache (drawn again when the cache has let it go).
 juce::Image get (const Picture& picture);
 juce::Image draw (const Picture& picture);
+// Where frame i of a film strip lies in its picture.
+juce::Rectangle<int> frameArea (const Picture& picture, int frame);
 
 // A text drawn into a background.
 struct Label

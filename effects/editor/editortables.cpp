@@ -3,6 +3,7 @@
 // panels give; editors of one family share a strip.
 
 #include "effects/editor/editors.h"
+#include "effects/editor/tablerows.h"
 
 #include "effects/editor/factory.h"
 #include "model/console/fxtable.h"
@@ -11,12 +12,7 @@
 
 namespace
 {
-using FxArt::Picture;
-using FxArt::Shape;
-using FxRow::Kind;
-
-// A knob strip of `frames` frames of w x h, side by side.
-constexpr Picture strip (int w, int h, int frames, int tone) { return { Shape::knob, w * frames, h, frames, tone }; }
+using namespace FxRows;
 
 // The knob strips. The pitch, plate and chamber editors share one; the reverse and gated reverbs
 // another; the two tap delays a third; the others have strips of their own.
@@ -34,40 +30,6 @@ constexpr Picture kMoodKnob = { Shape::knob, 2730, 43, 65, FxArt::blue };
 constexpr Picture kSonKnob = { Shape::knob, 2944, 46, 64, FxArt::amber };
 constexpr Picture kSubKnob = { Shape::knob, 2275, 35, 64, FxArt::green };
 constexpr Picture kSubRange = { Shape::rangeSwitch, 66, 37, 3 };
-
-FxControlRow knob (int leaf, int x, int y, Picture picture, unsigned flags = FxRow::none)
-{
-    return { Kind::knob, leaf, x, y, picture, {}, flags };
-}
-
-// count knobs on leaves first, first + 1, ... at x0 + step * i.
-void knobRow (std::vector<FxControlRow>& rows, int first, int count, int x0, int step, int y, Picture picture)
-{
-    for (int i = 0; i < count; ++i)
-        rows.push_back (knob (first + i, x0 + step * i, y, picture));
-}
-
-// Knobs on leaves first, first + 1, ... at the given x.
-void knobsAt (std::vector<FxControlRow>& rows, int first, std::initializer_list<int> xs, int y, Picture picture)
-{
-    for (int x : xs)
-        rows.push_back (knob (first++, x, y, picture));
-}
-
-// A toggle on a leaf, from two faces or from one two-frame strip (down.width 0).
-FxControlRow toggle (int leaf, int x, int y, Picture normal, Picture down = {}, unsigned flags = FxRow::none)
-{
-    return { Kind::toggle, leaf, x, y, normal, down, flags };
-}
-
-Picture lamp (int size, int tone) { return { Shape::lamp, size, size, 1, tone }; }
-
-FxEditorTable table (const char* name, std::vector<int> types, int width, int height, std::vector<FxControlRow> rows)
-{
-    FxEditorTable t { .name = name, .types = std::move (types), .backgroundWidth = width, .backgroundHeight = height };
-    t.controls = std::move (rows);
-    return t;
-}
 
 //==============================================================================
 // Knob editors.
@@ -343,16 +305,7 @@ const FxEditorTable kModdelay { .name = "Cfxmoddelay", .types = { 19 } };
 const FxEditorTable kStdelay { .name = "Cfxstdelay", .types = { 20 } };
 const FxEditorTable kGeq { .name = "Cfxgeq", .types = { 23, 24, 25, 26 } };
 const FxEditorTable kLimiter { .name = "Cfxlimiter", .types = { 30 } };
-const FxEditorTable kDenhancer { .name = "Cfxdenhancer", .types = { 32 } };
-const FxEditorTable kExciter { .name = "Cfxexciter", .types = { 33, 34 } };
-const FxEditorTable kRackamp { .name = "Cfxrackamp", .types = { 35, 36 } };
-const FxEditorTable kTubestage { .name = "Cfxtubestage", .types = { 37, 38 } };
 const FxEditorTable kDeesser { .name = "Cfxdeesser", .types = { 42, 43 } };
-const FxEditorTable kEq1qtec { .name = "Cfxeq1qtec", .types = { 44, 45 } };
-const FxEditorTable kEq5qtec { .name = "Cfxeq5qtec", .types = { 46, 47 } };
-const FxEditorTable kFaircomp { .name = "Cfxfaircomp", .types = { 48, 49, 50 } };
-const FxEditorTable kLeiscomp { .name = "Cfxleiscomp", .types = { 51, 52 } };
-const FxEditorTable kUlticomp { .name = "Cfxulticomp", .types = { 53, 54 } };
 const FxEditorTable kHalden { .name = "Cfxhalden", .types = { 56 } };
 const FxEditorTable kCombi { .name = "Cfxcombi", .types = { 59, 60 } };
 } // namespace
@@ -377,19 +330,10 @@ Cfxrotary::Cfxrotary() : FxTableEditor (kRotary) {}
 Cfxwavdesign::Cfxwavdesign() : FxTableEditor (kWavdesign) {}
 Cfxlimiter::Cfxlimiter() : FxTableEditor (kLimiter) {}
 Cfxenhancer::Cfxenhancer() : FxTableEditor (kEnhancer) {}
-Cfxdenhancer::Cfxdenhancer() : FxTableEditor (kDenhancer) {}
-Cfxexciter::Cfxexciter() : FxTableEditor (kExciter) {}
-Cfxrackamp::Cfxrackamp() : FxTableEditor (kRackamp) {}
-Cfxtubestage::Cfxtubestage() : FxTableEditor (kTubestage) {}
 Cfximager::Cfximager() : FxTableEditor (kImager) {}
 Cfxpan::Cfxpan() : FxTableEditor (kPan) {}
 Cfxmood::Cfxmood() : FxTableEditor (kMood) {}
 Cfxdeesser::Cfxdeesser() : FxTableEditor (kDeesser) {}
-Cfxeq1qtec::Cfxeq1qtec() : FxTableEditor (kEq1qtec) {}
-Cfxeq5qtec::Cfxeq5qtec() : FxTableEditor (kEq5qtec) {}
-Cfxfaircomp::Cfxfaircomp() : FxTableEditor (kFaircomp) {}
-Cfxleiscomp::Cfxleiscomp() : FxTableEditor (kLeiscomp) {}
-Cfxulticomp::Cfxulticomp() : FxTableEditor (kUlticomp) {}
 Cfxsonmax::Cfxsonmax() : FxTableEditor (kSonmax) {}
 Cfxhalden::Cfxhalden() : FxTableEditor (kHalden) {}
 Cfxsuboct::Cfxsuboct() : FxTableEditor (kSuboct) {}

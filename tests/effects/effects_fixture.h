@@ -129,6 +129,39 @@ protected:
     std::unique_ptr<Clocal> local;
     std::array<std::unique_ptr<Cchanfx>, 2> pages;
 };
+
+// The editors: both rack pages built, slots opened by keyword.
+class EditorsTest : public EffectsTest
+{
+protected:
+    void SetUp() override
+    {
+        EffectsTest::SetUp();
+        makePages();
+    }
+
+    // Sets the slot's type and opens (or rebuilds) its window; the slot's editor.
+    FxTableEditor& open (int slot, const std::string& keyword)
+    {
+        setType (slot, keyword);
+        toggleEffectWindow (slot, true);
+        deliver();
+        auto* editor = dynamic_cast<FxTableEditor*> (gEffectEditors[static_cast<size_t> (slot)].get());
+        EXPECT_NE (editor, nullptr);
+        return *editor;
+    }
+
+    static FxRotary& knobOf (FxTableEditor& e, int row) { return *static_cast<FxRotary*> (e.getControl (row)); }
+    static FxFader& faderOf (FxTableEditor& e, int row) { return *static_cast<FxFader*> (e.getControl (row)); }
+    static FxButton& buttonOf (FxTableEditor& e, int row) { return *static_cast<FxButton*> (e.getControl (row)); }
+
+    // The parameter number that row r is bound to, -1 for none.
+    int leafOf (FxTableEditor& e, int row)
+    {
+        const Cparam* leaf = e.getBoundLeaf (row);
+        return leaf != nullptr ? leaf->getIndex() / 256 : -1;
+    }
+};
 } // namespace fxtest
 
 namespace fxtest
