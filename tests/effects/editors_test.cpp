@@ -5,40 +5,9 @@
 
 namespace
 {
-using fxtest::EffectsTest;
 using fxtest::typeOf;
 
-class Editors : public EffectsTest
-{
-protected:
-    void SetUp() override
-    {
-        EffectsTest::SetUp();
-        makePages();
-    }
-
-    // Sets the slot's type and opens (or rebuilds) its window; the slot's editor.
-    FxTableEditor& open (int slot, const std::string& keyword)
-    {
-        setType (slot, keyword);
-        toggleEffectWindow (slot, true);
-        deliver();
-        auto* editor = dynamic_cast<FxTableEditor*> (gEffectEditors[static_cast<size_t> (slot)].get());
-        EXPECT_NE (editor, nullptr);
-        return *editor;
-    }
-
-    static FxRotary& knobOf (FxTableEditor& e, int row) { return *static_cast<FxRotary*> (e.getControl (row)); }
-    static FxFader& faderOf (FxTableEditor& e, int row) { return *static_cast<FxFader*> (e.getControl (row)); }
-    static FxButton& buttonOf (FxTableEditor& e, int row) { return *static_cast<FxButton*> (e.getControl (row)); }
-
-    // The parameter number that row r is bound to, -1 for none.
-    int leafOf (FxTableEditor& e, int row)
-    {
-        const Cparam* leaf = e.getBoundLeaf (row);
-        return leaf != nullptr ? leaf->getIndex() / 256 : -1;
-    }
-};
+using Editors = fxtest::EditorsTest;
 
 // "GATE" binds knobs 0-9; knobs 10 and 11 stay unbound and without size.
 TEST_F (Editors, GatedReverbBindsTenKnobs)
@@ -390,7 +359,9 @@ TEST_F (Editors, DimensionalChorusSwitches)
 TEST_F (Editors, Gallery)
 {
     for (const char* keyword : { "PIT", "WAVD", "IMG", "RVRS", "PAN", "GATE", "PLAT", "PIT2", "CRS", "FLNG", "PHAS", "CR/R", "FL/R", "D/RV",
-                                 "3TAP", "4TAP", "HALL", "CHAM", "ROOM", "RPLT", "AMBI", "ENH", "ROTA", "FILT", "SON", "SUB", "DIMC" })
+                                 "3TAP", "4TAP", "HALL", "CHAM", "ROOM", "RPLT", "AMBI", "ENH", "ROTA", "FILT", "SON", "SUB", "DIMC",
+                                 "EXC", "EXC2", "ENH2", "AMP", "AMP2", "DRV", "DRV2", "P1A", "P1A2", "PQ5", "PQ5S", "FAC", "FAC1M", "FAC2",
+                                 "LEC", "LEC2", "ULC", "ULC2" })
     {
         SCOPED_TRACE (keyword);
         setType (0, keyword);
