@@ -277,7 +277,8 @@ juce::Image draw (const Picture& p)
             drawButton (g, image.getBounds().toFloat(), p.tone != 0);
             g.setColour (p.tone != 0 ? Colour (0xff0b1b2e) : Colour (0xffb0b0b0));
             g.setFont (arialFont (14.0f, true));
-            g.drawText (p.text != nullptr ? p.text : "", image.getBounds(), juce::Justification::centred, false);
+            // A text wider than a small button is narrowed to fit it.
+            g.drawFittedText (p.text != nullptr ? p.text : "", image.getBounds().reduced (2, 0), juce::Justification::centred, 1, 0.6f);
             break;
         case Shape::vuMeter:
         case Shape::textStrip:
