@@ -4,6 +4,8 @@
 
 #include "effects/editor/tableeditor.h"
 
+#include <array>
+
 // Paged reverb: six faders per page (0, 1, 2, 3, 5).
 class Cfxhallrev : public FxTableEditor
 {
@@ -90,6 +92,11 @@ class Cfxdualfx : public FxTableEditor
 public:
     Cfxdualfx();
 };
+
+// The parameters of the modulation delay's knobs.
+extern const std::array<int, 10> kModDelayParamMap;
+// The parameter of fader i of the vintage reverb on page p: entry 4 x p + i.
+extern const std::array<int, 8> kVintageReverbParamMap;
 
 // Modulation delay (19).
 class Cfxmoddelay : public FxTableEditor

@@ -298,11 +298,6 @@ const FxEditorTable kDimc = []
 //==============================================================================
 // Editors whose panels are still to come: their background only.
 
-const FxEditorTable kVntroom { .name = "Cfxvntroom", .types = { 8 } };
-const FxEditorTable kVntrev { .name = "Cfxvntrev", .types = { 9 } };
-const FxEditorTable kDualfx { .name = "Cfxdualfx", .types = { 17, 18 } };
-const FxEditorTable kModdelay { .name = "Cfxmoddelay", .types = { 19 } };
-const FxEditorTable kStdelay { .name = "Cfxstdelay", .types = { 20 } };
 const FxEditorTable kGeq { .name = "Cfxgeq", .types = { 23, 24, 25, 26 } };
 const FxEditorTable kLimiter { .name = "Cfxlimiter", .types = { 30 } };
 const FxEditorTable kDeesser { .name = "Cfxdeesser", .types = { 42, 43 } };
@@ -314,15 +309,10 @@ Cfxhallrev::Cfxhallrev() : FxTableEditor (kHallrev) {}
 Cfxrevplate::Cfxrevplate() : FxTableEditor (kRevplate) {}
 Cfxrevgated::Cfxrevgated() : FxTableEditor (kRevgated) {}
 Cfxrevrevers::Cfxrevrevers() : FxTableEditor (kRevrevers) {}
-Cfxvntroom::Cfxvntroom() : FxTableEditor (kVntroom) {}
-Cfxvntrev::Cfxvntrev() : FxTableEditor (kVntrev) {}
 Cfxchorus::Cfxchorus() : FxTableEditor (kChorus) {}
 Cfxstpitch::Cfxstpitch() : FxTableEditor (kStpitch) {}
 Cfxdpitch::Cfxdpitch() : FxTableEditor (kDpitch) {}
 Cfxchamber::Cfxchamber() : FxTableEditor (kChamber) {}
-Cfxdualfx::Cfxdualfx() : FxTableEditor (kDualfx) {}
-Cfxmoddelay::Cfxmoddelay() : FxTableEditor (kModdelay) {}
-Cfxstdelay::Cfxstdelay() : FxTableEditor (kStdelay) {}
 Cfx3tapdelay::Cfx3tapdelay() : FxTableEditor (k3tapdelay) {}
 Cfx4tapdelay::Cfx4tapdelay() : FxTableEditor (k4tapdelay) {}
 Cfxgeq::Cfxgeq() : FxTableEditor (kGeq) {}

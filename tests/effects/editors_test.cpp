@@ -361,7 +361,7 @@ TEST_F (Editors, Gallery)
     for (const char* keyword : { "PIT", "WAVD", "IMG", "RVRS", "PAN", "GATE", "PLAT", "PIT2", "CRS", "FLNG", "PHAS", "CR/R", "FL/R", "D/RV",
                                  "3TAP", "4TAP", "HALL", "CHAM", "ROOM", "RPLT", "AMBI", "ENH", "ROTA", "FILT", "SON", "SUB", "DIMC",
                                  "EXC", "EXC2", "ENH2", "AMP", "AMP2", "DRV", "DRV2", "P1A", "P1A2", "PQ5", "PQ5S", "FAC", "FAC1M", "FAC2",
-                                 "LEC", "LEC2", "ULC", "ULC2" })
+                                 "LEC", "LEC2", "ULC", "ULC2", "D/CR", "D/FL", "MODD", "DLY", "VRM", "VREV" })
     {
         SCOPED_TRACE (keyword);
         setType (0, keyword);
