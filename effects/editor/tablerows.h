@@ -44,6 +44,37 @@ inline FxControlRow toggle (int leaf, int x, int y, Picture normal, Picture down
 
 inline Picture lamp (int size, int tone) { return { Shape::lamp, size, size, 1, tone }; }
 
+// A plain switch face of w x h, dark or lit.
+constexpr Picture face (int w, int h, bool lit) { return { Shape::button, w, h, 1, lit ? 1 : 0 }; }
+
+// A switch of w x h on a leaf: dark, lit while the leaf is 1 or more.
+inline FxControlRow onOff (int leaf, int x, int y, int w, int h, unsigned flags = FxRow::none)
+{
+    return toggle (leaf, x, y, face (w, h, false), face (w, h, true), flags);
+}
+
+// A caption of the background, w wide, with no control.
+inline FxControlRow caption (int x, int y, int w, const char* text)
+{
+    FxControlRow row { Kind::text, -1, x, y };
+    row.width = w;
+    row.height = 13;
+    row.caption = text;
+    return row;
+}
+
+// A display of its maker over the area, on a leaf (-1: none), made with the variant.
+inline FxControlRow display (int leaf, juce::Rectangle<int> area, FxDisplayMaker make, int variant, unsigned flags = FxRow::none)
+{
+    FxControlRow row { Kind::display, leaf, area.getX(), area.getY() };
+    row.width = area.getWidth();
+    row.height = area.getHeight();
+    row.make = make;
+    row.variant = variant;
+    row.flags = flags;
+    return row;
+}
+
 inline FxEditorTable table (const char* name, std::vector<int> types, int width, int height, std::vector<FxControlRow> rows)
 {
     FxEditorTable t { .name = name, .types = std::move (types), .backgroundWidth = width, .backgroundHeight = height };

@@ -23,12 +23,6 @@ constexpr Picture kUltimoNeedle = { Shape::vuMeter, 3264, 44, 32 };
 constexpr float kFairNeedleScale = 34.1333f;
 constexpr float kUltimoNeedleScale = 32.5f;
 
-Picture face (int w, int h, bool lit) { return { Shape::button, w, h, 1, lit ? 1 : 0 }; }
-FxControlRow onOff (int leaf, int x, int y, int w, int h, unsigned flags = FxRow::none)
-{
-    return toggle (leaf, x, y, face (w, h, false), face (w, h, true), flags);
-}
-
 FxControlRow pageButton (int x, int y, int w, int h, const char* normal, const char* down, int type)
 {
     FxControlRow row = toggle (FxLeaf::layer, x, y, { Shape::typeButton, w, h, 1, 0, normal }, { Shape::typeButton, w, h, 1, 1, down });
@@ -42,15 +36,6 @@ FxControlRow plate (int x, int y, int w, int h, const char* text, int type)
 {
     FxControlRow row { Kind::label, -1, x, y, { Shape::label, w, h, 1, 0, text } };
     row.types = FxRow::onlyFor ({ type });
-    return row;
-}
-
-FxControlRow caption (int x, int y, int w, const char* text)
-{
-    FxControlRow row { Kind::text, -1, x, y };
-    row.width = w;
-    row.height = 13;
-    row.caption = text;
     return row;
 }
 

@@ -20,7 +20,6 @@ constexpr Picture kQtecOn = { Shape::onSwitch, 56, 41, 2 };
 constexpr Picture kQtecTransf = { Shape::onSwitch, 102, 58, 2 };
 constexpr Picture kQtecPageLabel = { Shape::textStrip, 192, 32, 3, 0, "A|B|Stereo" };
 
-Picture face (int w, int h, bool lit) { return { Shape::button, w, h, 1, lit ? 1 : 0 }; }
 
 // The A/B button of a dual type: lit while side B is shown.
 FxControlRow abButton (int x, int y, int w, int h, unsigned long long types)
@@ -31,9 +30,6 @@ FxControlRow abButton (int x, int y, int w, int h, unsigned long long types)
     row.types = types;
     return row;
 }
-
-// A solo or cabinet switch of w x h.
-FxControlRow onOff (int leaf, int x, int y, int w, int h) { return toggle (leaf, x, y, face (w, h, false), face (w, h, true)); }
 
 FxEditorTable paged (FxEditorTable t, int perPage)
 {

@@ -18,13 +18,7 @@ constexpr Picture kReverbTypeLabel = { Shape::textStrip, 79, 48, 3, FxArt::textS
 
 FxControlRow readout (FxDisplayMaker make, int kind, int leaf, int x, int y, unsigned flags = FxRow::none)
 {
-    FxControlRow row { Kind::display, leaf, x, y };
-    row.width = 48;
-    row.height = 18;
-    row.make = make;
-    row.variant = kind;
-    row.flags = flags;
-    return row;
+    return display (leaf, { x, y, 48, 18 }, make, kind, flags);
 }
 
 std::unique_ptr<FxDisplay> green (int kind) { return std::make_unique<Cgreen7seg> (kind); }
@@ -49,14 +43,6 @@ FxControlRow textButton (int button, int x, int y, const char* text)
                    FxRow::noLabel);
 }
 
-FxControlRow caption (int x, int y, int w, const char* text)
-{
-    FxControlRow row { Kind::text, -1, x, y };
-    row.width = w;
-    row.height = 13;
-    row.caption = text;
-    return row;
-}
 } // namespace
 
 // The parameters of the modulation delay's knobs; Factor (1), Serial (7) and the reverb type (8)

@@ -11,26 +11,6 @@ namespace
 {
 using namespace FxRows;
 
-FxControlRow displayRow (int leaf, juce::Rectangle<int> area, FxDisplayMaker make, int variant, unsigned flags = FxRow::none)
-{
-    FxControlRow row { Kind::display, leaf, area.getX(), area.getY() };
-    row.width = area.getWidth();
-    row.height = area.getHeight();
-    row.make = make;
-    row.variant = variant;
-    row.flags = flags;
-    return row;
-}
-
-FxControlRow caption (int x, int y, int w, const char* text)
-{
-    FxControlRow row { Kind::text, -1, x, y };
-    row.width = w;
-    row.height = 13;
-    row.caption = text;
-    return row;
-}
-
 std::unique_ptr<FxDisplay> valueReadout (int kind) { return std::make_unique<Cval7seg> (kind); }
 std::unique_ptr<FxDisplay> roomMeter (int meter) { return std::make_unique<Cvntroommtr> (meter); }
 std::unique_ptr<FxDisplay> ledColumn (int column) { return std::make_unique<VintageLedColumn> (column); }
@@ -46,11 +26,11 @@ const FxEditorTable kVntroom = []
     {
         const int kind = order[i];
         const int x = i < 4 ? 181 : i < 8 ? 463 : 605;
-        rows.push_back (displayRow (kind, { x, 20 + 47 * (i % 4), 120, 22 }, valueReadout, kind));
+        rows.push_back (display (kind, { x, 20 + 47 * (i % 4), 120, 22 }, valueReadout, kind));
     }
     const int meterX[4] = { 53, 72, 104, 123 };
     for (int j = 0; j < 4; ++j)
-        rows.push_back (displayRow (-1, { meterX[j], 44, 15, 140 }, roomMeter, j, FxRow::noLabel));
+        rows.push_back (display (-1, { meterX[j], 44, 15, 140 }, roomMeter, j, FxRow::noLabel));
     rows.push_back (caption (44, 188, 56, "IN"));
     rows.push_back (caption (95, 188, 56, "OUT"));
     rows.push_back (caption (44, 24, 120, "LEVEL"));
@@ -96,14 +76,14 @@ const FxEditorTable kVntrev = []
     };
     for (int c = 0; c < 8; ++c)
     {
-        FxControlRow row = displayRow (columns[c].leaf, columns[c].area, ledColumn, c, FxRow::fixed | FxRow::labelAbove);
+        FxControlRow row = display (columns[c].leaf, columns[c].area, ledColumn, c, FxRow::fixed | FxRow::labelAbove);
         row.caption = columns[c].caption;
         if (c < 2)
             row.flags = FxRow::fixed | FxRow::noLabel;
         rows.push_back (row);
     }
     for (int k = 0; k < 3; ++k)
-        rows.push_back (displayRow (-1, { 37, 60 + 12 * k, 11, 11 }, inputLed, k, FxRow::noLabel));
+        rows.push_back (display (-1, { 37, 60 + 12 * k, 11, 11 }, inputLed, k, FxRow::noLabel));
     rows.push_back (fixedSwitch (3, 37, 37, kSwitchOff, kSwitchOn, "VINTAGE"));
     rows.push_back (fixedSwitch (4, 37, 119, kSwitchOff, kSwitchOn, "REAR"));
     rows.push_back (fixedSwitch (4, 37, 107, kSwitchOn, kSwitchOff, "FRONT"));
