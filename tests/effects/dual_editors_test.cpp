@@ -236,6 +236,9 @@ TEST_F (DualEditors, VuNeedleFromMeterSet14)
     gainReduction (3, 1, 0.7f);
     EXPECT_EQ (vu.getValue(), 21);
     EXPECT_EQ (needle.getFrame(), 21);
+    gainReduction (3, 1, 0.25f); // 1 + trunc(8.53)
+    EXPECT_EQ (vu.getValue(), 9);
+    fxtest::saveToGallery (e, "editor-fac2-needle");
     gainReduction (3, 0, 0.3f); // the value of side A
     EXPECT_EQ (vu.getValue(), 1);
 

@@ -327,6 +327,12 @@ TEST_F (ReadoutEditors, VintageReverbInputAndSwitches)
     EXPECT_TRUE (displayOf<VintageInputLed> (e, 14).isLit());
     meterSet9 (2, { 0.1f, 0.95f, 0.0f, 0.0f });
     EXPECT_TRUE (displayOf<VintageInputLed> (e, 12).isLit());
+    // A page change binds the editor again: the LEDs go dark until the next set.
+    fxlayer (2).setValue (1);
+    deliver();
+    EXPECT_FALSE (displayOf<VintageInputLed> (e, 12).isLit());
+    fxlayer (2).setValue (0);
+    deliver();
 
     ASSERT_EQ (param (2, 4).getValue(), 0);
     EXPECT_EQ (leafOf (e, 16), 4);

@@ -83,6 +83,15 @@ void VintageLedColumn::refresh()
 //==============================================================================
 VintageInputLed::VintageInputLed (int w) : which (w) { setInterceptsMouseClicks (false, false); }
 
+void VintageInputLed::bind (Cparam*)
+{
+    if (lit)
+    {
+        lit = false;
+        repaint();
+    }
+}
+
 void VintageInputLed::meters (const Cmessage& record, int slot)
 {
     const float* words = meterWords (record, 9);

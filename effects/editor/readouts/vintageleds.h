@@ -52,7 +52,8 @@ class VintageInputLed : public FxDisplay
 public:
     explicit VintageInputLed (int which);
 
-    void bind (Cparam*) override {}
+    // Binding the editor switches the LED off until the next meter set.
+    void bind (Cparam*) override;
     void refresh() override {}
     void meters (const Cmessage& record, int slot) override;
     bool isLit() const { return lit; }
