@@ -114,7 +114,7 @@ MainContentComponent::MainContentComponent (juce::DocumentWindow* window) : main
         tab->setButtonText (prefs.banks[static_cast<size_t> (i)]->name->getString());
     }
 
-    channelSection = std::make_unique<ChannelSection>();
+    channelSection = std::make_unique<ChannelSection> (*this);
     addAndMakeVisible (*channelSection);
     viewport = std::make_unique<MainContentViewport> (*this);
     addAndMakeVisible (*viewport);
@@ -385,6 +385,12 @@ void MainContentComponent::buttonClicked (juce::Button* button)
 }
 
 void MainContentComponent::changeListenerCallback (juce::ChangeBroadcaster*) { repaint(); }
+
+void MainContentComponent::bringWidthButtonToFront()
+{
+    if (widthButton != nullptr)
+        widthButton->toFront (true);
+}
 
 //==============================================================================
 void MainContentComponent::resized()
