@@ -120,7 +120,7 @@ MainContentComponent::MainContentComponent (juce::DocumentWindow* window) : main
     addAndMakeVisible (*viewport);
     mainSection = std::make_unique<MainSection> (*this);
     addAndMakeVisible (*mainSection);
-    faderSection = std::make_unique<FaderSection>();
+    faderSection = std::make_unique<FaderSection> (*this);
     mainSection->setAlwaysOnTop (true);
 
     widthButton = std::make_unique<iButton>();

@@ -197,6 +197,50 @@ juce::Image drawLink (bool toRight)
     return image;
 }
 
+// The small switches of the mixer strip: a rounded key with its symbol, lit in its own colour
+// when pressed (insert green, polarity blue, phantom power red).
+juce::Image drawStripButton (MixerPictures::StripButton which, bool pressed)
+{
+    using B = MixerPictures::StripButton;
+    const int w = which == B::phantom ? 15 : 14;
+    juce::Image image (juce::Image::ARGB, w, 14, true);
+    juce::Graphics g (image);
+    const juce::uint32 lit = which == B::insert ? 0xff2fbf4f : which == B::polarity ? 0xff63a9ff : 0xfffb3333;
+    const juce::Rectangle<float> face (0.5f, 0.5f, static_cast<float> (w) - 1.0f, 13.0f);
+    g.setColour (Colour (pressed ? lit : 0xff3e3e3e));
+    g.fillRoundedRectangle (face, 2.0f);
+    g.setColour (Colour (0xff5e5e5e));
+    g.drawRoundedRectangle (face, 2.0f, 1.0f);
+    const Colour symbol (pressed ? 0xff111111 : 0xffbdbbba);
+    g.setColour (symbol);
+    switch (which)
+    {
+        case B::insert:
+        {
+            // A loop out of the signal line and back into it.
+            juce::Path loop;
+            loop.startNewSubPath (2.5f, 9.5f);
+            loop.lineTo (4.5f, 9.5f);
+            loop.lineTo (4.5f, 4.0f);
+            loop.lineTo (9.5f, 4.0f);
+            loop.lineTo (9.5f, 9.5f);
+            loop.lineTo (11.5f, 9.5f);
+            stroke (g, loop, 1.3f);
+            break;
+        }
+        case B::polarity:
+            // The phase symbol: a circle struck through.
+            g.drawEllipse (3.5f, 3.5f, 7.0f, 7.0f, 1.2f);
+            g.drawLine (3.0f, 11.0f, 11.0f, 3.0f, 1.2f);
+            break;
+        case B::phantom:
+            g.setFont (arialFont (9.0f, true));
+            g.drawText ("48", juce::Rectangle<float> (0.0f, 1.0f, 15.0f, 12.0f), juce::Justification::centred, false);
+            break;
+    }
+    return image;
+}
+
 enum Key : int
 {
     kTabNormal = 0, // + tab
@@ -205,6 +249,7 @@ enum Key : int
     kSendOnPressed,
     kLinkToRight,
     kLinkToLeft,
+    kStripButtons = 48, // + 2 x button + pressed
 };
 
 juce::Image cached (int key, const std::function<juce::Image()>& draw)
@@ -231,4 +276,9 @@ juce::Image sendOnNormal() { return cached (kSendOnNormal, [] { return drawSendO
 juce::Image sendOnPressed() { return cached (kSendOnPressed, [] { return drawSendOn (true); }); }
 juce::Image linkToRight() { return cached (kLinkToRight, [] { return drawLink (true); }); }
 juce::Image linkToLeft() { return cached (kLinkToLeft, [] { return drawLink (false); }); }
+
+juce::Image stripButton (StripButton which, bool pressed)
+{
+    return cached (kStripButtons + 2 * static_cast<int> (which) + (pressed ? 1 : 0), [=] { return drawStripButton (which, pressed); });
+}
 } // namespace MixerPictures

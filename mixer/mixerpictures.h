@@ -2,7 +2,8 @@
 // The mixer's own pictures, drawn by code at their pixel sizes and kept in the framework's image
 // cache: the channel section's ten tab icons (36 x 36, normal and lit), the channel strip's
 // send-on button (24 x 24, normal and pressed) and its two stereo-link symbols (14 x 13, one per
-// side of a pair).
+// side of a pair), and the mixer strip's insert and polarity (14 x 14) and phantom power
+// (15 x 14) buttons, normal and pressed.
 
 #include <juce_graphics/juce_graphics.h>
 
@@ -19,4 +20,12 @@ juce::Image sendOnPressed();
 // and pointing at its partner on the right, and of the second strip, pointing left.
 juce::Image linkToRight();
 juce::Image linkToLeft();
+
+enum class StripButton
+{
+    insert,
+    polarity,
+    phantom
+};
+juce::Image stripButton (StripButton which, bool pressed);
 } // namespace MixerPictures

@@ -182,6 +182,7 @@ void ChannelStrip::setChannel (int x)
         showDcaLamps (true);
 
     updateMuteStyle();
+    showSelection();
     if (x >= Croot::kFirstBus)
         repaint();
 }
@@ -285,9 +286,9 @@ void ChannelStrip::showSelection()
 {
     // Only the strips whose selection changed have anything to redraw.
     const bool nowSelected = strips::selectedStrip() == strip;
-    if (nowSelected == selected && valueBox.findColour (juce::TextEditor::textColourId) == Colour (selected ? kAccent : kText))
+    if (nowSelected == selectionShown)
         return;
-    selected = nowSelected;
+    selected = selectionShown = nowSelected;
     valueBox.setColour (juce::TextEditor::textColourId, Colour (selected ? kAccent : kText));
     // A new text colour applies to text set after it.
     valueBox.setText ("", juce::sendNotification);

@@ -86,6 +86,7 @@ private:
     int strip;
     int busMaster;
     bool selected = false;
+    bool selectionShown = false; // whether the value box shows the selected colour
     bool mutedByGroup = false;
     bool ownFader = true; // the last binding showed the strip's own fader and mute
     Cparam* soloLeaf = nullptr;

@@ -35,12 +35,16 @@ using Trees = selectortest::Trees;
 // Records what a section asks of its owner.
 struct RecordingOwner : MixerOwner
 {
+    ChannelSection* getChannelSectionOrNull() override { return channelSection; }
+    FaderSection* getFaderSectionOrNull() override { return faderSection; }
     void subscribeMeterSet (int set) override { subscribed.push_back (set); }
     void bringWidthButtonToFront() override { ++widthButtonFronts; }
     void bringOwnerToFront() override { ++ownerFronts; }
     void repaintOwner() override { ++ownerRepaints; }
     void refreshRtaOnGeqEditor() override { ++analyserRefreshes; }
 
+    ChannelSection* channelSection = nullptr;
+    FaderSection* faderSection = nullptr;
     std::vector<int> subscribed;
     int widthButtonFronts = 0, ownerFronts = 0, ownerRepaints = 0, analyserRefreshes = 0;
 };
