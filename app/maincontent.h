@@ -16,6 +16,7 @@
 #include "mixer/channelsection.h"
 #include "mixer/fadersection.h"
 #include "model/queue/cmessagequeue.h"
+#include "routing/meters/mainsolometer.h"
 #include "setup/midi/midicom.h"
 #include "widgets/controls/xbutton.h"
 #include "widgets/frame/xviewport.h"

@@ -95,9 +95,3 @@ RtaModule::RtaModule (MainContentComponent& ownerComponent) : owner (ownerCompon
     setName ("RtaModule");
     registration = recordReceivers().add (RecordReceivers::rtaModule, [this] (const Cmessage& record) { handleMessage (record); });
 }
-
-MainSoloMeter::MainSoloMeter()
-{
-    setName ("MainSoloMeter");
-    registration = recordReceivers().add (RecordReceivers::mainSoloMeter, [this] (const Cmessage& record) { handleMessage (record); });
-}

@@ -1,7 +1,7 @@
 #pragma once
 // The module components that the module windows show, and the pages of other areas that the
-// main content component creates once and hands every change record: the user-assign sets, the
-// analyser and the main meter. Each has its final class, name and record handler. The Setup
+// main content component creates once and hands every change record: the user-assign sets and
+// the analyser (the main meter is routing/'s). Each has its final class, name and record handler. The Setup
 // module shows the connection page; the other modules' pages are added by their own work.
 
 #include "model/queue/cmessage.h"
@@ -114,16 +114,5 @@ public:
 
 private:
     [[maybe_unused]] MainContentComponent& owner;
-    RecordReceivers::Registration registration;
-};
-
-// The main meter: three level meters.
-class MainSoloMeter : public juce::Component
-{
-public:
-    MainSoloMeter();
-    void handleMessage (const Cmessage&) {}
-
-private:
     RecordReceivers::Registration registration;
 };
