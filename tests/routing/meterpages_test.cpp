@@ -142,10 +142,12 @@ TEST_F (MeterPages, EachPageTakesOnlyItsOwnSetWordIOnMeterI)
         for (int i = 0; i < page->getNumMeters(); ++i)
             ASSERT_EQ (page->getMeter (i).getHeld (0), kMeterScaleBottoms[page->getMeter (i).getKind()]) << "meter " << i;
 
+        ASSERT_TRUE (MeterConnection::isConnected());
         EXPECT_FALSE (page->handleMessage (buffer.record (page->getSet())));
         for (int i = 0; i < page->getNumMeters(); ++i)
         {
             const int kind = page->getMeter (i).getKind();
+            EXPECT_NE (page->getMeter (i).getHeld (0), kMeterScaleBottoms[kind]) << "meter " << i;
             EXPECT_EQ (page->getMeter (i).getHeld (0), shownAfter (kind, buffer.words[static_cast<size_t> (i)])) << "meter " << i;
         }
     }
@@ -222,7 +224,8 @@ TEST_F (MeterPages, NumbersTurnRedWhileTheirStripIsMuted)
         muteOf (c.strip).setValue (1);
         records.pump();
         for (auto& page : pages)
-            EXPECT_TRUE (redNumbers (*page).empty());
+            for (const MeterText& n : page->getTable().numbers)
+                EXPECT_FALSE (MeterPage::isMuted (n)) << n.text;
     }
 }
 

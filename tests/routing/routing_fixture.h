@@ -1,70 +1,18 @@
 #pragma once
-// Shared pieces of the routing page tests: both trees, a change sink whose records the test hands
-// to the receivers of the run when it pumps (in posting order, as the change queue would), meter
-// records made from a buffer, the meters' connected flag, and the gallery folder
+// Shared pieces of the routing page tests: the page rig (trees, the record pump, the simulator),
+// meter records made from a buffer, the meters' connected flag, and the gallery folder
 // <build>/gallery/routing.
 
-#include "link/consolelink.h"
-#include "link/discovery.h"
 #include "link/metersets.h"
-#include "tests/link/session_support.h"
-#include "tools/consolesim/consolesim.h"
-#include "model/console/clocal.h"
-#include "model/console/croot.h"
-#include "model/queue/receivers.h"
-#include "tests/model/scripted_dialogs.h"
-#include "tests/widgets/widget_fixture.h"
+#include "tests/pages/page_rig.h"
 #include "widgets/controls/xmeter.h"
-
-#include <gtest/gtest.h>
 
 #include <array>
 #include <cstring>
-#include <deque>
-#include <functional>
-#include <memory>
-#include <vector>
 
 namespace routingtest
 {
-// Keeps every posted record until the test pumps; then hands each to the receivers of the run
-// and to the test's own handler, 'I' shown as 'N' like the change queue does. Records posted
-// while pumping are handed on in the same pump, after those already waiting.
-class RecordPump : public ChangeSink
-{
-public:
-    RecordPump() { setChangeSink (this); }
-    ~RecordPump() override { setChangeSink (nullptr); }
-
-    void post (const Cmessage& record, bool) override { waiting.push_back (record); }
-
-    void pump()
-    {
-        while (! waiting.empty())
-        {
-            Cmessage record = waiting.front();
-            waiting.pop_front();
-            if (record.kind == 'I')
-                record.kind = 'N';
-            deliver (record);
-        }
-    }
-
-    void deliver (const Cmessage& record)
-    {
-        recordReceivers().deliver (record);
-        if (handler)
-            handler (record);
-    }
-
-    void discard() { waiting.clear(); }
-    size_t waitingCount() const { return waiting.size(); }
-
-    std::function<void (const Cmessage&)> handler;
-
-private:
-    std::deque<Cmessage> waiting;
-};
+using pagerig::RecordPump;
 
 // The meters' view of the connection, set by the tests.
 inline bool& metersConnected()
@@ -89,102 +37,44 @@ struct MeterBuffer
     }
 };
 
-inline juce::File galleryFolder()
+inline void saveGalleryPicture (juce::Component& c, const juce::String& name) { pagerig::saveGalleryPicture (c, "routing", name); }
+
+// The meters count as connected (else every meter parks at its bottom).
+inline void connectMeters (bool connected)
 {
-    const juce::File exe = juce::File::getSpecialLocation (juce::File::currentExecutableFile);
-    juce::File folder = exe.getParentDirectory().getParentDirectory().getChildFile ("gallery").getChildFile ("routing");
-    folder.createDirectory();
-    return folder;
+    metersConnected() = connected;
+    MeterConnection::setSource (connected ? [] { return metersConnected(); } : static_cast<MeterConnection::Source> (nullptr));
 }
 
-inline void saveGalleryPicture (juce::Component& c, const juce::String& name)
-{
-    const juce::Image image = widgettest::paintImage (c);
-    const juce::File file = galleryFolder().getChildFile (name + ".png");
-    file.deleteFile();
-    {
-        juce::FileOutputStream out (file);
-        ASSERT_TRUE (out.openedOk());
-        juce::PNGImageFormat png;
-        ASSERT_TRUE (png.writeImageToStream (image, out));
-    }
-    EXPECT_GT (file.getSize(), 1000) << name;
-}
-
-// Both trees, the pump and the meters' connected flag.
-class TreeRig : public ::testing::Test
+class TreeRig : public pagerig::TreeRig
 {
 protected:
     void SetUp() override
     {
-        root = buildConsoleTree();
-        local = buildLocalTree();
-        metersConnected() = true;
-        MeterConnection::setSource ([] { return metersConnected(); });
-        records.discard();
+        pagerig::TreeRig::SetUp();
+        connectMeters (true);
     }
 
     void TearDown() override
     {
-        MeterConnection::setSource (nullptr);
-        metersConnected() = false;
-        records.discard();
-        local.reset();
-        root.reset();
+        connectMeters (false);
+        pagerig::TreeRig::TearDown();
     }
-
-    Cparam& leaf (const char* path) { return *findParam (*root, path); }
-
-    ScriptedDialogs dialogs;
-    RecordPump records;
-    std::unique_ptr<Croot> root;
-    std::unique_ptr<Clocal> local;
 };
-// The trees with the link aimed at a console simulator on a free loopback address, connected.
-// Pages send through the link of the run as in the editor.
-class SimRig : public TreeRig
+
+class SimRig : public pagerig::SimRig
 {
 protected:
     void SetUp() override
     {
-        TreeRig::SetUp();
-        ASSERT_TRUE (sim.startOnFreeLoopbackAddress());
-        link = std::make_unique<ConsoleLink> (nullptr);
-        setConsoleAddress (sim.getAddress());
-        ASSERT_TRUE (link->com.getUdpConnection()->hasSocket());
-        link->com.setConnected (true);
+        pagerig::SimRig::SetUp();
+        connectMeters (true);
     }
 
     void TearDown() override
     {
-        link.reset();
-        sim.stop();
-        TreeRig::TearDown();
+        connectMeters (false);
+        pagerig::SimRig::TearDown();
     }
-
-    // Every datagram sent before has reached the simulator once this returns (they arrive in
-    // order); then what arrived, without the markers, as "address ,tags args...".
-    std::vector<std::string> takeReceived()
-    {
-        const std::string marker = "/flush" + std::to_string (++flushes);
-        EXPECT_TRUE (link->com.sendAddressOnly (marker.c_str()));
-        EXPECT_TRUE (sim.waitForReceived (marker, 1, 3000));
-        std::vector<std::string> out;
-        for (const auto& r : sim.received())
-        {
-            if (r.address.rfind ("/flush", 0) == 0)
-                continue;
-            std::string d = r.address + " ," + r.typeTags;
-            for (const auto& a : linktest::argumentsOf (r.bytes))
-                d += " " + (a.tag == 's' ? a.s : a.tag == 'f' ? std::to_string (a.f) : std::to_string (a.i));
-            out.push_back (d);
-        }
-        sim.clearReceived();
-        return out;
-    }
-
-    consolesim::ConsoleSim sim;
-    std::unique_ptr<ConsoleLink> link;
-    int flushes = 0;
 };
 } // namespace routingtest

@@ -45,13 +45,6 @@ protected:
     Crtaprefs& p() { return *root->prefs->rta; }
     Cstate& st() { return *root->stat; }
 
-    // Sets leaves as the user or the console would and lets the page see the records.
-    void set (Cparam* leaf, int step)
-    {
-        leaf->setValue (step);
-        records.pump();
-    }
-
     // Images of a scale with its labels.
     static juce::Image scalePicture (FaderScale& scale) { return widgettest::paintImage (scale); }
 
