@@ -55,6 +55,16 @@ public:
 
     void discard() { waiting.clear(); }
 
+    // Hands every record to the page too, while it exists (a page its module would feed).
+    template <typename Page>
+    void feed (std::unique_ptr<Page>& page)
+    {
+        handler = [&page] (const Cmessage& r) {
+            if (page != nullptr)
+                page->handleMessage (r);
+        };
+    }
+
     std::function<void (const Cmessage&)> handler;
 
 private:

@@ -18,6 +18,9 @@ public:
     virtual void setMainWindowTitle (const juce::String& /*title*/) {}
     // Gives the analyser window, when it exists, the size of the analyser's compact mode.
     virtual void updateRtaWindowLayout() {}
+    // Gives every open module window its standard size (the Recorder window follows its
+    // compact mode).
+    virtual void resetWindowSizes() {}
 };
 
 // The installed services (a do-nothing stand-in until one is installed).
