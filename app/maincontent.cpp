@@ -170,7 +170,7 @@ MainContentComponent::MainContentComponent (juce::DocumentWindow* window) : main
         userAssigns[static_cast<size_t> (set)] = std::make_unique<UserAssigns> (set);
     recorderModule = std::make_unique<RecorderModule> (*this);
     meterModule = std::make_unique<MeterModule>();
-    rtaModule = std::make_unique<RtaModule> (*this);
+    rtaModule = std::make_unique<RtaModule> (this);
     mainSoloMeter = std::make_unique<MainSoloMeter>();
 
     faderSection->showBank();

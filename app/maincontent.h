@@ -17,6 +17,8 @@
 #include "mixer/fadersection.h"
 #include "mixer/mixerowner.h"
 #include "model/queue/cmessagequeue.h"
+#include "routing/meters/mainsolometer.h"
+#include "routing/rta/rtamodule.h"
 #include "setup/midi/midicom.h"
 #include "widgets/controls/xbutton.h"
 #include "widgets/frame/xviewport.h"
