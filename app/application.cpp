@@ -85,6 +85,8 @@ public:
             if (auto* window = app->getMainWindow())
                 window->setName (title);
     }
+
+    void resetWindowSizes() override { ::resetWindowSizes(); }
 };
 
 ApplicationFrameServices applicationFrameServices;

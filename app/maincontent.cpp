@@ -114,13 +114,13 @@ MainContentComponent::MainContentComponent (juce::DocumentWindow* window) : main
         tab->setButtonText (prefs.banks[static_cast<size_t> (i)]->name->getString());
     }
 
-    channelSection = std::make_unique<ChannelSection>();
+    channelSection = std::make_unique<ChannelSection> (*this);
     addAndMakeVisible (*channelSection);
     viewport = std::make_unique<MainContentViewport> (*this);
     addAndMakeVisible (*viewport);
     mainSection = std::make_unique<MainSection> (*this);
     addAndMakeVisible (*mainSection);
-    faderSection = std::make_unique<FaderSection>();
+    faderSection = std::make_unique<FaderSection> (*this);
     mainSection->setAlwaysOnTop (true);
 
     widthButton = std::make_unique<iButton>();
@@ -170,7 +170,7 @@ MainContentComponent::MainContentComponent (juce::DocumentWindow* window) : main
         userAssigns[static_cast<size_t> (set)] = std::make_unique<UserAssigns> (set);
     recorderModule = std::make_unique<RecorderModule> (*this);
     meterModule = std::make_unique<MeterModule>();
-    rtaModule = std::make_unique<RtaModule> (*this);
+    rtaModule = std::make_unique<RtaModule> (this);
     mainSoloMeter = std::make_unique<MainSoloMeter>();
 
     faderSection->showBank();
@@ -385,6 +385,12 @@ void MainContentComponent::buttonClicked (juce::Button* button)
 }
 
 void MainContentComponent::changeListenerCallback (juce::ChangeBroadcaster*) { repaint(); }
+
+void MainContentComponent::bringWidthButtonToFront()
+{
+    if (widthButton != nullptr)
+        widthButton->toFront (true);
+}
 
 //==============================================================================
 void MainContentComponent::resized()

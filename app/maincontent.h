@@ -15,7 +15,10 @@
 #include "link/page/connectpage.h"
 #include "mixer/channelsection.h"
 #include "mixer/fadersection.h"
+#include "mixer/mixerowner.h"
 #include "model/queue/cmessagequeue.h"
+#include "routing/meters/mainsolometer.h"
+#include "routing/rta/rtamodule.h"
 #include "setup/midi/midicom.h"
 #include "widgets/controls/xbutton.h"
 #include "widgets/frame/xviewport.h"
@@ -56,7 +59,8 @@ class MainContentComponent : public juce::Component,
                              public juce::ChangeListener,
                              public juce::MessageListener,
                              public juce::Button::Listener,
-                             public juce::ApplicationCommandTarget
+                             public juce::ApplicationCommandTarget,
+                             public MixerOwner
 {
 public:
     static constexpr int kWidth = 1172, kHeight = 712;
@@ -81,6 +85,13 @@ public:
     void changeListenerCallback (juce::ChangeBroadcaster*) override;
     void handleMessage (const juce::Message&) override;
     void buttonClicked (juce::Button*) override;
+
+    // What the mixer's sections and pages reach of their owner.
+    ChannelSection* getChannelSectionOrNull() override { return channelSection.get(); }
+    FaderSection* getFaderSectionOrNull() override { return faderSection.get(); }
+    void bringWidthButtonToFront() override;
+    void bringOwnerToFront() override { toFront (true); }
+    void repaintOwner() override { repaint(); }
 
     juce::ApplicationCommandTarget* getNextCommandTarget() override;
     void getAllCommands (juce::Array<juce::CommandID>&) override;

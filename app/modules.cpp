@@ -89,15 +89,3 @@ UserAssigns::UserAssigns (int assignSet) : set (assignSet)
     setName ("UserAssigns");
     registration = recordReceivers().add (RecordReceivers::userAssigns, [this] (const Cmessage& record) { handleMessage (record); });
 }
-
-RtaModule::RtaModule (MainContentComponent& ownerComponent) : owner (ownerComponent)
-{
-    setName ("RtaModule");
-    registration = recordReceivers().add (RecordReceivers::rtaModule, [this] (const Cmessage& record) { handleMessage (record); });
-}
-
-MainSoloMeter::MainSoloMeter()
-{
-    setName ("MainSoloMeter");
-    registration = recordReceivers().add (RecordReceivers::mainSoloMeter, [this] (const Cmessage& record) { handleMessage (record); });
-}

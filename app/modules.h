@@ -1,8 +1,8 @@
 #pragma once
-// The module components that the module windows show, and the pages of other areas that the
-// main content component creates once and hands every change record: the user-assign sets, the
-// analyser and the main meter. Each has its final class, name and record handler. The Setup
-// module shows the connection page; the other modules' pages are added by their own work.
+// The module components that the module windows show, and the user-assign pages that the main
+// content component creates once and hands every change record (the analyser page and the main
+// meter are routing/'s). Each has its final class, name and record handler. The Setup module
+// shows the connection page; the other modules' pages are added by their own work.
 
 #include "model/queue/cmessage.h"
 #include "widgets/frame/modulecomponent.h"
@@ -100,30 +100,5 @@ public:
 
 private:
     const int set;
-    RecordReceivers::Registration registration;
-};
-
-// The analyser page.
-class RtaModule : public juce::Component
-{
-public:
-    explicit RtaModule (MainContentComponent& owner);
-    void handleMessage (const Cmessage&) {}
-    // Called each time the analyser window is shown.
-    void start() {}
-
-private:
-    [[maybe_unused]] MainContentComponent& owner;
-    RecordReceivers::Registration registration;
-};
-
-// The main meter: three level meters.
-class MainSoloMeter : public juce::Component
-{
-public:
-    MainSoloMeter();
-    void handleMessage (const Cmessage&) {}
-
-private:
     RecordReceivers::Registration registration;
 };

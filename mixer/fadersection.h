@@ -1,29 +1,65 @@
 #pragma once
-// The fader section: the strips of the active fader layer, side by side inside the main window's
-// drag-scrolling viewport.
+// The fader section: the main window's mixing surface inside its drag-scrolling viewport. 80
+// columns, one per strip index, each a mixer strip above a channel strip, created once; the active
+// fader layer decides which columns show and in which order. It routes the change records and the
+// meter sets of the strips to them.
 
+#include "mixer/mixerowner.h"
+#include "mixer/strips/channelstrip.h"
+#include "mixer/strips/mixerstrip.h"
 #include "model/queue/cmessage.h"
 #include "model/queue/receivers.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
+
+#include <array>
+#include <memory>
+
+class Cuserbank;
+
+// The strips of one set of 80 columns (the fader section's, a user section's): the change records
+// and meter sets they share.
+namespace StripColumns
+{
+// Meter sets 0, 2, 5 and 16 to the strips' meters, by direct indexing (strip i of either array
+// is strip index i).
+void applyMeterSet (const Cmessage& record, std::array<std::unique_ptr<MixerStrip>, 80>& mixers,
+                    std::array<std::unique_ptr<ChannelStrip>, 80>& channels);
+// A gain-reduction meter fed a set-16 value (1/256 dB of gain).
+void showGainReduction (gMeter* meter, int16_t value);
+} // namespace StripColumns
 
 class FaderSection : public juce::Component
 {
 public:
     static constexpr int kWidth = 3760, kHeight = 686;
     static constexpr int kStripWidth = 47;
+    static constexpr int kStrips = 80;
 
-    FaderSection();
+    explicit FaderSection (MixerOwner& owner);
+    ~FaderSection() override;
 
     bool handleMessage (const Cmessage& record);
     // Shows the active fader layer ("-guiprefs/activebank"): the section is as wide as the
-    // layer's strip count.
+    // layer's column count.
     void showBank();
     int getShownCount() const { return shownCount; }
 
+    ChannelStrip& getChannelStrip (int i) { return *channelStrips[static_cast<size_t> (i)]; }
+    MixerStrip& getMixerStrip (int i) { return *mixerStrips[static_cast<size_t> (i)]; }
+
+    void resized() override;
     void paint (juce::Graphics&) override;
 
 private:
+    void eachChannelStrip (const Cmessage& record);
+    void eachMixerStrip (const Cmessage& record);
+    void followSelection (const Cmessage& record);
+
+    MixerOwner& owner;
+    std::array<std::unique_ptr<MixerStrip>, kStrips> mixerStrips;
+    std::array<std::unique_ptr<ChannelStrip>, kStrips> channelStrips;
     int shownCount = 80;
+    int shownSelection = -1; // the strip whose mixer strip shows the selection frame
     RecordReceivers::Registration registration;
 };

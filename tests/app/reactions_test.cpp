@@ -4,6 +4,7 @@
 
 #include "tests/app/app_fixture.h"
 
+#include "model/console/clocal.h"
 #include "model/console/clocalprefs.h"
 #include "model/console/cprefs.h"
 #include "model/console/croot.h"
@@ -114,5 +115,24 @@ TEST_F (ContentTest, FollowsTheConsoleScreen)
     // The ASSIGN page switches the Edit Assigns tabs.
     stat.pages[9]->setValue (2);
     ASSERT_TRUE (runUntil ([&] { return content().getAssignModule().getTabBar().getCurrentTabIndex() == 1; }));
+}
+} // namespace apptest
+
+namespace apptest
+{
+// The channel section inside the editor: behind the fader viewport on its Mixer tab, in front of
+// it on the others (the width button staying on top), and the main window's title.
+TEST_F (ContentTest, ChannelSectionLayersAndTitlesTheMainWindow)
+{
+    auto& c = content();
+    auto& section = c.getChannelSection();
+    ASSERT_TRUE (runUntil ([&] { return c.getIndexOfChildComponent (&section) < c.getIndexOfChildComponent (&c.getViewport()); }));
+
+    section.getTabBar().setCurrentTabIndex (5, true);
+    ASSERT_TRUE (runUntil ([&] { return c.getIndexOfChildComponent (&section) > c.getIndexOfChildComponent (&c.getViewport()); }));
+    EXPECT_GT (c.getIndexOfChildComponent (&c.getWidthButton()), c.getIndexOfChildComponent (&section));
+
+    localTree()->setup->network->status->setValue (1);
+    ASSERT_TRUE (runUntil ([&] { return window().getName() == "Z74 EDIT [Device: (Not Connected)]"; }));
 }
 } // namespace apptest

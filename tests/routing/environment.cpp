@@ -1,5 +1,7 @@
-// Installs the GUI environment once for the whole routing test program.
+// One GUI set-up with the editor's look for the whole program; the network guard comes with the
+// link test support (nothing runs unless only loopback is up).
 
+#include "tests/link/link_test_support.h"
 #include "tests/widgets/widget_fixture.h"
 
 namespace

@@ -153,18 +153,19 @@ inline bool runUntil (const std::function<bool()>& condition, int limitMs = 3000
     return true;
 }
 
-// The gallery folder beside the tests folder of the build: <build>/gallery/widgets.
-inline juce::File galleryFolder()
+// A gallery folder beside the tests folder of the build: <build>/gallery/widgets (or another
+// library's subfolder).
+inline juce::File galleryFolder (const juce::String& subfolder = "widgets")
 {
     const juce::File exe = juce::File::getSpecialLocation (juce::File::currentExecutableFile);
-    juce::File folder = exe.getParentDirectory().getParentDirectory().getChildFile ("gallery").getChildFile ("widgets");
+    juce::File folder = exe.getParentDirectory().getParentDirectory().getChildFile ("gallery").getChildFile (subfolder);
     folder.createDirectory();
     return folder;
 }
 
-inline bool savePng (const juce::Image& image, const juce::String& name)
+inline bool savePng (const juce::Image& image, const juce::String& name, const juce::String& subfolder = "widgets")
 {
-    const juce::File file = galleryFolder().getChildFile (name + ".png");
+    const juce::File file = galleryFolder (subfolder).getChildFile (name + ".png");
     file.deleteFile();
     juce::FileOutputStream out (file);
     if (! out.openedOk())

@@ -1,6 +1,7 @@
 #pragma once
 // What pages and windows of the other libraries need of the application frame: the command
-// manager, the key listener every window carries, and the main window's title. The frame
+// manager, the key listener every window carries, the main window's title and the refitting
+// of the windows that follow a page's compact mode. The frame
 // installs its own implementation at start-up; until then (and in a program without a frame,
 // such as a test of one page) there is no command manager and the title goes nowhere.
 
@@ -18,6 +19,11 @@ public:
     virtual juce::KeyListener* getCommandKeys() { return nullptr; }
     // Sets the title of the main window.
     virtual void setMainWindowTitle (const juce::String& /*title*/) {}
+    // Gives the analyser window, when it exists, the size of the analyser's compact mode.
+    virtual void updateRtaWindowLayout() {}
+    // Gives every open module window its standard size (the Recorder window follows its
+    // compact mode).
+    virtual void resetWindowSizes() {}
 };
 
 // The installed services (a do-nothing stand-in until one is installed).

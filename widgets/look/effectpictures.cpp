@@ -15,7 +15,6 @@ using juce::Graphics;
 using juce::Path;
 using juce::Rectangle;
 
-constexpr juce::int64 kCacheKey = 0x5a3734465053ab01LL;
 constexpr float kPi = juce::MathConstants<float>::pi;
 
 struct Category
@@ -218,16 +217,29 @@ juce::Image drawStrip()
     return strip;
 }
 
-juce::Image getStrip()
+// Keeps the strip for the rest of the run (until the framework shuts down): drawing 61 pictures
+// costs far more than a paint, and the image cache lets go of what nobody holds after a few
+// seconds.
+class StripHolder : public juce::DeletedAtShutdown
 {
-    juce::Image strip = juce::ImageCache::getFromHashCode (kCacheKey);
-    if (strip.isNull())
+public:
+    ~StripHolder() override { instance = nullptr; }
+
+    static juce::Image get()
     {
-        strip = drawStrip();
-        juce::ImageCache::addImageToCache (strip, kCacheKey);
+        if (instance == nullptr)
+            instance = new StripHolder();
+        return instance->strip;
     }
-    return strip;
-}
+
+private:
+    StripHolder() : strip (drawStrip()) {}
+
+    static inline StripHolder* instance = nullptr;
+    juce::Image strip;
+};
+
+juce::Image getStrip() { return StripHolder::get(); }
 
 void drawPicture (juce::Graphics& g, int fxType, int x, int y)
 {

@@ -1,7 +1,7 @@
 #pragma once
 // The effect pictures: one 240 x 67 picture per effect type, stacked in type order into one
 // strip 240 pixels wide (61 pictures), as the effects rack, its type chooser and the effects
-// library show them. Drawn by code at start of use and kept in the framework's image cache.
+// library show them. Drawn by code at first use and kept until the framework shuts down.
 
 #include <juce_graphics/juce_graphics.h>
 
@@ -11,7 +11,7 @@ inline constexpr int kWidth = 240;
 inline constexpr int kHeight = 67;
 inline constexpr int kCount = 61;
 
-// The whole strip, from the image cache (drawn again when the cache has let it go).
+// The whole strip, drawn at the first call of the run.
 juce::Image getStrip();
 // A fresh drawing of the strip.
 juce::Image drawStrip();
