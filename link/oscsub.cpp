@@ -2,6 +2,7 @@
 
 #include "link/decoders.h"
 #include "link/linkleaves.h"
+#include "link/metersets.h"
 #include "link/osccom.h"
 #include "link/platform.h"
 #include "link/sync.h"
@@ -172,8 +173,9 @@ void OscSub::subscribeUsbDirNames (int count)
 
 void OscSub::subscribeDefaultMeters()
 {
-    for (int set : { 0, 16, 5, 2, 6 })
+    for (int set : kDefaultMeterSets)
         subscribeMeterSet (set);
+    subscribeHeldMeterSets (*this);
 }
 
 void OscSub::renewSubscription (int slot)

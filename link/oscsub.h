@@ -26,6 +26,8 @@ public:
     static constexpr int kSoloSlot = 28;
     static constexpr int kFirstUsbSlot = 29;
     static constexpr int kUsbChunkEntries = 42;
+    // The meter sets subscribed after every connection and synchronisation, in this order.
+    static constexpr int kDefaultMeterSets[5] = { 0, 16, 5, 2, 6 };
 
     static constexpr uint32_t kTickMs = 50;
     static constexpr uint32_t kRenewMs = 2000;
@@ -58,6 +60,7 @@ public:
     void subscribeHiddenStates();
     void subscribeHiddenPrefs();
     void subscribeUsbDirNames (int count);
+    // The default meter sets, then every set that a display holds (link/metersets.h).
     void subscribeDefaultMeters();
     void renewSubscription (int slot);
     void unsubscribeSlot (int slot);

@@ -5,6 +5,8 @@
 #include "tests/link/session_support.h"
 #include "tests/model/record_capture.h"
 
+#include "link/metersets.h"
+
 #include <gtest/gtest.h>
 
 namespace
@@ -107,6 +109,46 @@ TEST_F (Subscriptions, MessagesFollowTheSlotTable)
     link->sub.unsubscribeAll();
     for (int slot = 0; slot < OscSub::kSlotCount; ++slot)
         EXPECT_EQ (link->sub.getSlot (slot).count, 0) << slot;
+}
+
+// A set that several displays show is asked for while any of them holds it, dropped with the
+// last one, and asked for again when the link subscribes its default sets (a new connection).
+TEST_F (Subscriptions, HeldMeterSetsHaveOneCount)
+{
+    link->com.setConnected (true);
+    {
+        MeterSetUse analyser (15), overlay (15), extra (3), mixBus (2);
+        analyser.hold();
+        analyser.hold(); // counted once
+        overlay.hold();
+        EXPECT_EQ (metersets::holders (15), 2);
+        analyser.release();
+        analyser.release();
+        mixBus.hold();
+        mixBus.release(); // a default set stays with the link
+        flush();
+        EXPECT_EQ (describe (takeReceived()), (std::vector<std::string> { "/batchsubscribe ,ssiii meters/15 /meters/15 0 0 1",
+                                                                          "/batchsubscribe ,ssiii meters/15 /meters/15 0 0 1",
+                                                                          "/batchsubscribe ,ssiii meters/15 /meters/15 0 0 1",
+                                                                          "/batchsubscribe ,ssiii meters/2 /meters/2 0 0 1" }));
+
+        // Held while the connection is down: asked for again after the default sets.
+        link->com.setConnected (false);
+        extra.hold();
+        link->com.setConnected (true);
+        link->sub.subscribeDefaultMeters();
+        flush();
+        const auto sent = describe (takeReceived());
+        ASSERT_EQ (sent.size(), 7u);
+        EXPECT_EQ (sent[4], "/batchsubscribe ,ssiii meters/6 /meters/6 0 0 1");
+        EXPECT_EQ (sent[5], "/batchsubscribe ,ssiii meters/3 /meters/3 0 0 1");
+        EXPECT_EQ (sent[6], "/batchsubscribe ,ssiii meters/15 /meters/15 0 0 1");
+        // The uses end with their owners: the last one of each set unsubscribes it.
+    }
+    flush();
+    EXPECT_EQ (describe (takeReceived()), (std::vector<std::string> { "/unsubscribe ,s meters/3", "/unsubscribe ,s meters/15" }));
+    EXPECT_EQ (metersets::holders (15), 0);
+    EXPECT_EQ (metersets::holders (3), 0);
 }
 
 TEST_F (Subscriptions, RenewalsAndKeepAliveFollowTheirPeriods)
