@@ -154,7 +154,8 @@ juce::Image combiScale (bool peak)
             g.setColour (Colour (0xff6a6a6a));
             g.drawHorizontalLine (static_cast<int> (y), 0.0f, 3.0f);
             g.setColour (kDimText);
-            g.drawText (text, 3, static_cast<int> (y) - 4, 22, 9, Justification::centred, false);
+            // Clear of the next band's strip, 18 pixels in.
+            g.drawFittedText (text, 3, static_cast<int> (y) - 4, 15, 9, Justification::centred, 1, 0.6f);
         };
         if (peak)
         {
@@ -199,8 +200,8 @@ juce::Image deesserTitle()
     return cached ("deesser title", 0, 80, 28, [] (Graphics& g) {
         g.setFont (arialFont (12.0f, true));
         g.setColour (kText);
-        g.drawText ("DE-ESSER", 0, 0, 80, 14, Justification::centred, false);
-        g.drawText ("DUAL DE-ESSER", 0, 14, 80, 14, Justification::centred, false);
+        g.drawFittedText ("DE-ESSER", 0, 0, 80, 14, Justification::centred, 1, 0.6f);
+        g.drawFittedText ("DUAL DE-ESSER", 0, 14, 80, 14, Justification::centred, 1, 0.6f);
     });
 }
 
