@@ -202,8 +202,8 @@ bool Cfxcombi::handleMessage (const Cmessage& record)
 {
     if (record.kind == 'M')
     {
-        if (record.type == 1 && record.index == kMeterSet && record.pointer != nullptr && getSlot() >= 0)
-            showMeterWords (static_cast<const float*> (record.pointer) + 10 * getSlot());
+        if (const float* words = slotMeterWords (record, kMeterSet, 10, getSlot()))
+            showMeterWords (words);
         return false;
     }
     if (record.kind != 'N' || record.pointer == nullptr || getSlot() < 0)

@@ -94,12 +94,9 @@ bool Cfxdeesser::handleMessage (const Cmessage& record)
 {
     if (record.kind == 'M')
     {
-        if (record.type == 1 && record.index == kMeterSet && record.pointer != nullptr && getSlot() >= 0)
-        {
-            const float* words = static_cast<const float*> (record.pointer) + 4 * getSlot();
+        if (const float* words = slotMeterWords (record, kMeterSet, 4, getSlot()))
             for (int k = 0; k < 4; ++k)
                 meters[static_cast<size_t> (k)]->setLevel (words[k]);
-        }
         return false;
     }
     FxTableEditor::handleMessage (record);

@@ -1,6 +1,7 @@
 #include "effects/editor/dynamics/cfxhalden.h"
 
 #include "effects/art/fxart.h"
+#include "effects/editor/dynamics/ledmeters.h"
 #include "effects/art/meterpanelart.h"
 
 #include <cmath>
@@ -33,9 +34,9 @@ bool Cfxhalden::handleMessage (const Cmessage& record)
 {
     if (record.kind == 'M')
     {
-        if (record.type == 1 && record.index == kMeterSet && record.pointer != nullptr && getSlot() >= 0)
+        if (const float* words = slotMeterWords (record, kMeterSet, 10, getSlot()))
         {
-            const double w = static_cast<const float*> (record.pointer)[10 * getSlot()];
+            const double w = words[0];
             const int now = juce::jlimit (0, 10, static_cast<int> (juce::jlimit (-1.0e6, 1.0e6, std::trunc ((1.0 - w) * 11.0))));
             if (now != level)
             {

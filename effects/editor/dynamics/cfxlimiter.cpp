@@ -46,12 +46,9 @@ bool Cfxlimiter::handleMessage (const Cmessage& record)
 {
     if (record.kind == 'M')
     {
-        if (record.type == 1 && record.index == kMeterSet && record.pointer != nullptr && getSlot() >= 0)
-        {
-            const float* words = static_cast<const float*> (record.pointer) + 10 * getSlot();
+        if (const float* words = slotMeterWords (record, kMeterSet, 10, getSlot()))
             for (int k = 0; k < 2; ++k)
                 meters[static_cast<size_t> (k)]->setLevel (words[k]);
-        }
         return false;
     }
     return FxTableEditor::handleMessage (record);

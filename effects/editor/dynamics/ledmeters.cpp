@@ -1,5 +1,7 @@
 #include "effects/editor/dynamics/ledmeters.h"
 
+#include "model/console/fxtable.h"
+
 #include <cmath>
 
 namespace
@@ -39,6 +41,13 @@ void FxLedMeter::placeLed (int led, int x, int y)
 {
     if (led >= 0 && led < getNumLeds())
         leds[static_cast<size_t> (led)]->setBounds (x, y, ledWidth, ledHeight);
+}
+
+const float* slotMeterWords (const Cmessage& record, int set, int wordsPerSlot, int slot)
+{
+    if (record.kind != 'M' || record.type != 1 || record.index != set || record.pointer == nullptr || slot < 0 || slot >= kNumFxSlots)
+        return nullptr;
+    return static_cast<const float*> (record.pointer) + wordsPerSlot * slot;
 }
 
 //==============================================================================

@@ -2,12 +2,17 @@
 // The LED meters of the dynamics panels: a row of lamps (gui_meter_led) at fixed places, lit by
 // a rule of each meter's own. A lamp repaints only when its state changes. Message thread only.
 
+#include "model/queue/cmessage.h"
 #include "widgets/controls/gmeter.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <memory>
 #include <vector>
+
+// The words of an effects meter set that belong to slot `slot` (wordsPerSlot of them, the
+// slots' words one after the other): null unless the record is a block of that set.
+const float* slotMeterWords (const Cmessage& record, int set, int wordsPerSlot, int slot);
 
 // The lamps of one meter.
 class FxLedMeter : public juce::Component
