@@ -1,7 +1,13 @@
 #pragma once
 // The 38 effect editor classes. Each is a table of controls (tableeditor.h); the factory
-// (factory.h) makes the class of a slot's effect type.
+// (factory.h) makes the class of a slot's effect type. The panels with meters and overlays have
+// headers of their own (geq/, dynamics/).
 
+#include "effects/editor/dynamics/cfxcombi.h"
+#include "effects/editor/dynamics/cfxdeesser.h"
+#include "effects/editor/dynamics/cfxhalden.h"
+#include "effects/editor/dynamics/cfxlimiter.h"
+#include "effects/editor/geq/cfxgeq.h"
 #include "effects/editor/tableeditor.h"
 
 #include <array>
@@ -126,13 +132,6 @@ public:
     Cfx4tapdelay();
 };
 
-// Graphic and true-response equalisers (23, 24, 25, 26).
-class Cfxgeq : public FxTableEditor
-{
-public:
-    Cfxgeq();
-};
-
 // Rotary speaker (28).
 class Cfxrotary : public FxTableEditor
 {
@@ -145,13 +144,6 @@ class Cfxwavdesign : public FxTableEditor
 {
 public:
     Cfxwavdesign();
-};
-
-// Precision limiter (30).
-class Cfxlimiter : public FxTableEditor
-{
-public:
-    Cfxlimiter();
 };
 
 // Stereo enhancer (31).
@@ -210,13 +202,6 @@ public:
     Cfxmood();
 };
 
-// De-essers (42, 43).
-class Cfxdeesser : public FxTableEditor
-{
-public:
-    Cfxdeesser();
-};
-
 // Vintage program equalisers (44, 45).
 class Cfxeq1qtec : public FxTableEditor
 {
@@ -259,13 +244,6 @@ public:
     Cfxsonmax();
 };
 
-// Halden exciter (56).
-class Cfxhalden : public FxTableEditor
-{
-public:
-    Cfxhalden();
-};
-
 // Suboctaver (57).
 class Cfxsuboct : public FxTableEditor
 {
@@ -291,9 +269,3 @@ private:
     FxButton offButton;
 };
 
-// Combinators (59, 60).
-class Cfxcombi : public FxTableEditor
-{
-public:
-    Cfxcombi();
-};

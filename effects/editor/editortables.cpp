@@ -295,14 +295,6 @@ const FxEditorTable kDimc = []
     return table ("Cfxdimc", { 58 }, 759, 132, rows);
 }();
 
-//==============================================================================
-// Editors whose panels are still to come: their background only.
-
-const FxEditorTable kGeq { .name = "Cfxgeq", .types = { 23, 24, 25, 26 } };
-const FxEditorTable kLimiter { .name = "Cfxlimiter", .types = { 30 } };
-const FxEditorTable kDeesser { .name = "Cfxdeesser", .types = { 42, 43 } };
-const FxEditorTable kHalden { .name = "Cfxhalden", .types = { 56 } };
-const FxEditorTable kCombi { .name = "Cfxcombi", .types = { 59, 60 } };
 } // namespace
 
 Cfxhallrev::Cfxhallrev() : FxTableEditor (kHallrev) {}
@@ -315,19 +307,14 @@ Cfxdpitch::Cfxdpitch() : FxTableEditor (kDpitch) {}
 Cfxchamber::Cfxchamber() : FxTableEditor (kChamber) {}
 Cfx3tapdelay::Cfx3tapdelay() : FxTableEditor (k3tapdelay) {}
 Cfx4tapdelay::Cfx4tapdelay() : FxTableEditor (k4tapdelay) {}
-Cfxgeq::Cfxgeq() : FxTableEditor (kGeq) {}
 Cfxrotary::Cfxrotary() : FxTableEditor (kRotary) {}
 Cfxwavdesign::Cfxwavdesign() : FxTableEditor (kWavdesign) {}
-Cfxlimiter::Cfxlimiter() : FxTableEditor (kLimiter) {}
 Cfxenhancer::Cfxenhancer() : FxTableEditor (kEnhancer) {}
 Cfximager::Cfximager() : FxTableEditor (kImager) {}
 Cfxpan::Cfxpan() : FxTableEditor (kPan) {}
 Cfxmood::Cfxmood() : FxTableEditor (kMood) {}
-Cfxdeesser::Cfxdeesser() : FxTableEditor (kDeesser) {}
 Cfxsonmax::Cfxsonmax() : FxTableEditor (kSonmax) {}
-Cfxhalden::Cfxhalden() : FxTableEditor (kHalden) {}
 Cfxsuboct::Cfxsuboct() : FxTableEditor (kSuboct) {}
-Cfxcombi::Cfxcombi() : FxTableEditor (kCombi) {}
 
 //==============================================================================
 // The paged reverb's labels and type buttons.

@@ -72,7 +72,14 @@ FxTableEditor::FxTableEditor (const FxEditorTable& t) : table (t)
             case Kind::knob:
                 control->component = std::make_unique<FxRotary> (FxArt::get (row.picture), row.picture.frames, row.multiplier, row.offset);
                 break;
-            case Kind::fader: control->component = std::make_unique<FxFader> (row.faderType, 0); break;
+            case Kind::fader:
+            {
+                auto fader = std::make_unique<FxFader> (row.faderType, 0);
+                if (row.resetStep >= 0)
+                    fader->setDoubleClickValue (row.resetStep);
+                control->component = std::move (fader);
+                break;
+            }
             case Kind::toggle:
             case Kind::lamp:
             {
@@ -154,6 +161,8 @@ Cparam* FxTableEditor::leafOf (int number, unsigned flags) const
     return fxParamLeaf (slot, k);
 }
 
+Cparam* FxTableEditor::rowLeaf (const FxControlRow& row) const { return leafOf (row.leaf, row.flags); }
+
 int FxTableEditor::getShownFrame (int row) const
 {
     return row >= 0 && row < getNumControls() ? controls[static_cast<size_t> (row)]->frame : -1;
@@ -170,7 +179,7 @@ void FxTableEditor::attach (int fxSlot, int newPage, int fxType)
         const FxControlRow& row = c->row;
         if ((row.flags & FxRow::never) != 0 || row.kind == Kind::label || row.kind == Kind::text)
             continue;
-        Cparam* leaf = rowShown (row) ? leafOf (row.leaf, row.flags) : nullptr;
+        Cparam* leaf = rowShown (row) ? rowLeaf (row) : nullptr;
         switch (row.kind)
         {
             case Kind::knob:
@@ -185,7 +194,7 @@ void FxTableEditor::attach (int fxSlot, int newPage, int fxType)
             }
             case Kind::fader:
             {
-                Cparam* use = bindableLeaf (leaf);
+                Cparam* use = (row.flags & FxRow::anyRange) != 0 ? leaf : bindableLeaf (leaf);
                 c->bound = use;
                 c->component->setVisible (use != nullptr);
                 if (use != nullptr)
@@ -448,7 +457,7 @@ juce::Image FxTableEditor::backgroundFor (int fxType) const
             wells.push_back ({ row.x, row.y, row.picture.width / frames, row.picture.height });
         }
     return FxArt::background (juce::String (table.name) + "/" + juce::String (fxType), table.backgroundWidth, table.backgroundHeight,
-                              fxLongName (fxType), wells, fxRowLabels (table, fxType));
+                              table.titled ? fxLongName (fxType) : "", wells, fxRowLabels (table, fxType));
 }
 
 void FxTableEditor::paint (juce::Graphics& g)

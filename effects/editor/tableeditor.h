@@ -37,7 +37,7 @@ enum class Kind : unsigned char
 enum Flags : unsigned
 {
     none = 0,
-    anyRange = 1 << 0,   // bound whenever the leaf exists (knobs: no value count test)
+    anyRange = 1 << 0,   // bound whenever the leaf exists (knobs and faders: no value count test)
     needsRange = 1 << 1, // toggles: bound only when the leaf has more than one value
     never = 1 << 2,      // made, but never bound or placed
     inverted = 1 << 3,   // lamps: lit while 1 - leaf is 1 or more
@@ -88,6 +88,7 @@ struct FxControlRow
     unsigned long long types = 0;   // FxRow::onlyFor
     FxDisplayMaker make = nullptr;  // displays: makes the control
     int variant = 0;                // displays: passed to the maker
+    int resetStep = -1;             // faders: the step a double click returns to
 };
 
 // Local buttons ("fxbtn") that show a parameter and set it when the user clicks them. The
@@ -122,6 +123,7 @@ struct FxEditorTable
     std::vector<FxButtonGroup> groups {};
     bool repostGroupLeaves = false;   // attach posts the groups' parameters again (they reach the console too)
     float needleScale = 0.0f;         // needles: value n = 1 + trunc(scale × v) of meter set 14
+    bool titled = true;               // the background carries the type's long name
 };
 
 class FxTableEditor : public CEffectContent
@@ -150,6 +152,10 @@ public:
     juce::Image backgroundFor (int fxType) const;
 
 protected:
+    // The leaf that a row shows from the next attach: by default its own leaf on the current
+    // page. Editors whose rows follow a setting (a selected band, a mirrored section) choose
+    // another here.
+    virtual Cparam* rowLeaf (const FxControlRow& row) const;
     // Runs after attach and after every record that refreshed a control.
     virtual void controlsRefreshed() {}
     // Extra drawing over the background.

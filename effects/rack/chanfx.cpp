@@ -3,6 +3,7 @@
 #include "effects/art/fxart.h"
 #include "effects/editor/effectcontent.h"
 #include "effects/editor/factory.h"
+#include "effects/editor/geq/cfxgeq.h"
 #include "effects/rack/fxinfobox.h"
 #include "effects/rack/fxlink.h"
 #include "effects/rack/rackselect.h"
@@ -446,6 +447,8 @@ bool Cchanfx::handleNodeRecord (const Cmessage& record)
                 applyTapFlashPreference();
             break;
         case NodeType::Group:
+            if (half == 0)
+                geqOverlayPreferenceChanged (node);
             for (int k = 0; k < kColumns; ++k)
                 if (CEffectContent* editor = gEffectEditors[at (firstSlot + k)].get())
                     editor->handleMessage (record);

@@ -238,27 +238,26 @@ namespace
 {
 constexpr juce::int64 kLampCacheBase = 0x5a3734464c000000LL; // cache keys of the lamp pictures
 
-// Types 5-9: round lamps, one colour each.
-constexpr juce::uint32 kRoundLampColours[5] = { 0xffff2020, 0xff00ec27, 0xffffd800, 0xff63a9ff, 0xffff9a00 };
-constexpr int kRoundLampSize = 10;
+// The lamps are drawn at the sizes of the effects editors' LED meters that use them.
+// Types 5-9: the band meters' segments, 13 x 5, one colour per band (low to high).
+constexpr juce::uint32 kBandLampColours[5] = { 0xfff98487, 0xffffc183, 0xfffabeff, 0xffb5b1ff, 0xff00ccc9 };
+constexpr int kBarWidth = 13, kBarHeight = 5;
+// Types 10-16 and 17-23: round lamps of 8 x 8 on the arcs of the de-esser meters, lamp k of an
+// arc from the highest level (red) down to the lowest (green).
+constexpr juce::uint32 kArcLampColours[7] = { 0xffff2020, 0xffff9a00, 0xffffd800, 0xff00ec27, 0xff00ec27, 0xff00ec27, 0xff00ec27 };
+constexpr int kArcLampSize = 8;
+// Type 24: the limiter's gain-reduction segment, 13 x 5.
+constexpr juce::uint32 kReductionColour = 0xffffb020;
 
-// Types 10-24: segments in three shapes (horizontal bar, vertical bar, square), five colours each.
-constexpr juce::uint32 kSegmentColours[5] = { 0xff00ec27, 0xffffd800, 0xffff2020, 0xff63a9ff, 0xffff9a00 };
-constexpr int kSegmentSizes[3][2] = { { 14, 6 }, { 6, 14 }, { 8, 8 } };
-
-void drawRoundLamp (juce::Graphics& g, Colour colour, bool on)
+void drawRoundLamp (juce::Graphics& g, juce::Rectangle<float> frame, Colour colour, bool on)
 {
-    const float s = static_cast<float> (kRoundLampSize);
     g.setColour (Colour (0xff151515));
-    g.fillEllipse (0.0f, 0.0f, s, s);
+    g.fillEllipse (frame);
     const Colour body = on ? colour : colour.withMultipliedBrightness (0.3f);
-    g.setGradientFill (juce::ColourGradient (body.brighter (on ? 0.6f : 0.1f), s * 0.35f, s * 0.3f, body, s * 0.5f, s, true));
-    g.fillEllipse (1.0f, 1.0f, s - 2.0f, s - 2.0f);
-    if (on)
-    {
-        g.setColour (Colour (0x90ffffff));
-        g.fillEllipse (s * 0.28f, s * 0.22f, s * 0.25f, s * 0.2f);
-    }
+    const auto inner = frame.reduced (1.0f);
+    g.setGradientFill (juce::ColourGradient (body.brighter (on ? 0.6f : 0.1f), inner.getX() + inner.getWidth() * 0.35f,
+                                             inner.getY() + inner.getHeight() * 0.3f, body, inner.getCentreX(), inner.getBottom(), true));
+    g.fillEllipse (inner);
 }
 
 void drawSegment (juce::Graphics& g, juce::Rectangle<float> frame, Colour colour, bool on)
@@ -276,20 +275,27 @@ juce::Image drawLampPicture (int type, bool on)
 {
     if (type >= 5 && type <= 9)
     {
-        juce::Image picture (juce::Image::ARGB, kRoundLampSize, kRoundLampSize, true);
+        juce::Image picture (juce::Image::ARGB, kBarWidth, kBarHeight, true);
         juce::Graphics g (picture);
-        drawRoundLamp (g, Colour (kRoundLampColours[type - 5]), on);
+        drawSegment (g, { 0.0f, 0.0f, static_cast<float> (kBarWidth), static_cast<float> (kBarHeight) }, Colour (kBandLampColours[type - 5]), on);
         return picture;
     }
-    const int n = type - 10;
-    const int w = kSegmentSizes[n / 5][0];
-    const int h = kSegmentSizes[n / 5][1];
-    const Colour colour (kSegmentColours[n % 5]);
+    // Two frames stacked: unlit above, lit below.
+    const bool arc = type < 24;
+    const int w = arc ? kArcLampSize : kBarWidth;
+    const int h = arc ? kArcLampSize : kBarHeight;
+    const Colour colour (arc ? kArcLampColours[(type - 10) % 7] : kReductionColour);
     juce::Image picture (juce::Image::ARGB, w, 2 * h, true);
     juce::Graphics g (picture);
     const float fw = static_cast<float> (w), fh = static_cast<float> (h);
-    drawSegment (g, { 0.0f, 0.0f, fw, fh }, colour, false);
-    drawSegment (g, { 0.0f, fh, fw, fh }, colour, true);
+    for (int lit = 0; lit < 2; ++lit)
+    {
+        const juce::Rectangle<float> frame (0.0f, fh * static_cast<float> (lit), fw, fh);
+        if (arc)
+            drawRoundLamp (g, frame, colour, lit != 0);
+        else
+            drawSegment (g, frame, colour, lit != 0);
+    }
     return picture;
 }
 } // namespace

@@ -28,6 +28,7 @@ public:
 
     void setDataSource (DataSource source) { dataSource = std::move (source); }
     void setOpacity (float o) { opacity = o; }
+    float getOpacity() const { return opacity; }
     // Stores the mode and rescales the spectrogram.
     void setSpectrograph (bool on);
     // Band positions, scale, gain and grid. While automatic gain stays on, the gain offset that
