@@ -5,6 +5,7 @@
 #include "model/console/croot.h"
 #include "model/seams/dialogs.h"
 #include "widgets/frame/frameservices.h"
+#include "setup/pages/setuptitles.h"
 #include "widgets/look/widgetcolours.h"
 #include "widgets/look/widgetfonts.h"
 
@@ -17,12 +18,7 @@ const char* const kTransport[] = { "USB 2-Track", "Live 32-Track" };
 const char* const kOnTop[GuiSetup::kOnTopBoxes] = { "FX 1-8",     "Recorder",  "Show Control", "Meters",      "RTA",    "Library", "Monitor",
                                                     "Assign Set A-C", "Bus 1-8", "Bus 9-16", "Matrix/Main", "DCAs", "USER 1", "USER 2" };
 
-struct Title
-{
-    const char* text;
-    int x, y, w;
-};
-const Title kTitles[] = {
+const SetupTitle kTitles[] = {
     { "PC Show Control", 40, 6, 200 },  { "PC Transport Control", 40, 116, 200 }, { "Preferences", 40, 206, 200 },
     { "Mixer UI Link", 220, 6, 200 },   { "Window Mode", 220, 116, 200 },         { "Sends Taps", 220, 206, 200 },
     { "Reduced Update Rate", 220, 256, 240 }, { "Always on Top", 460, 6, 200 },
@@ -156,10 +152,7 @@ void GuiSetup::paint (juce::Graphics& g)
     g.fillAll (Colour (0xff3e3e3e));
     g.setColour (Colour (0xff111111));
     g.fillRect (getLocalBounds().reduced (5));
-    g.setFont (arialFont (15.0f, true));
-    g.setColour (Colour (WidgetColours::text));
-    for (const Title& t : kTitles)
-        g.drawText (t.text, t.x, t.y, t.w, 30, juce::Justification::centredLeft, false);
+    drawSetupTitles (g, kTitles);
 }
 
 void GuiSetup::resized()

@@ -7,6 +7,7 @@
 #include "model/console/croot.h"
 #include "setup/midi/midicom.h"
 #include "setup/surface/surfacefeedback.h"
+#include "setup/pages/setuptitles.h"
 #include "widgets/look/widgetcolours.h"
 #include "widgets/look/widgetfonts.h"
 
@@ -28,16 +29,10 @@ const BitRow kBitRows[MidiSetup::kBits] = {
     { "Q-PANEL over MIDI", 240, 274 },   { "Q-PANEL over Ethernet", 240, 294 },
 };
 
-struct Title
-{
-    const char* text;
-    int x, y;
-    bool bold;
-};
-const Title kTitles[] = {
-    { "Mackie Control (Edit)", 40, 6, true },   { "Controlled Fader Bank", 40, 66, true }, { "Remote Interface (Edit)", 40, 126, true },
-    { "MIDI Control Interface", 240, 6, true }, { "MIDI Receive", 240, 106, true },        { "MIDI Transmit", 440, 106, true },
-    { "Q-PANEL Remote Control", 240, 246, true }, { "MIDI Input", 40, 146, false },        { "MIDI Output", 40, 206, false },
+const SetupTitle kTitles[] = {
+    { "Mackie Control (Edit)", 40, 6 },   { "Controlled Fader Bank", 40, 66 }, { "Remote Interface (Edit)", 40, 126 },
+    { "MIDI Control Interface", 240, 6 }, { "MIDI Receive", 240, 106 },        { "MIDI Transmit", 440, 106 },
+    { "Q-PANEL Remote Control", 240, 246 }, { "MIDI Input", 40, 146, 200, false }, { "MIDI Output", 40, 206, 200, false },
 };
 
 const char* const kNothingChosen = "select...";
@@ -249,12 +244,7 @@ void MidiSetup::paint (juce::Graphics& g)
     g.fillAll (Colour (0xff3e3e3e));
     g.setColour (Colour (0xff111111));
     g.fillRect (230, 5, getWidth() - 235, getHeight() - 10);
-    g.setColour (Colour (WidgetColours::text));
-    for (const Title& t : kTitles)
-    {
-        g.setFont (arialFont (15.0f, t.bold));
-        g.drawText (t.text, t.x, t.y, 200, 30, juce::Justification::centredLeft, false);
-    }
+    drawSetupTitles (g, kTitles);
 }
 
 void MidiSetup::resized()

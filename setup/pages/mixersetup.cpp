@@ -12,6 +12,7 @@
 #include "model/seams/dialogs.h"
 #include "model/show/showops.h"
 #include "model/show/undo.h"
+#include "setup/pages/setuptitles.h"
 #include "widgets/look/widgetcolours.h"
 #include "widgets/look/widgetfonts.h"
 
@@ -44,12 +45,7 @@ const BoxRow kBoxes[MixerSetup::boxCount] = {
 constexpr MixerSetup::Box kSentBoxes[] = { MixerSetup::sceneAdvance, MixerSetup::safeMainLevels, MixerSetup::clockMode,
                                           MixerSetup::hardMutes,    MixerSetup::dcaMutes,       MixerSetup::invertMutes };
 
-struct Title
-{
-    const char* text;
-    int x, y, w;
-};
-const Title kTitles[] = {
+const SetupTitle kTitles[] = {
     { "Sample Rate", 40, 6, 160 },       { "Synchronization", 40, 66, 160 },         { "Show Control", 40, 176, 200 },
     { "Panning Mode", 40, 266, 200 },    { "General Prefs", 220, 6, 200 },           { "Mute System", 220, 106, 200 },
     { "Link Preferences", 220, 206, 200 }, { "Confirm Pop-Ups (Edit)", 420, 6, 200 }, { "View Preferences (Edit)", 420, 106, 200 },
@@ -273,10 +269,7 @@ void MixerSetup::paint (juce::Graphics& g)
     g.fillAll (Colour (0xff3e3e3e));
     g.setColour (Colour (0xff111111));
     g.fillRect (5, 5, 396, getHeight() - 10);
-    g.setFont (arialFont (15.0f, true));
-    g.setColour (Colour (WidgetColours::text));
-    for (const Title& t : kTitles)
-        g.drawText (t.text, t.x, t.y, t.w, 30, juce::Justification::centredLeft, false);
+    drawSetupTitles (g, kTitles);
     g.setColour (Colour (WidgetColours::accent));
     g.drawText (dateLine(), 420, 250, 180, 30, juce::Justification::centredLeft, false);
 }

@@ -7,6 +7,7 @@
 #include "model/console/croot.h"
 #include "model/files/startup.h"
 #include "model/seams/dialogs.h"
+#include "setup/pages/setuptitles.h"
 #include "widgets/look/widgetcolours.h"
 #include "widgets/look/widgetfonts.h"
 
@@ -270,19 +271,12 @@ void PreampSetup::paint (juce::Graphics& g)
     g.setColour (Colour (0xff808080));
     g.fillRoundedRectangle (12.0f, 32.0f, 116.0f, 86.0f, 6.0f);
 
-    struct Title
-    {
-        const char* text;
-        int x, y, w;
-    };
-    static const Title kTitles[] = {
+    static const SetupTitle kTitles[] = {
         { "Selected Device", 15, 6, 140 }, { "Preamp Blocks", 140, 6, 140 }, { "Global Options", 470, 6, 140 },
         { "HA Remote", 470, 76, 140 },     { "Preamp Controls", 32, 126, 200 },
     };
+    drawSetupTitles (g, kTitles);
     g.setFont (arialFont (15.0f, true));
-    g.setColour (Colour (WidgetColours::text));
-    for (const Title& t : kTitles)
-        g.drawText (t.text, t.x, t.y, t.w, 30, juce::Justification::centredLeft, false);
     for (int i = 0; i < kStrips; ++i)
         g.drawText (juce::String (stripNumber (i)), 30 + 71 * i, 312, 32, 20, juce::Justification::centred, false);
 

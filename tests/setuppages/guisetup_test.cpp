@@ -4,24 +4,11 @@
 #include "setup/pages/guisetup.h"
 #include "model/console/clocal.h"
 #include "model/console/clocalprefs.h"
-#include "tests/pages/page_rig.h"
+#include "tests/setuppages/setup_page_test.h"
 #include "widgets/frame/frameservices.h"
 
 namespace
 {
-// Runs the message loop until the condition holds or the deadline passes.
-bool runUntil (const std::function<bool()>& condition, int limitMs = 3000)
-{
-    const auto end = juce::Time::getMillisecondCounter() + static_cast<juce::uint32> (limitMs);
-    while (! condition())
-    {
-        if (juce::Time::getMillisecondCounter() > end)
-            return false;
-        widgettest::runMessages (5);
-    }
-    return true;
-}
-
 // A frame with a command manager of two commands.
 class TestFrame : public FrameServices, public juce::ApplicationCommandTarget
 {
@@ -48,33 +35,18 @@ public:
     juce::ApplicationCommandManager manager;
 };
 
-class GuiSetupPage : public pagerig::TreeRig
+using setuppagetest::runUntil;
+
+class GuiSetupPage : public setuppagetest::SetupPageTest<GuiSetup, pagerig::TreeRig>
 {
 protected:
     void SetUp() override
     {
         TreeRig::SetUp();
-        page = std::make_unique<GuiSetup>();
-        page->setSize (600, 380);
-        records.feed (page);
-    }
-
-    void TearDown() override
-    {
-        page.reset();
-        TreeRig::TearDown();
-    }
-
-    void click (juce::Button& b)
-    {
-        b.triggerClick();
-        widgettest::runMessages (5);
-        records.pump();
+        makePage();
     }
 
     Clocalprefs& prefs() { return *root->guiPrefs; }
-
-    std::unique_ptr<GuiSetup> page;
 };
 
 TEST_F (GuiSetupPage, ControlsWriteTheirLeavesByPosition)

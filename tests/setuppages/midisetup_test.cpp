@@ -6,13 +6,13 @@
 #include "model/console/cprefs.h"
 #include "setup/midi/midicom.h"
 #include "setup/midi/recordingmidiports.h"
-#include "tests/pages/page_rig.h"
+#include "tests/setuppages/setup_page_test.h"
 
 namespace
 {
 using Strings = std::vector<std::string>;
 
-class MidiSetupPage : public pagerig::SimRig
+class MidiSetupPage : public setuppagetest::SetupPageTest<MidiSetup, pagerig::SimRig>
 {
 protected:
     void SetUp() override
@@ -28,28 +28,7 @@ protected:
     {
         page.reset();
         midi.reset();
-        SimRig::TearDown();
-    }
-
-    void makePage()
-    {
-        page = std::make_unique<MidiSetup>();
-        page->setSize (600, 380);
-        records.feed (page);
-        records.pump();
-    }
-
-    void click (juce::Button& b)
-    {
-        b.triggerClick();
-        widgettest::runMessages (5);
-        records.pump();
-    }
-
-    void choose (juce::ComboBox& box, int id)
-    {
-        box.setSelectedId (id, juce::sendNotificationSync);
-        records.pump();
+        SetupPageTest::TearDown();
     }
 
     Cprefs& prefs() { return *root->prefs; }
@@ -57,7 +36,6 @@ protected:
 
     RecordingMidiPorts* fake = nullptr;
     std::unique_ptr<CMidiCom> midi;
-    std::unique_ptr<MidiSetup> page;
 };
 
 // A box sends the console's bit set once; a report of it re-ticks the boxes and sends nothing.
@@ -113,7 +91,6 @@ TEST_F (MidiSetupPage, SurfaceSwitchAndPorts)
     EXPECT_EQ (midi->getInputName(), "Keys");
 
     // A new page (the next start) opens the stored ports that exist.
-    page.reset();
     makePage();
     EXPECT_EQ (page->getInputChooser().getSelectedId(), 2);
     EXPECT_EQ (page->getOutputChooser().getSelectedId(), 1);

@@ -12,32 +12,21 @@
 #include "model/queue/cmessagequeue.h"
 #include "model/show/undo.h"
 #include "tests/model/data_folder.h"
-#include "tests/pages/page_rig.h"
+#include "tests/setuppages/setup_page_test.h"
 
 namespace
 {
 using Strings = std::vector<std::string>;
 
-bool runUntil (const std::function<bool()>& condition, int limitMs = 5000)
-{
-    const auto end = juce::Time::getMillisecondCounter() + static_cast<juce::uint32> (limitMs);
-    while (! condition())
-    {
-        if (juce::Time::getMillisecondCounter() > end)
-            return false;
-        widgettest::runMessages (5);
-    }
-    return true;
-}
+using setuppagetest::runUntil;
 
-class MixerSetupPage : public pagerig::SimRig
+class MixerSetupPage : public setuppagetest::SetupPageTest<MixerSetup, pagerig::SimRig>
 {
 protected:
     void SetUp() override
     {
         SimRig::SetUp();
-        page = std::make_unique<MixerSetup>();
-        page->setSize (600, 380);
+        makePage();
         page->setClock ([] { return juce::Time (2025, 1, 3, 9, 5, 7, 0, true); }); // 3 February 2025
         // The console's replies to a walk arrive as datagram records, which this test only frees.
         records.handler = [this] (const Cmessage& r) {
@@ -52,20 +41,12 @@ protected:
     void TearDown() override
     {
         records.pump();
-        page.reset();
+        SetupPageTest::TearDown();
         resetUndoSnapshot();
-        SimRig::TearDown();
-    }
-
-    void click (juce::Button& b)
-    {
-        b.triggerClick();
-        widgettest::runMessages (5);
-        records.pump();
     }
 
     // Chooses an item of the initialise chooser; true once it shows "Initialize..." again.
-    bool choose (int item)
+    bool chooseInitialise (int item)
     {
         page->getInitialiseChooser().setSelectedId (item, juce::sendNotificationSync);
         records.pump();
@@ -73,8 +54,6 @@ protected:
     }
 
     Cprefs& prefs() { return *root->prefs; }
-
-    std::unique_ptr<MixerSetup> page;
 };
 
 TEST_F (MixerSetupPage, GroupsSendTheirCommands)
@@ -155,7 +134,7 @@ TEST_F (MixerSetupPage, InitialiseAsksFirst)
     {
         SCOPED_TRACE (q.title);
         dialogs.answer (1);
-        ASSERT_TRUE (choose (q.item));
+        ASSERT_TRUE (chooseInitialise (q.item));
         const auto shown = dialogs.takeShown();
         ASSERT_EQ (shown.size(), 1u);
         EXPECT_EQ (shown[0].title, q.title);
@@ -171,12 +150,12 @@ TEST_F (MixerSetupPage, InitialiseAsksFirst)
     // "Show Data": both shows' positions go; nothing is sent.
     set (root->consoleShow->current, 2);
     dialogs.answer (0);
-    ASSERT_TRUE (choose (MixerSetup::initShowData));
+    ASSERT_TRUE (chooseInitialise (MixerSetup::initShowData));
     EXPECT_EQ (root->localShow->current->getValue(), -1);
     EXPECT_EQ (root->consoleShow->current->getValue(), -1);
     // "Libraries": the factory presets, then the library pages read them again.
     dialogs.answer (0);
-    ASSERT_TRUE (choose (MixerSetup::initLibraries));
+    ASSERT_TRUE (chooseInitialise (MixerSetup::initLibraries));
     EXPECT_TRUE (restored);
     EXPECT_TRUE (data.file ("Z74-Edit/Qlib/libchan.001").existsAsFile());
     EXPECT_TRUE (takeReceived().empty());
@@ -192,7 +171,7 @@ TEST_F (MixerSetupPage, InitialiseMixer)
     link->com.setConnected (false);
     set (name, 1);
     dialogs.answer (0);
-    ASSERT_TRUE (choose (MixerSetup::initMixer));
+    ASSERT_TRUE (chooseInitialise (MixerSetup::initMixer));
     EXPECT_TRUE (hasUndoSnapshot());
     EXPECT_EQ (name->getValue(), 0);
     EXPECT_FALSE (page->isWaitingForConsole());
@@ -202,7 +181,7 @@ TEST_F (MixerSetupPage, InitialiseMixer)
     local->setup->network->status->setValue (2);
     local->setup->network->syncDir->setValue (1); // PC -> Mixer
     dialogs.answer (0);
-    ASSERT_TRUE (choose (MixerSetup::initMixer));
+    ASSERT_TRUE (chooseInitialise (MixerSetup::initMixer));
     EXPECT_TRUE (page->isWaitingForConsole());
     ASSERT_TRUE (runUntil ([this] { return ! page->isWaitingForConsole(); }));
     const Strings sent = takeReceived();

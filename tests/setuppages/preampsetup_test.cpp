@@ -6,13 +6,13 @@
 #include "model/console/cprefs.h"
 #include "model/console/cstate.h"
 #include "model/files/startup.h"
-#include "tests/pages/page_rig.h"
+#include "tests/setuppages/setup_page_test.h"
 
 namespace
 {
 using Strings = std::vector<std::string>;
 
-class PreampSetupPage : public pagerig::SimRig
+class PreampSetupPage : public setuppagetest::SetupPageTest<PreampSetup, pagerig::SimRig>
 {
 protected:
     void SetUp() override
@@ -26,31 +26,14 @@ protected:
 
     void TearDown() override
     {
-        page.reset();
+        SetupPageTest::TearDown();
         PreampSetup::setDevicePictures ({});
         consoleModelIndex = savedModel;
-        SimRig::TearDown();
-    }
-
-    void makePage()
-    {
-        page = std::make_unique<PreampSetup>();
-        page->setSize (600, 380);
-        records.feed (page);
-        records.pump();
-    }
-
-    void click (juce::Button& b)
-    {
-        b.triggerClick();
-        widgettest::runMessages (5);
-        records.pump();
     }
 
     Cparam* flags() { return root->prefs->haflags; }
 
     int savedModel = 0;
-    std::unique_ptr<PreampSetup> page;
 };
 
 TEST_F (PreampSetupPage, FlagsAskBeforeSwitchingOn)
