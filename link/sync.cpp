@@ -186,7 +186,8 @@ void Synchroniser::run()
     else
     {
         syncRan = true;
-        if (valueOf (local ("setup/network/sync_dir")) == 1)
+        const bool fetch = fetchNext.exchange (false);
+        if (! fetch && valueOf (local ("setup/network/sync_dir")) == 1)
         {
             if (Cparam* undo = console ("-action/undopt"))
                 com.sendNode (*undo);

@@ -40,6 +40,9 @@ public:
 
     // The text that the next run with local/setup/nodedata hands to the console.
     void setPendingNodeText (std::string text);
+    // The next walk takes the console's state whatever local/setup/network/sync_dir says (after
+    // the console was initialised, sending the editor's state back would undo it).
+    void fetchOnNextRun() { fetchNext.store (true); }
 
     const std::atomic<double>& getProgress() const { return progress; }
     // Requests made in the current or last run.
@@ -63,6 +66,7 @@ private:
     OscCom& com;
     std::atomic<double> progress { 0.0 };
     std::atomic<int> requestCount { 0 };
+    std::atomic<bool> fetchNext { false };
     bool syncRan = false;
 
     mutable juce::CriticalSection textLock;

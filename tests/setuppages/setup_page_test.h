@@ -1,0 +1,61 @@
+#pragma once
+// What the setup page tests share: one page of the Setup window's size on the page rig, fed
+// every record the test pumps, and clicks whose records are pumped at once.
+
+#include "tests/pages/page_rig.h"
+
+#include <functional>
+#include <memory>
+
+namespace setuppagetest
+{
+// Lets the message loop run until the condition holds (at most the limit); true when it held.
+inline bool runUntil (const std::function<bool()>& condition, int limitMs = 5000)
+{
+    const auto end = juce::Time::getMillisecondCounter() + static_cast<juce::uint32> (limitMs);
+    while (! condition())
+    {
+        if (juce::Time::getMillisecondCounter() > end)
+            return false;
+        widgettest::runMessages (5);
+    }
+    return true;
+}
+
+// Rig: pagerig::TreeRig, or pagerig::SimRig for a page that sends.
+template <typename Page, typename Rig>
+class SetupPageTest : public Rig
+{
+protected:
+    void TearDown() override
+    {
+        page.reset();
+        Rig::TearDown();
+    }
+
+    // A new page (the one before goes), fed from now on.
+    void makePage()
+    {
+        page.reset();
+        page = std::make_unique<Page>();
+        page->setSize (600, 380);
+        this->records.feed (page);
+        this->records.pump();
+    }
+
+    void click (juce::Button& b)
+    {
+        b.triggerClick();
+        widgettest::runMessages (5);
+        this->records.pump();
+    }
+
+    void choose (juce::ComboBox& box, int id)
+    {
+        box.setSelectedId (id, juce::sendNotificationSync);
+        this->records.pump();
+    }
+
+    std::unique_ptr<Page> page;
+};
+} // namespace setuppagetest
