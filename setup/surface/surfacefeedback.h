@@ -161,6 +161,7 @@ void surfaceBlankStrip (int position);
 void surfaceSetUserButtonLed (int button, bool on);
 void surfaceSetMuteGroupLed (int group, bool on);
 void surfaceShowUserEncoder (int encoder, Cparam* leaf);
+void surfaceSetUserEncoderTexts (int set, int encoder, const std::string& name, const std::string& value);
 void surfaceShowSelectedChannel();
 void surfaceSetEnabled (bool on);
 void surfaceRefreshFaders();
