@@ -1,6 +1,7 @@
 // The configuration page: each row's selectors read from its code, the codes its choices write,
 // the colour column, and rows that follow codes changed elsewhere.
 
+#include "model/files/startup.h"
 #include "tests/setup/pages/assignpages_fixture.h"
 
 using namespace assignpages;
@@ -136,6 +137,23 @@ TEST_F (UserControlPage, ListsFollowTheirRow)
     EXPECT_EQ (tap[0], "[Mix]");
     EXPECT_EQ (tap[1], "Time");
     EXPECT_EQ (tap[12], "- Param 13 -");
+
+    // The control names by console model.
+    const int model = consoleModelIndex.load();
+    const std::pair<int, std::vector<const char*>> models[] = {
+        { 1, { "Encoder 1", "Encoder 4", "Button 5", "Button 12" } },
+        { 3, { "[Encoder 1]", "[Encoder 4]", "Button 1", "Button 8" } },
+        { 7, { "Encoder 1", "[Encoder 4]", "Button 3", "[Button 12]" } },
+    };
+    for (const auto& [index, names] : models)
+    {
+        consoleModelIndex = index;
+        const auto list = usertexts::listItems (0);
+        ASSERT_EQ (list.size(), 12u);
+        EXPECT_EQ ((std::vector<std::string> { list[0], list[3], list[4], list[11] }), (std::vector<std::string> (names.begin(), names.end())))
+            << "model " << index;
+    }
+    consoleModelIndex = model;
 }
 
 TEST_F (UserControlPage, TheColourColumnPicksAndShowsTheSetColour)
