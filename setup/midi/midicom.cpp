@@ -62,7 +62,12 @@ CMidiCom::~CMidiCom()
     installFxRemoteQuery (false);
     SurfaceFeedback::setUserEncoderResolver (nullptr);
 
-    stopThread (kStopWaitMs);
+    // The thread ends within one wait of at most a period (200 ms is its usual bound), but it is
+    // never killed by force: on a loaded machine that left its objects half torn down.
+    signalThreadShouldExit();
+    notify();
+    if (! waitForThreadToExit (kStopWaitMs))
+        waitForThreadToExit (-1);
     if (inputName.isNotEmpty() && ports->inputIsEnabled (inputName))
         ports->disableInput (inputName, inputCallback);
 
