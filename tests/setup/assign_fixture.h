@@ -85,21 +85,12 @@ struct AssignTest : SurfaceTest
     // queue thread and the set pages do.
     void play()
     {
-        for (int round = 0; round < 1000; ++round)
-        {
-            const std::vector<Cmessage> batch = capture.take();
-            if (batch.empty())
-                return;
-            for (Cmessage r : batch)
-            {
-                if (r.kind == 'I')
-                    r.kind = 'N';
-                dispatchChange (r);
-                for (int set = 0; set < kUserSets; ++set)
-                    userAssignHandleRecord (set, r);
-            }
-        }
-        ADD_FAILURE() << "the records never settle";
+        const bool settled = capture.playAll ([] (const Cmessage& r) {
+            dispatchChange (r);
+            for (int set = 0; set < kUserSets; ++set)
+                userAssignHandleRecord (set, r);
+        });
+        EXPECT_TRUE (settled) << "the records never settle";
     }
 
     // Writes a control's code, as the configuration page or the console does.

@@ -87,23 +87,14 @@ struct AssignPagesTest : ::testing::Test
     // pages) and the configuration pages.
     void play()
     {
-        for (int round = 0; round < 1000; ++round)
-        {
-            const std::vector<Cmessage> batch = capture.take();
-            if (batch.empty())
-                return;
-            for (Cmessage r : batch)
-            {
-                if (r.kind == 'I')
-                    r.kind = 'N';
-                dispatchChange (r);
-                recordReceivers().deliver (r);
-                for (auto& page : controls)
-                    if (page != nullptr)
-                        page->handleMessage (r);
-            }
-        }
-        ADD_FAILURE() << "the records never settle";
+        const bool settled = capture.playAll ([this] (const Cmessage& r) {
+            dispatchChange (r);
+            recordReceivers().deliver (r);
+            for (auto& page : controls)
+                if (page != nullptr)
+                    page->handleMessage (r);
+        });
+        EXPECT_TRUE (settled) << "the records never settle";
     }
 
     // A console path, or a local one beginning "local/".
