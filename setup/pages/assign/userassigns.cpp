@@ -249,10 +249,14 @@ bool UserAssigns::handleMessage (const Cmessage& record)
     }
     if (leaf == root->stat->selidx)
     {
-        // The engine's selected-channel encoders follow first, then the knobs show them.
+        // The engine's selected-channel encoders follow first, then the knobs show them. Only
+        // those depend on the selection: a set without one has nothing to show again.
         userAssignNodeChanged (set, record.type, record.index, leaf);
-        refreshKnobs();
-        refreshButtonTexts();
+        bool followsSelection = false;
+        for (int e = 0; e < 4; ++e)
+            followsSelection = followsSelection || userEncoderTable (set, e).kind == 'D';
+        if (followsSelection)
+            refreshKnobs();
         return false;
     }
     if (leaf == root->stat->userbank)
