@@ -82,12 +82,12 @@ void usbCommand (const Croot& root, int command)
         sendTapeStateRequest (c);
 }
 
-// The card recorder's state changes only through the console, which reports it back: while no
-// console is connected nothing would ever answer, so nothing changes.
+// A new card recorder state: set here and sent (only while connected; offline the editor's own
+// state stands in for the console's).
 void requestCardState (Croot& root, int state)
 {
     Cparam& leaf = *root.stat->urec->state;
-    if (state < 0 || state == leaf.getValue() || ! consoleConnected())
+    if (state < 0 || state == leaf.getValue())
         return;
     leaf.setValue (state);
     sendToConsole (leaf);

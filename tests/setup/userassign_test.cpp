@@ -322,11 +322,13 @@ TEST_F (UserAssign, CardRecorderButtons)
     EXPECT_EQ (leaf ("config/routing/routswitch").getValue(), 1);
     EXPECT_EQ (buttonState (2, 7), 1);
 
-    // Without a console the state stays: nothing would ever answer.
+    // Without a console the editor's own state follows, and nothing is sent.
     connected = false;
     code (2, true, 7, "U01");
+    takeCalls();
     pressButton (2, 7);
-    EXPECT_EQ (root->stat->urec->state->getValue(), 0);
+    EXPECT_EQ (root->stat->urec->state->getValue(), 2);
+    EXPECT_TRUE (takeCalls().empty());
 }
 
 TEST_F (UserAssign, MidiAndRemoteButtonsSendTheirValues)
