@@ -110,6 +110,7 @@ public:
     CmessageQueue* getQueue() { return queue.get(); }
     ConnectPage* getConnectPage() { return connectPage.get(); }
     AssignModule& getAssignModule() { return *assignModule; }
+    UserAssigns& getUserAssigns (int set) { return *userAssigns[static_cast<size_t> (set)]; }
     SetupModule& getSetupModule() { return *setupModule; }
 
     // The keyboard commands that the editor offers.

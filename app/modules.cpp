@@ -65,9 +65,25 @@ void SetupModule::tabChanged()
 
 AssignModule::AssignModule() : ModuleComponent ("AssignModule")
 {
-    for (const char* name : { "Set A", "Set B", "Set C" })
-        getTabs().addTab (name, juce::Colour (ModuleTabbedComponent::kTabColour), nullptr, false);
+    const char* const names[] = { "Set A", "Set B", "Set C" };
+    for (int set = 0; set < 3; ++set)
+    {
+        userControls[static_cast<size_t> (set)] = std::make_unique<UserControl> (set);
+        getTabs().addTab (names[set], juce::Colour (ModuleTabbedComponent::kTabColour), userControls[static_cast<size_t> (set)].get(), false);
+    }
     receiveRecords (RecordReceivers::assignModule);
+}
+
+AssignModule::~AssignModule()
+{
+    // The tabs show the pages without owning them: they let them go first.
+    getTabs().clearTabs();
+}
+
+void AssignModule::handleUserControls (const Cmessage& record)
+{
+    for (auto& page : userControls)
+        page->handleMessage (record);
 }
 
 void AssignModule::handleMessage (const Cmessage& record)
@@ -84,8 +100,3 @@ RecorderModule::RecorderModule (MainContentComponent& ownerComponent) : ModuleCo
     receiveRecords (RecordReceivers::recorderModule);
 }
 
-UserAssigns::UserAssigns (int assignSet) : set (assignSet)
-{
-    setName ("UserAssigns");
-    registration = recordReceivers().add (RecordReceivers::userAssigns, [this] (const Cmessage& record) { handleMessage (record); });
-}

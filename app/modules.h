@@ -1,14 +1,17 @@
 #pragma once
-// The module components that the module windows show, and the user-assign pages that the main
-// content component creates once and hands every change record (the analyser page and the main
-// meter are routing/'s). Each has its final class, name and record handler. The Setup module
-// shows the connection page; the other modules' pages are added by their own work.
+// The module components that the module windows show (the user-assign pages are setup/'s, the
+// analyser page and the main meter routing/'s). Each has its final class, name and record
+// handler. The Setup module shows the connection page; the other modules' pages are added by
+// their own work.
 
 #include "model/queue/cmessage.h"
+#include "setup/pages/assign/usercontrol.h"
+#include "setup/pages/assign/userassigns.h"
 #include "widgets/frame/modulecomponent.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <array>
 #include <memory>
 
 class ConnectPage;
@@ -69,10 +72,15 @@ class AssignModule : public ModuleComponent
 {
 public:
     AssignModule();
+    ~AssignModule() override;
     juce::TabbedButtonBar& getTabBar() { return getTabs().getTabbedButtonBar(); }
     void handleMessage (const Cmessage& record) override;
     // The three "UserControl" pages, set A, B and C.
-    void handleUserControls (const Cmessage&) {}
+    void handleUserControls (const Cmessage& record);
+    UserControl& getUserControl (int set) { return *userControls[static_cast<size_t> (set)]; }
+
+private:
+    std::array<std::unique_ptr<UserControl>, 3> userControls;
 };
 
 class RecorderModule : public ModuleComponent
@@ -90,15 +98,3 @@ public:
     MeterModule() : ModuleComponent ("MeterModule") { receiveRecords (RecordReceivers::meterModule); }
 };
 
-// The page of one user-assign set (0 A, 1 B, 2 C).
-class UserAssigns : public juce::Component
-{
-public:
-    explicit UserAssigns (int set);
-    void handleMessage (const Cmessage&) {}
-    int getSet() const { return set; }
-
-private:
-    const int set;
-    RecordReceivers::Registration registration;
-};

@@ -3,27 +3,21 @@
 // set the slot's time or speed parameter from the interval between taps, and flash at the period
 // the parameter gives. Times come from the millisecond clock (link/platform.h).
 
+#include "model/console/taptimer.h"
 #include "model/tree/cnode.h"
 
 #include <array>
-#include <cstdint>
 
 namespace juce
 {
 class Button;
 }
 
-struct TapTempoRecord
+// A slot's tap timing (model/console/taptimer.h) with the leaf a tap sets.
+struct TapTempoRecord : TapTimer
 {
-    bool tappable = false;           // the tap parameter's longest period is at least 500 ms
-    Cparam* tapParam = nullptr;      // the leaf a tap sets, or none
-    Cparam* typeLeaf = nullptr;      // the slot's "type" leaf
-    uint32_t lastTap = 0;            // milliseconds
-    std::array<uint32_t, 4> intervals {}; // the last four intervals, oldest first; 0 first: none yet
-    int flashPeriod = 0;             // milliseconds, 0 for no flashing
-    uint32_t lastFlash = 0;
-    int flashesLeft = 0;             // -1 for unlimited
-    int litTicks = 0;
+    Cparam* tapParam = nullptr; // the leaf a tap sets, or none
+    Cparam* typeLeaf = nullptr; // the slot's "type" leaf
 };
 
 extern std::array<TapTempoRecord, 8> gTapTempoState;

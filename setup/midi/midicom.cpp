@@ -4,7 +4,9 @@
 #include "model/console/cfxunit.h"
 #include "model/console/croot.h"
 #include "model/seams/surface.h"
+#include "setup/assign/userassign.h"
 #include "setup/midi/surfaceinput.h"
+#include "setup/surface/inputdispatch.h"
 #include "setup/surface/surfacefeedback.h"
 
 #include <cstring>
@@ -44,6 +46,9 @@ CMidiCom::CMidiCom (std::unique_ptr<MidiPorts> portsToUse) : juce::Thread ("Midi
     feedback = std::make_unique<SurfaceFeedback> (*this);
     setSurface (feedback.get());
     installFxRemoteQuery (true);
+    // The surface's keys, faders and encoders, and the user encoders that its user modes show.
+    setSurfaceInputHandler (&dispatchSurfaceInput);
+    SurfaceFeedback::setUserEncoderResolver (&resolveAssignTarget);
     midiCom.store (this);
 }
 
@@ -55,8 +60,14 @@ CMidiCom::~CMidiCom()
         setSurface (nullptr);
     surfaceEnabled.store (false);
     installFxRemoteQuery (false);
+    SurfaceFeedback::setUserEncoderResolver (nullptr);
 
-    stopThread (kStopWaitMs);
+    // The thread ends within one wait of at most a period (200 ms is its usual bound), but it is
+    // never killed by force: on a loaded machine that left its objects half torn down.
+    signalThreadShouldExit();
+    notify();
+    if (! waitForThreadToExit (kStopWaitMs))
+        waitForThreadToExit (-1);
     if (inputName.isNotEmpty() && ports->inputIsEnabled (inputName))
         ports->disableInput (inputName, inputCallback);
 

@@ -42,7 +42,8 @@ public:
     CMidiCom();
     // The given ports (tests, benchmarks).
     explicit CMidiCom (std::unique_ptr<MidiPorts> ports);
-    // Uninstalls the surface, stops the thread (200 ms), closes the input and the output.
+    // Uninstalls the surface, stops the thread (it ends within 200 ms; it is waited for, never
+    // killed), closes the input and the output.
     ~CMidiCom() override;
 
     CMidiCom (const CMidiCom&) = delete;

@@ -525,6 +525,11 @@ void surfaceSetMuteGroupLed (int group, bool on)
     onRunSurface ([&] (SurfaceFeedback& s) { s.setMuteGroupLed (group, on); });
 }
 
+void surfaceSetUserEncoderTexts (int set, int encoder, const std::string& name, const std::string& value)
+{
+    onRunSurface ([&] (SurfaceFeedback& s) { s.setUserEncoderTexts (set, encoder, name, value); });
+}
+
 void surfaceShowUserEncoder (int encoder, Cparam* leaf)
 {
     onRunSurface ([&] (SurfaceFeedback& s) { s.showUserEncoder (encoder, leaf); });

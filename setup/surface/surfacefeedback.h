@@ -23,8 +23,10 @@
 #include <string>
 
 class CMidiCom;
+class Cchsend;
 class Cnode;
 class Cparam;
+class Croot;
 
 class SurfaceFeedback : public Surface
 {
@@ -159,6 +161,14 @@ void surfaceBlankStrip (int position);
 void surfaceSetUserButtonLed (int button, bool on);
 void surfaceSetMuteGroupLed (int group, bool on);
 void surfaceShowUserEncoder (int encoder, Cparam* leaf);
+void surfaceSetUserEncoderTexts (int set, int encoder, const std::string& name, const std::string& value);
 void surfaceShowSelectedChannel();
 void surfaceSetEnabled (bool on);
 void surfaceRefreshFaders();
+
+// The send whose "on" and level strip 0-63's mute key and fader stand for under sends on fader:
+// the selected strip's send to a bus strip, or a strip's send to the selected bus; null otherwise.
+Cchsend* surfaceSendOnFader (const Croot& root, int strip);
+// The equaliser band that encoder 0-7 edits on a strip: pairs of encoders share a band; the
+// 6-band equalisers of strips 48 and above offer bands 1, 3, 4 and 6.
+int surfaceBandOfEncoder (int strip, int encoder);

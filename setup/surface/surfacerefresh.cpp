@@ -22,10 +22,15 @@ int sendFaderPosition (const Cparam& level) { return level.getValue() * 16384 / 
 
 int selectedStripOf (const Croot& root) { return root.stat->selidx->getValue(); }
 bool sendsOnFaderOf (const Croot& root) { return root.stat->sendsonfader->getValue() == 1; }
+} // namespace
 
-// The send whose "on" and level a strip's mute key and fader show under sends on fader: the
-// selected strip's send to a bus strip, or a strip's send to the selected bus; null otherwise.
-Cchsend* sendShownOn (const Croot& root, int strip)
+int surfaceBandOfEncoder (int strip, int encoder)
+{
+    static constexpr int kWideBands[] = { 0, 2, 3, 5 };
+    return strip < Croot::kFirstBus ? encoder / 2 : kWideBands[(encoder / 2) & 3];
+}
+
+Cchsend* surfaceSendOnFader (const Croot& root, int strip)
 {
     if (! sendsOnFaderOf (root) || strip < 0 || strip >= Croot::kFirstMatrix)
         return nullptr;
@@ -41,15 +46,7 @@ Cchsend* sendShownOn (const Croot& root, int strip)
     return mix != nullptr && bus < static_cast<int> (mix->sends.size()) ? mix->sends[static_cast<size_t> (bus)] : nullptr;
 }
 
-// The equaliser band that encoder 0-7 edits on a strip: pairs of encoders share a band; the
-// 6-band equalisers of strips 48 and above show bands 1, 3, 4 and 6.
-int bandOfEncoder (int strip, int encoder)
-{
-    static constexpr int kWideBands[] = { 0, 2, 3, 5 };
-    return strip < Croot::kFirstBus ? encoder / 2 : kWideBands[encoder / 2];
-}
-} // namespace
-
+//==============================================================================
 void SurfaceFeedback::setUserEncoderResolver (UserEncoderResolver resolver) { userEncoderResolver.store (resolver); }
 
 //==============================================================================
@@ -104,7 +101,7 @@ void SurfaceFeedback::showSelectedChannel()
 void SurfaceFeedback::showStripFader (int strip)
 {
     const Croot& root = *consoleRoot;
-    if (const Cchsend* send = sendShownOn (root, strip))
+    if (const Cchsend* send = surfaceSendOnFader (root, strip))
     {
         sendMuteLed (strip, send->on->getValue());
         sendFader (strip, sendFaderPosition (*send->level));
@@ -256,7 +253,7 @@ void SurfaceFeedback::refreshEncoders()
         for (int i = 0; i < kPositions; ++i)
         {
             ringCache[static_cast<size_t> (i)] = -1;
-            const int band = bandOfEncoder (selected, i);
+            const int band = surfaceBandOfEncoder (selected, i);
             if (eq != nullptr && band < static_cast<int> (eq->bands.size()))
                 showEqBand (i, eq->bands[static_cast<size_t> (band)]);
             else

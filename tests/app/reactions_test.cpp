@@ -116,6 +116,15 @@ TEST_F (ContentTest, FollowsTheConsoleScreen)
     stat.pages[9]->setValue (2);
     ASSERT_TRUE (runUntil ([&] { return content().getAssignModule().getTabBar().getCurrentTabIndex() == 1; }));
 }
+
+TEST_F (ContentTest, TheAssignPagesFollowTheCodes)
+{
+    // A code changed on the console reaches the set page and the configuration page of its set.
+    consoleRoot->config->userEncoders[1][0]->setText ("F03");
+    ASSERT_TRUE (runUntil ([&] { return content().getUserAssigns (1).getNameField (0).getText() == "Ch04: Fdr"; }));
+    ASSERT_TRUE (runUntil ([&] { return content().getAssignModule().getUserControl (1).getSelector (0, 0).getText() == "Fader"; }));
+    EXPECT_EQ (content().getAssignModule().getUserControl (1).getSelector (0, 1).getText(), "Channel 04");
+}
 } // namespace apptest
 
 namespace apptest

@@ -28,6 +28,27 @@ public:
         return out;
     }
 
+    // Hands every waiting record, and those that handling them posts, to the handler in posting
+    // order, as the change queue would: an incoming record ('I') as a change ('N'). False when
+    // the records keep coming.
+    template <typename Handler>
+    bool playAll (Handler&& handle, int rounds = 1000)
+    {
+        for (int round = 0; round < rounds; ++round)
+        {
+            const std::vector<Cmessage> batch = take();
+            if (batch.empty())
+                return true;
+            for (Cmessage r : batch)
+            {
+                if (r.kind == 'I')
+                    r.kind = 'N';
+                handle (r);
+            }
+        }
+        return false;
+    }
+
     std::mutex mutex;
     std::vector<Cmessage> records;
     std::vector<bool> dedupeFlags;

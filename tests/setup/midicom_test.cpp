@@ -110,7 +110,9 @@ TEST (PortBridgeThreads, OutputSwitchesNeverOverlapSends)
             while (! done.load())
                 bridge.midiSendShort (0x90, t, 127);
         });
-    for (int i = 0; i < 500; ++i)
+    // At least 500 switches, and on until the senders have got some messages through.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds (5);
+    for (int i = 0; i < 500 || (ports.sentCount() < 100 && std::chrono::steady_clock::now() < deadline); ++i)
         bridge.midiSelectOutput (i % 2 == 0 ? "B" : "A");
     done = true;
     for (auto& s : senders)

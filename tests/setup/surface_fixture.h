@@ -147,22 +147,7 @@ struct SurfaceTest : MidiTest
     }
 
     // Plays every waiting record, and those it posts, through the dispatcher.
-    void settle()
-    {
-        for (int round = 0; round < 1000; ++round)
-        {
-            const std::vector<Cmessage> batch = capture.take();
-            if (batch.empty())
-                return;
-            for (Cmessage r : batch)
-            {
-                if (r.kind == 'I')
-                    r.kind = 'N';
-                dispatchChange (r);
-            }
-        }
-        ADD_FAILURE() << "the records never settle";
-    }
+    void settle() { EXPECT_TRUE (capture.playAll ([] (const Cmessage& r) { dispatchChange (r); })) << "the records never settle"; }
 
     // Sets the leaf, plays the records through, and returns what the surface was sent.
     std::vector<std::string> set (const char* path, int step)
