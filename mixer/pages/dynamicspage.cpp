@@ -1,6 +1,7 @@
 #include "mixer/pages/dynamicspage.h"
 
 #include "mixer/pages/keysource.h"
+#include "mixer/pages/pagelooks.h"
 #include "mixer/strips/stripnodes.h"
 #include "widgets/look/widgetfonts.h"
 
@@ -13,13 +14,6 @@ constexpr int kMixerMeters = 6;
 
 Cparam* keySoloLeaf() { return consoleRoot != nullptr && consoleRoot->stat != nullptr ? consoleRoot->stat->keysolo : nullptr; }
 } // namespace
-
-void useValueBoxLook (xTextbox& box)
-{
-    box.setColour (juce::TextEditor::outlineColourId, juce::Colour (0xff111111));
-    box.setColour (juce::TextEditor::focusedOutlineColourId, juce::Colour (0xff111111));
-    box.setColour (juce::TextEditor::backgroundColourId, juce::Colours::transparentBlack);
-}
 
 DynamicsPage::DynamicsPage (MixerOwner& ownerComponent, const juce::String& name, Shape pageShape)
     : ChannelPage (ownerComponent, name),

@@ -141,6 +141,3 @@ private:
     CenvCurve filterGraph;
     ChannelInputfield inputField;
 };
-
-// The dark look of the pages' value boxes: outline 0xff111111 on a transparent background.
-void useValueBoxLook (xTextbox& box);

@@ -1,0 +1,17 @@
+#include "mixer/pages/pagelooks.h"
+
+void useValueBoxLook (xTextbox& box)
+{
+    box.setColour (juce::TextEditor::outlineColourId, juce::Colour (0xff111111));
+    box.setColour (juce::TextEditor::focusedOutlineColourId, juce::Colour (0xff111111));
+    box.setColour (juce::TextEditor::backgroundColourId, juce::Colours::transparentBlack);
+}
+
+void usePanFaderLook (xFader& fader, int centreStep)
+{
+    fader.setSliderStyle (juce::Slider::LinearBar);
+    fader.setColour (juce::Slider::backgroundColourId, juce::Colours::transparentBlack);
+    fader.setColour (juce::Slider::rotarySliderFillColourId, juce::Colour (0xff63a9ff));
+    fader.setColour (juce::Slider::textBoxOutlineColourId, juce::Colour (0xff4b4b4b));
+    fader.setDoubleClickReturnValue (true, centreStep);
+}
