@@ -41,14 +41,7 @@ bool ChannelComp::leavesOf (int strip, Leaves& out) const
     const Cchcomp* d = c != nullptr ? c->dyn : nullptr;
     if (d == nullptr)
         return false;
-    out.on = d->on;
-    out.mode = d->mode;
-    out.thr = d->thr;
-    out.keysrc = d->keysrc;
-    out.attack = d->attack;
-    out.hold = d->hold;
-    out.release = d->release;
-    out.filter = d->filter;
+    sharedLeaves (*d, out);
     out.faders = { d->ratio, d->mix, d->mgain, d->attack, d->hold, d->release, d->filter->type, d->filter->f };
     return true;
 }

@@ -30,14 +30,7 @@ bool ChannelGate::leavesOf (int strip, Leaves& out) const
     const Cchgate* g = c != nullptr ? c->gate : nullptr;
     if (g == nullptr)
         return false;
-    out.on = g->on;
-    out.mode = g->mode;
-    out.thr = g->thr;
-    out.keysrc = g->keysrc;
-    out.attack = g->attack;
-    out.hold = g->hold;
-    out.release = g->release;
-    out.filter = g->filter;
+    sharedLeaves (*g, out);
     out.faders = { g->range, g->attack, g->hold, g->release, g->filter->type, g->filter->f };
     return true;
 }

@@ -1,6 +1,6 @@
 #include "mixer/pages/channelmain.h"
 
-#include "mixer/pages/pagelooks.h"
+#include "mixer/pages/pageparts.h"
 #include "mixer/pages/pagepictures.h"
 #include "mixer/strips/stripnodes.h"
 #include "model/console/filtermath.h"
@@ -16,7 +16,7 @@ namespace
 const char* const kPanModeLabels[] = { "LR + Mono", "LCR" };
 constexpr int kFirstReturn = 40, kFirstBus = 48, kFirstMatrix = 64, kMainStereo = 70, kMonoMain = 71;
 constexpr int kAutomixStrips = 8;
-constexpr int kMixerMeters = 6, kAutomixMeters = 16, kAutomixWord = 88;
+constexpr int kAutomixMeters = 16, kAutomixWord = 88;
 constexpr int kBarTop = 161;
 // The offset of a strip that is not assigned to the main stereo bus: far below the bottom.
 constexpr double kUnassigned = -199.0, kLinkedPair = -3.0;
@@ -235,28 +235,21 @@ void ChannelMain::setChannel (int strip)
     }
     else
     {
+        // The main stereo bus has its balance only.
         if (balance)
         {
-            mainStereo.setVisible (false);
-            monoCentre.setVisible (false);
+            for (juce::Component* part : std::initializer_list<juce::Component*> { &mainStereo, &monoCentre, &monoLevel, &monoBox })
+                part->setVisible (false);
         }
         else
         {
             mainStereo.setParam (mix.st);
             monoCentre.setParam (mix.mono);
-        }
-        panFader.setParam (mix.pan);
-        panBox.setParam (mix.pan);
-        if (balance)
-        {
-            monoLevel.setVisible (false);
-            monoBox.setVisible (false);
-        }
-        else
-        {
             monoLevel.setParam (mix.mlevel);
             monoBox.setParam (mix.mlevel);
         }
+        panFader.setParam (mix.pan);
+        panBox.setParam (mix.pan);
     }
 
     if (balance)
@@ -356,11 +349,9 @@ bool ChannelMain::handleMessage (const Cmessage& record)
     const Cchannel& c = *strips::channel (channel);
     if (strips::isMeterSet (record))
     {
-        if (record.index == kMixerMeters)
+        if (showInOutMeters (inputField, record))
         {
             const float out = strips::meterFloat (record, 3);
-            inputField.getInMeter().setLevel (strips::meterFloat (record, 0), 0);
-            inputField.getOutMeter().setLevel (out, 0);
             const float gains[3] = { picture.left, picture.centre, picture.right };
             for (size_t i = 0; i < bars.size(); ++i)
                 bars[i]->setMeterLevel (gains[i] * out, 0);

@@ -1,6 +1,6 @@
 #include "mixer/pages/channelsends.h"
 
-#include "mixer/pages/pagelooks.h"
+#include "mixer/pages/pageparts.h"
 #include "mixer/pages/pagepictures.h"
 #include "mixer/strips/stripnodes.h"
 #include "model/seams/dialogs.h"
@@ -10,7 +10,7 @@ namespace
 {
 constexpr int kFirstBus = 48, kFirstMatrix = 64, kInputs = 48;
 constexpr int kGroupTap = 5; // "GRP": the send follows the subgroup, without a level of its own
-constexpr int kMixerMeters = 6, kStripLevels = 0;
+constexpr int kStripLevels = 0;
 const char* const kTapNames[] = { "Input", "Pre EQ", "Post EQ", "Pre Fader", "Post Fader", "Sub Group" };
 
 bool isMatrix (int strip) { return strip >= kFirstMatrix && strip < kFirstMatrix + 6; }
@@ -178,12 +178,7 @@ bool ChannelSends::handleMessage (const Cmessage& record)
     {
         if (isMatrix (channel))
             return false;
-        if (record.index == kMixerMeters)
-        {
-            inputField.getInMeter().setLevel (strips::meterFloat (record, 0), 0);
-            inputField.getOutMeter().setLevel (strips::meterFloat (record, 3), 0);
-        }
-        else if (record.index == kStripLevels)
+        if (! showInOutMeters (inputField, record) && record.index == kStripLevels)
         {
             const Kind k = kind();
             for (int s = 0; s < k.sends; ++s)

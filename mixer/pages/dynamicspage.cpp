@@ -1,7 +1,7 @@
 #include "mixer/pages/dynamicspage.h"
 
 #include "mixer/pages/keysource.h"
-#include "mixer/pages/pagelooks.h"
+#include "mixer/pages/pageparts.h"
 #include "mixer/strips/stripnodes.h"
 #include "widgets/look/widgetfonts.h"
 
@@ -10,7 +10,6 @@ namespace
 constexpr int kFaderY = 160, kFaderWidth = 32, kFaderHeight = 114;
 constexpr int kScaleY = 164, kScaleHeight = 106;
 constexpr int kBoxY = 144, kBoxHeight = 17;
-constexpr int kMixerMeters = 6;
 
 Cparam* keySoloLeaf() { return consoleRoot != nullptr && consoleRoot->stat != nullptr ? consoleRoot->stat->keysolo : nullptr; }
 } // namespace
@@ -148,12 +147,8 @@ bool DynamicsPage::handleMessage (const Cmessage& record)
         return false;
     if (strips::isMeterSet (record))
     {
-        if (record.index == kMixerMeters)
-        {
-            inputField.getInMeter().setLevel (strips::meterFloat (record, 0), 0);
+        if (showInOutMeters (inputField, record))
             gainReduction.setLevel (strips::meterFloat (record, shape.meterValue), 0);
-            inputField.getOutMeter().setLevel (strips::meterFloat (record, 3), 0);
-        }
         return false;
     }
     if (record.kind != 'N')

@@ -96,6 +96,19 @@ protected:
 
     // False when the strip has no such section.
     virtual bool leavesOf (int strip, Leaves& out) const = 0;
+    // The leaves that the gate and the dynamics name alike.
+    template <typename Section>
+    static void sharedLeaves (const Section& section, Leaves& out)
+    {
+        out.on = section.on;
+        out.mode = section.mode;
+        out.thr = section.thr;
+        out.keysrc = section.keysrc;
+        out.attack = section.attack;
+        out.hold = section.hold;
+        out.release = section.release;
+        out.filter = section.filter;
+    }
     virtual void computeTransfer() = 0;
     // Whether a change of the leaf redraws the transfer curve.
     virtual bool shapesTransfer (const Cparam* leaf) const = 0;

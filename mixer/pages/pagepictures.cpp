@@ -1,11 +1,10 @@
 #include "mixer/pages/pagepictures.h"
 
+#include "mixer/mixerpictures.h"
 #include "widgets/look/widgetfonts.h"
 
 namespace
 {
-constexpr juce::int64 kCacheBase = 0x5a37345047000000LL; // cache keys of these pictures
-
 using juce::Colour;
 using juce::Rectangle;
 
@@ -95,23 +94,15 @@ juce::Image drawChain()
     return image;
 }
 
-juce::Image cached (int key, const std::function<juce::Image()>& draw)
-{
-    juce::Image picture = juce::ImageCache::getFromHashCode (kCacheBase + key);
-    if (! picture.isValid())
-    {
-        picture = draw();
-        juce::ImageCache::addImageToCache (picture, kCacheBase + key);
-    }
-    return picture;
-}
+// Keys in the mixer's picture cache.
+constexpr int kFirstKey = 256, kChainKey = kFirstKey + 100;
 } // namespace
 
 namespace PagePictures
 {
 juce::Image key (Key which, bool down)
 {
-    return cached (2 * static_cast<int> (which) + (down ? 1 : 0), [=] {
+    return MixerPictures::cachedPicture (kFirstKey + 2 * static_cast<int> (which) + (down ? 1 : 0), [=] {
         switch (which)
         {
             case Key::mainStereo: return drawTextKey ("LR", down);
@@ -124,5 +115,5 @@ juce::Image key (Key which, bool down)
     });
 }
 
-juce::Image chainLink() { return cached (100, drawChain); }
+juce::Image chainLink() { return MixerPictures::cachedPicture (kChainKey, drawChain); }
 } // namespace PagePictures
