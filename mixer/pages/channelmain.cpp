@@ -374,41 +374,36 @@ bool ChannelMain::handleMessage (const Cmessage& record)
     const auto* p = static_cast<const Cparam*> (record.pointer);
     const Cchmix& mix = *c.mix;
     const Cconfig* config = consoleConfig();
-    bool recompute = true;
     if (p == nullptr)
-        recompute = false;
-    else if (p == mix.st && mix.st != nullptr)
-        mainStereo.refresh();
-    else if (p == mix.mono && mix.mono != nullptr)
-        monoCentre.refresh();
-    else if (p == mix.pan && mix.pan != nullptr)
-    {
-        panFader.refresh();
-        panBox.refresh();
-    }
-    else if (p == mix.mlevel && mix.mlevel != nullptr)
-    {
-        monoLevel.refresh();
-        monoBox.refresh();
-    }
-    else if (p == mix.fader)
-    {
-    }
-    else if (config != nullptr && p == config->monoMode)
-        panMode.refresh();
-    else if (p == c.linkLeaf && c.linkLeaf != nullptr)
-    {
-        // The pair was linked or unlinked: the picture's offset changes.
-    }
-    else if (p == insertSourceOf (channel))
+        return false;
+    if (p == insertSourceOf (channel))
     {
         // The unit feeding this return was switched to or from an insert.
         setChannel (channel);
         return false;
     }
+    // The leaves that shape the panning picture: the fader level and a linked or unlinked pair
+    // (3 dB lower) only redraw it, the others also refresh their own control.
+    bool shapesPicture = true;
+    if (p == mix.st)
+        mainStereo.refresh();
+    else if (p == mix.mono)
+        monoCentre.refresh();
+    else if (p == mix.pan)
+    {
+        panFader.refresh();
+        panBox.refresh();
+    }
+    else if (p == mix.mlevel)
+    {
+        monoLevel.refresh();
+        monoBox.refresh();
+    }
+    else if (config != nullptr && p == config->monoMode)
+        panMode.refresh();
     else
-        recompute = false;
-    if (recompute)
+        shapesPicture = p == mix.fader || p == c.linkLeaf;
+    if (shapesPicture)
         computePanning();
 
     if (c.automix != nullptr && p == c.automix->weight)
