@@ -248,13 +248,17 @@ struct ChannelPages
     }
     int pixels (Rect area, Colour colour, int tolerance = 40) const { return screen.countPixels (main, area, colour, tolerance); }
     void click (Rect r) { screen.click (main, r.x + r.width / 2, r.y + r.height / 2); }
-    // Opens a channel tab as a user does and waits for its icon to light.
+    // Opens a channel tab as a user does and waits for its icon to light. A user whose click
+    // did not take (the first click into the window after another one closed) clicks again.
     ::testing::AssertionResult open (ChannelTab tab)
     {
-        screen.click (main, tabTextX (tab), kTabBarHeight / 2);
-        if (! waitUntil ([&] { return pixels (tabIcon (tab), kAccent, 20) > 100; }, kShort))
-            return ::testing::AssertionFailure() << "the tab's icon did not light";
-        return ::testing::AssertionSuccess();
+        for (int attempt = 0; attempt < 3; ++attempt)
+        {
+            screen.click (main, tabTextX (tab), kTabBarHeight / 2);
+            if (waitUntil ([&] { return pixels (tabIcon (tab), kAccent, 20) > 100; }, kShort))
+                return ::testing::AssertionSuccess();
+        }
+        return ::testing::AssertionFailure() << "the tab's icon did not light";
     }
 };
 } // namespace
