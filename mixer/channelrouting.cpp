@@ -15,6 +15,18 @@ void toPages (T& targets, const Cmessage& record, std::initializer_list<int> tab
         targets.pageRecord (tab, record);
 }
 
+// The "source/l" or "source/r" leaf of an effects unit 1-4.
+bool isEffectsSource (const void* p)
+{
+    if (p == nullptr)
+        return false;
+    for (const Cfxunit* unit : consoleRoot->fxUnits)
+        if (const Cfxunitsrc* source = unit != nullptr ? unit->getSource() : nullptr)
+            if (p == source->getLeft() || p == source->getRight())
+                return true;
+    return false;
+}
+
 // Types 46 and 49: the selection, the key solo, the connection and the delay mirrors; then the EQ
 // page and both effects pages.
 void routeStatus (const Cmessage& record, T& targets)
@@ -69,7 +81,12 @@ void routeChange (const Cmessage& record, T& targets)
     {
         case NodeType::FxReturn:
         case NodeType::FxUnit:
-        case NodeType::FxParams: toPages (targets, record, { T::fxLowTab, T::fxHighTab, T::configTab }); break;
+        case NodeType::FxParams:
+            toPages (targets, record, { T::fxLowTab, T::fxHighTab, T::configTab });
+            // A unit switched to or from an insert changes what the Main page shows of its return.
+            if (isEffectsSource (p))
+                toPages (targets, record, { T::mainTab });
+            break;
         case NodeType::StripConfig:
             if (i < 80)
                 toPages (targets, record, { T::configTab });
@@ -100,6 +117,9 @@ void routeChange (const Cmessage& record, T& targets)
             toPages (targets, record, { T::sendsTab });
             if (i < 70)
                 toPages (targets, record, { T::configTab });
+            // A linked pair's main feed sits 3 dB lower on the Main page.
+            if (i < 64)
+                toPages (targets, record, { T::mainTab });
             break;
         case NodeType::ScreenPage:
             // The console's channel screen selects the page it shows (HOME "Channel" ... MAIN

@@ -14,12 +14,13 @@ constexpr const char* kTabNames[ChannelSection::kTabs] = { "Mixer", "Channel", "
 // The meter sets of the selected channel and of the effects pages, subscribed on every tab change.
 constexpr int kSectionMeterSets[] = { 6, 9, 14, 10 };
 
-// The first name field below a component that is on screen.
+// The first name field below a component that is on screen and opens the pop-up when clicked
+// (the Sends page's destination names do not).
 NameField* showingNameField (juce::Component& parent)
 {
     for (auto* child : parent.getChildren())
     {
-        if (auto* field = dynamic_cast<NameField*> (child); field != nullptr && field->isShowing())
+        if (auto* field = dynamic_cast<NameField*> (child); field != nullptr && field->isShowing() && field->clickable)
             return field;
         if (NameField* found = showingNameField (*child))
             return found;

@@ -252,7 +252,12 @@ enum Key : int
     kStripButtons = 48, // + 2 x button + pressed
 };
 
-juce::Image cached (int key, const std::function<juce::Image()>& draw)
+juce::Image cached (int key, const std::function<juce::Image()>& draw) { return MixerPictures::cachedPicture (key, draw); }
+} // namespace
+
+namespace MixerPictures
+{
+juce::Image cachedPicture (int key, const std::function<juce::Image()>& draw)
 {
     juce::Image picture = juce::ImageCache::getFromHashCode (kCacheBase + key);
     if (! picture.isValid())
@@ -262,10 +267,7 @@ juce::Image cached (int key, const std::function<juce::Image()>& draw)
     }
     return picture;
 }
-} // namespace
 
-namespace MixerPictures
-{
 juce::Image tabIcon (int tab, bool lit)
 {
     tab = juce::jlimit (0, kTabIcons - 1, tab);

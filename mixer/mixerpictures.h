@@ -7,6 +7,8 @@
 
 #include <juce_graphics/juce_graphics.h>
 
+#include <functional>
+
 namespace MixerPictures
 {
 inline constexpr int kTabIcons = 10;
@@ -28,4 +30,8 @@ enum class StripButton
     phantom
 };
 juce::Image stripButton (StripButton which, bool pressed);
+
+// The mixer's picture of that key (below 256 the pictures above; the pages' own from 256 up),
+// drawn once and then taken from the image cache.
+juce::Image cachedPicture (int key, const std::function<juce::Image()>& draw);
 } // namespace MixerPictures

@@ -227,6 +227,97 @@ TEST_F (EditorEndToEnd, LostConnectionAndTryReconnect)
     EXPECT_TRUE (waitForReceived (1, "/xremote", "", kLoopback));
 }
 
+//==============================================================================
+// The channel section's pages of the selected channel, while connected: each tab opens its page
+// and one change on it reaches the console.
+namespace
+{
+// What the steps on the channel pages do in the main window.
+struct ChannelPages
+{
+    Desktop& screen;
+    XWindow main;
+    consolesim::ConsoleSim& sim;
+
+    // Datagrams that reached the console at an address ending so (any strip).
+    size_t receivedEnding (const std::string& ending) const
+    {
+        return sim.countReceived ([&] (const consolesim::Received& d) {
+            return d.address.size() >= ending.size() && d.address.compare (d.address.size() - ending.size(), ending.size(), ending) == 0;
+        });
+    }
+    int pixels (Rect area, Colour colour, int tolerance = 40) const { return screen.countPixels (main, area, colour, tolerance); }
+    void click (Rect r) { screen.click (main, r.x + r.width / 2, r.y + r.height / 2); }
+    // Opens a channel tab as a user does and waits for its icon to light. A user whose click
+    // did not take (the first click into the window after another one closed) clicks again.
+    ::testing::AssertionResult open (ChannelTab tab)
+    {
+        for (int attempt = 0; attempt < 3; ++attempt)
+        {
+            screen.click (main, tabTextX (tab), kTabBarHeight / 2);
+            if (waitUntil ([&] { return pixels (tabIcon (tab), kAccent, 20) > 100; }, kShort))
+                return ::testing::AssertionSuccess();
+        }
+        return ::testing::AssertionFailure() << "the tab's icon did not light";
+    }
+};
+} // namespace
+
+TEST_F (EditorEndToEnd, DynPageSwitchesTheCompressor)
+{
+    // The Setup window would cover the pages.
+    if (desktop().windowTitled (kSetupTitle) != 0)
+    {
+        desktop().click (mainWindow(), kSetupButtonX, kSetupButtonY);
+        ASSERT_TRUE (desktop().waitForNoWindow (kSetupTitle, kLong));
+    }
+    ChannelPages c { desktop(), mainWindow(), console() };
+    ASSERT_TRUE (c.open (kDynTab));
+    EXPECT_TRUE (waitUntil ([&] { return c.pixels (onChannelPage (kTransferFrame), kOutline, 6) == 1; }, kShort)) << "no transfer graph";
+    EXPECT_TRUE (waitUntil ([&] { return c.pixels (onChannelPage (kAutoTimeButton), kText) > 20; }, kShort)) << "no \"Auto Time\"";
+    const int lit = c.pixels (onChannelPage (kActiveButton), kAccent);
+    c.click (onChannelPage (kActiveButton));
+    EXPECT_TRUE (waitUntil ([&] { return c.receivedEnding ("/dyn/on") > 0; }, kLong)) << "\"Active\" sent nothing";
+    EXPECT_TRUE (waitUntil ([&] { return c.pixels (onChannelPage (kActiveButton), kAccent) != lit; }, kShort)) << "\"Active\" did not change";
+}
+
+TEST_F (EditorEndToEnd, GatePageSendsTheKeySolo)
+{
+    ChannelPages c { desktop(), mainWindow(), console() };
+    ASSERT_TRUE (c.open (kGateTab));
+    EXPECT_TRUE (waitUntil ([&] { return c.pixels (onChannelPage (kAutoTimeButton), kText) == 0; }, kShort)) << "the Dyn page stays";
+    EXPECT_TRUE (waitUntil ([&] { return c.pixels (onChannelPage (kTransferFrame), kOutline, 6) == 1; }, kShort)) << "no transfer graph";
+    c.click (onChannelPage (kSoloButton));
+    // A status leaf, which the change queue never sends: the page sends it itself.
+    EXPECT_TRUE (waitForReceived (1, "/-stat/keysolo", "i")) << "the key solo was not sent";
+    EXPECT_TRUE (waitUntil ([&] { return c.pixels (onChannelPage (kSoloButton), kKeySoloOn) > 50; }, kShort)) << "\"Solo\" is not lit";
+    c.click (onChannelPage (kSoloButton));
+    EXPECT_TRUE (waitForReceived (2, "/-stat/keysolo", "i"));
+}
+
+TEST_F (EditorEndToEnd, SendsPageChoosesATap)
+{
+    ChannelPages c { desktop(), mainWindow(), console() };
+    ASSERT_TRUE (c.open (kSendsTab));
+    EXPECT_TRUE (waitUntil ([&] { return c.pixels (onChannelPage (kSubGroupCaption), kText) > 20; }, kShort)) << "no tap captions";
+    c.click (onChannelPage (kFirstSendPreFader));
+    EXPECT_TRUE (waitUntil ([&] { return c.receivedEnding ("/mix/01/type") > 0; }, kLong)) << "the tap was not sent";
+}
+
+TEST_F (EditorEndToEnd, MainPageAssignsADca)
+{
+    ChannelPages c { desktop(), mainWindow(), console() };
+    ASSERT_TRUE (c.open (kMainTab));
+    EXPECT_TRUE (waitUntil ([&] { return c.pixels (onChannelPage (kMainOutputCaption), kText) > 20; }, kShort)) << "no main output";
+    const int lit = c.pixels (onChannelPage (kFirstDcaButton), kText);
+    c.click (onChannelPage (kFirstDcaButton));
+    EXPECT_TRUE (waitUntil ([&] { return c.receivedEnding ("/grp/dca") > 0; }, kLong)) << "the DCA assignment was not sent";
+    EXPECT_TRUE (waitUntil ([&] { return c.pixels (onChannelPage (kFirstDcaButton), kText) != lit; }, kShort)) << "the button did not change";
+    session().screenshot ("main page with DCA 1");
+    // Back to the mixer, as the later steps expect.
+    ASSERT_TRUE (c.open (kMixerTab));
+}
+
 TEST_F (EditorEndToEnd, CtrlQQuitsAndSavesWhatTheConsoleChanged)
 {
     desktop().focus (mainWindow());

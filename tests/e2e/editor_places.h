@@ -27,6 +27,36 @@ inline constexpr int kSetupButtonMarkY = kSetupButtonY + 14;
 inline const Colour kButtonUnlit = Colour::fromRgb (0x3a3a3a);
 
 //==============================================================================
+// The channel section across the top of the main window: its tab bar (36 high) and the page of the
+// current tab below it.
+struct ChannelTab
+{
+    int x, width; // the tab button's place in the bar
+};
+inline constexpr ChannelTab kMixerTab { 0, 82 }, kGateTab { 282, 76 }, kDynTab { 359, 72 }, kSendsTab { 505, 89 }, kMainTab { 595, 76 };
+inline constexpr int kTabBarHeight = 36;
+// Clicked on its text, right of the icon.
+inline constexpr int tabTextX (ChannelTab tab) { return tab.x + tab.width - 18; }
+// The tab's icon, lit (accent blue) while its tab is current.
+inline constexpr Rect tabIcon (ChannelTab tab) { return { tab.x + 6, 6, 24, 24 }; }
+// A channel page's top-left corner in the main window.
+inline constexpr int kChannelPageX = 1, kChannelPageY = 37;
+inline constexpr Rect onChannelPage (Rect r) { return { kChannelPageX + r.x, kChannelPageY + r.y, r.width, r.height }; }
+// The outline of the transfer graph on the Gate and Dyn pages; the Dyn page's "Auto Time" and
+// "Active" buttons, the Gate page's "Solo".
+inline constexpr Rect kTransferFrame { 213, 30, 1, 1 };
+inline constexpr Rect kAutoTimeButton { 471, 115, 76, 22 };
+inline constexpr Rect kActiveButton { 100, 30, 78, 26 };
+inline constexpr Rect kSoloButton { 620, 198, 43, 24 };
+inline const Colour kKeySoloOn = Colour::fromRgb (0xfed641);
+// The Sends page's caption of the last tap row, and its first send's "Pre Fader" selector.
+inline constexpr Rect kSubGroupCaption { 84, 95, 64, 17 };
+inline constexpr Rect kFirstSendPreFader { 151, 62, 15, 15 };
+// The Main page's caption "Main Output" and its first DCA button.
+inline constexpr Rect kMainOutputCaption { 206, 16, 122, 18 };
+inline constexpr Rect kFirstDcaButton { 492, 170, 24, 24 };
+
+//==============================================================================
 // The Setup window and its connection page
 inline const std::string kSetupTitle = "Setup";
 inline constexpr int kSetupWidth = 600, kSetupFirstHeight = 432;

@@ -80,7 +80,8 @@ TEST_F (ChannelRoutingTest, ChangesReachTheirPagesByContainerType)
         { 16, 5, "page1 page6" },
         { 17, 5, "page1 page8 page9 page7" },
         { 18, 5, "page1 page7" },  { 19, 2, "page1 page7" }, { 25, 0, "page1 page7" }, { 27, 0, "page1 page7" }, { 42, 0, "page1 page7" },
-        { 22, 10, "page1 page6 page2" },
+        { 22, 10, "page1 page6 page2 page7" }, // a linked pair lowers the Main page's picture
+        { 22, 64, "page1 page6 page2" },
         { 22, 70, "page1 page6" }, // link records of the mains reach Sends only
         { 31, 10, "page1 page2" },
         { 31, 70, "page1" },       // routing records of index 70 and up reach no page but Channel
@@ -88,6 +89,11 @@ TEST_F (ChannelRoutingTest, ChangesReachTheirPagesByContainerType)
     };
     for (const auto& c : cases)
         EXPECT_EQ (routeType (c.type, c.index), c.expected) << "type " << c.type << " index " << c.index;
+
+    // An effects unit's source side switched to or from an insert reaches the Main page too.
+    Cparam* source = trees.root->fxUnits[1]->getSource()->getRight();
+    EXPECT_EQ (route (source->changeRecord (false), 0), "page1 page8 page9 page2 page7");
+    EXPECT_EQ (route (trees.root->fxUnits[1]->getTypeParam()->changeRecord (false), 0), "page1 page8 page9 page2");
 }
 
 TEST_F (ChannelRoutingTest, AConfigChangeOfTheSelectedStripRepostsTheSelection)

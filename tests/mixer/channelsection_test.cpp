@@ -185,6 +185,16 @@ TEST_F (ChannelSectionTest, TheConsoleScreenAndTheEditNameRequest)
     section.removeFromDesktop();
 }
 
+TEST_F (ChannelSectionTest, OnTheSendsPageTheEditNamePopUpPointsAtTheStripNotADestination)
+{
+    section.addToDesktop (0);
+    section.setVisible (true);
+    stat.selidx->setValue (2);
+    selectTab (6);
+    EXPECT_EQ (&section.editNameAnchor(), &section.getSendsPage().getInputField().getNameField());
+    section.removeFromDesktop();
+}
+
 TEST_F (ChannelSectionTest, GalleryPictures)
 {
     stat.selidx->setValue (4);
