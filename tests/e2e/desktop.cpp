@@ -308,6 +308,18 @@ void Desktop::doubleClick (XWindow w, int x, int y)
     click (w, x, y);
 }
 
+void Desktop::drag (XWindow w, int fromX, int fromY, int toX, int toY)
+{
+    constexpr int kSteps = 8;
+    moveTo (w, fromX, fromY);
+    XTestFakeButtonEvent (display, 1, True, CurrentTime);
+    sync();
+    for (int i = 1; i <= kSteps; ++i)
+        moveTo (w, fromX + (toX - fromX) * i / kSteps, fromY + (toY - fromY) * i / kSteps);
+    XTestFakeButtonEvent (display, 1, False, CurrentTime);
+    sync();
+}
+
 unsigned Desktop::keycodeFor (unsigned long keysym, bool& needsShift) const
 {
     const KeyCode code = XKeysymToKeycode (display, keysym);

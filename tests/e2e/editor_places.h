@@ -27,6 +27,27 @@ inline constexpr int kSetupButtonMarkY = kSetupButtonY + 14;
 inline const Colour kButtonUnlit = Colour::fromRgb (0x3a3a3a);
 
 //==============================================================================
+// The mixer in the main window: the fader strips in a viewport right of the left column, each
+// column a mixer strip over a channel strip, 47 wide; the fader-layer tabs below the layer edit
+// button.
+inline constexpr int kColumnsX = 45, kColumnsY = 36, kColumnWidth = 47;
+inline constexpr int kChannelStripY = kColumnsY + 306;
+inline constexpr int columnX (int column) { return kColumnsX + kColumnWidth * column; }
+// The first column's head-amp gain box (channels only), at the top of its mixer strip.
+inline constexpr Rect kFirstGainBox { kColumnsX + 2, kColumnsY + 1, 43, 19 };
+// A channel strip's name field (a click selects the strip) and its fader (200 high).
+inline constexpr int kNameFieldY = kChannelStripY + 17;
+inline constexpr int kFaderTop = kChannelStripY + 119, kFaderBottom = kFaderTop + 200;
+// The first column's channel strip shows its fader's level in a box above the fader.
+inline constexpr Rect kFirstValueBox { kColumnsX + 2, kChannelStripY + 86, 43, 19 };
+// The selected strip's channel strip is framed in accent blue down its left edge.
+inline constexpr int kSelectionMarkY = kChannelStripY + 300;
+// The fader-layer tabs: "1-32", "1-16 DCA", "17-32 DCA", "Aux FX", "Bus Mtx", "All", "User 1",
+// "User 2".
+inline constexpr int kLayerTabX = 21;
+inline constexpr int layerTabY (int layer) { return 412 + 36 * layer + 16; }
+
+//==============================================================================
 // The Setup window and its connection page
 inline const std::string kSetupTitle = "Setup";
 inline constexpr int kSetupWidth = 600, kSetupFirstHeight = 432;
