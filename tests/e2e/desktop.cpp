@@ -310,12 +310,27 @@ void Desktop::doubleClick (XWindow w, int x, int y)
 
 void Desktop::drag (XWindow w, int fromX, int fromY, int toX, int toY)
 {
-    constexpr int kSteps = 8;
-    moveTo (w, fromX, fromY);
+    press (w, fromX, fromY);
+    moveInSteps (w, fromX, fromY, toX, toY);
+    release();
+}
+
+void Desktop::press (XWindow w, int x, int y)
+{
+    moveTo (w, x, y);
     XTestFakeButtonEvent (display, 1, True, CurrentTime);
     sync();
+}
+
+void Desktop::moveInSteps (XWindow w, int fromX, int fromY, int toX, int toY)
+{
+    constexpr int kSteps = 8;
     for (int i = 1; i <= kSteps; ++i)
         moveTo (w, fromX + (toX - fromX) * i / kSteps, fromY + (toY - fromY) * i / kSteps);
+}
+
+void Desktop::release()
+{
     XTestFakeButtonEvent (display, 1, False, CurrentTime);
     sync();
 }

@@ -1,8 +1,8 @@
 // A user's path through the running editor, step by step in run order: start-up and discovery,
-// the mixer (selecting a strip, moving a fader, switching the fader layer), the Setup window, a
-// console address typed by hand, connecting, both directions of the synchronisation, what shows
-// the connection, disconnecting, a change made on the console, a lost connection and its
-// reconnection, and both ways of quitting with the files they write.
+// the mixer (selecting a strip, moving a fader, switching the fader layer, reordering a layer),
+// the Setup window, a console address typed by hand, connecting, both directions of the
+// synchronisation, what shows the connection, disconnecting, a change made on the console, a
+// lost connection and its reconnection, and both ways of quitting with the files they write.
 
 #include "tests/e2e/session.h"
 
@@ -98,6 +98,37 @@ TEST_F (EditorEndToEnd, LayerTabsSwitchTheFaderStrips)
     desktop().click (main, kLayerTabX, layerTabY (0));
     EXPECT_TRUE (waitUntil ([&] { return tabLit (0) && ! tabLit (4); }, kShort));
     EXPECT_TRUE (waitUntil (showsGain, kShort)) << "the first column does not show channel 1 again";
+}
+
+TEST_F (EditorEndToEnd, MoveReordersTheLayerByDraggingItsColumns)
+{
+    const XWindow main = mainWindow();
+    const Rect& move = kMoveButton;
+    auto moveLit = [&] { return desktop().countPixels (main, move, kAccent, 24) > 100; };
+    auto clickMove = [&] { desktop().click (main, move.x + move.width / 2, move.y + move.height / 2); };
+    // The drag pad dims the strips while Move is on; the selection frame shows once it is off.
+    auto framed = [&] (int column) { return desktop().pixel (main, columnX (column), kSelectionMarkY).near (kAccent, 12); };
+    // The pad lights the column picked up and marks with a red line where it would go.
+    const Rect marks { kColumnsX, kDragY - 50, kColumnWidth * 6, 100 };
+    auto marked = [&] { return desktop().countPixels (main, marks, Colour::fromRgb (0xff0000), 40) > 0; };
+
+    ASSERT_TRUE (framed (2)) << "channel 3 is not the selected strip";
+    clickMove();
+    ASSERT_TRUE (waitUntil (moveLit, kShort)) << "Move did not light";
+    // Channel 1 dragged onto the third column, watching the pad: channels 2 and 3 move one column
+    // to the left, the selection frame with channel 3.
+    const int from = columnX (0) + kColumnWidth / 2, to = columnX (2) + kColumnWidth / 2;
+    const Colour unpicked = desktop().pixel (main, from, kDragY);
+    desktop().press (main, from, kDragY);
+    ASSERT_TRUE (waitUntil ([&] { return ! desktop().pixel (main, from, kDragY).near (unpicked, 4); }, kShort)) << "the column was not picked up";
+    desktop().moveInSteps (main, from, kDragY, to, kDragY);
+    ASSERT_TRUE (waitUntil (marked, kShort)) << "no mark where the column would go";
+    desktop().release();
+    ASSERT_TRUE (waitUntil ([&] { return ! marked(); }, kShort)) << "the column was not dropped";
+    session().screenshot ("a column moved");
+    clickMove();
+    ASSERT_TRUE (waitUntil ([&] { return ! moveLit(); }, kShort)) << "Move stays lit";
+    EXPECT_TRUE (waitUntil ([&] { return framed (1) && ! framed (2); }, kShort)) << "the columns did not move";
 }
 
 TEST_F (EditorEndToEnd, SetupButtonOpensAndClosesTheSetupWindow)

@@ -42,6 +42,10 @@ inline constexpr int kFaderTop = kChannelStripY + 119, kFaderBottom = kFaderTop 
 inline constexpr Rect kFirstValueBox { kColumnsX + 2, kChannelStripY + 86, 43, 19 };
 // The selected strip's channel strip is framed in accent blue down its left edge.
 inline constexpr int kSelectionMarkY = kChannelStripY + 300;
+// The Mixer page's Move button, left of the strips: lit (accent blue face) while the drag pad
+// lies over the strips; a height at which a column is dragged on the pad.
+inline constexpr Rect kMoveButton { 2, kColumnsY + 254, 36, 36 };
+inline constexpr int kDragY = 200;
 // The fader-layer tabs: "1-32", "1-16 DCA", "17-32 DCA", "Aux FX", "Bus Mtx", "All", "User 1",
 // "User 2".
 inline constexpr int kLayerTabX = 21;
