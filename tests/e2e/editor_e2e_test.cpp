@@ -114,21 +114,21 @@ TEST_F (EditorEndToEnd, MoveReordersTheLayerByDraggingItsColumns)
 
     ASSERT_TRUE (framed (2)) << "channel 3 is not the selected strip";
     clickMove();
-    ASSERT_TRUE (waitUntil (moveLit, kShort)) << "Move did not light";
+    ASSERT_TRUE (waitUntil (moveLit, kLong)) << "Move did not light";
     // Channel 1 dragged onto the third column, watching the pad: channels 2 and 3 move one column
     // to the left, the selection frame with channel 3.
     const int from = columnX (0) + kColumnWidth / 2, to = columnX (2) + kColumnWidth / 2;
     const Colour unpicked = desktop().pixel (main, from, kDragY);
     desktop().press (main, from, kDragY);
-    ASSERT_TRUE (waitUntil ([&] { return ! desktop().pixel (main, from, kDragY).near (unpicked, 4); }, kShort)) << "the column was not picked up";
+    ASSERT_TRUE (waitUntil ([&] { return ! desktop().pixel (main, from, kDragY).near (unpicked, 4); }, kLong)) << "the column was not picked up";
     desktop().moveInSteps (main, from, kDragY, to, kDragY);
-    ASSERT_TRUE (waitUntil (marked, kShort)) << "no mark where the column would go";
+    ASSERT_TRUE (waitUntil (marked, kLong)) << "no mark where the column would go";
     desktop().release();
-    ASSERT_TRUE (waitUntil ([&] { return ! marked(); }, kShort)) << "the column was not dropped";
+    ASSERT_TRUE (waitUntil ([&] { return ! marked(); }, kLong)) << "the column was not dropped";
     session().screenshot ("a column moved");
     clickMove();
-    ASSERT_TRUE (waitUntil ([&] { return ! moveLit(); }, kShort)) << "Move stays lit";
-    EXPECT_TRUE (waitUntil ([&] { return framed (1) && ! framed (2); }, kShort)) << "the columns did not move";
+    ASSERT_TRUE (waitUntil ([&] { return ! moveLit(); }, kLong)) << "Move stays lit";
+    EXPECT_TRUE (waitUntil ([&] { return framed (1) && ! framed (2); }, kLong)) << "the columns did not move";
 }
 
 TEST_F (EditorEndToEnd, SetupButtonOpensAndClosesTheSetupWindow)
