@@ -61,7 +61,11 @@ FaderSection::FaderSection (MixerOwner& ownerComponent) : owner (ownerComponent)
     registration = recordReceivers().add (RecordReceivers::faderSection, [this] (const Cmessage& record) { handleMessage (record); });
 }
 
-FaderSection::~FaderSection() { registration.reset(); }
+FaderSection::~FaderSection()
+{
+    registration.reset();
+    cancelPendingUpdate();
+}
 
 void FaderSection::showBank()
 {
@@ -224,7 +228,7 @@ bool FaderSection::handleMessage (const Cmessage& record)
             break;
         case NodeType::Group:
             if (leaf == strips::selidxLeaf())
-                followSelection (record);
+                triggerAsyncUpdate();
             break;
         default: break;
     }
@@ -235,10 +239,13 @@ bool FaderSection::handleMessage (const Cmessage& record)
     return false;
 }
 
-void FaderSection::followSelection (const Cmessage& record)
+void FaderSection::handleAsyncUpdate()
 {
-    eachChannelStrip (record);
-    const int selected = strips::selectedStrip();
+    Cparam* selidx = strips::selidxLeaf();
+    if (selidx == nullptr)
+        return;
+    eachChannelStrip (selidx->changeRecord (false));
+    const int selected = selidx->getValue();
     if (const Cuserbank* layer = FaderLayers::activeLayer())
         for (int k = 0; k < layer->count->getValue(); ++k)
             if (FaderLayers::entry (*layer, k) == selected)

@@ -29,7 +29,7 @@ void applyMeterSet (const Cmessage& record, std::array<std::unique_ptr<MixerStri
 void showGainReduction (gMeter* meter, int16_t value);
 } // namespace StripColumns
 
-class FaderSection : public juce::Component
+class FaderSection : public juce::Component, private juce::AsyncUpdater
 {
 public:
     static constexpr int kWidth = 3760, kHeight = 686;
@@ -54,7 +54,10 @@ public:
 private:
     void eachChannelStrip (const Cmessage& record);
     void eachMixerStrip (const Cmessage& record);
-    void followSelection (const Cmessage& record);
+    // A change of the selected channel: the strips show it, "activechannel" moves to its column
+    // and meter set 6 is subscribed again. A run of changes is followed once, when the message
+    // loop gets to it.
+    void handleAsyncUpdate() override;
 
     MixerOwner& owner;
     std::array<std::unique_ptr<MixerStrip>, kStrips> mixerStrips;

@@ -241,6 +241,73 @@ juce::Image drawStripButton (MixerPictures::StripButton which, bool pressed)
     return image;
 }
 
+// The layer buttons: the key face with a tray and an arrow into it (save) or out of it (load),
+// arrows both ways (move), a pencil (edit) or a strip with its knobs (the upper strips).
+juce::Image drawPanelButton (MixerPictures::PanelButton which, bool pressed)
+{
+    using B = MixerPictures::PanelButton;
+    return drawFace (pressed, [which] (juce::Graphics& g, Colour c) {
+        g.setColour (c);
+        auto arrow = [&] (float x, float y0, float y1) {
+            juce::Path shaft;
+            shaft.startNewSubPath (x, y0);
+            shaft.lineTo (x, y1);
+            stroke (g, shaft);
+            const float d = y1 > y0 ? -4.5f : 4.5f;
+            juce::Path head;
+            head.addTriangle (x, y1 + (y1 > y0 ? 2.0f : -2.0f), x - 4.5f, y1 + d * 0.2f, x + 4.5f, y1 + d * 0.2f);
+            g.fillPath (head);
+        };
+        switch (which)
+        {
+            case B::save:
+            case B::load:
+            {
+                juce::Path tray;
+                tray.startNewSubPath (9.0f, 21.0f);
+                tray.lineTo (9.0f, 27.0f);
+                tray.lineTo (27.0f, 27.0f);
+                tray.lineTo (27.0f, 21.0f);
+                stroke (g, tray);
+                if (which == B::save)
+                    arrow (18.0f, 7.0f, 20.0f);
+                else
+                    arrow (18.0f, 22.0f, 9.0f);
+                break;
+            }
+            case B::move:
+            {
+                juce::Path line;
+                line.startNewSubPath (9.0f, 18.0f);
+                line.lineTo (27.0f, 18.0f);
+                stroke (g, line);
+                juce::Path heads;
+                heads.addTriangle (6.0f, 18.0f, 11.0f, 13.5f, 11.0f, 22.5f);
+                heads.addTriangle (30.0f, 18.0f, 25.0f, 13.5f, 25.0f, 22.5f);
+                g.fillPath (heads);
+                g.fillRect (12.0f, 8.0f, 3.0f, 6.0f);
+                g.fillRect (21.0f, 22.0f, 3.0f, 6.0f);
+                break;
+            }
+            case B::edit:
+            {
+                juce::Path pencil;
+                pencil.addRectangle (-2.5f, -9.0f, 5.0f, 15.0f);
+                pencil.addTriangle (-2.5f, 6.5f, 2.5f, 6.5f, 0.0f, 11.0f);
+                pencil.applyTransform (juce::AffineTransform::rotation (juce::MathConstants<float>::pi * 0.25f).translated (18.0f, 17.0f));
+                g.fillPath (pencil);
+                break;
+            }
+            case B::showMixer:
+                g.drawRoundedRectangle (12.0f, 6.0f, 12.0f, 24.0f, 2.0f, 1.6f);
+                for (float y : { 11.0f, 17.0f })
+                    g.fillEllipse (15.5f, y - 2.5f, 5.0f, 5.0f);
+                g.fillRect (14.0f, 23.0f, 8.0f, 2.0f);
+                break;
+        }
+    });
+}
+
 enum Key : int
 {
     kTabNormal = 0, // + tab
@@ -250,6 +317,7 @@ enum Key : int
     kLinkToRight,
     kLinkToLeft,
     kStripButtons = 48, // + 2 x button + pressed
+    kPanelButtons = 64, // + 2 x button + pressed
 };
 
 juce::Image cached (int key, const std::function<juce::Image()>& draw) { return MixerPictures::cachedPicture (key, draw); }
@@ -278,6 +346,11 @@ juce::Image sendOnNormal() { return cached (kSendOnNormal, [] { return drawSendO
 juce::Image sendOnPressed() { return cached (kSendOnPressed, [] { return drawSendOn (true); }); }
 juce::Image linkToRight() { return cached (kLinkToRight, [] { return drawLink (true); }); }
 juce::Image linkToLeft() { return cached (kLinkToLeft, [] { return drawLink (false); }); }
+
+juce::Image panelButton (PanelButton which, bool pressed)
+{
+    return cached (kPanelButtons + 2 * static_cast<int> (which) + (pressed ? 1 : 0), [=] { return drawPanelButton (which, pressed); });
+}
 
 juce::Image stripButton (StripButton which, bool pressed)
 {

@@ -37,7 +37,8 @@ TEST_F (EditorTest, FirstStartShowsTheMainWindowAndQuitWritesExactlyTheDataFiles
 {
     start();
     auto& w = window();
-    EXPECT_EQ (w.getName(), "Z74 EDIT ");
+    // The channel section names the connection once the link reports its first status.
+    EXPECT_TRUE (w.getName() == "Z74 EDIT " || w.getName() == "Z74 EDIT [Device: (Not Connected)]") << w.getName();
     EXPECT_EQ (w.findColour (juce::DocumentWindow::textColourId), juce::Colour (0xff63a9ff));
     EXPECT_EQ (w.getBackgroundColour(), juce::Colour (0xff111111));
     EXPECT_TRUE (w.isVisible());
@@ -151,6 +152,9 @@ TEST_F (EditorTest, DamagedPreferencesAndKeyMapFilesStillStart)
 TEST_F (EditorTest, TearDownWhilePostingTouchesNothingDeleted)
 {
     start();
+    // The window's first painting is done before the records start to come.
+    if (auto* peer = window().getPeer())
+        peer->performAnyPendingRepaintsNow();
     Cparam* leaf = consoleRoot->stat->selidx;
     std::atomic<bool> running { true };
     std::thread poster ([&] {

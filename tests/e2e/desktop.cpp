@@ -308,6 +308,33 @@ void Desktop::doubleClick (XWindow w, int x, int y)
     click (w, x, y);
 }
 
+void Desktop::drag (XWindow w, int fromX, int fromY, int toX, int toY)
+{
+    press (w, fromX, fromY);
+    moveInSteps (w, fromX, fromY, toX, toY);
+    release();
+}
+
+void Desktop::press (XWindow w, int x, int y)
+{
+    moveTo (w, x, y);
+    XTestFakeButtonEvent (display, 1, True, CurrentTime);
+    sync();
+}
+
+void Desktop::moveInSteps (XWindow w, int fromX, int fromY, int toX, int toY)
+{
+    constexpr int kSteps = 8;
+    for (int i = 1; i <= kSteps; ++i)
+        moveTo (w, fromX + (toX - fromX) * i / kSteps, fromY + (toY - fromY) * i / kSteps);
+}
+
+void Desktop::release()
+{
+    XTestFakeButtonEvent (display, 1, False, CurrentTime);
+    sync();
+}
+
 unsigned Desktop::keycodeFor (unsigned long keysym, bool& needsShift) const
 {
     const KeyCode code = XKeysymToKeycode (display, keysym);

@@ -105,6 +105,14 @@ public:
     void moveTo (XWindow, int x, int y);
     void click (XWindow, int x, int y);
     void doubleClick (XWindow, int x, int y);
+    // Presses the button at one point, moves the pointer to the other in a few steps with the
+    // button held, and lets it go there.
+    void drag (XWindow, int fromX, int fromY, int toX, int toY);
+    // The pieces of a drag, for a step that watches the screen between them: the button pressed
+    // at a point, the pointer moved in a few steps with it held, the button let go.
+    void press (XWindow, int x, int y);
+    void moveInSteps (XWindow, int fromX, int fromY, int toX, int toY);
+    void release();
     // Types printable ASCII text, with Shift where a character needs it.
     void typeText (const std::string& text);
     // Presses and releases a key combination such as "F9", "ctrl+q", "shift+Escape": the

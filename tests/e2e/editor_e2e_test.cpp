@@ -1,4 +1,5 @@
 // A user's path through the running editor, step by step in run order: start-up and discovery,
+// the mixer (selecting a strip, moving a fader, switching the fader layer, reordering a layer),
 // the Setup window, a console address typed by hand, connecting, both directions of the
 // synchronisation, what shows the connection, disconnecting, a change made on the console, a
 // lost connection and its reconnection, and both ways of quitting with the files they write.
@@ -59,6 +60,75 @@ TEST_F (EditorEndToEnd, StartsAndFindsTheConsoleByBroadcast)
         },
         kLong))
         << "no discovery probe by broadcast";
+}
+
+TEST_F (EditorEndToEnd, ClickOnAStripsNameSelectsIt)
+{
+    // The third column of the first layer ("1-32") is channel 3.
+    const XWindow main = mainWindow();
+    desktop().click (main, columnX (2) + kColumnWidth / 2, kNameFieldY);
+    EXPECT_TRUE (desktop().waitForPixel (main, columnX (2), kSelectionMarkY, kAccent, kShort, 12)) << "channel 3 is not framed";
+    EXPECT_FALSE (desktop().pixel (main, columnX (0), kSelectionMarkY).near (kAccent, 12)) << "channel 1 stays framed";
+    session().screenshot ("channel 3 selected");
+}
+
+TEST_F (EditorEndToEnd, DraggingAFaderChangesItsLevel)
+{
+    // Channel 1's fader (at -oo) pushed up by half its travel: its value box shows the new level.
+    const XWindow main = mainWindow();
+    auto levelText = [main] { return desktop().countPixels (main, kFirstValueBox, kText, 40); };
+    const int before = levelText();
+    desktop().drag (main, columnX (0) + kColumnWidth / 2, kFaderBottom - 30, columnX (0) + kColumnWidth / 2, kFaderTop + 70);
+    EXPECT_TRUE (waitUntil ([&] { return levelText() > before + 5; }, kShort)) << "the level shown did not change";
+}
+
+TEST_F (EditorEndToEnd, LayerTabsSwitchTheFaderStrips)
+{
+    const XWindow main = mainWindow();
+    auto tabLit = [main] (int layer) { return desktop().countPixels (main, { 2, layerTabY (layer) - 16, 38, 32 }, kAccent, 24) > 20; };
+    // A channel's mixer strip shows its head-amp gain at the top; a bus's has none.
+    auto showsGain = [main] { return desktop().countPixels (main, kFirstGainBox, kText, 40) > 8; };
+    ASSERT_TRUE (tabLit (0));
+    ASSERT_TRUE (showsGain());
+    // "Bus Mtx": the buses take the columns.
+    desktop().click (main, kLayerTabX, layerTabY (4));
+    EXPECT_TRUE (waitUntil ([&] { return tabLit (4) && ! tabLit (0); }, kShort)) << "the tab did not switch";
+    EXPECT_TRUE (waitUntil ([&] { return ! showsGain(); }, kShort)) << "the first column still shows channel 1";
+    session().screenshot ("the bus and matrix layer");
+    desktop().click (main, kLayerTabX, layerTabY (0));
+    EXPECT_TRUE (waitUntil ([&] { return tabLit (0) && ! tabLit (4); }, kShort));
+    EXPECT_TRUE (waitUntil (showsGain, kShort)) << "the first column does not show channel 1 again";
+}
+
+TEST_F (EditorEndToEnd, MoveReordersTheLayerByDraggingItsColumns)
+{
+    const XWindow main = mainWindow();
+    const Rect& move = kMoveButton;
+    auto moveLit = [&] { return desktop().countPixels (main, move, kAccent, 24) > 100; };
+    auto clickMove = [&] { desktop().click (main, move.x + move.width / 2, move.y + move.height / 2); };
+    // The drag pad dims the strips while Move is on; the selection frame shows once it is off.
+    auto framed = [&] (int column) { return desktop().pixel (main, columnX (column), kSelectionMarkY).near (kAccent, 12); };
+    // The pad lights the column picked up and marks with a red line where it would go.
+    const Rect marks { kColumnsX, kDragY - 50, kColumnWidth * 6, 100 };
+    auto marked = [&] { return desktop().countPixels (main, marks, Colour::fromRgb (0xff0000), 40) > 0; };
+
+    ASSERT_TRUE (framed (2)) << "channel 3 is not the selected strip";
+    clickMove();
+    ASSERT_TRUE (waitUntil (moveLit, kLong)) << "Move did not light";
+    // Channel 1 dragged onto the third column, watching the pad: channels 2 and 3 move one column
+    // to the left, the selection frame with channel 3.
+    const int from = columnX (0) + kColumnWidth / 2, to = columnX (2) + kColumnWidth / 2;
+    const Colour unpicked = desktop().pixel (main, from, kDragY);
+    desktop().press (main, from, kDragY);
+    ASSERT_TRUE (waitUntil ([&] { return ! desktop().pixel (main, from, kDragY).near (unpicked, 4); }, kLong)) << "the column was not picked up";
+    desktop().moveInSteps (main, from, kDragY, to, kDragY);
+    ASSERT_TRUE (waitUntil (marked, kLong)) << "no mark where the column would go";
+    desktop().release();
+    ASSERT_TRUE (waitUntil ([&] { return ! marked(); }, kLong)) << "the column was not dropped";
+    session().screenshot ("a column moved");
+    clickMove();
+    ASSERT_TRUE (waitUntil ([&] { return ! moveLit(); }, kLong)) << "Move stays lit";
+    EXPECT_TRUE (waitUntil ([&] { return framed (1) && ! framed (2); }, kLong)) << "the columns did not move";
 }
 
 TEST_F (EditorEndToEnd, SetupButtonOpensAndClosesTheSetupWindow)

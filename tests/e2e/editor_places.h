@@ -55,6 +55,29 @@ inline constexpr Rect kFirstSendPreFader { 151, 62, 15, 15 };
 // The Main page's caption "Main Output" and its first DCA button.
 inline constexpr Rect kMainOutputCaption { 206, 16, 122, 18 };
 inline constexpr Rect kFirstDcaButton { 492, 170, 24, 24 };
+// The mixer in the main window: the fader strips in a viewport right of the left column, each
+// column a mixer strip over a channel strip, 47 wide; the fader-layer tabs below the layer edit
+// button.
+inline constexpr int kColumnsX = 45, kColumnsY = 36, kColumnWidth = 47;
+inline constexpr int kChannelStripY = kColumnsY + 306;
+inline constexpr int columnX (int column) { return kColumnsX + kColumnWidth * column; }
+// The first column's head-amp gain box (channels only), at the top of its mixer strip.
+inline constexpr Rect kFirstGainBox { kColumnsX + 2, kColumnsY + 1, 43, 19 };
+// A channel strip's name field (a click selects the strip) and its fader (200 high).
+inline constexpr int kNameFieldY = kChannelStripY + 17;
+inline constexpr int kFaderTop = kChannelStripY + 119, kFaderBottom = kFaderTop + 200;
+// The first column's channel strip shows its fader's level in a box above the fader.
+inline constexpr Rect kFirstValueBox { kColumnsX + 2, kChannelStripY + 86, 43, 19 };
+// The selected strip's channel strip is framed in accent blue down its left edge.
+inline constexpr int kSelectionMarkY = kChannelStripY + 300;
+// The Mixer page's Move button, left of the strips: lit (accent blue face) while the drag pad
+// lies over the strips; a height at which a column is dragged on the pad.
+inline constexpr Rect kMoveButton { 2, kColumnsY + 254, 36, 36 };
+inline constexpr int kDragY = 200;
+// The fader-layer tabs: "1-32", "1-16 DCA", "17-32 DCA", "Aux FX", "Bus Mtx", "All", "User 1",
+// "User 2".
+inline constexpr int kLayerTabX = 21;
+inline constexpr int layerTabY (int layer) { return 412 + 36 * layer + 16; }
 
 //==============================================================================
 // The Setup window and its connection page

@@ -23,7 +23,13 @@ protected:
         section.showBank();
     }
 
-    void deliver (const Cmessage& record) { section.handleMessage (record); }
+    // As the change queue hands it over; the section follows a selection change when the
+    // message loop gets to it.
+    void deliver (const Cmessage& record)
+    {
+        section.handleMessage (record);
+        runMessages (1);
+    }
     void set (Cparam* leaf, int value) { change (leaf, value, [this] (const Cmessage& r) { deliver (r); }); }
 
     // Sets the active layer's columns (and count) and shows it.

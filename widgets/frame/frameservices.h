@@ -1,7 +1,7 @@
 #pragma once
 // What pages and windows of the other libraries need of the application frame: the command
-// manager, the key listener every window carries, the main window's title and the refitting
-// of the windows that follow a page's compact mode. The frame
+// manager, the key listener every window carries, the main window's title, the refitting of the
+// windows that follow a page's compact mode, and fitting a window to its content. The frame
 // installs its own implementation at start-up; until then (and in a program without a frame,
 // such as a test of one page) there is no command manager and the title goes nowhere.
 
@@ -24,6 +24,8 @@ public:
     // Gives every open module window its standard size (the Recorder window follows its
     // compact mode).
     virtual void resetWindowSizes() {}
+    // Fits the window that shows this content to the content's new size.
+    virtual void fitWindowToContent (juce::Component& /*content*/) {}
 };
 
 // The installed services (a do-nothing stand-in until one is installed).
