@@ -142,6 +142,11 @@ juce::Image drawSwitch (P which, bool pressed)
             g.setFont (arialFont (9.0f, true));
             g.drawText (which == P::pre ? "PRE" : "POST", face, juce::Justification::centred, false);
             break;
+        case P::mainStereo:
+        case P::mono:
+            g.setFont (arialFont (10.0f, true));
+            g.drawText (which == P::mainStereo ? "LR" : "M/C", face, juce::Justification::centred, false);
+            break;
     }
     return image;
 }

@@ -24,6 +24,8 @@ enum class Switch
     insertPosition,
     pre,  // the insert before the processing
     post, // the insert after it
+    mainStereo,
+    mono,
 };
 juce::Image switchPicture (Switch which, bool pressed);
 
