@@ -13,6 +13,7 @@
 
 namespace
 {
+using ChannelInputs::bindShown;
 using juce::Colour;
 using Sw = PagePictures::Switch;
 using Ch = PagePictures::Chain;
@@ -27,27 +28,8 @@ void styleList (xCombobox& list)
     list.setColour (juce::ComboBox::arrowColourId, Colour (kText));
 }
 
-// The head amp that feeds the strip's source when the editor may control it, else null.
-Cheadamp* feedingHeadamp (const Cchannel& s)
-{
-    if (s.config == nullptr || s.config->source == nullptr)
-        return nullptr;
-    return findHeadampForSource (s.config->source->getValue() - 1, true);
-}
 
-void bindButton (iButton& button, Cparam* leaf)
-{
-    button.leaf = leaf;
-    if (leaf != nullptr)
-        button.rebind();
-    button.setVisible (leaf != nullptr);
-}
 
-void bindFader (xFader& fader, Cparam* leaf)
-{
-    fader.setParam (leaf);
-    fader.setVisible (leaf != nullptr);
-}
 } // namespace
 
 ChannelConfig::ChannelConfig (MixerOwner& ownerComponent) : ChannelPage (ownerComponent, "ChannelConfig"), inOutField (ownerComponent)
@@ -121,12 +103,12 @@ void ChannelConfig::setChannel (int strip)
     if (s == nullptr)
         return;
 
-    Cheadamp* headamp = feedingHeadamp (*s);
+    Cheadamp* headamp = ChannelInputs::feedingHeadamp (*s);
     Cchpreamp* preamp = s->preamp;
-    bindFader (faders[gainFader], headamp != nullptr ? headamp->gain : nullptr);
-    bindFader (faders[trimFader], headamp == nullptr && preamp != nullptr ? preamp->trim : nullptr);
-    bindFader (faders[lowCutFader], preamp != nullptr ? preamp->hpf : nullptr);
-    bindFader (faders[delayFader], s->delay != nullptr ? s->delay->time : nullptr);
+    bindShown (faders[gainFader], headamp != nullptr ? headamp->gain : nullptr);
+    bindShown (faders[trimFader], headamp == nullptr && preamp != nullptr ? preamp->trim : nullptr);
+    bindShown (faders[lowCutFader], preamp != nullptr ? preamp->hpf : nullptr);
+    bindShown (faders[delayFader], s->delay != nullptr ? s->delay->time : nullptr);
     for (int i = 0; i < kFaders; ++i)
     {
         const size_t u = static_cast<size_t> (i);
@@ -153,15 +135,15 @@ void ChannelConfig::setChannel (int strip)
     link.setToggleState (strips::valueOf (linkLeaf) == 1, juce::dontSendNotification);
     link.setVisible (linkLeaf != nullptr && strip < 70);
 
-    bindButton (buttons[phantomButton], headamp != nullptr ? headamp->phantom : nullptr);
-    bindButton (buttons[polarityButton], preamp != nullptr ? preamp->invert : nullptr);
-    bindButton (buttons[lowCutButton], preamp != nullptr ? preamp->hpon : nullptr);
-    bindButton (buttons[delayButton], s->delay != nullptr ? s->delay->on : nullptr);
+    bindShown (buttons[phantomButton], headamp != nullptr ? headamp->phantom : nullptr);
+    bindShown (buttons[polarityButton], preamp != nullptr ? preamp->invert : nullptr);
+    bindShown (buttons[lowCutButton], preamp != nullptr ? preamp->hpon : nullptr);
+    bindShown (buttons[delayButton], s->delay != nullptr ? s->delay->on : nullptr);
     Cchinsert* insert = s->insert;
-    bindButton (buttons[insertOnButton], insert != nullptr ? insert->on : nullptr);
-    bindButton (buttons[insertPositionButton], insert != nullptr ? insert->pos : nullptr);
-    bindButton (insertPreButton, insert != nullptr ? insert->pos : nullptr);
-    bindButton (insertPostButton, insert != nullptr ? insert->pos : nullptr);
+    bindShown (buttons[insertOnButton], insert != nullptr ? insert->on : nullptr);
+    bindShown (buttons[insertPositionButton], insert != nullptr ? insert->pos : nullptr);
+    bindShown (insertPreButton, insert != nullptr ? insert->pos : nullptr);
+    bindShown (insertPostButton, insert != nullptr ? insert->pos : nullptr);
 
     rebuildLists();
     const bool hasSource = s->config != nullptr && s->config->source != nullptr;
@@ -228,24 +210,10 @@ bool ChannelConfig::handleMessage (const Cmessage& record)
             return false;
         }
     }
-    if (channel < 40 && s->config != nullptr && s->config->source != nullptr)
+    if (ChannelInputs::feedChanged (*s, record))
     {
-        Cconfig* config = consoleRoot->config;
-        const int d = s->config->source->getValue();
-        bool rebind = (record.type == NodeType::StripConfig && p == s->config->source)
-                      || (record.type == NodeType::Routing && p == config->routswitch);
-        if (! rebind && record.type == NodeType::Routing && d >= 1 && d <= 40)
-        {
-            const auto* leaf = static_cast<const Cnode*> (p);
-            for (int r = 0; r < Cconfig::kRoutingLeaves; ++r)
-                if (leaf == config->routingLeaves[static_cast<size_t> (r)])
-                    rebind = r - Cconfig::kPlayBlock * config->routswitch->getValue() == (d - 1) / 8;
-        }
-        if (rebind)
-        {
-            setChannel (channel);
-            return false;
-        }
+        setChannel (channel);
+        return false;
     }
 
     if (p == strips::linkLeafOf (channel))

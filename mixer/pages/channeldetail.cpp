@@ -15,6 +15,7 @@ const char* const kChannelDetailTitles[8] = { "Channel Input", "Noise Gate", "Eq
 
 namespace
 {
+using ChannelInputs::bindShown;
 using juce::Colour;
 using Sw = PagePictures::Switch;
 
@@ -34,19 +35,7 @@ enum Title
 
 int valueOf (const Cparam* leaf, int otherwise = 0) { return strips::valueOf (leaf, otherwise); }
 
-void bindButton (iButton& button, Cparam* leaf)
-{
-    button.leaf = leaf;
-    if (leaf != nullptr)
-        button.rebind();
-    button.setVisible (leaf != nullptr);
-}
 
-void bindFader (xFader& fader, Cparam* leaf)
-{
-    fader.setParam (leaf);
-    fader.setVisible (leaf != nullptr);
-}
 
 void bindText (xButton& button, Cparam* leaf)
 {
@@ -63,12 +52,6 @@ void barStyle (xFader& fader)
     fader.setColour (juce::Slider::textBoxOutlineColourId, Colour (0xff3e3e3e));
 }
 
-Cheadamp* feedingHeadamp (const Cchannel& s)
-{
-    if (s.config == nullptr || s.config->source == nullptr)
-        return nullptr;
-    return findHeadampForSource (s.config->source->getValue() - 1, true);
-}
 
 template <typename Node>
 Cparam* onOf (const Node* node)
@@ -229,15 +212,15 @@ void ChannelDetail::setChannel (int strip)
     {
         insertPosition = s.insert != nullptr ? s.insert->pos->getValue() : -1;
         dynamicsPosition = s.dyn != nullptr ? s.dyn->pos->getValue() : -1;
-        bindButton (insertPositionButton, s.insert != nullptr ? s.insert->pos : nullptr);
-        bindButton (dynPositionButton, s.dyn != nullptr ? s.dyn->pos : nullptr);
+        bindShown (insertPositionButton, s.insert != nullptr ? s.insert->pos : nullptr);
+        bindShown (dynPositionButton, s.dyn != nullptr ? s.dyn->pos : nullptr);
     }
 
     // Input faders.
-    Cheadamp* headamp = feedingHeadamp (s);
-    bindFader (inputFaders[gainFader], headamp != nullptr ? headamp->gain : nullptr);
-    bindFader (inputFaders[trimFader], headamp == nullptr && s.preamp != nullptr ? s.preamp->trim : nullptr);
-    bindFader (inputFaders[lowCutFader], s.preamp != nullptr ? s.preamp->hpf : nullptr);
+    Cheadamp* headamp = ChannelInputs::feedingHeadamp (s);
+    bindShown (inputFaders[gainFader], headamp != nullptr ? headamp->gain : nullptr);
+    bindShown (inputFaders[trimFader], headamp == nullptr && s.preamp != nullptr ? s.preamp->trim : nullptr);
+    bindShown (inputFaders[lowCutFader], s.preamp != nullptr ? s.preamp->hpf : nullptr);
     gateThreshold.setParam (s.gate != nullptr ? s.gate->thr : nullptr);
     gateThreshold.setVisible (s.gate != nullptr);
     dynThreshold.setParam (s.dyn != nullptr ? s.dyn->thr : nullptr);
@@ -253,14 +236,14 @@ void ChannelDetail::setChannel (int strip)
     link.setToggleState (valueOf (linkLeaf) == 1, juce::dontSendNotification);
     link.setVisible (linkLeaf != nullptr);
 
-    bindButton (imageButtons[phantomButton], headamp != nullptr ? headamp->phantom : nullptr);
-    bindButton (imageButtons[polarityButton], s.preamp != nullptr ? s.preamp->invert : nullptr);
-    bindButton (imageButtons[delayButton], onOf (s.delay));
-    bindButton (imageButtons[insertButton], onOf (s.insert));
-    bindButton (imageButtons[lowCutButton], s.preamp != nullptr ? s.preamp->hpon : nullptr);
+    bindShown (imageButtons[phantomButton], headamp != nullptr ? headamp->phantom : nullptr);
+    bindShown (imageButtons[polarityButton], s.preamp != nullptr ? s.preamp->invert : nullptr);
+    bindShown (imageButtons[delayButton], onOf (s.delay));
+    bindShown (imageButtons[insertButton], onOf (s.insert));
+    bindShown (imageButtons[lowCutButton], s.preamp != nullptr ? s.preamp->hpon : nullptr);
     const bool insertReturn = isInsertReturn();
-    bindButton (imageButtons[mainStereoButton], insertReturn ? nullptr : s.mix->st);
-    bindButton (imageButtons[monoButton], insertReturn ? nullptr : s.mix->mono);
+    bindShown (imageButtons[mainStereoButton], insertReturn ? nullptr : s.mix->st);
+    bindShown (imageButtons[monoButton], insertReturn ? nullptr : s.mix->mono);
 
     bindText (gateButton, onOf (s.gate));
     bindText (eqButton, onOf (s.eq));
@@ -287,7 +270,7 @@ void ChannelDetail::setChannel (int strip)
     const bool noPan = (strip >= 64 && strip <= 69) || strip == 71 || insertReturn || s.mix->pan == nullptr;
     panBox.setParam (noPan ? nullptr : s.mix->pan);
     panBox.setVisible (! noPan);
-    bindFader (panFader, noPan ? nullptr : s.mix->pan);
+    bindShown (panFader, noPan ? nullptr : s.mix->pan);
 
     bindSends (s);
 
@@ -355,20 +338,20 @@ void ChannelDetail::bindSends (Cchannel& s)
         Cchsend* send = n < count && n < static_cast<int> (s.mix->sends.size()) ? s.mix->sends[static_cast<size_t> (n)] : nullptr;
         if (send == nullptr)
         {
-            bindFader (fader, nullptr);
-            bindButton (button, nullptr);
+            bindShown (fader, nullptr);
+            bindShown (button, nullptr);
             continue;
         }
         if (toBuses && valueOf (send->type) == kGroupSend)
         {
-            bindFader (fader, nullptr);
-            bindButton (button, send->on);
+            bindShown (fader, nullptr);
+            bindShown (button, send->on);
             continue;
         }
         const int c = strips::colourOf (firstDestination + n);
         fader.setColour (juce::Slider::rotarySliderFillColourId, Colour (valueOf (send->on) != 0 ? kScribbleColours[c % 8] : kGrey));
-        bindFader (fader, send->level);
-        bindButton (button, nullptr);
+        bindShown (fader, send->level);
+        bindShown (button, nullptr);
     }
     // Linked destination pairs: the pair's pan in place of the second send.
     const int pairs = count / 2;
@@ -380,10 +363,10 @@ void ChannelDetail::bindSends (Cchannel& s)
                             && ! (toBuses && valueOf (send->type) == kGroupSend) && send->pan != nullptr;
         if (linked)
         {
-            bindFader (sendFaders[static_cast<size_t> (2 * k + 1)], nullptr);
-            bindButton (sendButtons[static_cast<size_t> (2 * k + 1)], nullptr);
+            bindShown (sendFaders[static_cast<size_t> (2 * k + 1)], nullptr);
+            bindShown (sendButtons[static_cast<size_t> (2 * k + 1)], nullptr);
         }
-        bindFader (pan, linked ? send->pan : nullptr);
+        bindShown (pan, linked ? send->pan : nullptr);
     }
 }
 
@@ -471,7 +454,7 @@ bool ChannelDetail::handleMessage (const Cmessage& record)
     const int t = record.type;
     const int x = record.index;
 
-    // 1. The type of the inserted effects unit: new entry texts.
+    // The type of the inserted effects unit: new entry texts.
     if (s.insert != nullptr)
     {
         const int v = s.insert->sel->getValue();
@@ -479,7 +462,7 @@ bool ChannelDetail::handleMessage (const Cmessage& record)
             setChannel (channel);
     }
 
-    // 2.
+    // What the record names first.
     if (p == onOf (s.gate) || p == onOf (s.dyn))
     {
         (p == onOf (s.gate) ? gateButton : dynButton).refresh();
@@ -517,7 +500,7 @@ bool ChannelDetail::handleMessage (const Cmessage& record)
             colourDcaButton (x - strips::kFirstDca);
     }
 
-    // 3. Image buttons.
+    // Image buttons.
     for (int i = phantomButton; i < kImageButtons; ++i)
     {
         iButton& b = imageButtons[static_cast<size_t> (i)];
@@ -533,7 +516,7 @@ bool ChannelDetail::handleMessage (const Cmessage& record)
     if (p == strips::linkLeafOf (channel))
         imageButtons[linkButton].setToggleState (valueOf (strips::linkLeafOf (channel)) == 1, juce::dontSendNotification);
 
-    // 4. Input faders.
+    // Input faders.
     for (int i = 0; i < kInputFaders; ++i)
     {
         xFader& fader = inputFaders[static_cast<size_t> (i)];
@@ -547,7 +530,7 @@ bool ChannelDetail::handleMessage (const Cmessage& record)
         }
         return false;
     }
-    // 5. Send faders.
+    // Send faders.
     for (auto& fader : sendFaders)
         if (fader.getParam() != nullptr && p == fader.getParam())
         {
@@ -555,19 +538,10 @@ bool ChannelDetail::handleMessage (const Cmessage& record)
             break;
         }
 
-    // 6. The routing that feeds the source: the block of the source in the active set, and the
+    // The routing that feeds the source: the block of the source in the active set, and the
     // routing switch itself.
-    if (t == NodeType::Routing && channel < 40 && s.config->source != nullptr)
-    {
-        Cconfig* config = consoleRoot->config;
-        const int d = s.config->source->getValue();
-        bool rebind = p == config->routswitch;
-        for (int r = 0; r < Cconfig::kRoutingLeaves && ! rebind; ++r)
-            if (p == config->routingLeaves[static_cast<size_t> (r)])
-                rebind = d >= 1 && d <= 40 && r - Cconfig::kPlayBlock * config->routswitch->getValue() == (d - 1) / 8;
-        if (rebind)
-            setChannel (channel);
-    }
+    if (t == NodeType::Routing && ChannelInputs::feedChanged (s, record))
+        setChannel (channel);
     // A destination pair's link changes which sends show.
     if (t == NodeType::LinkTable)
         for (int dest = 48; dest < 70; dest += 2)
@@ -577,7 +551,7 @@ bool ChannelDetail::handleMessage (const Cmessage& record)
                 return false;
             }
 
-    // 7., 8. Transfer curves.
+    // Transfer curves.
     if (channel < 32 && s.gate != nullptr && (p == s.gate->thr || p == s.gate->range || p == s.gate->on || p == s.gate->mode))
     {
         gateGraph.computeGateCurve (channel);
@@ -590,7 +564,7 @@ bool ChannelDetail::handleMessage (const Cmessage& record)
         showDynText (s);
         return false;
     }
-    // 9. EQ bands.
+    // EQ bands.
     if (t == NodeType::EqBand && x == channel && s.eq != nullptr)
     {
         for (Cpeqband* band : s.eq->bands)
@@ -600,7 +574,7 @@ bool ChannelDetail::handleMessage (const Cmessage& record)
                 return false;
             }
     }
-    // 10., 11. Automix and group assignments.
+    // Automix and group assignments.
     if (t == NodeType::Automix && channel < 8 && x == channel && s.automix != nullptr && p == s.automix->group)
         for (int k = 0; k < 2; ++k)
             automixButtons[static_cast<size_t> (k)].setToggleState (s.automix->group->getValue() == k + 1, juce::dontSendNotification);
@@ -615,7 +589,7 @@ bool ChannelDetail::handleMessage (const Cmessage& record)
                     muteButtons[static_cast<size_t> (g)].setToggleState (((s.grp->mute->getValue() >> g) & 1) != 0, juce::dontSendNotification);
         }
     }
-    // 12. Sends.
+    // Sends.
     if (t == NodeType::Send)
     {
         for (auto& b : sendButtons)

@@ -3,7 +3,11 @@
 #include "mixer/strips/stripnodes.h"
 #include "model/console/cconfig.h"
 #include "model/console/cfxunit.h"
+#include "model/console/cheadamp.h"
+#include "model/queue/dispatcher.h"
 #include "model/seams/dialogs.h"
+#include "widgets/controls/xbutton.h"
+#include "widgets/controls/xslider.h"
 
 
 namespace
@@ -142,6 +146,46 @@ void chooseInsert (int strip, int entry)
         sel->setValue (entry);
     else
         sel->postChange();
+}
+
+Cheadamp* feedingHeadamp (const Cchannel& s)
+{
+    if (s.config == nullptr || s.config->source == nullptr)
+        return nullptr;
+    return findHeadampForSource (s.config->source->getValue() - 1, true);
+}
+
+bool feedChanged (const Cchannel& s, const Cmessage& record)
+{
+    if (consoleRoot == nullptr || s.getStrip() >= 40 || s.config == nullptr || s.config->source == nullptr)
+        return false;
+    const void* p = record.pointer;
+    if (record.type == NodeType::StripConfig)
+        return p == s.config->source;
+    if (record.type != NodeType::Routing)
+        return false;
+    const Cconfig& config = *consoleRoot->config;
+    if (p == config.routswitch)
+        return true;
+    const int d = s.config->source->getValue();
+    for (int r = 0; r < Cconfig::kRoutingLeaves; ++r)
+        if (p == config.routingLeaves[static_cast<size_t> (r)])
+            return d >= 1 && d <= 40 && r - Cconfig::kPlayBlock * config.routswitch->getValue() == (d - 1) / 8;
+    return false;
+}
+
+void bindShown (iButton& button, Cparam* leaf)
+{
+    button.leaf = leaf;
+    if (leaf != nullptr)
+        button.rebind();
+    button.setVisible (leaf != nullptr);
+}
+
+void bindShown (xFader& fader, Cparam* leaf)
+{
+    fader.setParam (leaf);
+    fader.setVisible (leaf != nullptr);
 }
 
 bool toggleLink (int strip)

@@ -5,7 +5,12 @@
 
 #include <juce_core/juce_core.h>
 
+class Cchannel;
+class Cheadamp;
 class Cparam;
+class iButton;
+class xFader;
+struct Cmessage;
 
 // Long strip names by strip index: "Channel 01" ... "Main M/C".
 extern const char* const kStripLongNames[72];
@@ -34,6 +39,16 @@ bool insertIsFree (int strip, int entry);
 // The insert choice of strip s: writes "insert/sel" := v, after asking when another strip uses
 // the entry; Cancel posts the leaf again unchanged, so that the list shows the stored entry.
 void chooseInsert (int strip, int entry);
+
+// The head amp that feeds the strip's source when the editor may control it, else null.
+Cheadamp* feedingHeadamp (const Cchannel& s);
+// Whether the record changes which input feeds the strip: its source, the routing switch, or
+// the routing block of its source in the active set.
+bool feedChanged (const Cchannel& s, const Cmessage& record);
+
+// A switch or fader bound to the leaf, shown only while there is one.
+void bindShown (iButton& button, Cparam* leaf);
+void bindShown (xFader& fader, Cparam* leaf);
 
 // A click on the link switch of strip s: linking asks first while "/-prefs/confirm_general" is
 // on; unlinking never asks. True when the flag was toggled.

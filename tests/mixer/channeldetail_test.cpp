@@ -29,17 +29,8 @@ protected:
         page.setBounds (0, 0, 820, 306);
     }
 
-    void pump()
-    {
-        for (int round = 0; round < 20; ++round)
-        {
-            auto records = trees.capture.take();
-            if (records.empty())
-                return;
-            for (const Cmessage& r : records)
-                page.handleMessage (r);
-        }
-    }
+    // The records posted so far, handed to the page as the channel section would.
+    void pump() { deliverPosted (trees, [this] (const Cmessage& r) { page.handleMessage (r); }); }
     void bind (int strip)
     {
         page.setChannel (strip);

@@ -43,19 +43,8 @@ protected:
         analyser.unsubscribe = nullptr;
     }
 
-    // Hands the records posted so far to the page, as the channel section would, until no more
-    // come.
-    void pump()
-    {
-        for (int round = 0; round < 20; ++round)
-        {
-            auto records = trees.capture.take();
-            if (records.empty())
-                return;
-            for (const Cmessage& r : records)
-                page.handleMessage (r);
-        }
-    }
+    // The records posted so far, handed to the page as the channel section would.
+    void pump() { deliverPosted (trees, [this] (const Cmessage& r) { page.handleMessage (r); }); }
     void bind (int strip)
     {
         stat.selidx->setValue (strip);
