@@ -12,8 +12,7 @@
 #include "model/console/cheadamp.h"
 #include "model/console/fxtable.h"
 
-#include "tests/mixer/mixer_fixture.h"
-#include "tests/model/scripted_dialogs.h"
+#include "tests/mixer/page_fixture.h"
 
 namespace mixertest
 {
@@ -22,24 +21,9 @@ namespace
 using CC = ChannelConfig;
 using ChannelInputs::getSourceText;
 
-class ChannelConfigTest : public ::testing::Test
+class ChannelConfigTest : public ChannelPageTest<ChannelConfig>
 {
 protected:
-    ChannelConfigTest()
-    {
-        for (Cheadamp* headamp : trees.root->headamps)
-            headamp->updateGainModel(); // as loading the console state does
-        page.setBounds (0, 0, 820, 306);
-    }
-
-    // The records posted so far, handed to the page as the channel section would.
-    void pump() { deliverPosted (trees, [this] (const Cmessage& r) { page.handleMessage (r); }); }
-    void bind (int strip)
-    {
-        page.setChannel (strip);
-        pump();
-    }
-    Cchannel& strip (int s) { return *strips::channel (s); }
     Cparam& routing (int r) { return *trees.root->config->routingLeaves[static_cast<size_t> (r)]; }
     void typeInto (xTextbox& box, const juce::String& text)
     {
@@ -48,10 +32,6 @@ protected:
         pump();
     }
 
-    Trees trees;
-    RecordingOwner owner;
-    ScriptedDialogs dialogs;
-    ChannelConfig page { owner };
 };
 } // namespace
 

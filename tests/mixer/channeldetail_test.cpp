@@ -10,8 +10,7 @@
 #include "model/console/cheadamp.h"
 #include "widgets/selectors/namepopup.h"
 
-#include "tests/mixer/mixer_fixture.h"
-#include "tests/model/scripted_dialogs.h"
+#include "tests/mixer/page_fixture.h"
 
 namespace mixertest
 {
@@ -19,30 +18,10 @@ namespace
 {
 using CD = ChannelDetail;
 
-class ChannelDetailTest : public ::testing::Test
+class ChannelDetailTest : public ChannelPageTest<ChannelDetail>
 {
 protected:
-    ChannelDetailTest()
-    {
-        for (Cheadamp* headamp : trees.root->headamps)
-            headamp->updateGainModel(); // as loading the console state does
-        page.setBounds (0, 0, 820, 306);
-    }
-
-    // The records posted so far, handed to the page as the channel section would.
-    void pump() { deliverPosted (trees, [this] (const Cmessage& r) { page.handleMessage (r); }); }
-    void bind (int strip)
-    {
-        page.setChannel (strip);
-        pump();
-    }
-    Cchannel& strip (int s) { return *strips::channel (s); }
     Cchsend& send (int s, int n) { return *strip (s).mix->sends[static_cast<size_t> (n)]; }
-
-    Trees trees;
-    RecordingOwner owner;
-    ScriptedDialogs dialogs;
-    ChannelDetail page { owner };
 };
 } // namespace
 

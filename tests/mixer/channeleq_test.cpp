@@ -10,8 +10,7 @@
 #include "model/files/textformat.h"
 #include "resources/resources.h"
 
-#include "tests/mixer/mixer_fixture.h"
-#include "tests/model/scripted_dialogs.h"
+#include "tests/mixer/page_fixture.h"
 
 namespace mixertest
 {
@@ -28,14 +27,13 @@ struct SendingOwner : RecordingOwner
     std::vector<std::string> sent;
 };
 
-class ChannelEqTest : public ::testing::Test
+class ChannelEqTest : public ChannelPageTest<ChannelEq, SendingOwner>
 {
 protected:
     ChannelEqTest()
     {
         analyser.subscribe = [this] { analyserLog += "S"; };
         analyser.unsubscribe = [this] { analyserLog += "U"; };
-        page.setBounds (0, 0, 820, 306);
     }
     ~ChannelEqTest() override
     {
@@ -43,24 +41,19 @@ protected:
         analyser.unsubscribe = nullptr;
     }
 
-    // The records posted so far, handed to the page as the channel section would.
-    void pump() { deliverPosted (trees, [this] (const Cmessage& r) { page.handleMessage (r); }); }
-    void bind (int strip)
+    // The strip selected and shown, as the channel section binds it.
+    void bind (int s)
     {
-        stat.selidx->setValue (strip);
-        page.setChannel (strip);
+        stat.selidx->setValue (s);
+        page.setChannel (s);
         pump();
     }
-    Cpeqband& band (int strip, int b) { return *strips::channel (strip)->eq->bands[static_cast<size_t> (b)]; }
+    Cpeqband& band (int s, int b) { return *strip (s).eq->bands[static_cast<size_t> (b)]; }
     Cparam& eqband() { return *trees.local->chan->eqband; }
     float parked (int b) { return trees.local->chan->cheqgain[static_cast<size_t> (b)]->getFloat(); }
 
-    Trees trees;
-    SendingOwner owner;
-    ScriptedDialogs dialogs;
     AnalyserDataUsers& analyser = analyserDataUsers();
     std::string analyserLog;
-    ChannelEq page { owner };
     Cstate& stat = *trees.root->stat;
     Crtaprefs& rta = *trees.root->prefs->rta;
 };
