@@ -135,17 +135,15 @@ Cchannel* ChannelEq::boundStrip() const
 void ChannelEq::setChannel (int strip)
 {
     ChannelPage::setChannel (strip);
+    // Every strip 0-71 has an equaliser. The tabs show and hide the page: it is bound while
+    // hidden too (the selection reaches it on every tab).
     Cchannel* s = boundStrip();
     bound = s != nullptr;
     if (s == nullptr)
-    {
-        setVisible (false);
         return;
-    }
     // The parked gains belong to one strip: binding another one drops them.
     if (strip != parkedStrip)
         resetParkedGains();
-    setVisible (true);
     inOutField.setChannel (strip);
 
     const bool channelStrip = strip < 32;

@@ -74,7 +74,6 @@ TEST_F (ChannelEqTest, BandsAndControlsFollowTheStripKind)
     {
         SCOPED_TRACE (c.strip);
         bind (c.strip);
-        EXPECT_TRUE (page.isVisible());
         EXPECT_EQ (page.getBandCount(), c.bands);
         EXPECT_EQ (page.getLowCutButton().isVisible(), c.lowCut);
         EXPECT_EQ (page.getLowCutBox().isVisible(), c.lowCut);
@@ -333,6 +332,11 @@ TEST_F (ChannelEqTest, AnalyserSetReachesThePageOnlyOnTheEqTab)
     runMessages (10);
     section.handleMessage (spectrum.record);
     EXPECT_EQ (eq.rtaData()[0], static_cast<int16_t> (0x8000));
+    // The selection reaches the page on every tab; it stays behind the current one.
+    stat.selidx->setValue (3);
+    section.handleMessage (stat.selidx->changeRecord (false));
+    EXPECT_FALSE (eq.isVisible());
+    EXPECT_TRUE (section.getGatePage().isVisible());
 
     section.getTabBar().setCurrentTabIndex (ChannelRecordTargets::eqTab, true);
     runMessages (10);
