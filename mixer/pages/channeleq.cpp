@@ -423,9 +423,10 @@ bool ChannelEq::handleMessage (const Cmessage& record)
         eqButton.refresh();
         curve.repaint();
     }
-    if (p == stat->selidx)
+    if (p == stat->selidx && isShowing())
     {
         // The same strip posted again (a rename, a new colour or source): the parked gains stay.
+        // A hidden page is bound afresh when its tab is shown.
         setChannel (channel);
         repaint();
         curve.repaint();

@@ -211,11 +211,16 @@ TEST_F (ChannelEqTest, BandOnParksTheGainWhileTheSameStripStaysSelected)
     runMessages (5);
     pump();
     ASSERT_FALSE (on.getToggleState());
+    page.addToDesktop (0);
+    page.setVisible (true);
+    ASSERT_TRUE (page.isShowing());
     strips::config (2)->name->setText ("Vox");
     stat.selidx->notify();
     pump();
     EXPECT_FLOAT_EQ (parked (1), 3.0f);
     EXPECT_FALSE (page.getBandOnButton (1).getToggleState());
+
+    page.removeFromDesktop();
 
     // Another strip drops every parked gain; the flattened band stays flat.
     bind (5);
