@@ -1,6 +1,5 @@
 #include "mixer/pages/channeleq.h"
 
-#include "link/analyserdata.h"
 #include "mixer/pages/pagepictures.h"
 #include "mixer/strips/stripnodes.h"
 #include "model/files/textformat.h"
@@ -117,12 +116,6 @@ ChannelEq::ChannelEq (MixerOwner& ownerComponent) : ChannelPage (ownerComponent,
     addAndMakeVisible (inOutField);
     eqRtaBandLevels.fill (static_cast<juce::int16> (0x8000));
     setSize (820, 306);
-}
-
-ChannelEq::~ChannelEq()
-{
-    if (analyserDataUsers().isNeededBy (AnalyserDataUsers::eqOverlay))
-        analyserDataUsers().release (AnalyserDataUsers::eqOverlay);
 }
 
 Cchannel* ChannelEq::boundStrip() const
@@ -311,7 +304,7 @@ void ChannelEq::refreshAll()
     selectButtons[static_cast<size_t> (selectedBand)].setToggleState (true, juce::dontSendNotification);
     showSelectedColours();
     if (overlayOn)
-        analyserDataUsers().need (AnalyserDataUsers::eqOverlay);
+        analyserUse.hold();
     curve.repaint();
 }
 
@@ -512,7 +505,7 @@ bool ChannelEq::handleMessage (const Cmessage& record)
         else
         {
             // The set stays subscribed while the analyser window or a graphic-EQ overlay uses it.
-            analyserDataUsers().release (AnalyserDataUsers::eqOverlay);
+            analyserUse.release();
             overlay.setVisible (false);
             rtaButton.refresh();
         }

@@ -5,6 +5,7 @@
 // buttons that park a band's gain, RESET to the default bands, and the console analyser's
 // spectrum of the strip as an overlay behind the curve.
 
+#include "link/metersets.h"
 #include "mixer/pages/channelpage.h"
 #include "mixer/strips/channelinputfield.h"
 #include "widgets/controls/xbutton.h"
@@ -33,7 +34,6 @@ public:
     static constexpr int columnX (int i) { return 220 + 82 * i; }
 
     explicit ChannelEq (MixerOwner& owner);
-    ~ChannelEq() override;
 
     void setChannel (int strip) override;
     bool handleMessage (const Cmessage& record) override;
@@ -71,6 +71,7 @@ public:
     xTextbox& getLowCutBox() { return lowCutBox; }
     CeqCurve& getCurve() { return curve; }
     CrtaCurve& getOverlay() { return overlay; }
+    const MeterSetUse& getAnalyserUse() const { return analyserUse; }
     ChannelInputfield& getInOutField() { return inOutField; }
 
 private:
@@ -112,4 +113,6 @@ private:
     // The strip whose gains the band on buttons hold parked (-1 none).
     int parkedStrip = -1;
     std::array<juce::int16, CrtaCurve::kBands> eqRtaBandLevels {};
+    // The overlay's hold on the analyser data, shared with the analyser window and graphic-EQ overlays.
+    MeterSetUse analyserUse { metersets::kAnalyserSet };
 };

@@ -4,7 +4,7 @@
 
 #include "mixer/pages/channeleq.h"
 
-#include "link/analyserdata.h"
+#include "link/metersets.h"
 #include "mixer/channelsection.h"
 #include "mixer/strips/stripnodes.h"
 #include "model/files/textformat.h"
@@ -30,17 +30,6 @@ struct SendingOwner : RecordingOwner
 class ChannelEqTest : public ChannelPageTest<ChannelEq, SendingOwner>
 {
 protected:
-    ChannelEqTest()
-    {
-        analyser.subscribe = [this] { analyserLog += "S"; };
-        analyser.unsubscribe = [this] { analyserLog += "U"; };
-    }
-    ~ChannelEqTest() override
-    {
-        analyser.subscribe = nullptr;
-        analyser.unsubscribe = nullptr;
-    }
-
     // The strip selected and shown, as the channel section binds it.
     void bind (int s)
     {
@@ -52,8 +41,6 @@ protected:
     Cparam& eqband() { return *trees.local->chan->eqband; }
     float parked (int b) { return trees.local->chan->cheqgain[static_cast<size_t> (b)]->getFloat(); }
 
-    AnalyserDataUsers& analyser = analyserDataUsers();
-    std::string analyserLog;
     Cstate& stat = *trees.root->stat;
     Crtaprefs& rta = *trees.root->prefs->rta;
 };
@@ -287,7 +274,7 @@ TEST_F (ChannelEqTest, OverlayPointsTheAnalyserAtTheChannelAndSharesItsMeterSet)
     ASSERT_FALSE (owner.sent.empty());
     EXPECT_EQ (owner.sent.back(), "/-action/setrtasrc 102");
     EXPECT_EQ (stat.rtasource->getValue(), 102);
-    EXPECT_NE (analyserLog.find ('S'), std::string::npos);
+    EXPECT_TRUE (page.getAnalyserUse().isHeld());
 
     // Sent every time, changed or not.
     const size_t before = owner.sent.size();
@@ -312,15 +299,18 @@ TEST_F (ChannelEqTest, OverlayPointsTheAnalyserAtTheChannelAndSharesItsMeterSet)
     page.handleMessage (spectrum.record);
     EXPECT_EQ (page.rtaData()[29], -256 * 29);
 
-    // Off while the analyser window shows the set: it stays subscribed; the last user unsubscribes.
-    analyser.need (AnalyserDataUsers::analyserWindow);
-    analyserLog.clear();
+    // Off while another display (the analyser window) holds the set: the page lets go, the set
+    // stays held by the other one.
+    MeterSetUse window (metersets::kAnalyserSet);
+    window.hold();
+    EXPECT_EQ (metersets::holders (metersets::kAnalyserSet), 2);
     rta.rtaoneq->setValue (0);
     pump();
     EXPECT_FALSE (page.getOverlay().isVisible());
-    EXPECT_EQ (analyserLog, "");
-    analyser.release (AnalyserDataUsers::analyserWindow);
-    EXPECT_EQ (analyserLog, "U");
+    EXPECT_FALSE (page.getAnalyserUse().isHeld());
+    EXPECT_EQ (metersets::holders (metersets::kAnalyserSet), 1);
+    window.release();
+    EXPECT_EQ (metersets::holders (metersets::kAnalyserSet), 0);
 }
 
 TEST_F (ChannelEqTest, AnalyserSetReachesThePageOnlyOnTheEqTab)
