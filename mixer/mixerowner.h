@@ -6,6 +6,7 @@
 // silent default, so that a section can be built and driven on its own (tests, or before the
 // frame has everything in place).
 
+#include "link/osccom.h"
 #include "link/oscsub.h"
 
 class ChannelSection;
@@ -33,6 +34,14 @@ public:
     {
         if (OscSub* sub = oscSub.load())
             sub->subscribeMeterSet (set);
+    }
+
+    // Sends one leaf to the console at once, changed or not (a "/-" leaf, which the change queue
+    // never sends); nothing while not connected.
+    virtual void sendNow (Cnode& leaf)
+    {
+        if (osc::OscCom* com = oscCom.load())
+            com->sendNode (leaf);
     }
 
     // Lets an open graphic-EQ editor follow the selected channel's analyser source (wired by the

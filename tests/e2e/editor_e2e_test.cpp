@@ -33,6 +33,20 @@ std::string fileText (const std::string& path)
 
 bool fileExists (const std::string& path) { return std::ifstream (path).good(); }
 
+// Clicks a point of the main window until the condition holds. The main window now and then lets
+// a click pass without a reaction (on the channel section's tab bar and pages alike, empty
+// pages included), so a second and third click are allowed.
+bool clickUntil (Desktop& desktop, XWindow main, PagePoint point, const std::function<bool()>& condition)
+{
+    for (int attempt = 0; attempt < 3; ++attempt)
+    {
+        desktop.click (main, point.x, point.y);
+        if (waitUntil (condition, kShort))
+            return true;
+    }
+    return false;
+}
+
 // The line of the console-state file that holds the name the console gave channel 1.
 std::string pushedLine() { return std::string ("\nch/01/config \"") + kPushedName + "\""; }
 } // namespace
@@ -276,6 +290,45 @@ TEST_F (EditorEndToEnd, ConsolePushesAChange)
     ASSERT_TRUE (console().setValueText ("ch/01/config/name", kPushedName));
     // By the next two keep-alives the editor has long taken the change in.
     EXPECT_TRUE (waitForReceived (2, "/xremote", "", kLoopback));
+}
+
+TEST_F (EditorEndToEnd, ChannelEqPageSwitchesTheEq)
+{
+    // The Setup window stands over the channel pages: the Setup button puts it away first.
+    desktop().click (mainWindow(), kSetupButtonX, kSetupButtonY);
+    ASSERT_TRUE (desktop().waitForNoWindow (kSetupTitle, kLong));
+    const PagePoint tab = kEqTab, bar = onChannelPage (kEqBand1Bar), eq = onChannelPage (kEqSwitch);
+    ASSERT_TRUE (clickUntil (desktop(), mainWindow(), tab, [&] { return desktop().pixel (mainWindow(), bar.x, bar.y).near (kEqBand1Colour); }))
+        << "the EQ page does not show";
+    const size_t before = received ("/ch/01/eq/on");
+    EXPECT_TRUE (clickUntil (desktop(), mainWindow(), eq, [&] { return received ("/ch/01/eq/on") > before; })) << "the EQ switch sent nothing";
+    session().screenshot ("channel EQ page");
+}
+
+TEST_F (EditorEndToEnd, ChannelConfigPageSwitchesThePolarity)
+{
+    const PagePoint tab = kConfigTab, button = onChannelPage (kPolaritySwitch), face = onChannelPage (kPolarityFace);
+    ASSERT_TRUE (clickUntil (desktop(), mainWindow(), tab, [&] { return desktop().pixel (mainWindow(), face.x, face.y).near (Colour::fromRgb (0x3e3e3e)); }))
+        << "the Config page does not show";
+    const size_t before = received ("/ch/01/preamp/invert");
+    EXPECT_TRUE (clickUntil (desktop(), mainWindow(), button, [&] { return received ("/ch/01/preamp/invert") > before; }))
+        << "the polarity switch sent nothing";
+    EXPECT_TRUE (desktop().waitForPixel (mainWindow(), face.x, face.y, kAccent, kShort, 12)) << "the polarity switch does not light";
+    session().screenshot ("channel Config page");
+}
+
+TEST_F (EditorEndToEnd, ChannelDetailPageSetsAMuteGroup)
+{
+    const PagePoint tab = kChannelTab, button = onChannelPage (kMuteGroup1), frame = onChannelPage (kGateGraphFrame);
+    ASSERT_TRUE (clickUntil (desktop(), mainWindow(), tab, [&] { return desktop().pixel (mainWindow(), frame.x, frame.y).near (kOutline, 4); }))
+        << "the Channel page does not show";
+    const size_t before = received ("/ch/01/grp/mute");
+    EXPECT_TRUE (clickUntil (desktop(), mainWindow(), button, [&] { return received ("/ch/01/grp/mute") > before; }))
+        << "the mute group button sent nothing";
+    session().screenshot ("channel detail page");
+    // The Setup window back as the later steps expect it.
+    desktop().click (mainWindow(), kSetupButtonX, kSetupButtonY);
+    EXPECT_NE (desktop().waitForWindow (kSetupTitle, kLong), 0u);
 }
 
 TEST_F (EditorEndToEnd, LostConnectionAndTryReconnect)

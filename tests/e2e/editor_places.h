@@ -116,6 +116,25 @@ inline const Colour kText = Colour::fromRgb (0xededed);
 inline const Colour kOutline = Colour::fromRgb (0x4b4b4b);
 
 //==============================================================================
+// The channel section across the top of the main window: its tabs' names, and the pages below it
+// (a page's point plus the page's corner gives the window's point).
+inline constexpr PagePoint kChannelTab { 136, 18 };
+inline constexpr PagePoint kConfigTab { 236, 18 };
+inline constexpr PagePoint kEqTab { 468, 18 };
+inline constexpr int kChannelPageX = 1, kChannelPageY = 36;
+inline constexpr PagePoint onChannelPage (PagePoint p) { return { kChannelPageX + p.x, kChannelPageY + p.y }; }
+// The EQ page: the "EQ" switch, and the colour bar left of band 1's column.
+inline constexpr PagePoint kEqSwitch { 115, 206 };
+inline constexpr PagePoint kEqBand1Bar { 217, 240 };
+inline const Colour kEqBand1Colour = Colour::fromRgb (0x00ccc9);
+// The Config page: the polarity switch and a point of its face (accent blue while on).
+inline constexpr PagePoint kPolaritySwitch { 108, 118 };
+inline constexpr PagePoint kPolarityFace { 100, 110 };
+// The Channel page: mute group 1's button, and the gate panel's graph frame.
+inline constexpr PagePoint kMuteGroup1 { 613, 251 };
+inline constexpr PagePoint kGateGraphFrame { 207, 100 };
+
+//==============================================================================
 // Dialogs
 inline const std::string kSyncQuestion = "Synchronize (recommended)";
 inline const std::string kSyncFromPcQuestion = "Synchronize from PC";

@@ -168,9 +168,12 @@ TEST_F (ChannelSectionTest, TheConsoleScreenAndTheEditNameRequest)
     selectTab (0);
     EXPECT_EQ (&section.editNameAnchor(), &section.getMixerPage().getNameField());
     // On another tab the Mixer page's name field is not on screen: the pop-up points at the
-    // current tab instead.
+    // name field on the current page, or at the current tab where the page has none.
     selectTab (5);
-    EXPECT_EQ (&section.editNameAnchor(), section.getTabBar().getTabButton (5));
+    EXPECT_EQ (&section.editNameAnchor(), &section.getEqPage().getInOutField().getNameField());
+    selectTab (8);
+    EXPECT_EQ (&section.editNameAnchor(), section.getTabBar().getTabButton (8));
+    selectTab (5);
 
     stat.selidx->setValue (6);
     set (trees.root->action->editname, 1);

@@ -85,6 +85,21 @@ void change (Cparam* leaf, int value, Handler&& handle)
     handle (recordOf (leaf));
 }
 
+// Hands the records posted since the last call to the handler, as the change queue would, until
+// no more come (what the handler writes posts more).
+template <typename Handler>
+void deliverPosted (Trees& trees, Handler&& handle)
+{
+    for (int round = 0; round < 20; ++round)
+    {
+        auto records = trees.capture.take();
+        if (records.empty())
+            return;
+        for (const Cmessage& r : records)
+            handle (r);
+    }
+}
+
 // A meter set record over a buffer of 32-bit words.
 struct MeterSet
 {
