@@ -159,6 +159,7 @@ void K47EditApplication::initialise (const juce::String&)
 {
     mainWindow.reset();
     mainWindow = std::make_unique<MainWindow>();
+    eventPump = std::make_unique<XEventPump>();
 }
 
 void K47EditApplication::systemRequestedQuit()
@@ -181,6 +182,7 @@ void K47EditApplication::shutdown()
         const bool complete = mainWindow->getContent().stopThreads();
         runExitSaves (complete, std::cerr);
     }
+    eventPump.reset();
     mainWindow.reset();
     deleteCommandManager();
     if (benchmarkRun())

@@ -7,6 +7,8 @@
 // stops the worker threads, saves the console state, the preferences and the show store, in that
 // order, and deletes the window.
 
+#include "app/xeventpump.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <memory>
@@ -82,4 +84,5 @@ public:
 
 private:
     std::unique_ptr<MainWindow> mainWindow;
+    std::unique_ptr<XEventPump> eventPump;
 };

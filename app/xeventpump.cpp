@@ -1,0 +1,34 @@
+#define JUCE_GUI_BASICS_INCLUDE_XHEADERS 1
+#include "app/xeventpump.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#if JUCE_LINUX || JUCE_BSD
+#include <juce_events/native/juce_linux_EventLoopInternal.h>
+#endif
+
+bool XEventPump::dispatchQueued()
+{
+#if JUCE_LINUX || JUCE_BSD
+    auto* windows = juce::XWindowSystem::getInstanceWithoutCreating();
+    ::Display* display = windows != nullptr ? windows->getDisplay() : nullptr;
+    if (display == nullptr)
+        return false;
+    int queued = 0;
+    int connection = -1;
+    {
+        juce::XWindowSystemUtilities::ScopedXLock lock;
+        auto* x = juce::X11Symbols::getInstance();
+        queued = x->xEventsQueued (display, QueuedAlready);
+        connection = x->xConnectionNumber (display);
+    }
+    if (queued <= 0)
+        return false;
+    // The same handler the loop runs when the connection is readable: it dispatches every
+    // queued event.
+    juce::LinuxEventLoopInternal::invokeEventLoopCallbackForFd (connection);
+    return true;
+#else
+    return false;
+#endif
+}
