@@ -121,8 +121,8 @@ inline const Colour kOutline = Colour::fromRgb (0x4b4b4b);
 inline constexpr PagePoint kChannelTab { 136, 18 };
 inline constexpr PagePoint kConfigTab { 236, 18 };
 inline constexpr PagePoint kEqTab { 468, 18 };
-inline constexpr int kChannelPageX = 1, kChannelPageY = 36;
-inline constexpr PagePoint onChannelPage (PagePoint p) { return { kChannelPageX + p.x, kChannelPageY + p.y }; }
+inline constexpr int kPageCornerX = 1, kPageCornerY = 36;
+inline constexpr PagePoint onChannelPage (PagePoint p) { return { kPageCornerX + p.x, kPageCornerY + p.y }; }
 // The EQ page: the "EQ" switch, and the colour bar left of band 1's column.
 inline constexpr PagePoint kEqSwitch { 115, 206 };
 inline constexpr PagePoint kEqBand1Bar { 217, 240 };
