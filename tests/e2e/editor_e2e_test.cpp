@@ -292,6 +292,10 @@ TEST_F (EditorEndToEnd, ConsolePushesAChange)
     EXPECT_TRUE (waitForReceived (2, "/xremote", "", kLoopback));
 }
 
+// The strip the earlier steps left selected (a click on its name selected channel 3): the channel
+// pages edit it.
+const std::string kSelectedChannel = "/ch/03/";
+
 TEST_F (EditorEndToEnd, ChannelEqPageSwitchesTheEq)
 {
     // The Setup window stands over the channel pages: the Setup button puts it away first.
@@ -300,8 +304,8 @@ TEST_F (EditorEndToEnd, ChannelEqPageSwitchesTheEq)
     const PagePoint tab = kEqTab, bar = onChannelPage (kEqBand1Bar), eq = onChannelPage (kEqSwitch);
     ASSERT_TRUE (clickUntil (desktop(), mainWindow(), tab, [&] { return desktop().pixel (mainWindow(), bar.x, bar.y).near (kEqBand1Colour); }))
         << "the EQ page does not show";
-    const size_t before = received ("/ch/01/eq/on");
-    EXPECT_TRUE (clickUntil (desktop(), mainWindow(), eq, [&] { return received ("/ch/01/eq/on") > before; })) << "the EQ switch sent nothing";
+    const size_t before = received (kSelectedChannel + "eq/on");
+    EXPECT_TRUE (clickUntil (desktop(), mainWindow(), eq, [&] { return received (kSelectedChannel + "eq/on") > before; })) << "the EQ switch sent nothing";
     session().screenshot ("channel EQ page");
 }
 
@@ -310,8 +314,8 @@ TEST_F (EditorEndToEnd, ChannelConfigPageSwitchesThePolarity)
     const PagePoint tab = kConfigTab, button = onChannelPage (kPolaritySwitch), face = onChannelPage (kPolarityFace);
     ASSERT_TRUE (clickUntil (desktop(), mainWindow(), tab, [&] { return desktop().pixel (mainWindow(), face.x, face.y).near (Colour::fromRgb (0x3e3e3e)); }))
         << "the Config page does not show";
-    const size_t before = received ("/ch/01/preamp/invert");
-    EXPECT_TRUE (clickUntil (desktop(), mainWindow(), button, [&] { return received ("/ch/01/preamp/invert") > before; }))
+    const size_t before = received (kSelectedChannel + "preamp/invert");
+    EXPECT_TRUE (clickUntil (desktop(), mainWindow(), button, [&] { return received (kSelectedChannel + "preamp/invert") > before; }))
         << "the polarity switch sent nothing";
     EXPECT_TRUE (desktop().waitForPixel (mainWindow(), face.x, face.y, kAccent, kShort, 12)) << "the polarity switch does not light";
     session().screenshot ("channel Config page");
@@ -322,8 +326,8 @@ TEST_F (EditorEndToEnd, ChannelDetailPageSetsAMuteGroup)
     const PagePoint tab = kChannelTab, button = onChannelPage (kMuteGroup1), frame = onChannelPage (kGateGraphFrame);
     ASSERT_TRUE (clickUntil (desktop(), mainWindow(), tab, [&] { return desktop().pixel (mainWindow(), frame.x, frame.y).near (kOutline, 4); }))
         << "the Channel page does not show";
-    const size_t before = received ("/ch/01/grp/mute");
-    EXPECT_TRUE (clickUntil (desktop(), mainWindow(), button, [&] { return received ("/ch/01/grp/mute") > before; }))
+    const size_t before = received (kSelectedChannel + "grp/mute");
+    EXPECT_TRUE (clickUntil (desktop(), mainWindow(), button, [&] { return received (kSelectedChannel + "grp/mute") > before; }))
         << "the mute group button sent nothing";
     session().screenshot ("channel detail page");
     // The Setup window back as the later steps expect it.

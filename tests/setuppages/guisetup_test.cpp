@@ -131,7 +131,7 @@ TEST_F (GuiSetupPage, ShortcutKeysOpenAFreshEditor)
     holder.addAndMakeVisible (*page);
     holder.addToDesktop (0);
 
-    KeymapEditor* first = nullptr;
+    juce::Component::SafePointer<KeymapEditor> first;
     for (int round = 0; round < 2; ++round)
     {
         click (page->getShortcutButton());
@@ -148,7 +148,8 @@ TEST_F (GuiSetupPage, ShortcutKeysOpenAFreshEditor)
         }
         else
         {
-            EXPECT_NE (editor, first);
+            // The first editor went with its box (its address may well be reused).
+            EXPECT_EQ (first.getComponent(), nullptr);
         }
         auto* box = editor->findParentComponentOfClass<juce::CallOutBox>();
         ASSERT_NE (box, nullptr);
