@@ -159,11 +159,12 @@ TEST_F (EditorTest, TearDownWhilePostingTouchesNothingDeleted)
     std::atomic<bool> running { true };
     std::thread poster ([&] {
         int step = 0;
-        // Paced, so that the message loop is not flooded with more records than it can take.
+        // Paced at a thousand records a second (far above what a console sends), so that the
+        // message loop is not flooded with more selection changes than the whole mixer can take.
         while (running.load())
         {
             leaf->setValue (step++ % 72);
-            std::this_thread::sleep_for (std::chrono::microseconds (50));
+            std::this_thread::sleep_for (std::chrono::milliseconds (1));
         }
     });
     runMessages (50);
