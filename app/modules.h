@@ -1,9 +1,15 @@
 #pragma once
-// The module components that the module windows show, and the user-assign pages that the main
-// content component creates once and hands every change record (the analyser page and the main
-// meter are routing/'s). Each has its final class, name and record handler. The Setup module
-// shows the connection page; the other modules' pages are added by their own work.
+// The module components that the module windows show: each a frame around a tab bar whose tabs
+// hold the pages of one area (setup, routing, show control, libraries, monitor, user assigns,
+// recorders, meters), each tab with a picture of its own. A tab bar follows the console's screen
+// of its area: a record of that screen's page leaf chooses a tab and goes to no page; every
+// other record goes to its pages, whether its window is open or not (the Meters module: only to
+// the page of the current tab). The main content component creates the modules once (the
+// Recorder module anew at each opening of its window, the Show Control and Routing modules anew
+// when a connection comes or goes) and hands them every record through their registrations.
 
+#include "app/laterpages.h"
+#include "app/tabpictures.h"
 #include "model/queue/cmessage.h"
 #include "widgets/frame/modulecomponent.h"
 
@@ -14,21 +20,48 @@
 class ConnectPage;
 class MainContentComponent;
 
-// The Setup module's tab bar. The console's SETUP screen page chooses the tab; every other record
-// goes to the pages.
-class SetupModuleTabbedComponent : public ModuleTabbedComponent
+// A tab bar that follows one console screen ("/-stat/screen/<name>/page").
+class ScreenTabbedComponent : public ModuleTabbedComponent
+{
+public:
+    // What a page value chooses besides a tab index (an index that names no tab leaves no tab
+    // shown): nothing (the record is taken), or no tab change at all (the pages get the record).
+    static constexpr int kKeepTab = -1;
+    static constexpr int kNoTabChange = -2;
+
+    explicit ScreenTabbedComponent (int screen);
+
+    void handleMessage (const Cmessage& record) override;
+    // The tab that the screen's page value chooses.
+    virtual int tabForPage (int page) const = 0;
+    int getScreen() const { return screen; }
+
+protected:
+    // Adds a page as a tab with its picture; it gets the records that the tab bar hands on.
+    template <typename Page>
+    Page* add (const juce::String& name, Page* page, TabPictures::Tab picture, bool owned = true)
+    {
+        addPage (name, page, owned, TabPictures::draw (picture, false), TabPictures::draw (picture, true),
+                 [page] (const Cmessage& record) { page->handleMessage (record); });
+        return page;
+    }
+    // The pages' share of the records that choose no tab.
+    virtual void handOn (const Cmessage& record) { forwardToPages (record); }
+
+private:
+    const int screen;
+};
+
+//==============================================================================
+// Setup: "Connection" (the connection page, shown but not owned), "Mixer", "GUI Prefs", "Midi
+// Control", "Preamps", "Card".
+class SetupModuleTabbedComponent : public ScreenTabbedComponent
 {
 public:
     explicit SetupModuleTabbedComponent (ConnectPage* connectPage);
-    void handleMessage (const Cmessage& record) override;
-    // The tab that a SETUP screen page shows ("" for none).
-    static juce::String tabForConsolePage (int page);
-
-private:
-    ConnectPage* const connectPage;
+    int tabForPage (int page) const override;
 };
 
-// The Setup module: the connection page (shown, not owned) and the setup pages.
 class SetupModule : public ModuleComponent
 {
 public:
@@ -39,66 +72,167 @@ protected:
     void tabChanged() override;
 };
 
+//==============================================================================
+// Routing: the nine patch bay, delay and loudspeaker pages.
+class RoutingModuleTabbedComponent : public ScreenTabbedComponent
+{
+public:
+    RoutingModuleTabbedComponent();
+    int tabForPage (int page) const override;
+};
+
 class RoutingModule : public ModuleComponent
 {
 public:
-    RoutingModule() : ModuleComponent ("RoutingModule") { receiveRecords (RecordReceivers::routingModule); }
+    RoutingModule();
+
+protected:
+    // The tap position pop-up's choice starts again from the first.
+    void tabChanged() override;
+};
+
+//==============================================================================
+// Show Control: the local show's cues, scenes and snippets and the console show's safes; built
+// while connected also the console show's cues, scenes, snippets and cue MIDI.
+class SceneModuleTabbedComponent : public ScreenTabbedComponent
+{
+public:
+    explicit SceneModuleTabbedComponent (bool withConsoleShow);
+    // Only while connected; offline the console's SCENE pages choose nothing.
+    int tabForPage (int page) const override;
 };
 
 class SceneModule : public ModuleComponent
 {
 public:
-    SceneModule() : ModuleComponent ("SceneModule") { receiveRecords (RecordReceivers::showControlModule); }
+    SceneModule();
+    // The first tab: the show-control preference, or the console's show-control mode.
+    static int firstTab (bool connected);
+
+protected:
+    void tabChanged() override;
+};
+
+//==============================================================================
+// Library: the channel, effects and routing preset libraries.
+class LibraryModuleTabbedComponent : public ScreenTabbedComponent
+{
+public:
+    LibraryModuleTabbedComponent();
+    int tabForPage (int page) const override { return page; }
 };
 
 class LibraryModule : public ModuleComponent
 {
 public:
-    LibraryModule() : ModuleComponent ("LibraryModule") { receiveRecords (RecordReceivers::libraryModule); }
+    LibraryModule();
+
+protected:
+    void tabChanged() override;
+};
+
+//==============================================================================
+// Monitor: the monitor, talkback A and B and oscillator panels.
+class MonitorModuleTabbedComponent : public ScreenTabbedComponent
+{
+public:
+    MonitorModuleTabbedComponent();
+    int tabForPage (int page) const override { return page; }
 };
 
 class MonitorModule : public ModuleComponent
 {
 public:
-    MonitorModule() : ModuleComponent ("MonitorModule") { receiveRecords (RecordReceivers::monitorModule); }
+    MonitorModule();
 };
 
-// Edit Assigns: one tab per user-assign set. A record of the console's ASSIGN screen page above 0
-// switches its tab bar to that set; every other record goes to the three pages.
+//==============================================================================
+// Edit Assigns: one tab per user-assign set. The console's ASSIGN page above 0 chooses the set;
+// every other record goes to the three pages.
+class AssignModuleTabbedComponent : public ScreenTabbedComponent
+{
+public:
+    AssignModuleTabbedComponent();
+    int tabForPage (int page) const override { return page > 0 ? page - 1 : kNoTabChange; }
+};
+
 class AssignModule : public ModuleComponent
 {
 public:
     AssignModule();
     juce::TabbedButtonBar& getTabBar() { return getTabs().getTabbedButtonBar(); }
+};
+
+//==============================================================================
+// Recorder: the USB recorder, and the recorder card's page when the console's card is one of the
+// two recorder cards at construction. The second show-control preference also chooses the tab.
+class RecorderModuleTabbedComponent : public ScreenTabbedComponent
+{
+public:
+    explicit RecorderModuleTabbedComponent (bool withCardRecorder);
     void handleMessage (const Cmessage& record) override;
-    // The three "UserControl" pages, set A, B and C.
-    void handleUserControls (const Cmessage&) {}
+    int tabForPage (int page) const override { return page; }
 };
 
 class RecorderModule : public ModuleComponent
 {
 public:
     explicit RecorderModule (MainContentComponent& owner);
+    // Whether a card of that type records ("/-stat/xcardtype" 10 or 12).
+    static bool isRecorderCard (int cardType) { return cardType == 10 || cardType == 12; }
 
 private:
     [[maybe_unused]] MainContentComponent& owner;
 };
 
+//==============================================================================
+// Meters: one page per meter set, and only the current tab's page gets the records. The METER
+// page values 4 and up (the analyser) choose no tab and go on like any record.
+class MeterModuleTabbedComponent : public ScreenTabbedComponent
+{
+public:
+    MeterModuleTabbedComponent();
+    int tabForPage (int page) const override { return page < 4 ? page : kNoTabChange; }
+    // Lets the page of the tab start from empty bars.
+    void updateMeterScales (int tab);
+
+protected:
+    void handOn (const Cmessage& record) override { forwardToCurrentPage (record); }
+
+private:
+    Meterinput* input = nullptr;
+    Meteroutput* output = nullptr;
+    Meterreturn* returns = nullptr;
+    Meterio* io = nullptr;
+};
+
+// The meter set of the current tab (tab + 1; the "Mix Bus" tab uses one of the default sets,
+// which is never subscribed or unsubscribed here) is subscribed while the Meters window is open:
+// when it opens, when a connection is made while it is open and when the tab changes; it is
+// unsubscribed (while connected) when the tab changes and when the window closes.
 class MeterModule : public ModuleComponent
 {
 public:
-    MeterModule() : ModuleComponent ("MeterModule") { receiveRecords (RecordReceivers::meterModule); }
-};
+    static constexpr int kMixBusTab = 1;
 
-// The page of one user-assign set (0 A, 1 B, 2 C).
-class UserAssigns : public juce::Component
-{
-public:
-    explicit UserAssigns (int set);
-    void handleMessage (const Cmessage&) {}
-    int getSet() const { return set; }
+    MeterModule();
+    ~MeterModule() override;
+
+    // The Meters window opened (or a connection was made while it is open): subscribes the
+    // current tab's set.
+    void startMeters();
+    // The Meters window closed: unsubscribes the current tab's set.
+    void stopMeters();
+    bool metersRunning() const { return running; }
+    int getMeterTab() const { return meterTab; }
+    // The meter set of a tab, or -1 for the "Mix Bus" tab.
+    static int meterSetOf (int tab) { return tab == kMixBusTab || tab < 0 ? -1 : tab + 1; }
+
+protected:
+    void tabChanged() override;
 
 private:
-    const int set;
-    RecordReceivers::Registration registration;
+    MeterModuleTabbedComponent& meterTabs;
+    int meterTab = 0;
+    bool running = false;
 };
