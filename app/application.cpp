@@ -72,7 +72,8 @@ private:
 CommandKeys theCommandKeys;
 
 // What the pages of the other libraries reach of the frame: the command manager (while it
-// exists), the key listener of the windows and the main window's title.
+// exists), the key listener of the windows, the main window's title and the refitting of the
+// module windows.
 class ApplicationFrameServices : public FrameServices
 {
 public:
@@ -86,6 +87,8 @@ public:
                 window->setName (title);
     }
 
+    void fitUserWindow (int index, float widthOffset) override { ::fitUserWindow (index, widthOffset); }
+    void updateRtaWindowLayout() override { ::updateRtaWindowLayout(); }
     void resetWindowSizes() override { ::resetWindowSizes(); }
 };
 

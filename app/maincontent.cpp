@@ -182,8 +182,7 @@ MainContentComponent::MainContentComponent (juce::DocumentWindow* window) : main
     keymapComponent = std::make_unique<KeymapComponent> (*this);
     addChildComponent (*keymapComponent);
 
-    windowContents.setupModule = setupModule.get();
-    installWindowOpeners (&windowContents);
+    installWindowOpeners (this);
 }
 
 MainContentComponent::~MainContentComponent()
@@ -296,13 +295,47 @@ void MainContentComponent::handleRecord (const Cmessage& record)
                 const juce::String text (name->getString());
                 if (tabButtons[static_cast<size_t> (k)]->getButtonText() != text)
                     tabButtons[static_cast<size_t> (k)]->setButtonText (text);
+                // Fader layers 7 and 8 name the user windows.
+                if (k >= kFaderLayers - 2)
+                    renameUserWindow (k - (kFaderLayers - 2), text);
                 return;
             }
         }
         return;
     }
 
+    if (Clocal* local = localTree(); local != nullptr && record.pointer == local->setup->network->status)
+    {
+        followConnection();
+        return;
+    }
     followConsoleScreen (record);
+}
+
+void MainContentComponent::followConnection()
+{
+    const bool nowConnected = consoleLinkConnected();
+    if (nowConnected == connected)
+        return;
+    connected = nowConnected;
+    rebuildSceneAndRoutingModules();
+    if (connected)
+        resubscribeWindowMeterSets();
+}
+
+RecorderModule& MainContentComponent::renewRecorderModule()
+{
+    recorderModule.reset();
+    recorderModule = std::make_unique<RecorderModule> (*this);
+    return *recorderModule;
+}
+
+void MainContentComponent::renewSceneAndRoutingModules()
+{
+    sceneModule.reset();
+    sceneModule = std::make_unique<SceneModule>();
+    routingModule.reset();
+    routingModule = std::make_unique<RoutingModule>();
 }
 
 void MainContentComponent::applyMainCompact (int value)

@@ -37,7 +37,9 @@ TEST_F (EditorTest, FirstStartShowsTheMainWindowAndQuitWritesExactlyTheDataFiles
 {
     start();
     auto& w = window();
-    EXPECT_EQ (w.getName(), "Z74 EDIT ");
+    // The title is the bare name until the first record of the connection status, which the
+    // search for consoles may already have sent: then it says that no console is connected.
+    EXPECT_TRUE (w.getName() == "Z74 EDIT " || w.getName() == "Z74 EDIT [Device: (Not Connected)]") << w.getName();
     EXPECT_EQ (w.findColour (juce::DocumentWindow::textColourId), juce::Colour (0xff63a9ff));
     EXPECT_EQ (w.getBackgroundColour(), juce::Colour (0xff111111));
     EXPECT_TRUE (w.isVisible());
