@@ -58,6 +58,28 @@ void unsubscribeMeters (int set)
 //==============================================================================
 ScreenTabbedComponent::ScreenTabbedComponent (int screenNumber) : screen (screenNumber) {}
 
+void ScreenTabbedComponent::addTabs (const std::vector<TabRow>& rows)
+{
+    for (const TabRow& row : rows)
+    {
+        TabPage tab = row.makePage();
+        shownHandlers.push_back (std::move (tab.shown));
+        addPage (row.name, tab.page, true, TabPictures::draw (row.picture, false), TabPictures::draw (row.picture, true), std::move (tab.handler));
+    }
+}
+
+void ScreenTabbedComponent::addSharedTab (const TabRow& row, juce::Component& page, PageHandler handler)
+{
+    shownHandlers.emplace_back();
+    addPage (row.name, &page, false, TabPictures::draw (row.picture, false), TabPictures::draw (row.picture, true), std::move (handler));
+}
+
+void ScreenTabbedComponent::pageShown (int tab)
+{
+    if (tab >= 0 && tab < static_cast<int> (shownHandlers.size()) && shownHandlers[static_cast<size_t> (tab)])
+        shownHandlers[static_cast<size_t> (tab)]();
+}
+
 void ScreenTabbedComponent::handleMessage (const Cmessage& record)
 {
     if (Cparam* page = screenPage (screen); page != nullptr && record.pointer == page)
@@ -77,15 +99,126 @@ void ScreenTabbedComponent::handleMessage (const Cmessage& record)
 }
 
 //==============================================================================
+// The tabs of every module, in their order: a page that is still to come has its final class in
+// app/laterpages.h, and its own work replaces that class.
+namespace ModuleTabs
+{
+// After "Connection", the connection page, which the main content component owns.
+const std::vector<TabRow>& setup()
+{
+    static const std::vector<TabRow> rows {
+        { "Mixer", TabPictures::mixerSetup, pageOf<MixerSetup>() },
+        { "GUI Prefs", TabPictures::guiPrefs, pageOf<GuiSetup>() },
+        { "Midi Control", TabPictures::midiControl, pageOf<MidiSetup>() },
+        { "Preamps", TabPictures::preamps, pageOf<PreampSetup>() },
+        { "Card", TabPictures::card, pageOf<CardSetup>() },
+    };
+    return rows;
+}
+
+const std::vector<TabRow>& routing()
+{
+    static const std::vector<TabRow> rows {
+        { "Inputs", TabPictures::inputs, pageOf<RoutRouting> (0) },
+        { "Output 1-16", TabPictures::outputs, pageOf<RoutRouting> (1) },
+        { "Output Delay", TabPictures::outputDelay, pageOf<RoutDelay>() },
+        { "Aux Output", TabPictures::auxOutput, pageOf<RoutRouting> (3) },
+        { "Tressbus", TabPictures::tressbus, pageOf<RoutRouting> (4) },
+        { "Vq Setup", TabPictures::vqSetup, pageOf<RoutVqSetup>() },
+        { "Card Output", TabPictures::cardOutput, pageOf<RoutRouting> (5) },
+        { "AES50 A/B", TabPictures::aes50, pageOf<RoutRouting> (6) },
+        { "XLR Output", TabPictures::xlrOutput, pageOf<RoutRouting> (7) },
+    };
+    return rows;
+}
+
+// The local show's tabs and its safes.
+const std::vector<TabRow>& localShow()
+{
+    static const std::vector<TabRow> rows {
+        { "Cues", TabPictures::cues, pageOf<CueControl> (1) },
+        { "Scenes", TabPictures::scenes, pageOf<SceneControl> (1) },
+        { "Snippets", TabPictures::snippets, pageOf<SnippetControl> (1) },
+        { "Mixer Safes", TabPictures::mixerSafes, pageOf<SceneSafes>() },
+    };
+    return rows;
+}
+
+// The console show's tabs, while connected.
+const std::vector<TabRow>& consoleShow()
+{
+    static const std::vector<TabRow> rows {
+        { "Cues", TabPictures::consoleCues, pageOf<CueControl> (0) },
+        { "Scenes", TabPictures::consoleScenes, pageOf<SceneControl> (0) },
+        { "Snippets", TabPictures::consoleSnippets, pageOf<SnippetControl> (0) },
+        { "Midi", TabPictures::cueMidi, pageOf<ScenesMidi>() },
+    };
+    return rows;
+}
+
+const std::vector<TabRow>& library()
+{
+    static const std::vector<TabRow> rows {
+        { "Channel", TabPictures::channelPresets, pageOf<LibraryChannel>() },
+        { "Effects", TabPictures::effectsPresets, pageOf<LibraryEffects>() },
+        { "Routing", TabPictures::routingPresets, pageOf<LibraryRouting>() },
+    };
+    return rows;
+}
+
+const std::vector<TabRow>& monitor()
+{
+    static const std::vector<TabRow> rows {
+        { "Monitor", TabPictures::monitor, pageOf<MonitorControl>() },
+        { "Talkback A", TabPictures::talkbackA, pageOf<TalkbackControl> (0) },
+        { "Talkback B", TabPictures::talkbackB, pageOf<TalkbackControl> (1) },
+        { "Oscillator", TabPictures::oscillator, pageOf<OscControl>() },
+    };
+    return rows;
+}
+
+const std::vector<TabRow>& assign()
+{
+    static const std::vector<TabRow> rows {
+        { "Set A", TabPictures::setA, pageOf<UserControl> (0) },
+        { "Set B", TabPictures::setB, pageOf<UserControl> (1) },
+        { "Set C", TabPictures::setC, pageOf<UserControl> (2) },
+    };
+    return rows;
+}
+
+// The USB recorder; the card's recorder only with a recorder card.
+const std::vector<TabRow>& usbRecorder()
+{
+    static const std::vector<TabRow> rows { { "USB Recorder", TabPictures::usbRecorder, pageOf<RecordControl>() } };
+    return rows;
+}
+
+const std::vector<TabRow>& cardRecorder()
+{
+    static const std::vector<TabRow> rows { { "Live SD-Recorder", TabPictures::sdRecorder, pageOf<QliveControl>() } };
+    return rows;
+}
+
+// Tab i shows meter set i + 1 (the "Mix Bus" tab: see MeterModule).
+const std::vector<TabRow>& meters()
+{
+    static const std::vector<TabRow> rows {
+        { "Channel", TabPictures::channelMeters, pageOf<Meterinput>() },
+        { "Mix Bus", TabPictures::mixBusMeters, pageOf<Meteroutput>() },
+        { "Aux/FX", TabPictures::auxFxMeters, pageOf<Meterreturn>() },
+        { "In/Out", TabPictures::inOutMeters, pageOf<Meterio>() },
+    };
+    return rows;
+}
+} // namespace ModuleTabs
+
+//==============================================================================
 SetupModuleTabbedComponent::SetupModuleTabbedComponent (ConnectPage* connectPage) : ScreenTabbedComponent (kScreenSetup)
 {
     if (connectPage != nullptr)
-        add ("Connection", connectPage, TabPictures::connection, false);
-    add ("Mixer", new MixerSetup(), TabPictures::mixerSetup);
-    add ("GUI Prefs", new GuiSetup(), TabPictures::guiPrefs);
-    add ("Midi Control", new MidiSetup(), TabPictures::midiControl);
-    add ("Preamps", new PreampSetup(), TabPictures::preamps);
-    add ("Card", new CardSetup(), TabPictures::card);
+        addSharedTab ({ "Connection", TabPictures::connection, {} }, *connectPage, {});
+    addTabs (ModuleTabs::setup());
 }
 
 int SetupModuleTabbedComponent::tabForPage (int page) const
@@ -123,18 +256,7 @@ void SetupModule::tabChanged()
 }
 
 //==============================================================================
-RoutingModuleTabbedComponent::RoutingModuleTabbedComponent() : ScreenTabbedComponent (kScreenRoute)
-{
-    add ("Inputs", new RoutRouting (0), TabPictures::inputs);
-    add ("Output 1-16", new RoutRouting (1), TabPictures::outputs);
-    add ("Output Delay", new RoutDelay(), TabPictures::outputDelay);
-    add ("Aux Output", new RoutRouting (3), TabPictures::auxOutput);
-    add ("Tressbus", new RoutRouting (4), TabPictures::tressbus);
-    add ("Vq Setup", new RoutVqSetup(), TabPictures::vqSetup);
-    add ("Card Output", new RoutRouting (5), TabPictures::cardOutput);
-    add ("AES50 A/B", new RoutRouting (6), TabPictures::aes50);
-    add ("XLR Output", new RoutRouting (7), TabPictures::xlrOutput);
-}
+RoutingModuleTabbedComponent::RoutingModuleTabbedComponent() : ScreenTabbedComponent (kScreenRoute) { addTabs (ModuleTabs::routing()); }
 
 int RoutingModuleTabbedComponent::tabForPage (int page) const
 {
@@ -158,16 +280,9 @@ void RoutingModule::tabChanged()
 //==============================================================================
 SceneModuleTabbedComponent::SceneModuleTabbedComponent (bool withConsoleShow) : ScreenTabbedComponent (kScreenScene)
 {
-    add ("Cues", new CueControl (1), TabPictures::cues);
-    add ("Scenes", new SceneControl (1), TabPictures::scenes);
-    add ("Snippets", new SnippetControl (1), TabPictures::snippets);
-    add ("Mixer Safes", new SceneSafes(), TabPictures::mixerSafes);
-    if (! withConsoleShow)
-        return;
-    add ("Cues", new CueControl (0), TabPictures::consoleCues);
-    add ("Scenes", new SceneControl (0), TabPictures::consoleScenes);
-    add ("Snippets", new SnippetControl (0), TabPictures::consoleSnippets);
-    add ("Midi", new ScenesMidi(), TabPictures::cueMidi);
+    addTabs (ModuleTabs::localShow());
+    if (withConsoleShow)
+        addTabs (ModuleTabs::consoleShow());
 }
 
 int SceneModuleTabbedComponent::tabForPage (int page) const
@@ -217,12 +332,7 @@ void SceneModule::tabChanged()
 }
 
 //==============================================================================
-LibraryModuleTabbedComponent::LibraryModuleTabbedComponent() : ScreenTabbedComponent (kScreenLib)
-{
-    add ("Channel", new LibraryChannel(), TabPictures::channelPresets);
-    add ("Effects", new LibraryEffects(), TabPictures::effectsPresets);
-    add ("Routing", new LibraryRouting(), TabPictures::routingPresets);
-}
+LibraryModuleTabbedComponent::LibraryModuleTabbedComponent() : ScreenTabbedComponent (kScreenLib) { addTabs (ModuleTabs::library()); }
 
 LibraryModule::LibraryModule() : ModuleComponent ("LibraryModule", std::make_unique<LibraryModuleTabbedComponent>())
 {
@@ -236,13 +346,7 @@ void LibraryModule::tabChanged()
 }
 
 //==============================================================================
-MonitorModuleTabbedComponent::MonitorModuleTabbedComponent() : ScreenTabbedComponent (kScreenMon)
-{
-    add ("Monitor", new MonitorControl(), TabPictures::monitor);
-    add ("Talkback A", new TalkbackControl (0), TabPictures::talkbackA);
-    add ("Talkback B", new TalkbackControl (1), TabPictures::talkbackB);
-    add ("Oscillator", new OscControl(), TabPictures::oscillator);
-}
+MonitorModuleTabbedComponent::MonitorModuleTabbedComponent() : ScreenTabbedComponent (kScreenMon) { addTabs (ModuleTabs::monitor()); }
 
 MonitorModule::MonitorModule() : ModuleComponent ("MonitorModule", std::make_unique<MonitorModuleTabbedComponent>())
 {
@@ -250,12 +354,7 @@ MonitorModule::MonitorModule() : ModuleComponent ("MonitorModule", std::make_uni
 }
 
 //==============================================================================
-AssignModuleTabbedComponent::AssignModuleTabbedComponent() : ScreenTabbedComponent (kScreenAssign)
-{
-    add ("Set A", new UserControl (0), TabPictures::setA);
-    add ("Set B", new UserControl (1), TabPictures::setB);
-    add ("Set C", new UserControl (2), TabPictures::setC);
-}
+AssignModuleTabbedComponent::AssignModuleTabbedComponent() : ScreenTabbedComponent (kScreenAssign) { addTabs (ModuleTabs::assign()); }
 
 AssignModule::AssignModule() : ModuleComponent ("AssignModule", std::make_unique<AssignModuleTabbedComponent>())
 {
@@ -265,9 +364,9 @@ AssignModule::AssignModule() : ModuleComponent ("AssignModule", std::make_unique
 //==============================================================================
 RecorderModuleTabbedComponent::RecorderModuleTabbedComponent (bool withCardRecorder) : ScreenTabbedComponent (kScreenUsb)
 {
-    add ("USB Recorder", new RecordControl(), TabPictures::usbRecorder);
+    addTabs (ModuleTabs::usbRecorder());
     if (withCardRecorder)
-        add ("Live SD-Recorder", new QliveControl(), TabPictures::sdRecorder);
+        addTabs (ModuleTabs::cardRecorder());
 }
 
 void RecorderModuleTabbedComponent::handleMessage (const Cmessage& record)
@@ -298,29 +397,9 @@ RecorderModule::RecorderModule (MainContentComponent& ownerComponent)
 }
 
 //==============================================================================
-MeterModuleTabbedComponent::MeterModuleTabbedComponent() : ScreenTabbedComponent (kScreenMeter)
-{
-    input = add ("Channel", new Meterinput(), TabPictures::channelMeters);
-    output = add ("Mix Bus", new Meteroutput(), TabPictures::mixBusMeters);
-    returns = add ("Aux/FX", new Meterreturn(), TabPictures::auxFxMeters);
-    io = add ("In/Out", new Meterio(), TabPictures::inOutMeters);
-}
+MeterModuleTabbedComponent::MeterModuleTabbedComponent() : ScreenTabbedComponent (kScreenMeter) { addTabs (ModuleTabs::meters()); }
 
-void MeterModuleTabbedComponent::updateMeterScales (int tab)
-{
-    switch (tab)
-    {
-        case 0: input->updateMeterScales(); break;
-        case 1: output->updateMeterScales(); break;
-        case 2: returns->updateMeterScales(); break;
-        case 3: io->updateMeterScales(); break;
-        default: break;
-    }
-}
-
-MeterModule::MeterModule()
-    : ModuleComponent ("MeterModule", std::make_unique<MeterModuleTabbedComponent>()),
-      meterTabs (static_cast<MeterModuleTabbedComponent&> (getTabs()))
+MeterModule::MeterModule() : ModuleComponent ("MeterModule", std::make_unique<MeterModuleTabbedComponent>())
 {
     receiveRecords (RecordReceivers::meterModule);
 }
@@ -351,5 +430,5 @@ void MeterModule::tabChanged()
     meterTab = current;
     if (running)
         subscribeMeters (meterSetOf (meterTab));
-    meterTabs.updateMeterScales (meterTab);
+    static_cast<ScreenTabbedComponent&> (getTabs()).pageShown (meterTab);
 }

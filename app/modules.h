@@ -15,10 +15,44 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 class ConnectPage;
 class MainContentComponent;
+
+// A page as a tab holds it: the component, the handler that takes its share of the records, and
+// what it does when its tab is shown (may be empty).
+struct TabPage
+{
+    juce::Component* page = nullptr;
+    ModuleTabbedComponent::PageHandler handler;
+    std::function<void()> shown;
+};
+
+// One tab of a module: its name, its picture and how its page is built. Each module's tabs are a
+// table of these rows, in the order of its tab bar.
+struct TabRow
+{
+    const char* name;
+    TabPictures::Tab picture;
+    std::function<TabPage()> makePage;
+};
+
+// The factory of a page of that class, built with those arguments: the page takes the records
+// through its handleMessage, and a meter page resets its scales when its tab is shown.
+template <typename Page, typename... Args>
+std::function<TabPage()> pageOf (Args... args)
+{
+    return [=] {
+        auto* page = new Page (args...);
+        TabPage tab { page, [page] (const Cmessage& record) { page->handleMessage (record); }, {} };
+        if constexpr (requires (Page& p) { p.updateMeterScales(); })
+            tab.shown = [page] { page->updateMeterScales(); };
+        return tab;
+    };
+}
 
 // A tab bar that follows one console screen ("/-stat/screen/<name>/page").
 class ScreenTabbedComponent : public ModuleTabbedComponent
@@ -35,21 +69,20 @@ public:
     // The tab that the screen's page value chooses.
     virtual int tabForPage (int page) const = 0;
     int getScreen() const { return screen; }
+    // The page of that tab was shown.
+    void pageShown (int tab);
 
 protected:
-    // Adds a page as a tab with its picture; it gets the records that the tab bar hands on.
-    template <typename Page>
-    Page* add (const juce::String& name, Page* page, TabPictures::Tab picture, bool owned = true)
-    {
-        addPage (name, page, owned, TabPictures::draw (picture, false), TabPictures::draw (picture, true),
-                 [page] (const Cmessage& record) { page->handleMessage (record); });
-        return page;
-    }
+    // Adds a tab for each row, each page owned by its tab.
+    void addTabs (const std::vector<TabRow>& rows);
+    // Adds a tab for a page that the tab does not own.
+    void addSharedTab (const TabRow& row, juce::Component& page, PageHandler handler);
     // The pages' share of the records that choose no tab.
     virtual void handOn (const Cmessage& record) { forwardToPages (record); }
 
 private:
     const int screen;
+    std::vector<std::function<void()>> shownHandlers;
 };
 
 //==============================================================================
@@ -193,17 +226,9 @@ class MeterModuleTabbedComponent : public ScreenTabbedComponent
 public:
     MeterModuleTabbedComponent();
     int tabForPage (int page) const override { return page < 4 ? page : kNoTabChange; }
-    // Lets the page of the tab start from empty bars.
-    void updateMeterScales (int tab);
 
 protected:
     void handOn (const Cmessage& record) override { forwardToCurrentPage (record); }
-
-private:
-    Meterinput* input = nullptr;
-    Meteroutput* output = nullptr;
-    Meterreturn* returns = nullptr;
-    Meterio* io = nullptr;
 };
 
 // The meter set of the current tab (tab + 1; the "Mix Bus" tab uses one of the default sets,
@@ -232,7 +257,6 @@ protected:
     void tabChanged() override;
 
 private:
-    MeterModuleTabbedComponent& meterTabs;
     int meterTab = 0;
     bool running = false;
 };

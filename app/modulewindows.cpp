@@ -195,10 +195,28 @@ juce::Component* sectionOf (int index)
     }
 }
 
-// The size of a strip window around its section: one size for opening and for every reset.
-juce::Rectangle<int> fittedSize (const ModuleWindow& window, const juce::Component& section)
+// The size that a strip window's section lays itself out at (a user section: for its layer's
+// count and "showmix", which it applies in showBank), whatever its window made of it since.
+juce::Rectangle<int> sectionSize (int index, const juce::Component& section)
 {
-    return { section.getWidth() + kStripMargin, section.getHeight() + window.fittedTitleBarHeight() + kStripMargin };
+    switch (index)
+    {
+        case WindowState::buses1:
+        case WindowState::buses2: return { BusSection::kWidth, BusSection::kHeight };
+        case WindowState::matrix: return { MatrixSection::kWidth, MatrixSection::kHeight };
+        case WindowState::dcas: return { DcaSection::kWidth, DcaSection::kHeight };
+        case WindowState::assignSetA:
+        case WindowState::assignSetB:
+        case WindowState::assignSetC: return { UserAssigns::kWidth, UserAssigns::kHeight };
+        default: return section.getLocalBounds();
+    }
+}
+
+// The size of a strip window around its section: one size for opening and for every reset.
+juce::Rectangle<int> fittedSize (const ModuleWindow& window, int index, const juce::Component& section)
+{
+    const auto size = sectionSize (index, section);
+    return { size.getWidth() + kStripMargin, size.getHeight() + window.fittedTitleBarHeight() + kStripMargin };
 }
 
 // Centres the window at the given size on the work area of its display.
@@ -256,7 +274,7 @@ void registerSection (size_t slot, int rank, std::function<void (const Cmessage&
 void placeStripWindow (int index, juce::Component& section)
 {
     FrameWindow& window = *windows[static_cast<size_t> (index)];
-    const juce::Rectangle<int> size = fittedSize (window, section);
+    const juce::Rectangle<int> size = fittedSize (window, index, section);
     window.setContentNonOwned (&section, false);
     window.setResizable (false, false);
     window.setUsingNativeTitleBar (false);
@@ -292,10 +310,21 @@ juce::String userLayerName (int index)
 } // namespace
 
 //==============================================================================
+namespace
+{
+// The size at construction: a strip window's own waits for its section (until then a size at
+// which the title bar has its full height).
+juce::Rectangle<int> sizeAtConstruction (int index)
+{
+    const auto size = standardWindowSize (index);
+    return size.isEmpty() ? juce::Rectangle<int> (200, 200) : size;
+}
+} // namespace
+
 FrameWindow::FrameWindow (int stateIndex, const juce::String& title)
     : ModuleWindow (title.isNotEmpty() ? title : juce::String (rowOf (stateIndex).title), rowOf (stateIndex).buttons,
-                    juce::jmax (1, standardWindowSize (stateIndex).getWidth()), juce::jmax (1, standardWindowSize (stateIndex).getHeight()),
-                    stateIndex, rowOf (stateIndex).onTopFlag)
+                    sizeAtConstruction (stateIndex).getWidth(), sizeAtConstruction (stateIndex).getHeight(), stateIndex,
+                    rowOf (stateIndex).onTopFlag)
 {
 }
 
@@ -336,7 +365,7 @@ juce::Rectangle<int> standardWindowSize (int index)
     const juce::Component* section = sectionOf (index);
     if (window == nullptr || section == nullptr)
         return {};
-    return fittedSize (*window, *section);
+    return fittedSize (*window, index, *section);
 }
 
 void restoreWindowState (int index, juce::DocumentWindow& window)
@@ -369,6 +398,7 @@ void resetWindowSizes()
             continue;
         if (index == WindowState::user1 || index == WindowState::user2)
         {
+            userSections[static_cast<size_t> (index - WindowState::user1)]->showBank();
             fitUserWindow (index - WindowState::user1, userWidthOffsets[static_cast<size_t> (index - WindowState::user1)]);
             continue;
         }
@@ -641,11 +671,11 @@ void fitUserWindow (int which, float widthOffset)
         return;
     userWidthOffsets[static_cast<size_t> (which)] = widthOffset;
     FrameWindow* window = windowAt (WindowState::user1 + which);
-    const UserSection* section = userSections[static_cast<size_t> (which)].get();
+    UserSection* section = userSections[static_cast<size_t> (which)].get();
     if (window == nullptr || section == nullptr)
         return;
     const int before = window->getWidth();
-    const auto size = fittedSize (*window, *section);
+    const auto size = fittedSize (*window, WindowState::user1 + which, *section);
     window->setSize (size.getWidth(), size.getHeight());
     // With the new section width as offset the right edge stays where it was.
     const int x = window->getScreenX() + before - juce::roundToInt (widthOffset) - kStripMargin;
