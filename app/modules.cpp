@@ -217,7 +217,8 @@ const std::vector<TabRow>& meters()
 SetupModuleTabbedComponent::SetupModuleTabbedComponent (ConnectPage* connectPage) : ScreenTabbedComponent (kScreenSetup)
 {
     if (connectPage != nullptr)
-        addSharedTab ({ "Connection", TabPictures::connection, {} }, *connectPage, {});
+        addSharedTab ({ "Connection", TabPictures::connection, {} }, *connectPage,
+                      [connectPage] (const Cmessage& record) { connectPage->handleMessage (record); });
     addTabs (ModuleTabs::setup());
 }
 

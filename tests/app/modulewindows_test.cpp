@@ -438,3 +438,56 @@ TEST_F (ModuleWindowsTest, TheRecorderShowsTheCardsTabOnlyForARecorderCard)
 }
 } // namespace
 } // namespace apptest
+
+namespace apptest
+{
+namespace
+{
+// The window commands: each default key opens its window once per press (a second press of the
+// same key closes it again).
+TEST_F (ModuleWindowsTest, EachWindowCommandsDefaultKeyOpensItsWindow)
+{
+    struct Command
+    {
+        juce::CommandID id;
+        juce::KeyPress key;
+        int state;
+    };
+    const auto shift = juce::ModifierKeys::shiftModifier;
+    const auto alt = juce::ModifierKeys::altModifier;
+    const Command commands[] = {
+        { 0x2010, juce::KeyPress (juce::KeyPress::F10Key), WindowState::routing },
+        { 0x2013, juce::KeyPress (juce::KeyPress::F11Key), WindowState::library },
+        { 0x2015, juce::KeyPress (juce::KeyPress::F12Key), WindowState::monitor },
+        { 0x2016, juce::KeyPress (juce::KeyPress::F2Key, shift, 0), WindowState::showControl },
+        { 0x2017, juce::KeyPress (juce::KeyPress::F3Key, shift, 0), WindowState::recorder },
+        { 0x2011, juce::KeyPress (juce::KeyPress::F4Key, shift, 0), WindowState::meters },
+        { 0x2012, juce::KeyPress (juce::KeyPress::F5Key, shift, 0), WindowState::mainMeter },
+        { 0x2018, juce::KeyPress (juce::KeyPress::F6Key, shift, 0), WindowState::rta },
+        { 0x2019, juce::KeyPress (juce::KeyPress::F7Key, shift, 0), WindowState::buses1 },
+        { 0x201A, juce::KeyPress (juce::KeyPress::F8Key, shift, 0), WindowState::buses2 },
+        { 0x201B, juce::KeyPress (juce::KeyPress::F9Key, shift, 0), WindowState::matrix },
+        { 0x201C, juce::KeyPress (juce::KeyPress::F10Key, shift, 0), WindowState::dcas },
+        { 0x201D, juce::KeyPress (juce::KeyPress::F11Key, shift, 0), WindowState::user1 },
+        { 0x201E, juce::KeyPress (juce::KeyPress::F12Key, shift, 0), WindowState::user2 },
+        { 0x2014, juce::KeyPress (juce::KeyPress::F1Key, shift, 0), WindowState::editAssigns },
+        { 0x2040, juce::KeyPress (juce::KeyPress::F1Key, alt, 0), WindowState::assignSetA },
+        { 0x2041, juce::KeyPress (juce::KeyPress::F2Key, alt, 0), WindowState::assignSetB },
+        { 0x2042, juce::KeyPress (juce::KeyPress::F3Key, alt, 0), WindowState::assignSetC },
+    };
+    auto* mappings = getCommandManager().getKeyMappings();
+    for (const Command& command : commands)
+    {
+        SCOPED_TRACE (command.id);
+        EXPECT_TRUE (mappings->getKeyPressesAssignedToCommand (command.id).contains (command.key));
+        ASSERT_TRUE (mappings->keyPressed (command.key, &window()));
+        EXPECT_NE (getModuleWindow (command.state), nullptr);
+        ASSERT_TRUE (getCommandManager().invokeDirectly (command.id, false));
+        EXPECT_EQ (getModuleWindow (command.state), nullptr);
+    }
+    // The effect windows: F1 to F8.
+    ASSERT_TRUE (mappings->keyPressed (juce::KeyPress (juce::KeyPress::F4Key), &window()));
+    EXPECT_NE (gEffectWindows[3], nullptr);
+}
+} // namespace
+} // namespace apptest

@@ -227,6 +227,57 @@ TEST_F (EditorEndToEnd, LostConnectionAndTryReconnect)
     EXPECT_TRUE (waitForReceived (1, "/xremote", "", kLoopback));
 }
 
+TEST_F (EditorEndToEnd, EveryModuleWindowOpensAndClosesByItsKey)
+{
+    // Each window's default key in the main window opens it with its title in the accent colour
+    // (the fixed windows at their width); the same key closes it again. A window toggles once per
+    // press of its key, not per repeat of a held key: each press comes after the console's next
+    // keep-alive, as a hand lets go and presses again.
+    auto press = [] (const char* keys) {
+        ASSERT_TRUE (waitForReceived (received ("/xremote", "", kLoopback) + 1, "/xremote", "", kLoopback)) << "no keep-alive";
+        desktop().focus (mainWindow());
+        desktop().pressKeys (keys);
+    };
+    struct Opened
+    {
+        const char* keys;
+        const char* title;
+        int width; // 0: fitted to the section it shows
+    };
+    const Opened windows[] = {
+        { "F10", "Routing", 1002 },           { "F11", "Library", 680 },          { "F12", "Monitor", 700 },
+        { "shift+F2", "Show Control", 880 },  { "shift+F3", "Recorder", 880 },    { "shift+F4", "Meters", 810 },
+        { "shift+F5", "Main", 130 },          { "shift+F6", "RTA", 780 },         { "shift+F7", "Bus 1-8", 0 },
+        { "shift+F8", "Bus 9-16", 0 },        { "shift+F9", "Matrix/Main", 0 },   { "shift+F10", "DCA 1-8", 0 },
+        { "shift+F11", "User 1", 0 },         { "shift+F12", "User 2", 0 },       { "shift+F1", "Edit Assigns", 800 },
+        { "alt+F1", "Assign Set A", 252 },    { "alt+F2", "Assign Set B", 252 },  { "alt+F3", "Assign Set C", 252 },
+        { "F1", "FX 1 - ", 854 },
+    };
+    for (const Opened& w : windows)
+    {
+        SCOPED_TRACE (w.keys);
+        press (w.keys);
+        const bool effect = std::string (w.title).starts_with ("FX");
+        XWindow window = 0;
+        ASSERT_TRUE (waitUntil (
+            [&] {
+                window = effect ? desktop().windowTitledFrom (w.title) : desktop().windowTitled (w.title);
+                return window != 0 && desktop().boundsOf (window).width > 0;
+            },
+            kLong))
+            << "no window \"" << w.title << "\"";
+        const Rect r = desktop().boundsOf (window);
+        if (w.width != 0)
+            EXPECT_EQ (r.width, w.width);
+        EXPECT_TRUE (waitUntil ([&] { return desktop().countPixels (window, { 0, 0, r.width, 24 }, kAccent, 40) > 10; }, kShort))
+            << "no title in the accent colour";
+        session().screenshot (std::string ("window ") + w.title);
+        press (w.keys);
+        EXPECT_TRUE (waitUntil ([&] { return (effect ? desktop().windowTitledFrom (w.title) : desktop().windowTitled (w.title)) == 0; }, kLong))
+            << "the key left the window open";
+    }
+}
+
 TEST_F (EditorEndToEnd, CtrlQQuitsAndSavesWhatTheConsoleChanged)
 {
     desktop().focus (mainWindow());
