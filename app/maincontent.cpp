@@ -325,17 +325,30 @@ void MainContentComponent::followConnection()
 
 RecorderModule& MainContentComponent::renewRecorderModule()
 {
-    recorderModule.reset();
-    recorderModule = std::make_unique<RecorderModule> (*this);
+    // The new one first: the old one goes once its successor exists.
+    auto fresh = std::make_unique<RecorderModule> (*this);
+    recorderModule = std::move (fresh);
     return *recorderModule;
 }
 
 void MainContentComponent::renewSceneAndRoutingModules()
 {
     sceneModule.reset();
-    sceneModule = std::make_unique<SceneModule>();
     routingModule.reset();
-    routingModule = std::make_unique<RoutingModule>();
+}
+
+SceneModule& MainContentComponent::getSceneModule()
+{
+    if (sceneModule == nullptr)
+        sceneModule = std::make_unique<SceneModule>();
+    return *sceneModule;
+}
+
+RoutingModule& MainContentComponent::getRoutingModule()
+{
+    if (routingModule == nullptr)
+        routingModule = std::make_unique<RoutingModule>();
+    return *routingModule;
 }
 
 void MainContentComponent::applyMainCompact (int value)

@@ -374,14 +374,13 @@ TEST_F (ModuleWindowsTest, WhileConnectedTheWindowsSubscribeTheirMeterSetsAndThe
     toggleMonitorWindow (true);
     toggleMeterWindow (true);
     ASSERT_NE (getModuleWindow (WindowState::showControl), nullptr);
-    const SceneModule* offlineScenes = &content().getSceneModule();
+    EXPECT_EQ (content().getSceneModule().getTabs().getNumTabs(), 4);
     EXPECT_FALSE (subscribed (1));
 
     goOnline();
     // The connection closes the Show Control window and builds its module anew, with eight tabs.
     ASSERT_TRUE (runUntil ([] { return getModuleWindow (WindowState::showControl) == nullptr; }));
     EXPECT_EQ (openFlag (WindowState::showControl), 0);
-    EXPECT_NE (&content().getSceneModule(), offlineScenes);
     SceneModule& scenes = content().getSceneModule();
     EXPECT_EQ (scenes.getTabs().getNumTabs(), 8);
     consoleRoot->stat->pages[8]->setValue (4); // CHNSAFE

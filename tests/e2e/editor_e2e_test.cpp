@@ -232,7 +232,13 @@ TEST_F (EditorEndToEnd, EveryModuleWindowOpensAndClosesByItsKey)
     // Each window's default key in the main window opens it with its title in the accent colour
     // (the fixed windows at their width); the same key closes it again. A window toggles once per
     // press of its key, not per repeat of a held key: each press comes after the console's next
-    // keep-alive, as a hand lets go and presses again.
+    // keep-alive, as a hand lets go and presses again; and without the keyboard's auto-repeat,
+    // so that a press the driver is slow to let go of on a busy machine stays one press.
+    desktop().setAutoRepeat (false);
+    struct RepeatAgain
+    {
+        ~RepeatAgain() { desktop().setAutoRepeat (true); }
+    } repeatAgain;
     auto press = [] (const char* keys) {
         ASSERT_TRUE (waitForReceived (received ("/xremote", "", kLoopback) + 1, "/xremote", "", kLoopback)) << "no keep-alive";
         desktop().focus (mainWindow());
@@ -308,5 +314,59 @@ TEST_F (EditorEndToEnd, CloseButtonQuitsTheNextRun)
     EXPECT_NE (fileText (keys).find ("KEYMAPPINGS"), std::string::npos) << "no key map written";
     // The next run started from the state the first one saved, and saved it again.
     EXPECT_NE (fileText (session().dataFolder() + "/Z74Edit.init").find (pushedLine()), std::string::npos);
+}
+TEST_F (EditorEndToEnd, TheWindowsFollowTheConsolesScreen)
+{
+    // The editor follows the console's screen while "syncscreen" is on: switched on in the saved
+    // preferences (as on the setup pages) before the next run starts.
+    const std::string prefsPath = session().dataFolder() + "/Z74Edit.prefs";
+    std::string prefs = fileText (prefsPath);
+    const size_t line = prefs.find ("mixersync ");
+    ASSERT_NE (line, std::string::npos) << "no \"mixersync\" line in the preferences";
+    const size_t end = prefs.find ('\n', line);
+    prefs.replace (line, end - line, "mixersync 0 1");
+    std::ofstream (prefsPath, std::ios::trunc) << prefs;
+
+    session().startEditor();
+    ASSERT_TRUE (waitForMainWindow()) << "no main window";
+    if (desktop().windowTitled (kSetupTitle) == 0)
+        desktop().click (mainWindow(), kSetupButtonX, kSetupButtonY);
+    ASSERT_NE (desktop().waitForWindow (kSetupTitle, kLong), 0u);
+    ASSERT_TRUE (waitUntil ([] { return pagePixels (rowIpCell (0), kText) > 20; }, kLong)) << "no console found";
+    clickOnPage (rowPoint (0));
+    ASSERT_TRUE (waitUntil ([] { return pagePixels (kConnectLabel, kText, 20) > 5; }, kShort)) << "Connect stays disabled";
+    clickOnPage (kConnectButton);
+    ASSERT_TRUE (answer (kSyncQuestion, 2, 3)); // "Cancel"
+    ASSERT_TRUE (waitUntil ([] { return console().remoteClientCount() > 0; }, kLong)) << "the editor asked for no console changes";
+
+    // The console shows its meters on the "AUX/FX" page: the Meters window opens on that tab.
+    ASSERT_TRUE (console().setValueText ("-stat/screen/METER/page", "AUX/FX"));
+    ASSERT_TRUE (console().setValueText ("-stat/screen/screen", "METER"));
+    const XWindow meters = desktop().waitForWindow ("Meters", kLong);
+    ASSERT_NE (meters, 0u) << "the console's METER screen opened no window";
+    // The lit picture of the third tab ("Aux/FX").
+    EXPECT_TRUE (waitUntil ([&] { return desktop().countPixels (meters, { 216, 32, 30, 30 }, kAccent, 30) > 100; }, kLong))
+        << "the Meters window does not show the \"Aux/FX\" tab";
+    session().screenshot ("meters following the console");
+
+    // Its show control on the channel safes: the Show Control window, built while connected, on
+    // "Mixer Safes".
+    ASSERT_TRUE (console().setValueText ("-stat/screen/SCENE/page", "CHNSAFE"));
+    ASSERT_TRUE (console().setValueText ("-stat/screen/screen", "SCENE"));
+    const XWindow scenes = desktop().waitForWindow ("Show Control", kLong);
+    ASSERT_NE (scenes, 0u) << "the console's SCENE screen opened no window";
+    EXPECT_TRUE (waitUntil ([&] { return desktop().countPixels (scenes, { 300, 32, 30, 30 }, kAccent, 30) > 100; }, kLong))
+        << "the Show Control window does not show \"Mixer Safes\"";
+    session().screenshot ("show control following the console");
+
+    // Back on the channel screen: the window the console opened closes again.
+    ASSERT_TRUE (console().setValueText ("-stat/screen/screen", "CHAN"));
+    EXPECT_TRUE (desktop().waitForNoWindow ("Show Control", kLong));
+
+    desktop().focus (mainWindow());
+    desktop().pressKeys ("ctrl+q");
+    const auto status = session().editor()->waitForExit (kLong);
+    ASSERT_TRUE (status.has_value()) << "the editor did not quit";
+    EXPECT_EQ (*status, 0);
 }
 } // namespace e2e
