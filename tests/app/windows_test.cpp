@@ -213,8 +213,7 @@ TEST_F (SetupWindowTest, ScreenshotWithTwoConsolesFound)
     toggleSetupWindow (true);
     SetupWindow* setup = getSetupWindow();
     ASSERT_NE (setup, nullptr);
-    runMessages (100);
-    EXPECT_EQ (content().getConnectPage()->getNumRows(), 2);
+    ASSERT_TRUE (runUntil ([&] { return content().getConnectPage()->getNumRows() == 2; }));
 
     const juce::Image image = setup->createComponentSnapshot (setup->getLocalBounds());
     // The module's frame around the tab bar, and the lit picture of the Connection tab.
