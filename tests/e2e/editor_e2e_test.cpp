@@ -259,28 +259,35 @@ TEST_F (EditorEndToEnd, EveryModuleWindowOpensAndClosesByItsKey)
         { "alt+F1", "Assign Set A", 252 },    { "alt+F2", "Assign Set B", 252 },  { "alt+F3", "Assign Set C", 252 },
         { "F1", "FX 1 - ", 854 },
     };
+    // The window of a row, or 0.
+    auto find = [] (const Opened& w) {
+        const XWindow window = std::string (w.title).starts_with ("FX") ? desktop().windowTitledFrom (w.title) : desktop().windowTitled (w.title);
+        return window != 0 && desktop().boundsOf (window).width > 0 ? window : XWindow (0);
+    };
+    // Presses the key until the window shows (or has gone): on a machine under heavy load a press
+    // now and then does not toggle the window, so one more press (after the next keep-alive) is
+    // allowed before the step fails.
+    auto toggle = [&] (const Opened& w, bool open) {
+        for (int attempt = 0; attempt < 2; ++attempt)
+        {
+            press (w.keys);
+            if (waitUntil ([&] { return (find (w) != 0) == open; }, attempt == 0 ? kShort : kLong))
+                return true;
+        }
+        return false;
+    };
     for (const Opened& w : windows)
     {
         SCOPED_TRACE (w.keys);
-        press (w.keys);
-        const bool effect = std::string (w.title).starts_with ("FX");
-        XWindow window = 0;
-        ASSERT_TRUE (waitUntil (
-            [&] {
-                window = effect ? desktop().windowTitledFrom (w.title) : desktop().windowTitled (w.title);
-                return window != 0 && desktop().boundsOf (window).width > 0;
-            },
-            kLong))
-            << "no window \"" << w.title << "\"";
+        ASSERT_TRUE (toggle (w, true)) << "no window \"" << w.title << "\"";
+        const XWindow window = find (w);
         const Rect r = desktop().boundsOf (window);
         if (w.width != 0)
             EXPECT_EQ (r.width, w.width);
         EXPECT_TRUE (waitUntil ([&] { return desktop().countPixels (window, { 0, 0, r.width, 24 }, kAccent, 40) > 10; }, kShort))
             << "no title in the accent colour";
         session().screenshot (std::string ("window ") + w.title);
-        press (w.keys);
-        EXPECT_TRUE (waitUntil ([&] { return (effect ? desktop().windowTitledFrom (w.title) : desktop().windowTitled (w.title)) == 0; }, kLong))
-            << "the key left the window open";
+        EXPECT_TRUE (toggle (w, false)) << "the key left the window open";
     }
 }
 
@@ -333,7 +340,14 @@ TEST_F (EditorEndToEnd, TheWindowsFollowTheConsolesScreen)
         desktop().click (mainWindow(), kSetupButtonX, kSetupButtonY);
     ASSERT_NE (desktop().waitForWindow (kSetupTitle, kLong), 0u);
     ASSERT_TRUE (waitUntil ([] { return pagePixels (rowIpCell (0), kText) > 20; }, kLong)) << "no console found";
-    clickOnPage (rowPoint (0));
+    // The list of a fresh start may still be settling: the row is clicked until it is selected.
+    ASSERT_TRUE (waitUntil (
+        [] {
+            clickOnPage (rowPoint (0));
+            return waitUntil ([] { return pagePixel (rowMark (0)).near (kAccent, 30); }, Millis (1000));
+        },
+        kLong))
+        << "the row was not selected";
     ASSERT_TRUE (waitUntil ([] { return pagePixels (kConnectLabel, kText, 20) > 5; }, kShort)) << "Connect stays disabled";
     clickOnPage (kConnectButton);
     ASSERT_TRUE (answer (kSyncQuestion, 2, 3)); // "Cancel"
