@@ -2,7 +2,6 @@
 
 #include "model/console/clocalprefs.h"
 #include "model/console/croot.h"
-#include "widgets/controls/gmeter.h"
 #include "widgets/frame/frameservices.h"
 
 namespace
@@ -32,29 +31,6 @@ UserAssigns::UserAssigns (int assignSet) : set (assignSet)
 }
 
 void UserAssigns::paint (juce::Graphics& g) { g.fillAll (juce::Colour (kPageBackground)); }
-
-RtaModule::RtaModule (MainContentComponent& ownerComponent) : owner (ownerComponent)
-{
-    setName ("RtaModule");
-    registration = recordReceivers().add (RecordReceivers::rtaModule, [this] (const Cmessage& record) { handleMessage (record); });
-}
-
-void RtaModule::paint (juce::Graphics& g) { g.fillAll (juce::Colour (0xff111111)); }
-
-MainSoloMeter::MainSoloMeter()
-{
-    setName ("MainSoloMeter");
-    for (auto& meter : meters)
-    {
-        meter = std::make_unique<gMeter> (1);
-        addAndMakeVisible (*meter);
-    }
-    registration = recordReceivers().add (RecordReceivers::mainSoloMeter, [this] (const Cmessage& record) { handleMessage (record); });
-}
-
-MainSoloMeter::~MainSoloMeter() = default;
-
-void MainSoloMeter::paint (juce::Graphics& g) { g.fillAll (juce::Colour (0xff111111)); }
 
 //==============================================================================
 BusSection::BusSection (juce::Component*, int whichBank) : bank (whichBank)

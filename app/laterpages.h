@@ -2,11 +2,8 @@
 // The pages and strip sections that the module windows show but whose own work is still to come,
 // each under its final class name with the constructor and operations that the frame calls, so
 // that the real class replaces it without a change to the modules or windows:
-//   the setup pages MixerSetup, GuiSetup, MidiSetup, PreampSetup and CardSetup (Setup window);
-//   the recorder pages RecordControl and QliveControl (Recorder window);
+//   the setup pages MixerSetup, GuiSetup, MidiSetup and PreampSetup (Setup window);
 //   the user-assign pages UserControl (Edit Assigns) and UserAssigns (Assign Set windows);
-//   the meter pages Meterinput, Meteroutput, Meterreturn and Meterio (Meters window), the
-//   analyser page RtaModule (RTA window) and the main meter MainSoloMeter ("Main" window);
 //   the strip sections BusSection, MatrixSection, DcaSection and UserSection (the bus,
 //   "Matrix/Main", "DCA 1-8" and user windows), which size themselves as the real ones do.
 // A page here shows an empty panel and takes no record.
@@ -20,7 +17,6 @@
 #include <memory>
 
 class MainContentComponent;
-class gMeter;
 
 // An empty page of the module background.
 class LaterPage : public juce::Component
@@ -31,16 +27,11 @@ public:
     void paint (juce::Graphics&) override;
 };
 
-// Setup window.
+// Setup window (the card page is setup/pages/'s).
 struct MixerSetup : LaterPage { MixerSetup() : LaterPage ("MixerSetup") {} };
 struct GuiSetup : LaterPage { GuiSetup() : LaterPage ("GuiSetup") {} };
 struct MidiSetup : LaterPage { MidiSetup() : LaterPage ("MidiSetup") {} };
 struct PreampSetup : LaterPage { PreampSetup() : LaterPage ("PreampSetup") {} };
-struct CardSetup : LaterPage { CardSetup() : LaterPage ("CardSetup") {} };
-
-// Recorder window: the USB recorder and the recorder card.
-struct RecordControl : LaterPage { RecordControl() : LaterPage ("RecordControl") {} };
-struct QliveControl : LaterPage { QliveControl() : LaterPage ("QliveControl") {} };
 
 // Edit Assigns: the codes of one user-assign set (0 A, 1 B, 2 C).
 class UserControl : public LaterPage
@@ -52,17 +43,6 @@ public:
 private:
     const int set;
 };
-
-// Meters window: one page per tab; each resets its meters when its tab is shown.
-struct MeterPage : LaterPage
-{
-    using LaterPage::LaterPage;
-    void updateMeterScales() {}
-};
-struct Meterinput : MeterPage { Meterinput() : MeterPage ("Meterinput") {} };
-struct Meteroutput : MeterPage { Meteroutput() : MeterPage ("Meteroutput") {} };
-struct Meterreturn : MeterPage { Meterreturn() : MeterPage ("Meterreturn") {} };
-struct Meterio : MeterPage { Meterio() : MeterPage ("Meterio") {} };
 
 // The page of one user-assign set (0 A, 1 B, 2 C), shown by its Assign Set window, whose size
 // (252 x 320) it fills below the title bar.
@@ -77,37 +57,6 @@ public:
 
 private:
     const int set;
-    RecordReceivers::Registration registration;
-};
-
-// The analyser page, shown by the RTA window.
-class RtaModule : public juce::Component
-{
-public:
-    explicit RtaModule (MainContentComponent& owner);
-    bool handleMessage (const Cmessage&) { return false; }
-    // Called each time the analyser window is shown.
-    void start() {}
-    void paint (juce::Graphics&) override;
-
-private:
-    [[maybe_unused]] MainContentComponent& owner;
-    RecordReceivers::Registration registration;
-};
-
-// The main meter: three level meters (0 the M/C-Solo meter, 1 left, 2 right), placed by the
-// "Main" window.
-class MainSoloMeter : public juce::Component
-{
-public:
-    MainSoloMeter();
-    ~MainSoloMeter() override;
-    bool handleMessage (const Cmessage&) { return false; }
-    gMeter& getMeter (int i) { return *meters[static_cast<size_t> (i)]; }
-    void paint (juce::Graphics&) override;
-
-private:
-    std::array<std::unique_ptr<gMeter>, 3> meters;
     RecordReceivers::Registration registration;
 };
 

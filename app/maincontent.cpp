@@ -319,8 +319,6 @@ void MainContentComponent::followConnection()
         return;
     connected = nowConnected;
     rebuildSceneAndRoutingModules();
-    if (connected)
-        resubscribeWindowMeterSets();
 }
 
 RecorderModule& MainContentComponent::renewRecorderModule()

@@ -8,12 +8,16 @@
 #include "model/console/cprefs.h"
 #include "model/console/croot.h"
 #include "model/console/cstate.h"
+#include "routing/meters/meterpages.h"
 #include "routing/monitor/monitorcontrol.h"
 #include "routing/monitor/osccontrol.h"
 #include "routing/monitor/talkbackcontrol.h"
 #include "routing/pages/routdelay.h"
 #include "routing/pages/routrouting.h"
 #include "routing/pages/routvqsetup.h"
+#include "setup/pages/cardsetup.h"
+#include "setup/pages/qlivecontrol.h"
+#include "setup/pages/recordcontrol.h"
 #include "show/cuecontrol.h"
 #include "show/library/librarypages.h"
 #include "show/scenecontrol.h"
@@ -42,17 +46,6 @@ void setLocal (Cparam* leaf, int value)
         leaf->setValue (value);
 }
 
-void subscribeMeters (int set)
-{
-    if (OscSub* sub = oscSub.load(); sub != nullptr && set >= 0)
-        sub->subscribeMeterSet (set);
-}
-
-void unsubscribeMeters (int set)
-{
-    if (OscSub* sub = oscSub.load(); sub != nullptr && set >= 0)
-        sub->unsubscribeSlot (set);
-}
 } // namespace
 
 //==============================================================================
@@ -196,7 +189,7 @@ const std::vector<TabRow>& usbRecorder()
 
 const std::vector<TabRow>& cardRecorder()
 {
-    static const std::vector<TabRow> rows { { "Live SD-Recorder", TabPictures::sdRecorder, pageOf<QliveControl>() } };
+    static const std::vector<TabRow> rows { { "Live SD-Recorder", TabPictures::sdRecorder, pageOf<QliveControl> (static_cast<juce::Component*> (nullptr)) } };
     return rows;
 }
 
@@ -410,7 +403,7 @@ MeterModule::~MeterModule() { stopMeters(); }
 void MeterModule::startMeters()
 {
     running = true;
-    subscribeMeters (meterSetOf (meterTab));
+    subscription.open (meterTab);
 }
 
 void MeterModule::stopMeters()
@@ -418,7 +411,7 @@ void MeterModule::stopMeters()
     if (! running)
         return;
     running = false;
-    unsubscribeMeters (meterSetOf (meterTab));
+    subscription.close();
 }
 
 void MeterModule::tabChanged()
@@ -426,10 +419,8 @@ void MeterModule::tabChanged()
     const int current = getTabs().getCurrentTabIndex();
     if (current < 0 || current == meterTab)
         return;
-    if (running)
-        unsubscribeMeters (meterSetOf (meterTab));
     meterTab = current;
     if (running)
-        subscribeMeters (meterSetOf (meterTab));
+        subscription.changeTab (meterTab);
     static_cast<ScreenTabbedComponent&> (getTabs()).pageShown (meterTab);
 }

@@ -11,6 +11,7 @@
 #include "app/laterpages.h"
 #include "app/tabpictures.h"
 #include "model/queue/cmessage.h"
+#include "routing/meters/metertabs.h"
 #include "widgets/frame/modulecomponent.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -251,7 +252,7 @@ public:
     bool metersRunning() const { return running; }
     int getMeterTab() const { return meterTab; }
     // The meter set of a tab, or -1 for the "Mix Bus" tab.
-    static int meterSetOf (int tab) { return tab == kMixBusTab || tab < 0 ? -1 : tab + 1; }
+    static int meterSetOf (int tab) { return MeterTabSubscription::setOfTab (tab); }
 
 protected:
     void tabChanged() override;
@@ -259,4 +260,5 @@ protected:
 private:
     int meterTab = 0;
     bool running = false;
+    MeterTabSubscription subscription;
 };

@@ -1,11 +1,13 @@
 #include "app/modulewindows.h"
 
 #include "app/laterpages.h"
+#include "routing/meters/mainsolometer.h"
+#include "routing/rta/rtamodule.h"
 #include "app/maincontent.h"
 #include "app/modules.h"
 #include "app/progresswindow.h"
 #include "effects/window/effectwindow.h"
-#include "link/analysermeters.h"
+#include "link/metersets.h"
 #include "link/consolelink.h"
 #include "link/oscsub.h"
 #include "model/console/clocalprefs.h"
@@ -124,16 +126,14 @@ void setOpenFlag (int index, int value)
         state->actpage->setValue (value);
 }
 
-void subscribeMeters (int set)
-{
-    if (OscSub* sub = oscSub.load())
-        sub->subscribeMeterSet (set);
-}
+// The sets that the Monitor and Recorder windows hold while they are open.
+std::unique_ptr<MeterSetUse> monitorMeters, recorderMeters;
 
-void unsubscribeMeters (int set)
+void holdMeters (std::unique_ptr<MeterSetUse>& use, int set)
 {
-    if (OscSub* sub = oscSub.load())
-        sub->unsubscribeSlot (set);
+    if (use == nullptr)
+        use = std::make_unique<MeterSetUse> (set);
+    use->hold();
 }
 
 // The meter set of an open window: subscribed when it opens and when a connection is made while
@@ -142,13 +142,16 @@ void startWindowMeters (int index)
 {
     switch (index)
     {
-        case WindowState::monitor: subscribeMeters (kMonitorMeters); break;
-        case WindowState::recorder: subscribeMeters (kRecorderMeters); break;
+        case WindowState::monitor: holdMeters (monitorMeters, kMonitorMeters); break;
+        case WindowState::recorder: holdMeters (recorderMeters, kRecorderMeters); break;
         case WindowState::meters:
             if (owner != nullptr)
                 owner->getMeterModule().startMeters();
             break;
-        case WindowState::rta: AnalyserMeters::setShowing (AnalyserMeters::rtaWindow, true); break;
+        case WindowState::rta:
+            if (owner != nullptr)
+                owner->getRtaModule().start();
+            break;
         default: break;
     }
 }
@@ -158,13 +161,16 @@ void stopWindowMeters (int index)
 {
     switch (index)
     {
-        case WindowState::monitor: unsubscribeMeters (kMonitorMeters); break;
-        case WindowState::recorder: unsubscribeMeters (kRecorderMeters); break;
+        case WindowState::monitor: monitorMeters.reset(); break;
+        case WindowState::recorder: recorderMeters.reset(); break;
         case WindowState::meters:
             if (owner != nullptr)
                 owner->getMeterModule().stopMeters();
             break;
-        case WindowState::rta: AnalyserMeters::setShowing (AnalyserMeters::rtaWindow, false); break;
+        case WindowState::rta:
+            if (owner != nullptr)
+                owner->getRtaModule().stop();
+            break;
         default: break;
     }
 }
@@ -553,7 +559,6 @@ void showRtaWindow()
     window.bringUp();
     window.applyOnTopFlag();
     startWindowMeters (index);
-    owner->getRtaModule().start();
 }
 
 void showMainMeterWindow()
@@ -573,10 +578,8 @@ void showMainMeterWindow()
     window.applyOnTopFlag();
     constexpr int kMeterX[] = { 10, 46, 76 };
     for (int i = 0; i < 3; ++i)
-    {
-        meter.getMeter (i).setBounds (kMeterX[i], 8, 41, 200);
-        meter.getMeter (i).resetBars();
-    }
+        meter.getMeter (static_cast<MainSoloMeter::Meter> (i)).setBounds (kMeterX[i], 8, 41, 200);
+    meter.resetBars();
 }
 
 void showAssignSetWindow (int set)
@@ -716,16 +719,6 @@ void rebuildSceneAndRoutingModules()
             window->closeButtonPressed();
     if (owner != nullptr)
         owner->renewSceneAndRoutingModules();
-    unsubscribeMeters (kRecorderMeters);
-}
-
-void resubscribeWindowMeterSets()
-{
-    using namespace WindowState;
-    for (int index : { monitor, recorder, meters })
-        if (windowAt (index) != nullptr)
-            startWindowMeters (index);
-    AnalyserMeters::resubscribe();
 }
 
 void installWindowOpeners (MainContentComponent* newOwner)

@@ -152,10 +152,9 @@ void renameUserWindow (int index, const juce::String& name);
 // Applies "-guiprefs/rtacompact" to the open analyser window.
 void updateRtaWindowLayout();
 // The connection came or went: the Show Control, Routing, Recorder and Edit Assigns windows
-// close, and the Show Control and Routing modules are built anew for the new state.
+// close, and the Show Control and Routing modules are built anew for the new state. (The meter
+// sets that open windows hold are subscribed again by the link after each connection.)
 void rebuildSceneAndRoutingModules();
-// A connection was made: the open windows' meter sets are subscribed again.
-void resubscribeWindowMeterSets();
 
 // Installs the frame's window openers for the selector pop-ups and the owner whose modules the
 // windows show (null: the do-nothing stand-in; every window and strip section is deleted).

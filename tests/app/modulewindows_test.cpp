@@ -11,12 +11,13 @@
 #include "app/modulewindows.h"
 #include "effects/window/effectwindow.h"
 #include "effects/window/fxslots.h"
-#include "link/analysermeters.h"
+#include "link/metersets.h"
 #include "link/oscsub.h"
 #include "model/console/clocal.h"
 #include "model/console/clocalprefs.h"
 #include "model/console/croot.h"
 #include "model/console/cstate.h"
+#include "routing/meters/mainsolometer.h"
 #include "widgets/controls/gmeter.h"
 
 namespace apptest
@@ -70,11 +71,12 @@ protected:
         EditorTest::TearDown();
     }
 
-    // The link as when a console session begins or ends: the connected flag, then the status
-    // leaf whose record the editor follows.
+    // The link as when a console session begins or ends: the connected flag, the held meter
+    // sets subscribed with the default ones, then the status leaf whose record the editor follows.
     void goOnline()
     {
         content().getConsoleLink()->com.setConnected (true);
+        subscribeHeldMeterSets (*oscSub.load());
         localTree()->setup->network->status->setValue (2);
     }
 
@@ -216,7 +218,7 @@ TEST_F (ModuleWindowsTest, TheMaximiseButtonKeepsAWindowOnTopByItsFlagAndNeverMa
     EXPECT_TRUE (mainMeter->isAlwaysOnTop());
     EXPECT_TRUE (mainMeter->getMaximiseButton()->getToggleState());
     // Its three meters in their places.
-    EXPECT_EQ (content().getMainSoloMeter().getMeter (1).getBounds(), juce::Rectangle<int> (46, 8, 41, 200));
+    EXPECT_EQ (content().getMainSoloMeter().getMeter (MainSoloMeter::left).getBounds(), juce::Rectangle<int> (46, 8, 41, 200));
 
     meters->maximiseButtonPressed();
     EXPECT_EQ (onTop (3).getValue(), 0);
@@ -416,13 +418,14 @@ TEST_F (ModuleWindowsTest, WhileConnectedTheWindowsSubscribeTheirMeterSetsAndThe
 TEST_F (ModuleWindowsTest, ClosingTheAnalyserKeepsItsSetForTheEqOverlay)
 {
     goOnline();
-    AnalyserMeters::setShowing (AnalyserMeters::eqPage, true);
+    MeterSetUse eqOverlay (metersets::kAnalyserSet);
+    eqOverlay.hold();
     showRtaWindow();
-    EXPECT_TRUE (subscribed (AnalyserMeters::kMeterSet));
+    EXPECT_TRUE (subscribed (metersets::kAnalyserSet));
     getModuleWindow (WindowState::rta)->closeButtonPressed();
-    EXPECT_TRUE (subscribed (AnalyserMeters::kMeterSet));
-    AnalyserMeters::setShowing (AnalyserMeters::eqPage, false);
-    EXPECT_FALSE (subscribed (AnalyserMeters::kMeterSet));
+    EXPECT_TRUE (subscribed (metersets::kAnalyserSet));
+    eqOverlay.release();
+    EXPECT_FALSE (subscribed (metersets::kAnalyserSet));
 }
 
 // The Recorder's second tab only for the recorder cards.
