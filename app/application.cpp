@@ -72,20 +72,13 @@ private:
 CommandKeys theCommandKeys;
 
 // What the pages of the other libraries reach of the frame: the command manager (while it
-// exists), the key listener of the windows, the main window's title and fitting a window to its
-// content.
+// exists), the key listener of the windows, the main window's title and the refitting of the
+// module windows.
 class ApplicationFrameServices : public FrameServices
 {
 public:
     juce::ApplicationCommandManager* getCommandManager() override { return commandManager.get(); }
     juce::KeyListener* getCommandKeys() override { return &theCommandKeys; }
-
-    void fitWindowToContent (juce::Component& content) override
-    {
-        if (auto* window = content.findParentComponentOfClass<juce::ResizableWindow>())
-            if (window->getContentComponent() == &content)
-                window->setContentComponentSize (content.getWidth(), content.getHeight());
-    }
 
     void setMainWindowTitle (const juce::String& title) override
     {
@@ -94,6 +87,8 @@ public:
                 window->setName (title);
     }
 
+    void fitUserWindow (int index, float widthOffset) override { ::fitUserWindow (index, widthOffset); }
+    void updateRtaWindowLayout() override { ::updateRtaWindowLayout(); }
     void resetWindowSizes() override { ::resetWindowSizes(); }
 };
 

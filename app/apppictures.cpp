@@ -1,7 +1,5 @@
 #include "app/apppictures.h"
 
-#include <functional>
-
 namespace
 {
 juce::Image drawLayerEdit (bool pressed)
@@ -40,22 +38,7 @@ juce::Image drawWidth (bool pressed)
     g.fillPath (triangle);
     return image;
 }
-// The 36 x 36 face shared by the window buttons and tab pictures: a rounded key, grey when off and
-// blue when lit, with the symbol in light grey (dark on the lit face).
-juce::Image drawFace (bool lit, const std::function<void (juce::Graphics&, juce::Colour)>& symbol)
-{
-    juce::Image image (juce::Image::ARGB, 36, 36, true);
-    juce::Graphics g (image);
-    const juce::Rectangle<float> face (1.0f, 1.0f, 34.0f, 34.0f);
-    g.setColour (juce::Colour (lit ? 0xff63a9ff : 0xff3e3e3e));
-    g.fillRoundedRectangle (face, 5.0f);
-    g.setColour (juce::Colour (0xff8a8a8a));
-    g.drawRoundedRectangle (face, 5.0f, 1.5f);
-    symbol (g, juce::Colour (lit ? 0xff111111 : 0xffededed));
-    return image;
-}
-
-void drawCog (juce::Graphics& g, juce::Colour colour)
+void drawCog (juce::Graphics& g, juce::Colour colour, juce::Colour)
 {
     // Eight teeth around a wheel with a hole (the hole is cut out by the even-odd rule).
     constexpr int kTeeth = 8;
@@ -78,21 +61,6 @@ void drawCog (juce::Graphics& g, juce::Colour colour)
     g.fillPath (wheel);
 }
 
-void drawSockets (juce::Graphics& g, juce::Colour colour)
-{
-    // Two network sockets joined by a cable.
-    g.setColour (colour);
-    for (float x : { 6.0f, 20.0f })
-    {
-        const juce::Rectangle<float> socket (x, 19.0f, 10.0f, 9.0f);
-        g.drawRect (socket, 1.6f);
-        g.fillRect (x + 3.0f, 17.0f, 4.0f, 2.5f);
-    }
-    juce::Path cable;
-    cable.startNewSubPath (11.0f, 17.0f);
-    cable.cubicTo (11.0f, 6.0f, 25.0f, 6.0f, 25.0f, 17.0f);
-    g.strokePath (cable, juce::PathStrokeType (2.0f, juce::PathStrokeType::curved, juce::PathStrokeType::rounded));
-}
 } // namespace
 
 namespace AppPictures
@@ -101,8 +69,20 @@ juce::Image layerEditNormal() { return drawLayerEdit (false); }
 juce::Image layerEditPressed() { return drawLayerEdit (true); }
 juce::Image widthNormal() { return drawWidth (false); }
 juce::Image widthPressed() { return drawWidth (true); }
-juce::Image setupNormal() { return drawFace (false, drawCog); }
-juce::Image setupLit() { return drawFace (true, drawCog); }
-juce::Image connectionTabNormal() { return drawFace (false, drawSockets); }
-juce::Image connectionTabLit() { return drawFace (true, drawSockets); }
+juce::Image setupNormal() { return drawKey (false, drawCog); }
+juce::Image setupLit() { return drawKey (true, drawCog); }
+
+juce::Image drawKey (bool lit, const KeySymbol& symbol)
+{
+    juce::Image image (juce::Image::ARGB, 36, 36, true);
+    juce::Graphics g (image);
+    const juce::Rectangle<float> face (1.0f, 1.0f, 34.0f, 34.0f);
+    const juce::Colour ground (lit ? 0xff63a9ff : 0xff3e3e3e);
+    g.setColour (ground);
+    g.fillRoundedRectangle (face, 5.0f);
+    g.setColour (juce::Colour (0xff8a8a8a));
+    g.drawRoundedRectangle (face, 5.0f, 1.5f);
+    symbol (g, juce::Colour (lit ? 0xff111111 : 0xffededed), ground);
+    return image;
+}
 } // namespace AppPictures

@@ -14,10 +14,15 @@
 #include "model/files/showfile.h"
 #include "model/files/startup.h"
 #include "model/queue/dispatcher.h"
+#include "setup/assign/recorderlinks.h"
+#include "setup/pages/preampsetup.h"
+#include "setup/recorder/sdrecorder.h"
+#include "setup/recorder/usbrecorder.h"
 #include "widgets/controls/xmeter.h"
 #include "widgets/frame/jucedialogs.h"
 #include "widgets/frame/windowopeners.h"
 #include "widgets/look/defaultlookandfeel.h"
+#include "widgets/look/devicepictures.h"
 #include "widgets/selectors/bankselector.h"
 #include "widgets/selectors/utilityselector.h"
 
@@ -160,6 +165,18 @@ MainContentComponent::MainContentComponent (juce::DocumentWindow* window) : main
     notifyFxSourceNodes();
     resendShowSafes();
 
+    // What the pages of other libraries reach through seams: the AES50 device pictures of the
+    // preamp page, the recorder operations of the surface's keys and the user buttons.
+    PreampSetup::setDevicePictures ([] (int pictureClass) { return DevicePictures::aes50Device (pictureClass); });
+    RecorderOperations recorder;
+    recorder.tapeTransport = tapeTransport;
+    recorder.selectSdSession = selectSdSession;
+    recorder.selectSdMarker = selectSdMarker;
+    recorder.previousSdMarker = previousSdMarker;
+    recorder.nextSdMarker = nextSdMarker;
+    recorder.addSdMarker = addSdMarker;
+    setRecorderOperations (recorder);
+
     setupModule = std::make_unique<SetupModule> (connectPage.get());
     routingModule = std::make_unique<RoutingModule>();
     sceneModule = std::make_unique<SceneModule>();
@@ -182,13 +199,14 @@ MainContentComponent::MainContentComponent (juce::DocumentWindow* window) : main
     keymapComponent = std::make_unique<KeymapComponent> (*this);
     addChildComponent (*keymapComponent);
 
-    windowContents.setupModule = setupModule.get();
-    installWindowOpeners (&windowContents);
+    installWindowOpeners (this);
 }
 
 MainContentComponent::~MainContentComponent()
 {
     installWindowOpeners (nullptr);
+    setRecorderOperations ({});
+    PreampSetup::setDevicePictures ({});
     stopThreads();
 
     // The pages and modules go first: nothing they might reach at their end is gone yet.
@@ -296,13 +314,58 @@ void MainContentComponent::handleRecord (const Cmessage& record)
                 const juce::String text (name->getString());
                 if (tabButtons[static_cast<size_t> (k)]->getButtonText() != text)
                     tabButtons[static_cast<size_t> (k)]->setButtonText (text);
+                // Fader layers 7 and 8 name the user windows.
+                if (k >= kFaderLayers - 2)
+                    renameUserWindow (k - (kFaderLayers - 2), text);
                 return;
             }
         }
         return;
     }
 
+    if (Clocal* local = localTree(); local != nullptr && record.pointer == local->setup->network->status)
+    {
+        followConnection();
+        return;
+    }
     followConsoleScreen (record);
+}
+
+void MainContentComponent::followConnection()
+{
+    const bool nowConnected = consoleLinkConnected();
+    if (nowConnected == connected)
+        return;
+    connected = nowConnected;
+    rebuildSceneAndRoutingModules();
+}
+
+RecorderModule& MainContentComponent::renewRecorderModule()
+{
+    // The new one first: the old one goes once its successor exists.
+    auto fresh = std::make_unique<RecorderModule> (*this);
+    recorderModule = std::move (fresh);
+    return *recorderModule;
+}
+
+void MainContentComponent::renewSceneAndRoutingModules()
+{
+    sceneModule.reset();
+    routingModule.reset();
+}
+
+SceneModule& MainContentComponent::getSceneModule()
+{
+    if (sceneModule == nullptr)
+        sceneModule = std::make_unique<SceneModule>();
+    return *sceneModule;
+}
+
+RoutingModule& MainContentComponent::getRoutingModule()
+{
+    if (routingModule == nullptr)
+        routingModule = std::make_unique<RoutingModule>();
+    return *routingModule;
 }
 
 void MainContentComponent::applyMainCompact (int value)
@@ -425,28 +488,104 @@ void MainContentComponent::paint (juce::Graphics& g)
 }
 
 //==============================================================================
-// The keyboard commands. The content offers those whose windows and pages exist; every other
-// command goes on to the application (the framework's quit command).
+// The keyboard commands. The content offers those whose windows and pages exist (the commands
+// that open and close windows); every other command goes on to the application (the
+// framework's quit command).
+namespace
+{
+// The close-or-show rule of the windows that have no toggle: an open window closes, a closed
+// one opens.
+template <void (*show)()>
+void closeOrShow (int stateIndex)
+{
+    if (ModuleWindow* window = getModuleWindow (stateIndex))
+        window->closeButtonPressed();
+    else
+        show();
+}
+
+struct WindowCommand
+{
+    juce::CommandID id;
+    const char* name;
+    const char* category;
+    int key;
+    int modifiers;
+    void (*run)();
+};
+
+constexpr int kShift = juce::ModifierKeys::shiftModifier, kAlt = juce::ModifierKeys::altModifier;
+constexpr const char* kEffects = "Effects";
+constexpr const char* kSettings = "Settings";
+constexpr const char* kShowControl = "Show control";
+constexpr const char* kRecorderControl = "Recorder control";
+constexpr const char* kUtilities = "Utilities";
+constexpr const char* kAssign = "Assign";
+
+// In the order of the key map editor's categories.
+const WindowCommand kWindowCommands[] = {
+    { 0x2001, "Toggle FX1 editing windows", kEffects, juce::KeyPress::F1Key, 0, [] { toggleEffectWindow (0, false); } },
+    { 0x2002, "Toggle FX2 editing windows", kEffects, juce::KeyPress::F2Key, 0, [] { toggleEffectWindow (1, false); } },
+    { 0x2003, "Toggle FX3 editing windows", kEffects, juce::KeyPress::F3Key, 0, [] { toggleEffectWindow (2, false); } },
+    { 0x2004, "Toggle FX4 editing windows", kEffects, juce::KeyPress::F4Key, 0, [] { toggleEffectWindow (3, false); } },
+    { 0x2005, "Toggle FX5 editing windows", kEffects, juce::KeyPress::F5Key, 0, [] { toggleEffectWindow (4, false); } },
+    { 0x2006, "Toggle FX6 editing windows", kEffects, juce::KeyPress::F6Key, 0, [] { toggleEffectWindow (5, false); } },
+    { 0x2007, "Toggle FX7 editing windows", kEffects, juce::KeyPress::F7Key, 0, [] { toggleEffectWindow (6, false); } },
+    { 0x2008, "Toggle FX8 editing windows", kEffects, juce::KeyPress::F8Key, 0, [] { toggleEffectWindow (7, false); } },
+    { 0x2009, "Toggle SETUP window", kSettings, juce::KeyPress::F9Key, 0, [] { toggleSetupWindow (false); } },
+    { 0x2010, "Toggle ROUTING window", kSettings, juce::KeyPress::F10Key, 0, [] { toggleRoutingWindow (false); } },
+    { 0x2013, "Toggle LIBRARY window", kSettings, juce::KeyPress::F11Key, 0, [] { toggleLibraryWindow (false); } },
+    { 0x2015, "Toggle MONITOR window", kSettings, juce::KeyPress::F12Key, 0, [] { toggleMonitorWindow (false); } },
+    { 0x2016, "Toggle SHOW control window", kShowControl, juce::KeyPress::F2Key, kShift, [] { toggleShowControlWindow (false); } },
+    { 0x2017, "Toggle RECORDER window", kRecorderControl, juce::KeyPress::F3Key, kShift, [] { toggleRecorderWindow (false); } },
+    { 0x2011, "Toggle METER window", kUtilities, juce::KeyPress::F4Key, kShift, [] { toggleMeterWindow (false); } },
+    { 0x2012, "Toggle Main Meter window", kUtilities, juce::KeyPress::F5Key, kShift, [] { closeOrShow<showMainMeterWindow> (WindowState::mainMeter); } },
+    { 0x2018, "Toggle RTA window", kUtilities, juce::KeyPress::F6Key, kShift, [] { closeOrShow<showRtaWindow> (WindowState::rta); } },
+    { 0x2019, "Toggle BUSES 1-8 window", kUtilities, juce::KeyPress::F7Key, kShift, [] { closeOrShow<[] { showBusWindow (0); }> (WindowState::buses1); } },
+    { 0x201A, "Toggle BUSES 9-16 window", kUtilities, juce::KeyPress::F8Key, kShift, [] { closeOrShow<[] { showBusWindow (1); }> (WindowState::buses2); } },
+    { 0x201B, "Toggle MTX/MAIN window", kUtilities, juce::KeyPress::F9Key, kShift, [] { closeOrShow<showMatrixWindow> (WindowState::matrix); } },
+    { 0x201C, "Toggle DCA window", kUtilities, juce::KeyPress::F10Key, kShift, [] { closeOrShow<showDcaWindow> (WindowState::dcas); } },
+    { 0x201D, "Toggle USER 1 window", kUtilities, juce::KeyPress::F11Key, kShift, [] { closeOrShow<[] { showUserWindow (0); }> (WindowState::user1); } },
+    { 0x201E, "Toggle USER 2 window", kUtilities, juce::KeyPress::F12Key, kShift, [] { closeOrShow<[] { showUserWindow (1); }> (WindowState::user2); } },
+    { 0x2014, "Toggle EDIT ASSIGNS window", kAssign, juce::KeyPress::F1Key, kShift, [] { toggleEditAssignWindow (false); } },
+    { 0x2040, "Toggle ASSIGN Set A window", kAssign, juce::KeyPress::F1Key, kAlt, [] { closeOrShow<[] { showAssignSetWindow (0); }> (WindowState::assignSetA); } },
+    { 0x2041, "Toggle ASSIGN Set B window", kAssign, juce::KeyPress::F2Key, kAlt, [] { closeOrShow<[] { showAssignSetWindow (1); }> (WindowState::assignSetB); } },
+    { 0x2042, "Toggle ASSIGN Set C window", kAssign, juce::KeyPress::F3Key, kAlt, [] { closeOrShow<[] { showAssignSetWindow (2); }> (WindowState::assignSetC); } },
+};
+
+const WindowCommand* windowCommand (juce::CommandID id)
+{
+    for (const WindowCommand& command : kWindowCommands)
+        if (command.id == id)
+            return &command;
+    return nullptr;
+}
+} // namespace
+
 juce::ApplicationCommandTarget* MainContentComponent::getNextCommandTarget() { return findFirstTargetParentComponent(); }
 
-void MainContentComponent::getAllCommands (juce::Array<juce::CommandID>& commands) { commands.add (toggleSetupWindowCommand); }
-
-void MainContentComponent::getCommandInfo (juce::CommandID command, juce::ApplicationCommandInfo& info)
+void MainContentComponent::getAllCommands (juce::Array<juce::CommandID>& commands)
 {
-    if (command == toggleSetupWindowCommand)
+    for (const WindowCommand& command : kWindowCommands)
+        commands.add (command.id);
+}
+
+void MainContentComponent::getCommandInfo (juce::CommandID id, juce::ApplicationCommandInfo& info)
+{
+    if (const WindowCommand* command = windowCommand (id))
     {
-        info.setInfo ("Toggle SETUP window", {}, "Settings", 0);
-        info.addDefaultKeypress (juce::KeyPress::F9Key, juce::ModifierKeys::noModifiers);
+        info.setInfo (command->name, {}, command->category, 0);
+        info.addDefaultKeypress (command->key, juce::ModifierKeys (command->modifiers));
     }
 }
 
 bool MainContentComponent::perform (const InvocationInfo& info)
 {
-    if (info.commandID == toggleSetupWindowCommand)
-    {
-        if (! isHeldKeyRepeat (info))
-            toggleSetupWindow (false);
-        return true;
-    }
-    return false;
+    const WindowCommand* command = windowCommand (info.commandID);
+    if (command == nullptr)
+        return false;
+    // A window opens or closes once per press, however long the key is held.
+    if (! isHeldKeyRepeat (info))
+        command->run();
+    return true;
 }

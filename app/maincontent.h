@@ -109,9 +109,26 @@ public:
     ConsoleLink* getConsoleLink() { return link.get(); }
     CmessageQueue* getQueue() { return queue.get(); }
     ConnectPage* getConnectPage() { return connectPage.get(); }
-    AssignModule& getAssignModule() { return *assignModule; }
-    UserAssigns& getUserAssigns (int set) { return *userAssigns[static_cast<size_t> (set)]; }
+    // The modules and pages that the module windows show (they own none of them).
     SetupModule& getSetupModule() { return *setupModule; }
+    RoutingModule& getRoutingModule();
+    // (The Show Control and Routing modules are built when first asked for after a connection
+    // came or went.)
+    SceneModule& getSceneModule();
+    LibraryModule& getLibraryModule() { return *libraryModule; }
+    MonitorModule& getMonitorModule() { return *monitorModule; }
+    AssignModule& getAssignModule() { return *assignModule; }
+    UserAssigns& getUserAssigns (int set) { return *userAssigns[static_cast<size_t> (juce::jlimit (0, 2, set))]; }
+    RecorderModule& getRecorderModule() { return *recorderModule; }
+    MeterModule& getMeterModule() { return *meterModule; }
+    RtaModule& getRtaModule() { return *rtaModule; }
+    MainSoloMeter& getMainSoloMeter() { return *mainSoloMeter; }
+    // Builds the Recorder module anew (its window must not show the old one any more).
+    RecorderModule& renewRecorderModule();
+    // Lets the Show Control and Routing modules go, for a connection that came or went (their
+    // windows must not show them any more): the next ask builds them anew, for the new state,
+    // so that the connection's own moment is not spent building pages.
+    void renewSceneAndRoutingModules();
 
     // The keyboard commands that the editor offers.
     enum CommandIds
@@ -123,6 +140,9 @@ private:
     void applyMainCompact (int value);
     void applyActiveBank (int bank);
     void followConsoleScreen (const Cmessage& record);
+    // The connection came or went: the modules that depend on it are built anew, and once
+    // connected the open windows' meter sets are subscribed.
+    void followConnection();
 
     juce::DocumentWindow* const mainWindow;
 
@@ -158,5 +178,5 @@ private:
     std::unique_ptr<MeterModule> meterModule;
     std::unique_ptr<RtaModule> rtaModule;
     std::unique_ptr<MainSoloMeter> mainSoloMeter;
-    WindowContents windowContents;
+    bool connected = false;
 };

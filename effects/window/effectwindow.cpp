@@ -18,11 +18,7 @@ bool validSlot (int fxSlot) { return fxSlot >= 0 && fxSlot < kEffectSlots; }
 size_t at (int fxSlot) { return static_cast<size_t> (fxSlot); }
 
 // The shared always-on-top flag of the effect windows: the first "winontop" leaf.
-Cparam* onTopFlag()
-{
-    Clocalprefs* prefs = consoleRoot != nullptr ? consoleRoot->guiPrefs : nullptr;
-    return prefs != nullptr ? prefs->winontop[0] : nullptr;
-}
+constexpr int kOnTopFlag = 0;
 
 Cwindowstate* stateOf (int fxSlot) { return ModuleWindow::stateNode (EffectWindow::kFirstStateIndex + fxSlot); }
 
@@ -49,20 +45,9 @@ void deleteWindowOf (int fxSlot)
 
 //==============================================================================
 EffectWindow::EffectWindow (const juce::String& title, int fxSlot)
-    : ModuleWindow (title, juce::DocumentWindow::allButtons, kWidth, kHeight, kFirstStateIndex + fxSlot), slot (fxSlot)
+    : ModuleWindow (title, juce::DocumentWindow::allButtons, kWidth, kHeight, kFirstStateIndex + fxSlot, kOnTopFlag), slot (fxSlot)
 {
     setBackgroundColour (juce::Colour (0xff111111));
-}
-
-void EffectWindow::maximiseButtonPressed()
-{
-    Cparam* flag = onTopFlag();
-    const bool onTop = flag != nullptr ? flag->getValue() == 0 : ! isAlwaysOnTop();
-    if (flag != nullptr)
-        flag->setValue (onTop ? 1 : 0);
-    setAlwaysOnTop (onTop);
-    if (juce::Button* button = getMaximiseButton())
-        button->setToggleState (onTop, juce::dontSendNotification);
 }
 
 void EffectWindow::closed()
@@ -145,12 +130,7 @@ void toggleEffectWindow (int fxSlot, bool force)
         }
         if (state != nullptr)
             state->actpage->setValue (1);
-        if (Cparam* flag = onTopFlag(); flag != nullptr && flag->getValue() != 0)
-        {
-            window->setAlwaysOnTop (true);
-            if (juce::Button* button = window->getMaximiseButton())
-                button->setToggleState (true, juce::dontSendNotification);
-        }
+        window->applyOnTopFlag();
     }
 
     // A new host component for the slot's current panels.
@@ -192,6 +172,13 @@ void deleteEffectWindows()
 {
     for (int fxSlot = 0; fxSlot < kEffectSlots; ++fxSlot)
         deleteWindowOf (fxSlot);
+}
+
+void resetEffectWindowSizes()
+{
+    for (auto& window : gEffectWindows)
+        if (window != nullptr)
+            window->setSize (EffectWindow::kWidth, EffectWindow::kHeight);
 }
 
 void restoreEffectWindows()

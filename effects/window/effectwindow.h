@@ -1,7 +1,7 @@
 #pragma once
 // The effect window of an effects slot: a module window that shows the slot's left info box, its
 // editor and its right info box side by side. Its maximise button keeps all effect windows on
-// top instead of maximising. Its open flag and placement are the slot's window state
+// top instead of maximising (one always-on-top flag for them all). Its open flag and placement are the slot's window state
 // ("-guiprefs/windows" "fx1" to "fx8").
 
 #include "widgets/frame/modulewindow.h"
@@ -18,9 +18,6 @@ public:
     EffectWindow (const juce::String& title, int fxSlot);
 
     int getSlot() const { return slot; }
-
-    // Toggles the shared always-on-top flag of the effect windows and applies it to this one.
-    void maximiseButtonPressed() override;
 
 protected:
     // Empties the slot's window and host component entries, then deletes the window.
@@ -60,6 +57,9 @@ void refreshRtaOnGeqEditor();
 // Deletes every open effect window; each stores its placement and keeps its open flag, so that
 // the next start reopens it.
 void deleteEffectWindows();
+
+// Gives every open effect window its standard size, keeping its position.
+void resetEffectWindowSizes();
 
 // Opens the window of every slot whose open flag is set (for the start-up restore).
 void restoreEffectWindows();

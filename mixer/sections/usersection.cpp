@@ -150,7 +150,7 @@ void UserSection::buttonClicked (juce::Button* button)
 void UserSection::refit()
 {
     resized();
-    frameServices().fitWindowToContent (*this);
+    frameServices().fitUserWindow (bankIndex - 6, static_cast<float> (getWidth()));
     if (moveButton.getToggleState() && dragPad != nullptr)
         dragPad->toFront (true);
 }

@@ -4,8 +4,8 @@
 #include "model/console/clocalprefs.h"
 #include "model/console/croot.h"
 #include "model/seams/dialogs.h"
-#include "widgets/frame/frameservices.h"
 #include "setup/pages/setuptitles.h"
+#include "widgets/frame/frameservices.h"
 #include "widgets/look/widgetcolours.h"
 #include "widgets/look/widgetfonts.h"
 

@@ -6,8 +6,8 @@
 #include "model/console/cprefs.h"
 #include "model/console/croot.h"
 #include "setup/midi/midicom.h"
-#include "setup/surface/surfacefeedback.h"
 #include "setup/pages/setuptitles.h"
+#include "setup/surface/surfacefeedback.h"
 #include "widgets/look/widgetcolours.h"
 #include "widgets/look/widgetfonts.h"
 

@@ -37,7 +37,8 @@ TEST_F (EditorTest, FirstStartShowsTheMainWindowAndQuitWritesExactlyTheDataFiles
 {
     start();
     auto& w = window();
-    // The channel section names the connection once the link reports its first status.
+    // The title is the bare name until the first record of the connection status, which the
+    // search for consoles may already have sent: then it says that no console is connected.
     EXPECT_TRUE (w.getName() == "Z74 EDIT " || w.getName() == "Z74 EDIT [Device: (Not Connected)]") << w.getName();
     EXPECT_EQ (w.findColour (juce::DocumentWindow::textColourId), juce::Colour (0xff63a9ff));
     EXPECT_EQ (w.getBackgroundColour(), juce::Colour (0xff111111));

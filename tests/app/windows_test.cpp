@@ -7,6 +7,7 @@
 
 #include "app/apppictures.h"
 #include "app/modulewindows.h"
+#include "app/tabpictures.h"
 #include "link/discovery.h"
 #include "model/console/clocalprefs.h"
 #include "model/console/croot.h"
@@ -67,9 +68,9 @@ TEST_F (SetupWindowTest, F9OpensTheWindowCentredAndAgainClosesItKeepingItsPlacem
     EXPECT_LE (std::abs (setup->getBounds().getCentreX() - area.getCentreX()), 1);
     EXPECT_EQ (openFlag(), 1);
 
-    // The module shows the connection page on its one tab, with that tab's picture lit.
+    // The module shows the connection page on its first tab, with that tab's picture lit.
     ModuleTabbedComponent& tabs = content().getSetupModule().getTabs();
-    EXPECT_EQ (tabs.getTabNames(), juce::StringArray ("Connection"));
+    EXPECT_EQ (tabs.getTabNames(), juce::StringArray ({ "Connection", "Mixer", "GUI Prefs", "Midi Control", "Preamps", "Card" }));
     EXPECT_EQ (tabs.getCurrentContentComponent(), content().getConnectPage());
     EXPECT_TRUE (tabs.getTabPicture (0)->getToggleState());
     EXPECT_GT (content().getConnectPage()->getWidth(), 500);
@@ -139,18 +140,15 @@ TEST_F (SetupWindowTest, TheConsoleSetupScreenOpensTheWindowOnTheTabOfItsPage)
     ASSERT_TRUE (runUntil ([] { return getSetupWindow() != nullptr; }));
     ModuleTabbedComponent& tabs = content().getSetupModule().getTabs();
 
-    // The tab each page chooses; a page whose tab the module lacks leaves the current one.
-    const std::pair<int, const char*> pages[] = { { 0, "Mixer" }, { 1, "Mixer" },   { 2, "Midi Control" }, { 3, "Connection" },
-                                                  { 4, "GUI Prefs" }, { 5, "Preamps" }, { 6, "Card" } };
+    // The tab each page chooses (the recorder card's page shows "Card" too).
+    const std::pair<int, const char*> pages[] = { { 0, "Mixer" },     { 1, "Mixer" },   { 2, "Midi Control" }, { 3, "Connection" },
+                                                  { 4, "GUI Prefs" }, { 5, "Preamps" }, { 6, "Card" },         { 7, "Card" } };
     for (const auto& [page, tab] : pages)
-        EXPECT_EQ (SetupModuleTabbedComponent::tabForConsolePage (page), tab) << page;
-    stat.pages[3]->setValue (0);
-    stat.pages[3]->setValue (3);
-    runMessages (50);
-    EXPECT_EQ (tabs.getCurrentTabName(), "Connection");
-    stat.pages[3]->setValue (1);
-    runMessages (50);
-    EXPECT_EQ (tabs.getCurrentTabIndex(), 0);
+    {
+        stat.pages[3]->setValue (page);
+        ASSERT_TRUE (runUntil ([&, tab = tab] { return tabs.getCurrentTabName() == tab; })) << page;
+    }
+    EXPECT_EQ (static_cast<SetupModuleTabbedComponent&> (tabs).tabForPage (8), ScreenTabbedComponent::kKeepTab);
 
     // Back to the console's home screen: the followed window closes again.
     stat.screenLeaf->setValue (0);
@@ -215,8 +213,7 @@ TEST_F (SetupWindowTest, ScreenshotWithTwoConsolesFound)
     toggleSetupWindow (true);
     SetupWindow* setup = getSetupWindow();
     ASSERT_NE (setup, nullptr);
-    runMessages (100);
-    EXPECT_EQ (content().getConnectPage()->getNumRows(), 2);
+    ASSERT_TRUE (runUntil ([&] { return content().getConnectPage()->getNumRows() == 2; }));
 
     const juce::Image image = setup->createComponentSnapshot (setup->getLocalBounds());
     // The module's frame around the tab bar, and the lit picture of the Connection tab.
@@ -225,7 +222,7 @@ TEST_F (SetupWindowTest, ScreenshotWithTwoConsolesFound)
     EXPECT_EQ (image.getPixelAt (moduleArea.getCentreX(), moduleArea.getY()), juce::Colour (0xffbdbbba));
     const iButton& picture = *content().getSetupModule().getTabs().getTabPicture (0);
     const auto pictureArea = setup->getLocalArea (&picture, picture.getLocalBounds());
-    EXPECT_EQ (image.getPixelAt (pictureArea.getX() + 6, pictureArea.getY() + 30), AppPictures::connectionTabLit().getPixelAt (6, 30));
+    EXPECT_EQ (image.getPixelAt (pictureArea.getX() + 6, pictureArea.getY() + 30), TabPictures::draw (TabPictures::connection, true).getPixelAt (6, 30));
 
     // The main window behind it, with the Setup button lit.
     const juce::Image main = window().createComponentSnapshot (window().getLocalBounds());

@@ -467,6 +467,15 @@ void Desktop::sendSyntheticKey (XWindow w, const std::string& name)
     sync();
 }
 
+void Desktop::setAutoRepeat (bool on)
+{
+    if (on)
+        XAutoRepeatOn (display);
+    else
+        XAutoRepeatOff (display);
+    sync();
+}
+
 void Desktop::requestClose (XWindow w)
 {
     XEvent event {};

@@ -127,6 +127,9 @@ public:
     void sendSyntheticKey (XWindow, const std::string& keyName);
     // The message a window manager sends when the title bar's close button is pressed.
     void requestClose (XWindow);
+    // Switches the keyboard's auto-repeat off or on again: off, a key that the driver is slow to
+    // let go of (on a busy machine) still sends one press.
+    void setAutoRepeat (bool on);
 
     //==========================================================================
     // What is on the screen

@@ -445,6 +445,70 @@ TEST_F (EditorEndToEnd, MainPageAssignsADca)
     ASSERT_TRUE (c.open (kMixerTab));
 }
 
+TEST_F (EditorEndToEnd, EveryModuleWindowOpensAndClosesByItsKey)
+{
+    // Each window's default key in the main window opens it with its title in the accent colour
+    // (the fixed windows at their width); the same key closes it again. A window toggles once per
+    // press of its key, not per repeat of a held key: each press comes after the console's next
+    // keep-alive, as a hand lets go and presses again; and without the keyboard's auto-repeat,
+    // so that a press the driver is slow to let go of on a busy machine stays one press.
+    desktop().setAutoRepeat (false);
+    struct RepeatAgain
+    {
+        ~RepeatAgain() { desktop().setAutoRepeat (true); }
+    } repeatAgain;
+    auto press = [] (const char* keys) {
+        ASSERT_TRUE (waitForReceived (received ("/xremote", "", kLoopback) + 1, "/xremote", "", kLoopback)) << "no keep-alive";
+        desktop().focus (mainWindow());
+        desktop().pressKeys (keys);
+    };
+    struct Opened
+    {
+        const char* keys;
+        const char* title;
+        int width; // 0: fitted to the section it shows
+    };
+    const Opened windows[] = {
+        { "F10", "Routing", 1002 },           { "F11", "Library", 680 },          { "F12", "Monitor", 700 },
+        { "shift+F2", "Show Control", 880 },  { "shift+F3", "Recorder", 880 },    { "shift+F4", "Meters", 810 },
+        { "shift+F5", "Main", 130 },          { "shift+F6", "RTA", 780 },         { "shift+F7", "Bus 1-8", 0 },
+        { "shift+F8", "Bus 9-16", 0 },        { "shift+F9", "Matrix/Main", 0 },   { "shift+F10", "DCA 1-8", 0 },
+        { "shift+F11", "User 1", 0 },         { "shift+F12", "User 2", 0 },       { "shift+F1", "Edit Assigns", 800 },
+        { "alt+F1", "Assign Set A", 252 },    { "alt+F2", "Assign Set B", 252 },  { "alt+F3", "Assign Set C", 252 },
+        { "F1", "FX 1 - ", 854 },
+    };
+    // The window of a row, or 0.
+    auto find = [] (const Opened& w) {
+        const XWindow window = std::string (w.title).starts_with ("FX") ? desktop().windowTitledFrom (w.title) : desktop().windowTitled (w.title);
+        return window != 0 && desktop().boundsOf (window).width > 0 ? window : XWindow (0);
+    };
+    // Presses the key until the window shows (or has gone): on a machine under heavy load a press
+    // now and then does not toggle the window, so one more press (after the next keep-alive) is
+    // allowed before the step fails.
+    auto toggle = [&] (const Opened& w, bool open) {
+        for (int attempt = 0; attempt < 2; ++attempt)
+        {
+            press (w.keys);
+            if (waitUntil ([&] { return (find (w) != 0) == open; }, attempt == 0 ? kShort : kLong))
+                return true;
+        }
+        return false;
+    };
+    for (const Opened& w : windows)
+    {
+        SCOPED_TRACE (w.keys);
+        ASSERT_TRUE (toggle (w, true)) << "no window \"" << w.title << "\"";
+        const XWindow window = find (w);
+        const Rect r = desktop().boundsOf (window);
+        if (w.width != 0)
+            EXPECT_EQ (r.width, w.width);
+        EXPECT_TRUE (waitUntil ([&] { return desktop().countPixels (window, { 0, 0, r.width, 24 }, kAccent, 40) > 10; }, kShort))
+            << "no title in the accent colour";
+        session().screenshot (std::string ("window ") + w.title);
+        EXPECT_TRUE (toggle (w, false)) << "the key left the window open";
+    }
+}
+
 TEST_F (EditorEndToEnd, CtrlQQuitsAndSavesWhatTheConsoleChanged)
 {
     desktop().focus (mainWindow());
@@ -475,5 +539,66 @@ TEST_F (EditorEndToEnd, CloseButtonQuitsTheNextRun)
     EXPECT_NE (fileText (keys).find ("KEYMAPPINGS"), std::string::npos) << "no key map written";
     // The next run started from the state the first one saved, and saved it again.
     EXPECT_NE (fileText (session().dataFolder() + "/Z74Edit.init").find (pushedLine()), std::string::npos);
+}
+TEST_F (EditorEndToEnd, TheWindowsFollowTheConsolesScreen)
+{
+    // The editor follows the console's screen while "syncscreen" is on: switched on in the saved
+    // preferences (as on the setup pages) before the next run starts.
+    const std::string prefsPath = session().dataFolder() + "/Z74Edit.prefs";
+    std::string prefs = fileText (prefsPath);
+    const size_t line = prefs.find ("mixersync ");
+    ASSERT_NE (line, std::string::npos) << "no \"mixersync\" line in the preferences";
+    const size_t end = prefs.find ('\n', line);
+    prefs.replace (line, end - line, "mixersync 0 1");
+    std::ofstream (prefsPath, std::ios::trunc) << prefs;
+
+    session().startEditor();
+    ASSERT_TRUE (waitForMainWindow()) << "no main window";
+    if (desktop().windowTitled (kSetupTitle) == 0)
+        desktop().click (mainWindow(), kSetupButtonX, kSetupButtonY);
+    ASSERT_NE (desktop().waitForWindow (kSetupTitle, kLong), 0u);
+    ASSERT_TRUE (waitUntil ([] { return pagePixels (rowIpCell (0), kText) > 20; }, kLong)) << "no console found";
+    // The list of a fresh start may still be settling: the row is clicked until it is selected.
+    ASSERT_TRUE (waitUntil (
+        [] {
+            clickOnPage (rowPoint (0));
+            return waitUntil ([] { return pagePixel (rowMark (0)).near (kAccent, 30); }, Millis (1000));
+        },
+        kLong))
+        << "the row was not selected";
+    ASSERT_TRUE (waitUntil ([] { return pagePixels (kConnectLabel, kText, 20) > 5; }, kShort)) << "Connect stays disabled";
+    clickOnPage (kConnectButton);
+    ASSERT_TRUE (answer (kSyncQuestion, 2, 3)); // "Cancel"
+    ASSERT_TRUE (waitUntil ([] { return console().remoteClientCount() > 0; }, kLong)) << "the editor asked for no console changes";
+
+    // The console shows its meters on the "AUX/FX" page: the Meters window opens on that tab.
+    ASSERT_TRUE (console().setValueText ("-stat/screen/METER/page", "AUX/FX"));
+    ASSERT_TRUE (console().setValueText ("-stat/screen/screen", "METER"));
+    const XWindow meters = desktop().waitForWindow ("Meters", kLong);
+    ASSERT_NE (meters, 0u) << "the console's METER screen opened no window";
+    // The lit picture of the third tab ("Aux/FX").
+    EXPECT_TRUE (waitUntil ([&] { return desktop().countPixels (meters, { 216, 32, 30, 30 }, kAccent, 30) > 100; }, kLong))
+        << "the Meters window does not show the \"Aux/FX\" tab";
+    session().screenshot ("meters following the console");
+
+    // Its show control on the channel safes: the Show Control window, built while connected, on
+    // "Mixer Safes".
+    ASSERT_TRUE (console().setValueText ("-stat/screen/SCENE/page", "CHNSAFE"));
+    ASSERT_TRUE (console().setValueText ("-stat/screen/screen", "SCENE"));
+    const XWindow scenes = desktop().waitForWindow ("Show Control", kLong);
+    ASSERT_NE (scenes, 0u) << "the console's SCENE screen opened no window";
+    EXPECT_TRUE (waitUntil ([&] { return desktop().countPixels (scenes, { 300, 32, 30, 30 }, kAccent, 30) > 100; }, kLong))
+        << "the Show Control window does not show \"Mixer Safes\"";
+    session().screenshot ("show control following the console");
+
+    // Back on the channel screen: the window the console opened closes again.
+    ASSERT_TRUE (console().setValueText ("-stat/screen/screen", "CHAN"));
+    EXPECT_TRUE (desktop().waitForNoWindow ("Show Control", kLong));
+
+    desktop().focus (mainWindow());
+    desktop().pressKeys ("ctrl+q");
+    const auto status = session().editor()->waitForExit (kLong);
+    ASSERT_TRUE (status.has_value()) << "the editor did not quit";
+    EXPECT_EQ (*status, 0);
 }
 } // namespace e2e

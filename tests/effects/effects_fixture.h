@@ -3,9 +3,9 @@
 // channel section would route those records to. Records are delivered in posting order until
 // none is left, as the change queue and the channel section would hand them over.
 
+#include "effects/editor/editors.h"
 #include "effects/editor/effectcontent.h"
 #include "effects/editor/factory.h"
-#include "effects/editor/editors.h"
 #include "effects/rack/chanfx.h"
 #include "effects/rack/fxinfobox.h"
 #include "effects/rack/taptempo.h"

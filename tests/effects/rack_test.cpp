@@ -2,8 +2,8 @@
 
 #include "effects/rack/fxlink.h"
 #include "effects/rack/rackselect.h"
-#include "widgets/look/effectpictures.h"
 #include "tests/effects/effects_fixture.h"
+#include "widgets/look/effectpictures.h"
 
 namespace
 {

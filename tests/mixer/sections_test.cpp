@@ -14,11 +14,11 @@ namespace mixertest
 {
 namespace
 {
-// Records the windows fitted to their content.
+// Records the user windows fitted to their sections: window index and width offset.
 struct FittingFrame : RecordingFrame
 {
-    void fitWindowToContent (juce::Component& content) override { fitted.push_back (&content); }
-    std::vector<juce::Component*> fitted;
+    void fitUserWindow (int index, float widthOffset) override { fitted.emplace_back (index, widthOffset); }
+    std::vector<std::pair<int, float>> fitted;
 };
 
 class SectionsTest : public ::testing::Test
@@ -187,7 +187,8 @@ TEST_F (SectionsTest, UserSectionSizesItselfByItsLayer)
     EXPECT_EQ (user.getDragPad(), nullptr);
     EXPECT_FALSE (user.getMoveButton().getToggleState());
     EXPECT_EQ (trees.local->activechannelsort->getValue(), 0);
-    EXPECT_EQ (frame.fitted, std::vector<juce::Component*> { &user });
+    // Layer 8 is user window 1; the window keeps its right edge by the section's width.
+    EXPECT_EQ (frame.fitted, (std::vector<std::pair<int, float>> { { 1, static_cast<float> (user.getWidth()) } }));
     saveGalleryPicture (paintImage (user), "user-section-compact");
 }
 

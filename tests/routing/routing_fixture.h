@@ -4,12 +4,12 @@
 // a page on the screen with a probe that counts the page's repaints, and the gallery folder.
 
 #include "model/console/clocal.h"
-#include "routing/pages/routrouting.h"
 #include "model/console/croot.h"
 #include "model/files/startup.h"
+#include "routing/pages/routrouting.h"
 #include "tests/model/record_capture.h"
-#include "widgets/controls/xtextbox.h"
 #include "tests/widgets/widget_fixture.h"
+#include "widgets/controls/xtextbox.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

@@ -11,8 +11,8 @@
 #include "model/queue/receivers.h"
 #include "setup/assign/recorderlinks.h"
 #include "setup/assign/userassign.h"
-#include "setup/pages/assign/usercontrol.h"
 #include "setup/pages/assign/userassigns.h"
+#include "setup/pages/assign/usercontrol.h"
 #include "tests/model/record_capture.h"
 #include "tests/widgets/widget_fixture.h"
 

@@ -1,9 +1,9 @@
 // The "GUI Prefs" page: its controls bound by position, records refreshing every control, the
 // window reset's question and the key map editor in its call-out box, with gallery pictures.
 
-#include "setup/pages/guisetup.h"
 #include "model/console/clocal.h"
 #include "model/console/clocalprefs.h"
+#include "setup/pages/guisetup.h"
 #include "tests/setuppages/setup_page_test.h"
 #include "widgets/frame/frameservices.h"
 

@@ -1,11 +1,11 @@
 // The "Midi Control" setup page: the console's remote bits against the simulator, the surface
 // switch and ports on MIDI ports held in memory, the fader layer's window, and a gallery picture.
 
-#include "setup/pages/midisetup.h"
 #include "model/console/clocalprefs.h"
 #include "model/console/cprefs.h"
 #include "setup/midi/midicom.h"
 #include "setup/midi/recordingmidiports.h"
+#include "setup/pages/midisetup.h"
 #include "tests/setuppages/setup_page_test.h"
 
 namespace

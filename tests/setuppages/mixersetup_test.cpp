@@ -2,15 +2,15 @@
 // are shown and not sent back, the console's clock, the initialise chooser's questions and
 // actions, the date line, and a gallery picture.
 
-#include "setup/pages/mixersetup.h"
 #include "model/console/caction.h"
 #include "model/console/cconfig.h"
 #include "model/console/cprefs.h"
 #include "model/console/cshow.h"
-#include "model/files/showfile.h"
 #include "model/files/filestore.h"
+#include "model/files/showfile.h"
 #include "model/queue/cmessagequeue.h"
 #include "model/show/undo.h"
+#include "setup/pages/mixersetup.h"
 #include "tests/model/data_folder.h"
 #include "tests/setuppages/setup_page_test.h"
 

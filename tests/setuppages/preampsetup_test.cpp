@@ -2,10 +2,10 @@
 // questions, the block's eight strips, the labels and device of each console model, and a
 // gallery picture.
 
-#include "setup/pages/preampsetup.h"
 #include "model/console/cprefs.h"
 #include "model/console/cstate.h"
 #include "model/files/startup.h"
+#include "setup/pages/preampsetup.h"
 #include "tests/setuppages/setup_page_test.h"
 
 namespace

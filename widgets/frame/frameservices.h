@@ -1,7 +1,7 @@
 #pragma once
 // What pages and windows of the other libraries need of the application frame: the command
-// manager, the key listener every window carries, the main window's title, the refitting of the
-// windows that follow a page's compact mode, and fitting a window to its content. The frame
+// manager, the key listener every window carries, the main window's title and the refitting of
+// the windows that show them. The frame
 // installs its own implementation at start-up; until then (and in a program without a frame,
 // such as a test of one page) there is no command manager and the title goes nowhere.
 
@@ -19,13 +19,14 @@ public:
     virtual juce::KeyListener* getCommandKeys() { return nullptr; }
     // Sets the title of the main window.
     virtual void setMainWindowTitle (const juce::String& /*title*/) {}
-    // Gives the analyser window, when it exists, the size of the analyser's compact mode.
+    // Fits user window 0 or 1 to its user section, whose width is the offset: the window keeps its
+    // right edge (a user section calls it after its layer changed).
+    virtual void fitUserWindow (int /*index*/, float /*widthOffset*/) {}
+    // Applies the analyser's compact setting to the open analyser window (its page calls it).
     virtual void updateRtaWindowLayout() {}
-    // Gives every open module window its standard size (the Recorder window follows its
-    // compact mode).
+    // Gives every open window its standard or fitted size (the recorder pages call it when their
+    // compact setting changes).
     virtual void resetWindowSizes() {}
-    // Fits the window that shows this content to the content's new size.
-    virtual void fitWindowToContent (juce::Component& /*content*/) {}
 };
 
 // The installed services (a do-nothing stand-in until one is installed).

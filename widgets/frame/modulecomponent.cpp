@@ -21,8 +21,9 @@ ModuleTabbedComponent::~ModuleTabbedComponent()
 }
 
 void ModuleTabbedComponent::addPage (const juce::String& name, juce::Component* page, bool owned, const juce::Image& normal,
-                                     const juce::Image& lit)
+                                     const juce::Image& lit, PageHandler handler)
 {
+    handlers.push_back (std::move (handler));
     addTab (name, juce::Colour (kTabColour), page, owned);
     auto* picture = new iButton();
     picture->setImages (normal, lit);
@@ -31,6 +32,20 @@ void ModuleTabbedComponent::addPage (const juce::String& name, juce::Component* 
     pictures.add (picture);
     getTabbedButtonBar().getTabButton (getNumTabs() - 1)->setExtraComponent (picture, juce::TabBarButton::beforeText);
     lightCurrentTab();
+}
+
+void ModuleTabbedComponent::forwardToPages (const Cmessage& record)
+{
+    for (const PageHandler& handler : handlers)
+        if (handler)
+            handler (record);
+}
+
+void ModuleTabbedComponent::forwardToCurrentPage (const Cmessage& record)
+{
+    const int current = getCurrentTabIndex();
+    if (current >= 0 && current < static_cast<int> (handlers.size()) && handlers[static_cast<size_t> (current)])
+        handlers[static_cast<size_t> (current)](record);
 }
 
 int ModuleTabbedComponent::findTab (const juce::String& name) const { return getTabNames().indexOf (name); }

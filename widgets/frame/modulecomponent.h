@@ -7,7 +7,9 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 class iButton;
 
@@ -22,7 +24,11 @@ public:
     ModuleTabbedComponent();
     ~ModuleTabbedComponent() override;
 
-    void addPage (const juce::String& name, juce::Component* page, bool owned, const juce::Image& normal, const juce::Image& lit);
+    // A page's record handler: what the tab bar hands it of the records it receives.
+    using PageHandler = std::function<void (const Cmessage&)>;
+
+    void addPage (const juce::String& name, juce::Component* page, bool owned, const juce::Image& normal, const juce::Image& lit,
+                  PageHandler handler = {});
     // The index of the tab of that name, -1 when the module has no such tab.
     int findTab (const juce::String& name) const;
     // The picture button of tab i (null when there is no such tab).
@@ -32,11 +38,16 @@ public:
 
     void buttonClicked (juce::Button*) override;
 
-    // One change record for the pages of this module.
-    virtual void handleMessage (const Cmessage&) {}
+    // One change record for the pages of this module: by default every page gets it.
+    virtual void handleMessage (const Cmessage& record) { forwardToPages (record); }
+    // Hands the record to every page's handler, in tab order.
+    void forwardToPages (const Cmessage& record);
+    // Hands the record to the handler of the current tab's page only.
+    void forwardToCurrentPage (const Cmessage& record);
 
 private:
     juce::Array<iButton*> pictures; // owned by their tab buttons
+    std::vector<PageHandler> handlers;
 };
 
 // A module component: a frame around the tabbed component of one area. Shift+Left and

@@ -12,8 +12,8 @@ const juce::Colour kTitleColour (0xff63a9ff);
 juce::KeyListener* keyMappings() { return frameServices().getCommandKeys(); }
 } // namespace
 
-ModuleWindow::ModuleWindow (const juce::String& title, int buttons, int width, int height, int stateIndexToUse)
-    : juce::DocumentWindow (title, kWindowBackground, buttons, true), stateIndex (stateIndexToUse)
+ModuleWindow::ModuleWindow (const juce::String& title, int buttons, int width, int height, int stateIndexToUse, int onTopFlagToUse)
+    : juce::DocumentWindow (title, kWindowBackground, buttons, true), stateIndex (stateIndexToUse), onTopFlag (onTopFlagToUse)
 {
     setColour (juce::DocumentWindow::textColourId, kTitleColour);
     setSize (width, height);
@@ -34,6 +34,42 @@ Cwindowstate* ModuleWindow::stateNode (int index)
 {
     Clocalprefs* prefs = consoleRoot != nullptr ? consoleRoot->guiPrefs : nullptr;
     return prefs != nullptr && index >= 0 && index < Clocalprefs::kWindows ? prefs->windowStates[static_cast<size_t> (index)] : nullptr;
+}
+
+Cparam* ModuleWindow::onTopLeaf (int flag)
+{
+    Clocalprefs* prefs = consoleRoot != nullptr ? consoleRoot->guiPrefs : nullptr;
+    return prefs != nullptr && flag >= 0 && flag < Clocalprefs::kOnTop ? prefs->winontop[static_cast<size_t> (flag)] : nullptr;
+}
+
+void ModuleWindow::maximiseButtonPressed()
+{
+    Cparam* flag = onTopLeaf (onTopFlag);
+    if (flag == nullptr)
+        return;
+    const bool onTop = flag->toggle() != 0;
+    setAlwaysOnTop (onTop);
+    if (juce::Button* button = getMaximiseButton())
+        button->setToggleState (onTop, juce::dontSendNotification);
+}
+
+void ModuleWindow::applyOnTopFlag()
+{
+    Cparam* flag = onTopLeaf (onTopFlag);
+    if (flag == nullptr)
+        return;
+    const bool onTop = flag->getValue() != 0;
+    if (onTop)
+        setAlwaysOnTop (true);
+    if (juce::Button* button = getMaximiseButton())
+        button->setToggleState (onTop, juce::dontSendNotification);
+}
+
+int ModuleWindow::fittedTitleBarHeight() const
+{
+    if (isUsingNativeTitleBar())
+        return 0;
+    return juce::jmin (getTitleBarHeight(), getHeight() - 4);
 }
 
 void ModuleWindow::visibilityChanged()

@@ -6,16 +6,29 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+class Cparam;
 class Cwindowstate;
 
 class ModuleWindow : public juce::DocumentWindow
 {
 public:
-    // stateIndex: its node in "-guiprefs/windows".
-    ModuleWindow (const juce::String& title, int buttons, int width, int height, int stateIndex);
+    // stateIndex: its node in "-guiprefs/windows"; onTopFlag: its "-guiprefs/winontop" leaf, or -1
+    // for a window without a maximise button.
+    ModuleWindow (const juce::String& title, int buttons, int width, int height, int stateIndex, int onTopFlag = -1);
     ~ModuleWindow() override;
 
     int getStateIndex() const { return stateIndex; }
+    int getOnTopFlag() const { return onTopFlag; }
+
+    // The maximise button keeps the window on top instead: it toggles the window's always-on-top
+    // flag, applies it and shows it on the button. The window never maximises.
+    void maximiseButtonPressed() override;
+    // Keeps the window on top while its flag is on (a flag that is off does not clear it) and shows
+    // the flag on the maximise button.
+    void applyOnTopFlag();
+    // The height of the title bar for windows fitted to their content: 0 with a native title bar,
+    // else the framework's title-bar height, at most the window's height less 4.
+    int fittedTitleBarHeight() const;
 
     void visibilityChanged() override;
     bool keyPressed (const juce::KeyPress&) override;
@@ -28,6 +41,8 @@ public:
 
     // The state node of window i, or null when there is no settings tree or no such window.
     static Cwindowstate* stateNode (int index);
+    // The always-on-top flag leaf i, or null.
+    static Cparam* onTopLeaf (int flag);
 
 protected:
     // Called last by closeButtonPressed: the owner of the window's slot empties it and deletes the
@@ -36,4 +51,5 @@ protected:
 
 private:
     const int stateIndex;
+    const int onTopFlag;
 };

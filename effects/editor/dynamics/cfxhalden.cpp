@@ -1,8 +1,8 @@
 #include "effects/editor/dynamics/cfxhalden.h"
 
 #include "effects/art/fxart.h"
-#include "effects/editor/dynamics/ledmeters.h"
 #include "effects/art/meterpanelart.h"
+#include "effects/editor/dynamics/ledmeters.h"
 
 #include <cmath>
 

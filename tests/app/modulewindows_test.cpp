@@ -1,0 +1,495 @@
+// The module windows in the running editor: the window table (title, buttons, size, state node,
+// always-on-top flag), one size for opening and for every reset, the flags kept by the maximise
+// buttons, what closing stores and what reopens at the next start, the Recorder's new module,
+// the user window's right edge, the analyser's compact size; the tab bars following the
+// console's screen pages, the meter sets of the open windows and the modules built anew for a
+// connection. Each window's picture goes into the gallery.
+
+#include "tests/app/app_fixture.h"
+
+#include "app/modules.h"
+#include "app/modulewindows.h"
+#include "effects/window/effectwindow.h"
+#include "effects/window/fxslots.h"
+#include "link/metersets.h"
+#include "link/oscsub.h"
+#include "model/console/clocal.h"
+#include "model/console/clocalprefs.h"
+#include "model/console/croot.h"
+#include "model/console/cstate.h"
+#include "routing/meters/mainsolometer.h"
+#include "widgets/controls/gmeter.h"
+
+namespace apptest
+{
+namespace
+{
+constexpr int kAll = juce::DocumentWindow::allButtons;
+constexpr int kMinClose = juce::DocumentWindow::minimiseButton | juce::DocumentWindow::closeButton;
+
+juce::File galleryFolder()
+{
+    const juce::File exe = juce::File::getSpecialLocation (juce::File::currentExecutableFile);
+    juce::File folder = exe.getParentDirectory().getParentDirectory().getChildFile ("gallery").getChildFile ("app").getChildFile ("windows");
+    folder.createDirectory();
+    return folder;
+}
+
+void saveSnapshot (juce::Component& window, const juce::String& name)
+{
+    const juce::Image image = window.createComponentSnapshot (window.getLocalBounds());
+    const juce::File file = galleryFolder().getChildFile (name + ".png");
+    file.deleteFile();
+    juce::FileOutputStream out (file);
+    juce::PNGImageFormat png;
+    EXPECT_TRUE (out.openedOk() && png.writeImageToStream (image, out)) << name;
+}
+
+int buttonsOf (juce::DocumentWindow& window)
+{
+    return (window.getMinimiseButton() != nullptr ? juce::DocumentWindow::minimiseButton : 0)
+           | (window.getMaximiseButton() != nullptr ? juce::DocumentWindow::maximiseButton : 0)
+           | (window.getCloseButton() != nullptr ? juce::DocumentWindow::closeButton : 0);
+}
+
+Cwindowstate& stateOf (int index) { return *consoleRoot->guiPrefs->windowStates[static_cast<size_t> (index)]; }
+int openFlag (int index) { return stateOf (index).actpage->getValue(); }
+Cparam& onTop (int flag) { return *consoleRoot->guiPrefs->winontop[static_cast<size_t> (flag)]; }
+
+class ModuleWindowsTest : public EditorTest
+{
+protected:
+    void SetUp() override
+    {
+        EditorTest::SetUp();
+        start();
+    }
+
+    void TearDown() override
+    {
+        goOffline();
+        EditorTest::TearDown();
+    }
+
+    // The link as when a console session begins or ends: the connected flag, the held meter
+    // sets subscribed with the default ones, then the status leaf whose record the editor follows.
+    void goOnline()
+    {
+        content().getConsoleLink()->com.setConnected (true);
+        subscribeHeldMeterSets (*oscSub.load());
+        localTree()->setup->network->status->setValue (2);
+    }
+
+    void goOffline()
+    {
+        if (app == nullptr || ! content().getConsoleLink()->com.isConnected())
+            return;
+        content().getConsoleLink()->com.setConnected (false);
+        localTree()->setup->network->status->setValue (1);
+        runMessages (50);
+    }
+
+    static bool subscribed (int set) { return oscSub.load()->getSlot (set).count > 0; }
+};
+
+// Every window's row of the table, as its own operation opens it: no saved placement, so each is
+// centred at its standard size (the strip windows fitted to their sections, the Setup window
+// with its whole height below the title bar); a reset gives the same size again.
+TEST_F (ModuleWindowsTest, EveryWindowOpensWithItsTitleButtonsSizeStateAndFlag)
+{
+    struct Row
+    {
+        int state;
+        std::function<void()> open;
+        const char* title;
+        int buttons;
+        int width, height; // 0: fitted to the section shown
+        int flag;
+    };
+    const Row rows[] = {
+        { WindowState::setup, [] { toggleSetupWindow (true); }, "Setup", kMinClose, 600, 406, -1 },
+        { WindowState::routing, [] { toggleRoutingWindow (true); }, "Routing", kMinClose, 1002, 554, -1 },
+        { WindowState::showControl, [] { toggleShowControlWindow (true); }, "Show Control", kAll, 880, 570, 2 },
+        { WindowState::library, [] { toggleLibraryWindow (true); }, "Library", kAll, 680, 570, 5 },
+        { WindowState::monitor, [] { toggleMonitorWindow (true); }, "Monitor", kAll, 700, 406, 6 },
+        { WindowState::recorder, [] { toggleRecorderWindow (true); }, "Recorder", kAll, 880, 510, 1 },
+        { WindowState::editAssigns, [] { toggleEditAssignWindow (true); }, "Edit Assigns", kMinClose, 800, 496, -1 },
+        { WindowState::assignSetA, [] { showAssignSetWindow (0); }, "Assign Set A", kAll, 0, 0, 7 },
+        { WindowState::assignSetB, [] { showAssignSetWindow (1); }, "Assign Set B", kAll, 0, 0, 7 },
+        { WindowState::assignSetC, [] { showAssignSetWindow (2); }, "Assign Set C", kAll, 0, 0, 7 },
+        { WindowState::meters, [] { toggleMeterWindow (true); }, "Meters", kAll, 810, 474, 3 },
+        { WindowState::rta, [] { showRtaWindow(); }, "RTA", kAll, 780, 430, 4 },
+        { WindowState::buses1, [] { showBusWindow (0); }, "Bus 1-8", kAll, 0, 0, 8 },
+        { WindowState::buses2, [] { showBusWindow (1); }, "Bus 9-16", kAll, 0, 0, 9 },
+        { WindowState::matrix, [] { showMatrixWindow(); }, "Matrix/Main", kAll, 0, 0, 10 },
+        { WindowState::dcas, [] { showDcaWindow(); }, "DCA 1-8", kAll, 0, 0, 11 },
+        { WindowState::user1, [] { showUserWindow (0); }, nullptr, kAll, 0, 0, 12 },
+        { WindowState::user2, [] { showUserWindow (1); }, nullptr, kAll, 0, 0, 13 },
+        { WindowState::mainMeter, [] { showMainMeterWindow(); }, "Main", kAll, 130, 270, 3 },
+    };
+    consoleRoot->guiPrefs->banks[7]->name->setText ("Drums");
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE (row.state);
+        ASSERT_EQ (getModuleWindow (row.state), nullptr);
+        row.open();
+        ModuleWindow* window = getModuleWindow (row.state);
+        ASSERT_NE (window, nullptr);
+        const juce::String title = row.title != nullptr ? juce::String (row.title)
+                                                        : juce::String (consoleRoot->guiPrefs->banks[static_cast<size_t> (6 + row.state - WindowState::user1)]->name->getString());
+        EXPECT_EQ (window->getName(), title);
+        EXPECT_EQ (buttonsOf (*window), row.buttons);
+        EXPECT_EQ (window->getStateIndex(), row.state);
+        EXPECT_EQ (window->getOnTopFlag(), row.flag);
+        EXPECT_EQ (openFlag (row.state), 1);
+        EXPECT_TRUE (window->isVisible());
+        EXPECT_FALSE (window->isUsingNativeTitleBar());
+        EXPECT_EQ (window->isResizable(), row.state == WindowState::rta);
+        EXPECT_EQ (window->findColour (juce::DocumentWindow::textColourId), juce::Colour (0xff63a9ff));
+        EXPECT_EQ (window->getBackgroundColour(), juce::Colour (0xff2f2f2f));
+        // Shown, never owned.
+        juce::Component* shown = window->getContentComponent();
+        ASSERT_NE (shown, nullptr);
+
+        juce::Rectangle<int> size (row.width, row.height);
+        if (row.width == 0)
+            size = { shown->getWidth() + 2, shown->getHeight() + window->getTitleBarHeight() + 2 };
+        if (row.state == WindowState::setup)
+            size.setHeight (size.getHeight() + window->getTitleBarHeight());
+        EXPECT_EQ (window->getBounds().withPosition (0, 0), size);
+        EXPECT_EQ (standardWindowSize (row.state).isEmpty(), false);
+
+        // A reset keeps the position (a user window: its right edge) and gives the same standard
+        // or fitted size.
+        const auto placed = window->getBounds();
+        window->setSize (placed.getWidth() + 30, placed.getHeight() + 20);
+        const int right = window->getRight();
+        resetWindowSizes();
+        if (row.state == WindowState::user1 || row.state == WindowState::user2)
+            EXPECT_EQ (window->getRight(), right);
+        else
+            EXPECT_EQ (window->getPosition(), placed.getPosition());
+        if (row.state != WindowState::setup)
+            EXPECT_EQ (window->getBounds().withPosition (0, 0), placed.withPosition (0, 0));
+        runMessages (30);
+        saveSnapshot (*window, juce::String (row.state).paddedLeft ('0', 2) + "-" + title.replaceCharacter ('/', '-').removeCharacters (" "));
+    }
+    EXPECT_EQ (getModuleWindow (WindowState::setup)->getContentComponent(), &content().getSetupModule());
+
+    // Every window goes with the main window's close button; their open flags stay.
+    window().closeButtonPressed();
+    for (const Row& row : rows)
+    {
+        EXPECT_EQ (getModuleWindow (row.state), nullptr) << row.state;
+        EXPECT_EQ (openFlag (row.state), 1) << row.state;
+        EXPECT_GT (stateOf (row.state).state->getString().size(), 10u) << row.state;
+    }
+}
+
+// The effect windows open at 854 x 246 and a reset keeps that size (one size per window).
+TEST_F (ModuleWindowsTest, AResetGivesTheEffectWindowsTheirOpeningSize)
+{
+    toggleEffectWindow (0, false);
+    ASSERT_NE (gEffectWindows[0], nullptr);
+    gEffectWindows[0]->setSize (300, 300);
+    resetWindowSizes();
+    EXPECT_EQ (gEffectWindows[0]->getWidth(), EffectWindow::kWidth);
+    EXPECT_EQ (gEffectWindows[0]->getHeight(), EffectWindow::kHeight);
+}
+
+TEST_F (ModuleWindowsTest, TheMaximiseButtonKeepsAWindowOnTopByItsFlagAndNeverMaximises)
+{
+    toggleMeterWindow (true);
+    ModuleWindow* meters = getModuleWindow (WindowState::meters);
+    ASSERT_NE (meters, nullptr);
+    const auto bounds = meters->getBounds();
+    ASSERT_EQ (onTop (3).getValue(), 0);
+    // (The framework enables the title-bar buttons of the active window only: the press itself.)
+    meters->maximiseButtonPressed();
+    EXPECT_EQ (onTop (3).getValue(), 1);
+    EXPECT_TRUE (meters->isAlwaysOnTop());
+    EXPECT_TRUE (meters->getMaximiseButton()->getToggleState());
+    EXPECT_EQ (meters->getBounds(), bounds);
+
+    // The main meter shares flag 3: it opens on top.
+    showMainMeterWindow();
+    ModuleWindow* mainMeter = getModuleWindow (WindowState::mainMeter);
+    ASSERT_NE (mainMeter, nullptr);
+    EXPECT_TRUE (mainMeter->isAlwaysOnTop());
+    EXPECT_TRUE (mainMeter->getMaximiseButton()->getToggleState());
+    // Its three meters in their places.
+    EXPECT_EQ (content().getMainSoloMeter().getMeter (MainSoloMeter::left).getBounds(), juce::Rectangle<int> (46, 8, 41, 200));
+
+    meters->maximiseButtonPressed();
+    EXPECT_EQ (onTop (3).getValue(), 0);
+    EXPECT_FALSE (meters->isAlwaysOnTop());
+    EXPECT_FALSE (meters->getMaximiseButton()->getToggleState());
+}
+
+// Closing Meters by its close button clears its flag and stores where it was; a window open at the
+// main window's close reopens at the next start, but the Recorder and the analyser never do.
+TEST_F (ModuleWindowsTest, ClosedWindowsStayClosedAndTheRecorderAndAnalyserNeverReopen)
+{
+    consoleRoot->guiPrefs->winrestore->setValue (1);
+    toggleMeterWindow (true);
+    getModuleWindow (WindowState::meters)->setTopLeftPosition (140, 90);
+    getModuleWindow (WindowState::meters)->closeButtonPressed();
+    EXPECT_EQ (getModuleWindow (WindowState::meters), nullptr);
+    EXPECT_EQ (openFlag (WindowState::meters), 0);
+    EXPECT_TRUE (juce::String (stateOf (WindowState::meters).state->getString()).contains ("140 90"));
+
+    toggleMeterWindow (true);
+    EXPECT_EQ (getModuleWindow (WindowState::meters)->getPosition(), juce::Point<int> (140, 90));
+    toggleRecorderWindow (true);
+    showRtaWindow();
+    showDcaWindow();
+    showAssignSetWindow (1);
+    window().closeButtonPressed();
+    stop();
+
+    start();
+    ASSERT_TRUE (runUntil ([] { return getModuleWindow (WindowState::meters) != nullptr; }));
+    ASSERT_TRUE (runUntil ([] { return getModuleWindow (WindowState::dcas) != nullptr; }));
+    EXPECT_NE (getModuleWindow (WindowState::assignSetB), nullptr);
+    EXPECT_EQ (getModuleWindow (WindowState::meters)->getBounds(), juce::Rectangle<int> (140, 90, 810, 474));
+    EXPECT_EQ (getModuleWindow (WindowState::recorder), nullptr);
+    EXPECT_EQ (getModuleWindow (WindowState::rta), nullptr);
+    EXPECT_EQ (openFlag (WindowState::recorder), 0);
+    EXPECT_EQ (openFlag (WindowState::rta), 0);
+
+    // closeAllWindows (true) forgets every window, the main window's too.
+    closeAllWindows (true);
+    EXPECT_EQ (getModuleWindow (WindowState::meters), nullptr);
+    for (int i = 0; i < Clocalprefs::kWindows; ++i)
+    {
+        EXPECT_EQ (openFlag (i), 0) << i;
+        EXPECT_EQ (stateOf (i).state->getString(), "") << i;
+    }
+}
+
+TEST_F (ModuleWindowsTest, ReopeningTheRecorderReplacesItsModule)
+{
+    toggleRecorderWindow (true);
+    ModuleWindow* recorder = getModuleWindow (WindowState::recorder);
+    ASSERT_NE (recorder, nullptr);
+    const RecorderModule* first = &content().getRecorderModule();
+    EXPECT_EQ (recorder->getContentComponent(), first);
+    toggleRecorderWindow (true);
+    EXPECT_EQ (getModuleWindow (WindowState::recorder), recorder);
+    EXPECT_NE (&content().getRecorderModule(), first);
+    EXPECT_EQ (recorder->getContentComponent(), &content().getRecorderModule());
+    // The toggle closes it.
+    toggleRecorderWindow (false);
+    EXPECT_EQ (getModuleWindow (WindowState::recorder), nullptr);
+
+    // Without a saved placement: the compact setting's size.
+    consoleRoot->guiPrefs->reccompact->setValue (1);
+    stateOf (WindowState::recorder).state->setText ("");
+    toggleRecorderWindow (true);
+    EXPECT_EQ (getModuleWindow (WindowState::recorder)->getBounds().withPosition (0, 0), juce::Rectangle<int> (0, 0, 380, 410));
+}
+
+TEST_F (ModuleWindowsTest, AGrowingUserLayerKeepsItsWindowsRightEdgeAndTheLayerNameIsItsTitle)
+{
+    Cuserbank& layer = *consoleRoot->guiPrefs->banks[6];
+    layer.count->setValue (2);
+    runMessages (30);
+    showUserWindow (0);
+    ModuleWindow* user = getModuleWindow (WindowState::user1);
+    ASSERT_NE (user, nullptr);
+    const int right = user->getRight();
+    const int width = user->getWidth();
+    layer.count->setValue (6);
+    ASSERT_TRUE (runUntil ([&] { return user->getWidth() > width; }));
+    EXPECT_EQ (user->getRight(), right);
+    layer.count->setValue (3);
+    ASSERT_TRUE (runUntil ([&] { return user->getWidth() < width + 4 * 47; }));
+    EXPECT_EQ (user->getRight(), right);
+
+    layer.name->setText ("Vocals");
+    ASSERT_TRUE (runUntil ([&] { return user->getName() == "Vocals"; }));
+}
+
+TEST_F (ModuleWindowsTest, TheAnalysersCompactSizeComesBack)
+{
+    showRtaWindow();
+    ModuleWindow* rta = getModuleWindow (WindowState::rta);
+    ASSERT_NE (rta, nullptr);
+    Cparam& compact = *consoleRoot->guiPrefs->rtacompact;
+    compact.setValue (1);
+    updateRtaWindowLayout();
+    rta->setSize (400, 200);
+    compact.setValue (0);
+    updateRtaWindowLayout();
+    EXPECT_EQ (rta->getWidth(), 780);
+    EXPECT_EQ (rta->getHeight(), 430);
+    EXPECT_EQ (rta->getConstrainer()->getMinimumWidth(), 620);
+    compact.setValue (1);
+    updateRtaWindowLayout();
+    EXPECT_EQ (rta->getWidth(), 400);
+    EXPECT_EQ (rta->getHeight(), 200);
+    EXPECT_EQ (rta->getConstrainer()->getMinimumWidth(), 300);
+}
+
+// The tab bars follow the console's screen pages (each page leaf's record chooses a tab).
+TEST_F (ModuleWindowsTest, TabBarsFollowTheConsolesScreenPages)
+{
+    Cstate& stat = *consoleRoot->stat;
+    auto follow = [&] (ModuleComponent& module, int screen, int page, const char* tab) {
+        stat.pages[static_cast<size_t> (screen)]->setValue (page);
+        return runUntil ([&] { return module.getTabs().getCurrentTabName() == tab; });
+    };
+    // ROUTE: both AES50 ports show the one "AES50 A/B" tab.
+    RoutingModule& routing = content().getRoutingModule();
+    const std::pair<int, const char*> routePages[] = { { 0, "Inputs" },      { 1, "Output 1-16" }, { 2, "Aux Output" },
+                                                       { 3, "Tressbus" },    { 4, "Card Output" }, { 5, "AES50 A/B" },
+                                                       { 0, "Inputs" },      { 6, "AES50 A/B" },   { 7, "XLR Output" } };
+    for (const auto& [page, tab] : routePages)
+        EXPECT_TRUE (follow (routing, 2, page, tab)) << page << " " << routing.getTabs().getCurrentTabName();
+
+    // SCENE offline: the pages choose nothing; the Show Control window has the local show's four
+    // tabs.
+    SceneModule& scenes = content().getSceneModule();
+    EXPECT_EQ (scenes.getTabs().getNumTabs(), 4);
+    scenes.getTabs().setCurrentTabIndex (0);
+    stat.pages[8]->setValue (4);
+    runMessages (50);
+    EXPECT_EQ (scenes.getTabs().getCurrentTabIndex(), 0);
+
+    // LIB, MON and ASSIGN pages are tab indices (ASSIGN's first page is its home).
+    EXPECT_TRUE (follow (content().getLibraryModule(), 4, 2, "Routing"));
+    EXPECT_TRUE (follow (content().getMonitorModule(), 6, 3, "Oscillator"));
+    EXPECT_TRUE (follow (content().getAssignModule(), 9, 2, "Set B"));
+
+    // METER: the first four pages choose the tabs; the analyser's pages open the RTA window.
+    EXPECT_TRUE (follow (content().getMeterModule(), 1, 2, "Aux/FX"));
+    stat.pages[1]->setValue (4);
+    ASSERT_TRUE (runUntil ([] { return getModuleWindow (WindowState::rta) != nullptr; }));
+    EXPECT_EQ (content().getMeterModule().getTabs().getCurrentTabName(), "Aux/FX");
+}
+
+// Connected: the Show Control module has the console show's tabs too, and its SCENE pages choose
+// tabs; the meter sets of the open windows follow their tabs and end with their windows.
+TEST_F (ModuleWindowsTest, WhileConnectedTheWindowsSubscribeTheirMeterSetsAndTheShowControlWindowGrows)
+{
+    toggleShowControlWindow (true);
+    toggleMonitorWindow (true);
+    toggleMeterWindow (true);
+    ASSERT_NE (getModuleWindow (WindowState::showControl), nullptr);
+    EXPECT_EQ (content().getSceneModule().getTabs().getNumTabs(), 4);
+    EXPECT_FALSE (subscribed (1));
+
+    goOnline();
+    // The connection closes the Show Control window and builds its module anew, with eight tabs.
+    ASSERT_TRUE (runUntil ([] { return getModuleWindow (WindowState::showControl) == nullptr; }));
+    EXPECT_EQ (openFlag (WindowState::showControl), 0);
+    SceneModule& scenes = content().getSceneModule();
+    EXPECT_EQ (scenes.getTabs().getNumTabs(), 8);
+    consoleRoot->stat->pages[8]->setValue (4); // CHNSAFE
+    ASSERT_TRUE (runUntil ([&] { return scenes.getTabs().getCurrentTabName() == "Mixer Safes"; }));
+    consoleRoot->stat->pages[8]->setValue (1); // SCENES: the console's
+    ASSERT_TRUE (runUntil ([&] { return scenes.getTabs().getCurrentTabIndex() == 5; }));
+
+    // The open Monitor and Meters windows subscribed their sets again once connected.
+    ASSERT_TRUE (runUntil ([] { return subscribed (11) && subscribed (1); }));
+
+    // Channel to Aux/FX: set 1 goes, set 3 comes; "Mix Bus" subscribes nothing of its own.
+    MeterModule& meters = content().getMeterModule();
+    meters.getTabs().setCurrentTabIndex (2);
+    ASSERT_TRUE (runUntil ([] { return subscribed (3); }));
+    EXPECT_FALSE (subscribed (1));
+    meters.getTabs().setCurrentTabIndex (MeterModule::kMixBusTab);
+    ASSERT_TRUE (runUntil ([] { return ! subscribed (3); }));
+    EXPECT_FALSE (subscribed (2));
+    meters.getTabs().setCurrentTabIndex (3);
+    ASSERT_TRUE (runUntil ([] { return subscribed (4); }));
+
+    // Every close ends its set: the close button, and the close of every window at once.
+    getModuleWindow (WindowState::monitor)->closeButtonPressed();
+    EXPECT_FALSE (subscribed (11));
+    toggleRecorderWindow (true);
+    EXPECT_TRUE (subscribed (12));
+    closeAllWindows (true);
+    EXPECT_FALSE (subscribed (4));
+    EXPECT_FALSE (subscribed (12));
+}
+
+// The analyser's set stays while another view still shows it.
+TEST_F (ModuleWindowsTest, ClosingTheAnalyserKeepsItsSetForTheEqOverlay)
+{
+    goOnline();
+    MeterSetUse eqOverlay (metersets::kAnalyserSet);
+    eqOverlay.hold();
+    showRtaWindow();
+    EXPECT_TRUE (subscribed (metersets::kAnalyserSet));
+    getModuleWindow (WindowState::rta)->closeButtonPressed();
+    EXPECT_TRUE (subscribed (metersets::kAnalyserSet));
+    eqOverlay.release();
+    EXPECT_FALSE (subscribed (metersets::kAnalyserSet));
+}
+
+// The Recorder's second tab only for the recorder cards.
+TEST_F (ModuleWindowsTest, TheRecorderShowsTheCardsTabOnlyForARecorderCard)
+{
+    for (const auto& [card, tabs] : { std::pair (10, 2), std::pair (11, 1), std::pair (12, 2), std::pair (0, 1) })
+    {
+        consoleRoot->stat->xcardtype->setValue (card);
+        toggleRecorderWindow (true);
+        EXPECT_EQ (content().getRecorderModule().getTabs().getNumTabs(), tabs) << card;
+    }
+}
+} // namespace
+} // namespace apptest
+
+namespace apptest
+{
+namespace
+{
+// The window commands: each default key opens its window once per press (a second press of the
+// same key closes it again).
+TEST_F (ModuleWindowsTest, EachWindowCommandsDefaultKeyOpensItsWindow)
+{
+    struct Command
+    {
+        juce::CommandID id;
+        juce::KeyPress key;
+        int state;
+    };
+    const auto shift = juce::ModifierKeys::shiftModifier;
+    const auto alt = juce::ModifierKeys::altModifier;
+    const Command commands[] = {
+        { 0x2010, juce::KeyPress (juce::KeyPress::F10Key), WindowState::routing },
+        { 0x2013, juce::KeyPress (juce::KeyPress::F11Key), WindowState::library },
+        { 0x2015, juce::KeyPress (juce::KeyPress::F12Key), WindowState::monitor },
+        { 0x2016, juce::KeyPress (juce::KeyPress::F2Key, shift, 0), WindowState::showControl },
+        { 0x2017, juce::KeyPress (juce::KeyPress::F3Key, shift, 0), WindowState::recorder },
+        { 0x2011, juce::KeyPress (juce::KeyPress::F4Key, shift, 0), WindowState::meters },
+        { 0x2012, juce::KeyPress (juce::KeyPress::F5Key, shift, 0), WindowState::mainMeter },
+        { 0x2018, juce::KeyPress (juce::KeyPress::F6Key, shift, 0), WindowState::rta },
+        { 0x2019, juce::KeyPress (juce::KeyPress::F7Key, shift, 0), WindowState::buses1 },
+        { 0x201A, juce::KeyPress (juce::KeyPress::F8Key, shift, 0), WindowState::buses2 },
+        { 0x201B, juce::KeyPress (juce::KeyPress::F9Key, shift, 0), WindowState::matrix },
+        { 0x201C, juce::KeyPress (juce::KeyPress::F10Key, shift, 0), WindowState::dcas },
+        { 0x201D, juce::KeyPress (juce::KeyPress::F11Key, shift, 0), WindowState::user1 },
+        { 0x201E, juce::KeyPress (juce::KeyPress::F12Key, shift, 0), WindowState::user2 },
+        { 0x2014, juce::KeyPress (juce::KeyPress::F1Key, shift, 0), WindowState::editAssigns },
+        { 0x2040, juce::KeyPress (juce::KeyPress::F1Key, alt, 0), WindowState::assignSetA },
+        { 0x2041, juce::KeyPress (juce::KeyPress::F2Key, alt, 0), WindowState::assignSetB },
+        { 0x2042, juce::KeyPress (juce::KeyPress::F3Key, alt, 0), WindowState::assignSetC },
+    };
+    auto* mappings = getCommandManager().getKeyMappings();
+    for (const Command& command : commands)
+    {
+        SCOPED_TRACE (command.id);
+        EXPECT_TRUE (mappings->getKeyPressesAssignedToCommand (command.id).contains (command.key));
+        ASSERT_TRUE (mappings->keyPressed (command.key, &window()));
+        EXPECT_NE (getModuleWindow (command.state), nullptr);
+        ASSERT_TRUE (getCommandManager().invokeDirectly (command.id, false));
+        EXPECT_EQ (getModuleWindow (command.state), nullptr);
+    }
+    // The effect windows: F1 to F8.
+    ASSERT_TRUE (mappings->keyPressed (juce::KeyPress (juce::KeyPress::F4Key), &window()));
+    EXPECT_NE (gEffectWindows[3], nullptr);
+}
+} // namespace
+} // namespace apptest
