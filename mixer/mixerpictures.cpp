@@ -1,5 +1,6 @@
 #include "mixer/mixerpictures.h"
 
+#include "widgets/look/cachedpicture.h"
 #include "widgets/look/widgetfonts.h"
 
 #include <functional>
@@ -320,40 +321,30 @@ enum Key : int
     kPanelButtons = 64, // + 2 x button + pressed
 };
 
-juce::Image cached (int key, const std::function<juce::Image()>& draw) { return MixerPictures::cachedPicture (key, draw); }
 } // namespace
 
 namespace MixerPictures
 {
-juce::Image cachedPicture (int key, const std::function<juce::Image()>& draw)
-{
-    juce::Image picture = juce::ImageCache::getFromHashCode (kCacheBase + key);
-    if (! picture.isValid())
-    {
-        picture = draw();
-        juce::ImageCache::addImageToCache (picture, kCacheBase + key);
-    }
-    return picture;
-}
+juce::Image cachedPicture (int key, const std::function<juce::Image()>& draw) { return ::cachedPicture (kCacheBase + key, draw); }
 
 juce::Image tabIcon (int tab, bool lit)
 {
     tab = juce::jlimit (0, kTabIcons - 1, tab);
-    return cached ((lit ? kTabLit : kTabNormal) + tab, [=] { return drawTabIcon (tab, lit); });
+    return cachedPicture ((lit ? kTabLit : kTabNormal) + tab, [=] { return drawTabIcon (tab, lit); });
 }
 
-juce::Image sendOnNormal() { return cached (kSendOnNormal, [] { return drawSendOn (false); }); }
-juce::Image sendOnPressed() { return cached (kSendOnPressed, [] { return drawSendOn (true); }); }
-juce::Image linkToRight() { return cached (kLinkToRight, [] { return drawLink (true); }); }
-juce::Image linkToLeft() { return cached (kLinkToLeft, [] { return drawLink (false); }); }
+juce::Image sendOnNormal() { return cachedPicture (kSendOnNormal, [] { return drawSendOn (false); }); }
+juce::Image sendOnPressed() { return cachedPicture (kSendOnPressed, [] { return drawSendOn (true); }); }
+juce::Image linkToRight() { return cachedPicture (kLinkToRight, [] { return drawLink (true); }); }
+juce::Image linkToLeft() { return cachedPicture (kLinkToLeft, [] { return drawLink (false); }); }
 
 juce::Image panelButton (PanelButton which, bool pressed)
 {
-    return cached (kPanelButtons + 2 * static_cast<int> (which) + (pressed ? 1 : 0), [=] { return drawPanelButton (which, pressed); });
+    return cachedPicture (kPanelButtons + 2 * static_cast<int> (which) + (pressed ? 1 : 0), [=] { return drawPanelButton (which, pressed); });
 }
 
 juce::Image stripButton (StripButton which, bool pressed)
 {
-    return cached (kStripButtons + 2 * static_cast<int> (which) + (pressed ? 1 : 0), [=] { return drawStripButton (which, pressed); });
+    return cachedPicture (kStripButtons + 2 * static_cast<int> (which) + (pressed ? 1 : 0), [=] { return drawStripButton (which, pressed); });
 }
 } // namespace MixerPictures

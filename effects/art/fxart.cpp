@@ -2,6 +2,7 @@
 
 #include "effects/art/panelart.h"
 
+#include "widgets/look/cachedpicture.h"
 #include "widgets/look/widgetcolours.h"
 #include "widgets/look/widgetfonts.h"
 
@@ -300,54 +301,42 @@ juce::Rectangle<int> frameArea (const Picture& p, int frame)
 
 juce::Image get (const Picture& p)
 {
-    const juce::int64 key = cacheKey (p);
-    juce::Image image = juce::ImageCache::getFromHashCode (key);
-    if (image.isNull())
-    {
-        image = draw (p);
-        juce::ImageCache::addImageToCache (image, key);
-    }
-    return image;
+    return cachedPicture (cacheKey (p), [&p] { return draw (p); });
 }
 
 juce::Image background (const juce::String& key, int width, int height, const juce::String& title,
                         const std::vector<juce::Rectangle<int>>& wells, const std::vector<Label>& labels)
 {
     const juce::int64 hash = kCacheBase ^ 0x0077000000000000LL ^ key.hashCode64() ^ (static_cast<juce::int64> (width) << 20) ^ height;
-    juce::Image image = juce::ImageCache::getFromHashCode (hash);
-    if (image.isValid())
-        return image;
+    const int w = juce::jmax (1, width), h = juce::jmax (1, height);
+    return cachedPicture (hash, w, h, [&] (Graphics& g) {
+        const auto all = juce::Rectangle<int> (w, h).toFloat();
+        juce::ColourGradient panel (Colour (0xff2e2e2e), 0.0f, 0.0f, Colour (0xff1a1a1a), 0.0f, all.getBottom(), false);
+        g.setGradientFill (panel);
+        g.fillRoundedRectangle (all.reduced (0.5f), 6.0f);
+        g.setColour (Colour (0xff4b4b4b));
+        g.drawRoundedRectangle (all.reduced (0.5f), 6.0f, 1.0f);
 
-    image = juce::Image (juce::Image::ARGB, juce::jmax (1, width), juce::jmax (1, height), true);
-    Graphics g (image);
-    const auto all = image.getBounds().toFloat();
-    juce::ColourGradient panel (Colour (0xff2e2e2e), 0.0f, 0.0f, Colour (0xff1a1a1a), 0.0f, all.getBottom(), false);
-    g.setGradientFill (panel);
-    g.fillRoundedRectangle (all.reduced (0.5f), 6.0f);
-    g.setColour (Colour (0xff4b4b4b));
-    g.drawRoundedRectangle (all.reduced (0.5f), 6.0f, 1.0f);
+        // Engraved wells behind the controls.
+        for (const auto& well : wells)
+        {
+            const auto r = well.toFloat().expanded (3.0f);
+            g.setColour (Colour (0xff141414));
+            g.fillRoundedRectangle (r, 4.0f);
+            g.setColour (Colour (0xff3a3a3a));
+            g.drawRoundedRectangle (r, 4.0f, 1.0f);
+        }
 
-    // Engraved wells behind the controls.
-    for (const auto& well : wells)
-    {
-        const auto r = well.toFloat().expanded (3.0f);
-        g.setColour (Colour (0xff141414));
-        g.fillRoundedRectangle (r, 4.0f);
-        g.setColour (Colour (0xff3a3a3a));
-        g.drawRoundedRectangle (r, 4.0f, 1.0f);
-    }
+        g.setColour (Colour (0xffededed));
+        g.setFont (arialFont (14.0f, true));
+        g.drawText (title, 10, 4, width - 20, 18, juce::Justification::centredRight, true);
 
-    g.setColour (Colour (0xffededed));
-    g.setFont (arialFont (14.0f, true));
-    g.drawText (title, 10, 4, width - 20, 18, juce::Justification::centredRight, true);
-
-    for (const auto& label : labels)
-    {
-        g.setColour (Colour (label.colour));
-        g.setFont (arialFont (label.height, label.bold));
-        g.drawFittedText (label.text, label.area, juce::Justification::centred, 1, 0.8f);
-    }
-    juce::ImageCache::addImageToCache (image, hash);
-    return image;
+        for (const auto& label : labels)
+        {
+            g.setColour (Colour (label.colour));
+            g.setFont (arialFont (label.height, label.bold));
+            g.drawFittedText (label.text, label.area, juce::Justification::centred, 1, 0.8f);
+        }
+    });
 }
 } // namespace FxArt

@@ -1,5 +1,6 @@
 #include "effects/art/meterpanelart.h"
 
+#include "widgets/look/cachedpicture.h"
 #include "widgets/look/widgetcolours.h"
 #include "widgets/look/widgetfonts.h"
 
@@ -22,17 +23,7 @@ const Colour kDimText (0xffa8a8a8);
 template <typename Draw>
 juce::Image cached (const char* key, int index, int w, int h, Draw&& draw)
 {
-    const juce::int64 hash = kCacheBase ^ (juce::String (key).hashCode64() << 4) ^ index;
-    juce::Image image = juce::ImageCache::getFromHashCode (hash);
-    if (image.isValid())
-        return image;
-    image = juce::Image (juce::Image::ARGB, w, h, true);
-    {
-        Graphics g (image);
-        draw (g);
-    }
-    juce::ImageCache::addImageToCache (image, hash);
-    return image;
+    return cachedPicture (kCacheBase ^ (juce::String (key).hashCode64() << 4) ^ index, w, h, std::forward<Draw> (draw));
 }
 
 // Text turned a quarter to the left (read from the bottom up), centred in the area.

@@ -1,5 +1,6 @@
 #include "effects/art/segmentart.h"
 
+#include "widgets/look/cachedpicture.h"
 #include "widgets/look/widgetfonts.h"
 
 namespace SegmentArt
@@ -19,18 +20,6 @@ constexpr unsigned char kSegments[12] = {
 Colour ground (Style s) { return s == Style::green ? Colour (0xff7fc25a) : Colour (0xff160606); }
 Colour litInk (Style s) { return s == Style::green ? Colour (0xff10240c) : Colour (0xffff3a24); }
 Colour unlitInk (Style s) { return s == Style::green ? Colour (0xff72ae51) : Colour (0xff2e0d0a); }
-
-juce::Image cached (juce::int64 key, int w, int h, const std::function<void (juce::Graphics&)>& draw)
-{
-    juce::Image image = juce::ImageCache::getFromHashCode (key);
-    if (image.isValid())
-        return image;
-    image = juce::Image (juce::Image::ARGB, w, h, true);
-    juce::Graphics g (image);
-    draw (g);
-    juce::ImageCache::addImageToCache (image, key);
-    return image;
-}
 
 // A horizontal or vertical bar with bevelled ends between two points.
 void bar (juce::Graphics& g, juce::Point<float> a, juce::Point<float> b, float thick)
@@ -67,42 +56,42 @@ juce::Image digit (Style style, int glyph)
     const int h = style == Style::green ? 17 : 22;
     glyph = juce::jlimit (0, 11, glyph);
     const juce::int64 key = kCacheBase ^ (static_cast<juce::int64> (style) << 8) ^ glyph;
-    return cached (key, w, h,
-                   [&] (juce::Graphics& g)
-                   {
-                       g.fillAll (ground (style));
-                       const float thick = style == Style::green ? 2.0f : 2.4f;
-                       const float l = 2.5f, r = static_cast<float> (w) - 2.0f;
-                       const float top = 2.0f, bottom = static_cast<float> (h) - 2.5f, mid = (top + bottom) * 0.5f;
-                       // A slight lean, as on a real readout.
-                       const float lean = 0.6f;
-                       const juce::Point<float> tl (l + lean, top), tr (r + lean, top), ml (l, mid), mr (r, mid), bl (l - lean, bottom),
-                           br (r - lean, bottom);
-                       const std::pair<juce::Point<float>, juce::Point<float>> seg[7] = {
-                           { tl, tr }, { tr, mr }, { mr, br }, { bl, br }, { ml, bl }, { tl, ml }, { ml, mr },
-                       };
-                       for (int s = 0; s < 7; ++s)
-                       {
-                           const bool on = (kSegments[glyph] >> s) & 1;
-                           g.setColour (on ? litInk (style) : unlitInk (style));
-                           auto [a, b] = seg[s];
-                           if (a.y > b.y || (std::abs (a.y - b.y) < 0.01f && a.x > b.x))
-                               std::swap (a, b);
-                           bar (g, a, b, thick);
-                       }
-                   });
+    return cachedPicture (key, w, h,
+                          [&] (juce::Graphics& g)
+                          {
+                              g.fillAll (ground (style));
+                              const float thick = style == Style::green ? 2.0f : 2.4f;
+                              const float l = 2.5f, r = static_cast<float> (w) - 2.0f;
+                              const float top = 2.0f, bottom = static_cast<float> (h) - 2.5f, mid = (top + bottom) * 0.5f;
+                              // A slight lean, as on a real readout.
+                              const float lean = 0.6f;
+                              const juce::Point<float> tl (l + lean, top), tr (r + lean, top), ml (l, mid), mr (r, mid), bl (l - lean, bottom),
+                                  br (r - lean, bottom);
+                              const std::pair<juce::Point<float>, juce::Point<float>> seg[7] = {
+                                  { tl, tr }, { tr, mr }, { mr, br }, { bl, br }, { ml, bl }, { tl, ml }, { ml, mr },
+                              };
+                              for (int s = 0; s < 7; ++s)
+                              {
+                                  const bool on = (kSegments[glyph] >> s) & 1;
+                                  g.setColour (on ? litInk (style) : unlitInk (style));
+                                  auto [a, b] = seg[s];
+                                  if (a.y > b.y || (std::abs (a.y - b.y) < 0.01f && a.x > b.x))
+                                      std::swap (a, b);
+                                  bar (g, a, b, thick);
+                              }
+                          });
 }
 
 juce::Image point (Style style, bool lit)
 {
     const juce::int64 key = kCacheBase ^ 0x100000 ^ (static_cast<juce::int64> (style) << 8) ^ (lit ? 1 : 0);
-    return cached (key, 3, 3,
-                   [&] (juce::Graphics& g)
-                   {
-                       g.fillAll (ground (style));
-                       g.setColour (lit ? litInk (style) : unlitInk (style));
-                       g.fillEllipse (0.0f, 0.0f, 3.0f, 3.0f);
-                   });
+    return cachedPicture (key, 3, 3,
+                          [&] (juce::Graphics& g)
+                          {
+                              g.fillAll (ground (style));
+                              g.setColour (lit ? litInk (style) : unlitInk (style));
+                              g.fillEllipse (0.0f, 0.0f, 3.0f, 3.0f);
+                          });
 }
 
 juce::Image unit (int code)
@@ -110,13 +99,13 @@ juce::Image unit (int code)
     static const char* const texts[10] = { "", "ms", "s", "Hz", "dB", "%", "", "m", "kHz", "x" };
     code = juce::jlimit (0, 9, code);
     const juce::int64 key = kCacheBase ^ 0x200000 ^ code;
-    return cached (key, 24, 12,
-                   [&] (juce::Graphics& g)
-                   {
-                       g.fillAll (ground (Style::red));
-                       g.setColour (litInk (Style::red));
-                       g.setFont (arialFont (10.0f, true));
-                       g.drawText (texts[code], 0, 0, 24, 12, juce::Justification::centredLeft, false);
-                   });
+    return cachedPicture (key, 24, 12,
+                          [&] (juce::Graphics& g)
+                          {
+                              g.fillAll (ground (Style::red));
+                              g.setColour (litInk (Style::red));
+                              g.setFont (arialFont (10.0f, true));
+                              g.drawText (texts[code], 0, 0, 24, 12, juce::Justification::centredLeft, false);
+                          });
 }
 } // namespace SegmentArt

@@ -7,6 +7,7 @@
 
 #include "effects/editor/factory.h"
 #include "model/console/fxtable.h"
+#include "widgets/look/cachedpicture.h"
 #include "widgets/look/widgetcolours.h"
 #include "widgets/look/widgetfonts.h"
 
@@ -322,22 +323,16 @@ Cfxsuboct::Cfxsuboct() : FxTableEditor (kSuboct) {}
 juce::Image Cfxhallrev::labelStrip (int fxType)
 {
     const int pages = fxPageCount (fxType);
-    const juce::int64 key = 0x5a37344648524c00LL + fxType;
-    juce::Image image = juce::ImageCache::getFromHashCode (key);
-    if (image.isValid())
-        return image;
-    image = juce::Image (juce::Image::ARGB, 735, 13 * pages, true);
-    juce::Graphics g (image);
-    g.setFont (arialFont (11.0f, true));
-    g.setColour (juce::Colour (WidgetColours::text));
-    for (int page = 0; page < pages; ++page)
-        for (int i = 0; i < 6; ++i)
-        {
-            const int centre = kHallFaderX[i] + 47 / 2 - 9;
-            g.drawText (fxParamName (fxType, page * 6 + i), centre - 60, page * 13, 120, 13, juce::Justification::centred, false);
-        }
-    juce::ImageCache::addImageToCache (image, key);
-    return image;
+    return cachedPicture (0x5a37344648524c00LL + fxType, 735, 13 * pages, [=] (juce::Graphics& g) {
+        g.setFont (arialFont (11.0f, true));
+        g.setColour (juce::Colour (WidgetColours::text));
+        for (int page = 0; page < pages; ++page)
+            for (int i = 0; i < 6; ++i)
+            {
+                const int centre = kHallFaderX[i] + 47 / 2 - 9;
+                g.drawText (fxParamName (fxType, page * 6 + i), centre - 60, page * 13, 120, 13, juce::Justification::centred, false);
+            }
+    });
 }
 
 int Cfxhallrev::typeButtonX (int fxType)

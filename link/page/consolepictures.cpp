@@ -1,6 +1,7 @@
 #include "link/page/consolepictures.h"
 
 #include "model/console/consolemodel.h"
+#include "widgets/look/cachedpicture.h"
 #include "widgets/look/widgetfonts.h"
 
 using juce::Colour;
@@ -227,13 +228,6 @@ juce::Image get (int model)
 {
     if (model < 0 || model >= kCount)
         return {};
-    const juce::int64 key = kCacheBase + model;
-    juce::Image picture = juce::ImageCache::getFromHashCode (key);
-    if (! picture.isValid())
-    {
-        picture = draw (model);
-        juce::ImageCache::addImageToCache (picture, key);
-    }
-    return picture;
+    return cachedPicture (kCacheBase + model, [model] { return draw (model); });
 }
 } // namespace ConsolePictures

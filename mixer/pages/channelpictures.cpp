@@ -1,8 +1,7 @@
 #include "mixer/pages/channelpictures.h"
 
+#include "widgets/look/cachedpicture.h"
 #include "widgets/look/widgetfonts.h"
-
-#include <functional>
 
 namespace
 {
@@ -15,17 +14,6 @@ using C = ChannelPictures::Chain;
 void stroke (juce::Graphics& g, const juce::Path& p, float width)
 {
     g.strokePath (p, juce::PathStrokeType (width, juce::PathStrokeType::curved, juce::PathStrokeType::rounded));
-}
-
-juce::Image cached (int key, const std::function<juce::Image()>& draw)
-{
-    juce::Image picture = juce::ImageCache::getFromHashCode (kCacheBase + key);
-    if (! picture.isValid())
-    {
-        picture = draw();
-        juce::ImageCache::addImageToCache (picture, kCacheBase + key);
-    }
-    return picture;
 }
 
 // The low-cut slope: flat on the right, falling to the left, in a box of size s at (x, y).
@@ -180,14 +168,14 @@ enum Key : int
 
 namespace ChannelPictures
 {
-juce::Image lowCutSwitch (bool on) { return cached (kLowCut + (on ? 1 : 0), [=] { return drawLowCutSwitch (on); }); }
-juce::Image bandOnSwitch (bool on) { return cached (kBandOn + (on ? 1 : 0), [=] { return drawBandOnSwitch (on); }); }
+juce::Image lowCutSwitch (bool on) { return cachedPicture (kCacheBase + kLowCut + (on ? 1 : 0), [=] { return drawLowCutSwitch (on); }); }
+juce::Image bandOnSwitch (bool on) { return cachedPicture (kCacheBase + kBandOn + (on ? 1 : 0), [=] { return drawBandOnSwitch (on); }); }
 juce::Image switchPicture (Switch which, bool pressed)
 {
-    return cached (kSwitch + 2 * static_cast<int> (which) + (pressed ? 1 : 0), [=] { return drawSwitch (which, pressed); });
+    return cachedPicture (kCacheBase + kSwitch + 2 * static_cast<int> (which) + (pressed ? 1 : 0), [=] { return drawSwitch (which, pressed); });
 }
 juce::Image chainIcon (Chain which, bool on)
 {
-    return cached (kChain + 2 * static_cast<int> (which) + (on ? 1 : 0), [=] { return drawChainIcon (which, on); });
+    return cachedPicture (kCacheBase + kChain + 2 * static_cast<int> (which) + (on ? 1 : 0), [=] { return drawChainIcon (which, on); });
 }
 } // namespace ChannelPictures

@@ -3,7 +3,7 @@
 #include "routing/common/loudspeakers.h"
 #include "widgets/look/widgetcolours.h"
 #include "widgets/look/widgetfonts.h"
-#include "widgets/look/widgetpictures.h"
+#include "widgets/look/cachedpicture.h"
 
 #include <cmath>
 

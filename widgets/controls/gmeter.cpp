@@ -1,5 +1,6 @@
 #include "widgets/controls/gmeter.h"
 
+#include "widgets/look/cachedpicture.h"
 #include "widgets/look/widgetcolours.h"
 #include "widgets/look/widgetfonts.h"
 
@@ -307,14 +308,7 @@ juce::Image gui_meter_led::pictureOf (int lampType, bool on)
     if (lampType < 5 || lampType > 24)
         return {};
     const bool pair = lampType <= 9;
-    const juce::int64 key = kLampCacheBase + lampType * 2 + (pair && on ? 1 : 0);
-    juce::Image picture = juce::ImageCache::getFromHashCode (key);
-    if (! picture.isValid())
-    {
-        picture = drawLampPicture (lampType, on);
-        juce::ImageCache::addImageToCache (picture, key);
-    }
-    return picture;
+    return cachedPicture (kLampCacheBase + lampType * 2 + (pair && on ? 1 : 0), [=] { return drawLampPicture (lampType, on); });
 }
 
 void gui_meter_led::setLit (bool on)

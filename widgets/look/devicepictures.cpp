@@ -1,7 +1,7 @@
 #include "widgets/look/devicepictures.h"
 
 #include "widgets/look/widgetfonts.h"
-#include "widgets/look/widgetpictures.h"
+#include "widgets/look/cachedpicture.h"
 
 #include <array>
 

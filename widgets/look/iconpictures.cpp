@@ -1,5 +1,6 @@
 #include "widgets/look/iconpictures.h"
 
+#include "widgets/look/cachedpicture.h"
 #include "widgets/look/widgetfonts.h"
 
 #include <cmath>
@@ -987,12 +988,5 @@ juce::Image getScribbleIcon (int index)
     using namespace ScribbleIcons;
     if (index < kFirstPicture || index > kLastPicture)
         return {};
-    const juce::int64 key = kCacheBase + index;
-    juce::Image image = juce::ImageCache::getFromHashCode (key);
-    if (image.isNull())
-    {
-        image = draw (index);
-        juce::ImageCache::addImageToCache (image, key);
-    }
-    return image;
+    return cachedPicture (kCacheBase + index, [index] { return draw (index); });
 }

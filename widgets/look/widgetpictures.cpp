@@ -1,5 +1,6 @@
 #include "widgets/look/widgetpictures.h"
 
+#include "widgets/look/cachedpicture.h"
 #include "widgets/look/widgetcolours.h"
 
 namespace WidgetPictures
@@ -214,15 +215,3 @@ juce::Image get (Id id)
     return cachedPicture (kCacheBase + static_cast<juce::int64> (id), [id] { return draw (id); });
 }
 } // namespace WidgetPictures
-
-juce::Image cachedPicture (juce::int64 key, const std::function<juce::Image()>& draw)
-{
-    juce::Image picture = juce::ImageCache::getFromHashCode (key);
-    if (! picture.isValid())
-    {
-        picture = draw();
-        if (picture.isValid())
-            juce::ImageCache::addImageToCache (picture, key);
-    }
-    return picture;
-}

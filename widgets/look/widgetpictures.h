@@ -4,12 +4,6 @@
 
 #include <juce_graphics/juce_graphics.h>
 
-#include <functional>
-
-// A picture kept in the framework's image cache under a key of its own: the cached one, or a
-// fresh drawing that is then cached (an invalid drawing is not).
-juce::Image cachedPicture (juce::int64 key, const std::function<juce::Image()>& draw);
-
 namespace WidgetPictures
 {
 enum class Id
