@@ -1,5 +1,6 @@
 #include "show/showpictures.h"
 
+#include "show/keysymbols.h"
 #include "widgets/look/widgetfonts.h"
 
 #include <cmath>
@@ -10,34 +11,11 @@ namespace
 {
 using juce::Graphics;
 using juce::Path;
-using juce::PathStrokeType;
+using KeySymbols::arrow;
+using KeySymbols::line;
+using KeySymbols::stroke;
 
 constexpr float kUnit = 36.0f; // symbols are drawn in a 36 × 36 space and scaled to the key
-
-void stroke (Graphics& g, const Path& p, float width = 2.2f)
-{
-    g.strokePath (p, PathStrokeType (width, PathStrokeType::curved, PathStrokeType::rounded));
-}
-
-Path line (float x1, float y1, float x2, float y2)
-{
-    Path p;
-    p.startNewSubPath (x1, y1);
-    p.lineTo (x2, y2);
-    return p;
-}
-
-// An arrow from (x1, y1) to (x2, y2) with an open head.
-void arrow (Graphics& g, float x1, float y1, float x2, float y2)
-{
-    stroke (g, line (x1, y1, x2, y2));
-    const float angle = std::atan2 (y2 - y1, x2 - x1);
-    for (float side : { -1.0f, 1.0f })
-    {
-        const float a = angle + juce::MathConstants<float>::pi + side * 0.6f;
-        stroke (g, line (x2, y2, x2 + 6.0f * std::cos (a), y2 + 6.0f * std::sin (a)));
-    }
-}
 
 // A sheet of paper with a folded corner.
 void sheet (Graphics& g, float x, float y, float w, float h)
@@ -52,41 +30,12 @@ void sheet (Graphics& g, float x, float y, float w, float h)
     stroke (g, p, 1.8f);
 }
 
-// A tray: the open box that files go into and come out of.
-void tray (Graphics& g)
-{
-    Path p;
-    p.startNewSubPath (8.0f, 20.0f);
-    p.lineTo (8.0f, 28.0f);
-    p.lineTo (28.0f, 28.0f);
-    p.lineTo (28.0f, 20.0f);
-    stroke (g, p);
-}
-
 void drawSymbol (Graphics& g, Key which)
 {
     switch (which)
     {
-        case Key::save:
-        {
-            // A floppy disk.
-            Path body;
-            body.startNewSubPath (9.0f, 8.0f);
-            body.lineTo (24.0f, 8.0f);
-            body.lineTo (28.0f, 12.0f);
-            body.lineTo (28.0f, 28.0f);
-            body.lineTo (9.0f, 28.0f);
-            body.closeSubPath();
-            stroke (g, body);
-            g.fillRect (13.0f, 8.0f, 9.0f, 6.0f);
-            g.drawRect (13.0f, 19.0f, 11.0f, 9.0f, 1.8f);
-            break;
-        }
-        case Key::load:
-            // Into the console: an arrow down onto a fader cap.
-            arrow (g, 18.0f, 7.0f, 18.0f, 21.0f);
-            g.fillRoundedRectangle (10.0f, 24.0f, 16.0f, 5.0f, 1.5f);
-            break;
+        case Key::save: KeySymbols::drawFileKey (g, KeySymbols::FileKey::save, 0.0f); break;
+        case Key::load: KeySymbols::drawFileKey (g, KeySymbols::FileKey::load, 0.0f); break;
         case Key::undo:
         {
             Path p;
@@ -108,27 +57,10 @@ void drawSymbol (Graphics& g, Key which)
             for (float y : { 16.0f, 20.0f, 24.0f })
                 stroke (g, line (13.0f, y, 23.0f, y), 1.6f);
             break;
-        case Key::erase:
-            stroke (g, line (10.0f, 10.0f, 26.0f, 26.0f), 3.0f);
-            stroke (g, line (26.0f, 10.0f, 10.0f, 26.0f), 3.0f);
-            break;
-        case Key::import:
-            tray (g);
-            arrow (g, 18.0f, 6.0f, 18.0f, 22.0f);
-            break;
-        case Key::exportFiles:
-            tray (g);
-            arrow (g, 18.0f, 22.0f, 18.0f, 6.0f);
-            break;
-        case Key::select:
-            // A list with check marks: several rows chosen at once.
-            for (float y : { 10.0f, 18.0f, 26.0f })
-            {
-                stroke (g, line (8.0f, y, 11.0f, y + 3.0f), 1.8f);
-                stroke (g, line (11.0f, y + 3.0f, 15.0f, y - 3.0f), 1.8f);
-                stroke (g, line (18.0f, y, 29.0f, y), 1.8f);
-            }
-            break;
+        case Key::erase: KeySymbols::drawFileKey (g, KeySymbols::FileKey::erase, 0.0f); break;
+        case Key::import: KeySymbols::drawFileKey (g, KeySymbols::FileKey::import, 0.0f); break;
+        case Key::exportFiles: KeySymbols::drawFileKey (g, KeySymbols::FileKey::exportFiles, 0.0f); break;
+        case Key::select: KeySymbols::drawFileKey (g, KeySymbols::FileKey::select, 0.0f); break;
         case Key::insert:
             for (float y : { 9.0f, 27.0f })
                 stroke (g, line (14.0f, y, 29.0f, y), 1.8f);

@@ -1,5 +1,7 @@
 #include "show/library/librarypictures.h"
 
+#include "show/keysymbols.h"
+#include "widgets/look/cachedpicture.h"
 #include "widgets/look/widgetcolours.h"
 #include "widgets/look/widgetfonts.h"
 
@@ -12,33 +14,10 @@ namespace
 using juce::Colour;
 using juce::Graphics;
 using juce::Path;
-using juce::PathStrokeType;
+using KeySymbols::line;
+using KeySymbols::stroke;
 
 constexpr juce::int64 kCacheBase = 0x5a37344c49420000LL; // cache keys of these pictures
-
-void stroke (Graphics& g, const Path& p, float width = 2.2f)
-{
-    g.strokePath (p, PathStrokeType (width, PathStrokeType::curved, PathStrokeType::rounded));
-}
-
-Path line (float x1, float y1, float x2, float y2)
-{
-    Path p;
-    p.startNewSubPath (x1, y1);
-    p.lineTo (x2, y2);
-    return p;
-}
-
-void arrow (Graphics& g, float x1, float y1, float x2, float y2)
-{
-    stroke (g, line (x1, y1, x2, y2));
-    const float angle = std::atan2 (y2 - y1, x2 - x1);
-    for (float side : { -1.0f, 1.0f })
-    {
-        const float a = angle + juce::MathConstants<float>::pi + side * 0.6f;
-        stroke (g, line (x2, y2, x2 + 6.0f * std::cos (a), y2 + 6.0f * std::sin (a)));
-    }
-}
 
 // A line through the points.
 void polyline (Graphics& g, std::initializer_list<juce::Point<float>> points)
@@ -48,65 +27,6 @@ void polyline (Graphics& g, std::initializer_list<juce::Point<float>> points)
     for (auto point = points.begin() + 1; point != points.end(); ++point)
         p.lineTo (*point);
     stroke (g, p, 1.8f);
-}
-
-// The open box that files go into and come out of.
-void tray (Graphics& g)
-{
-    Path p;
-    p.startNewSubPath (8.0f, 21.0f);
-    p.lineTo (8.0f, 29.0f);
-    p.lineTo (28.0f, 29.0f);
-    p.lineTo (28.0f, 21.0f);
-    stroke (g, p);
-}
-
-void drawKeySymbol (Graphics& g, Key which)
-{
-    switch (which)
-    {
-        case Key::save:
-        {
-            // A disk.
-            Path body;
-            body.startNewSubPath (9.0f, 8.0f);
-            body.lineTo (24.0f, 8.0f);
-            body.lineTo (28.0f, 12.0f);
-            body.lineTo (28.0f, 28.0f);
-            body.lineTo (9.0f, 28.0f);
-            body.closeSubPath();
-            stroke (g, body);
-            g.fillRect (13.0f, 8.0f, 9.0f, 6.0f);
-            g.drawRect (13.0f, 19.0f, 11.0f, 9.0f, 1.8f);
-            break;
-        }
-        case Key::load:
-            // Into the mixer: an arrow down onto a fader cap.
-            arrow (g, 18.0f, 6.0f, 18.0f, 21.0f);
-            g.fillRoundedRectangle (10.0f, 24.0f, 16.0f, 5.0f, 1.5f);
-            break;
-        case Key::erase:
-            stroke (g, line (10.0f, 10.0f, 26.0f, 26.0f), 3.0f);
-            stroke (g, line (26.0f, 10.0f, 10.0f, 26.0f), 3.0f);
-            break;
-        case Key::import:
-            tray (g);
-            arrow (g, 18.0f, 5.0f, 18.0f, 23.0f);
-            break;
-        case Key::exportFiles:
-            tray (g);
-            arrow (g, 18.0f, 23.0f, 18.0f, 5.0f);
-            break;
-        case Key::select:
-            // A list with check marks: several positions at once.
-            for (float y : { 10.0f, 18.0f, 26.0f })
-            {
-                stroke (g, line (8.0f, y, 11.0f, y + 3.0f), 1.8f);
-                stroke (g, line (11.0f, y + 3.0f, 15.0f, y - 3.0f), 1.8f);
-                stroke (g, line (18.0f, y, 29.0f, y), 1.8f);
-            }
-            break;
-    }
 }
 
 juce::Image drawKey (Key which, bool pressed)
@@ -119,7 +39,7 @@ juce::Image drawKey (Key which, bool pressed)
     g.setColour (Colour (pressed ? WidgetColours::text : WidgetColours::outline));
     g.drawRoundedRectangle (area, 4.0f, 1.0f);
     g.setColour (Colour (pressed ? WidgetColours::darkField : WidgetColours::text));
-    drawKeySymbol (g, which);
+    KeySymbols::drawFileKey (g, which, 1.0f);
     return image;
 }
 
@@ -192,27 +112,15 @@ juce::Image drawSection (Section which, bool on)
     }
     return image;
 }
-
-template <typename Draw>
-juce::Image cached (juce::int64 key, const Draw& draw)
-{
-    juce::Image image = juce::ImageCache::getFromHashCode (key);
-    if (! image.isValid())
-    {
-        image = draw();
-        juce::ImageCache::addImageToCache (image, key);
-    }
-    return image;
-}
 } // namespace
 
 juce::Image key (Key which, bool pressed)
 {
-    return cached (kCacheBase + static_cast<int> (which) * 2 + (pressed ? 1 : 0), [=] { return drawKey (which, pressed); });
+    return cachedPicture (kCacheBase + static_cast<int> (which) * 2 + (pressed ? 1 : 0), [=] { return drawKey (which, pressed); });
 }
 
 juce::Image section (Section which, bool on)
 {
-    return cached (kCacheBase + 0x100 + static_cast<int> (which) * 2 + (on ? 1 : 0), [=] { return drawSection (which, on); });
+    return cachedPicture (kCacheBase + 0x100 + static_cast<int> (which) * 2 + (on ? 1 : 0), [=] { return drawSection (which, on); });
 }
 } // namespace LibraryPictures

@@ -4,19 +4,13 @@
 // and the section pictures of the Channel page's "Flags" column (each with an on and an off
 // look: 40 x 36, the EQ 84 x 36).
 
+#include "show/keysymbols.h"
+
 #include <juce_graphics/juce_graphics.h>
 
 namespace LibraryPictures
 {
-enum class Key
-{
-    save,
-    load,
-    erase,
-    import,
-    exportFiles,
-    select
-};
+using Key = KeySymbols::FileKey; // save, load, erase, import, exportFiles, select
 inline constexpr int kKeySize = 36;
 juce::Image key (Key which, bool pressed);
 
