@@ -45,6 +45,30 @@ void applyMeterSet (const Cmessage& record, std::array<std::unique_ptr<MixerStri
         default: break;
     }
 }
+
+bool takesNodeChange (const Cmessage& record, std::array<std::unique_ptr<MixerStrip>, 80>& mixers,
+                      std::array<std::unique_ptr<ChannelStrip>, 80>& channels)
+{
+    if (consoleRoot == nullptr)
+        return false;
+    if (strips::isMeterSet (record))
+    {
+        applyMeterSet (record, mixers, channels);
+        return false;
+    }
+    return record.kind == 'N';
+}
+
+void showBusMaster (std::array<std::unique_ptr<ChannelStrip>, 80>& channels)
+{
+    for (int i = 0; i < Croot::kFirstMatrix; ++i)
+    {
+        ChannelStrip& strip = *channels[static_cast<size_t> (i)];
+        strip.setBusMaster (strips::busmaster());
+        strip.setChannel (i);
+        strip.repaint();
+    }
+}
 } // namespace StripColumns
 
 FaderSection::FaderSection (MixerOwner& ownerComponent) : owner (ownerComponent)
@@ -130,14 +154,7 @@ void FaderSection::eachMixerStrip (const Cmessage& record)
 
 bool FaderSection::handleMessage (const Cmessage& record)
 {
-    if (consoleRoot == nullptr)
-        return false;
-    if (strips::isMeterSet (record))
-    {
-        StripColumns::applyMeterSet (record, mixerStrips, channelStrips);
-        return false;
-    }
-    if (record.kind != 'N')
+    if (! StripColumns::takesNodeChange (record, mixerStrips, channelStrips))
         return false;
 
     const int t = record.type;
@@ -207,13 +224,7 @@ bool FaderSection::handleMessage (const Cmessage& record)
             break;
         case NodeType::EditorLocal:
             if (leaf == strips::busmasterLeaf())
-                for (int i = 0; i < Croot::kFirstMatrix; ++i)
-                {
-                    ChannelStrip& strip = *channelStrips[static_cast<size_t> (i)];
-                    strip.setBusMaster (strips::busmaster());
-                    strip.setChannel (i);
-                    strip.repaint();
-                }
+                StripColumns::showBusMaster (channelStrips);
             break;
         case NodeType::EditorPrefs:
             if (leaf == prefs.fdrfine)

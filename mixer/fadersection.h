@@ -27,6 +27,12 @@ void applyMeterSet (const Cmessage& record, std::array<std::unique_ptr<MixerStri
                     std::array<std::unique_ptr<ChannelStrip>, 80>& channels);
 // A gain-reduction meter fed a set-16 value (1/256 dB of gain).
 void showGainReduction (gMeter* meter, int16_t value);
+// A record's first stop: a meter set goes to the strips' meters here. True where it is a node
+// change for the strips to see (and there is a console).
+bool takesNodeChange (const Cmessage& record, std::array<std::unique_ptr<MixerStrip>, 80>& mixers,
+                      std::array<std::unique_ptr<ChannelStrip>, 80>& channels);
+// The channel strips of the inputs, aux inputs, effect returns and buses show the bus master setting.
+void showBusMaster (std::array<std::unique_ptr<ChannelStrip>, 80>& channels);
 } // namespace StripColumns
 
 class FaderSection : public juce::Component, private juce::AsyncUpdater

@@ -158,14 +158,7 @@ void UserSection::refit()
 //==============================================================================
 bool UserSection::handleMessage (const Cmessage& record)
 {
-    if (consoleRoot == nullptr)
-        return false;
-    if (strips::isMeterSet (record))
-    {
-        StripColumns::applyMeterSet (record, mixerStrips, channelStrips);
-        return false;
-    }
-    if (record.kind != 'N')
+    if (! StripColumns::takesNodeChange (record, mixerStrips, channelStrips))
         return false;
 
     const int t = record.type;
@@ -244,13 +237,7 @@ bool UserSection::handleMessage (const Cmessage& record)
             break;
         case NodeType::EditorLocal:
             if (leaf == strips::busmasterLeaf())
-                for (int i = 0; i < Croot::kFirstMatrix; ++i)
-                {
-                    ChannelStrip& strip = *channelStrips[static_cast<size_t> (i)];
-                    strip.setBusMaster (strips::busmaster());
-                    strip.setChannel (i);
-                    strip.repaint();
-                }
+                StripColumns::showBusMaster (channelStrips);
             break;
         case NodeType::EditorPrefs:
         {
