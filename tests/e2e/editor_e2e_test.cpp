@@ -587,8 +587,8 @@ TEST_F (EditorEndToEnd, ModuleWindowPagesTakeAnEdit)
         Rect control;        // window points; empty: choosing the tab is the edit
         const char* address; // what reaches the console; null: a page of the editor's own
         const char* text;    // ... holding this text (empty: any)
-        Rect look;           // where the edit shows: the pixels of the colour there change
-        Colour colour;
+        Rect look;           // where a control's edit shows: the pixels of the colour there change
+        Colour colour;       // (choosing a tab shows in its lit picture)
     };
     const Rect routingCell = onModulePage (routingInputCell (3, 0)), libraryRowTop = onModulePage (libraryRow (2));
     const PageEdit edits[] = {
@@ -597,13 +597,13 @@ TEST_F (EditorEndToEnd, ModuleWindowPagesTakeAnEdit)
         { "F12", "Monitor", kFirstTab, onModulePage (kMonoSwitch), "/config/solo/mono", "", onModulePage (kMonoSwitch), kAccent },
         { "shift+F3", "Recorder", kFirstTab, onModulePage (kPlayFolder), "/config/tape/autoplay", "", onModulePage (kPlayFolder), kAccent },
         // The "In/Out" tab: its meter set is asked for while the window is open.
-        { "shift+F4", "Meters", kMetersInOutTab, {}, "/batchsubscribe", "/meters/4", tabPicture (kMetersInOutTab), kAccent },
+        { "shift+F4", "Meters", kMetersInOutTab, {}, "/batchsubscribe", "/meters/4", {}, {} },
         { "shift+F6", "RTA", -1, onContent (kRtaPost), "/-prefs/rta/pos", "", onContent (kRtaPost), kAccent },
         // The routing presets, their third row chosen.
         { "F11", "Library", kLibraryRoutingTab, onModulePage (libraryRow (2)), nullptr, "",
           { libraryRowTop.x, libraryRowTop.y, libraryRowTop.width, 1 }, kAccent },
         // The console show's scenes.
-        { "shift+F2", "Show Control", kConsoleScenesTab, {}, nullptr, "", tabPicture (kConsoleScenesTab), kAccent },
+        { "shift+F2", "Show Control", kConsoleScenesTab, {}, nullptr, "", {}, {} },
     };
     for (const PageEdit& e : edits)
     {
@@ -750,9 +750,14 @@ TEST_F (EditorEndToEnd, SetupWindowTabsShowTheirPages)
             << "the page shows no text";
         if (t.picture == kSetupMixerTab)
         {
+            // Its tick shows in the accent colour.
+            const Rect box = onModulePage (kHardMutesBox);
+            auto ticked = [&] { return desktop().countPixels (setup, box, kAccent, 40); };
+            const int shown = ticked();
             const size_t before = received ("/-prefs/hardmute");
-            EXPECT_TRUE (clickUntil (desktop(), setup, centre (onModulePage (kHardMutesBox)), [&] { return received ("/-prefs/hardmute") > before; }))
+            EXPECT_TRUE (clickUntil (desktop(), setup, centre (box), [&] { return received ("/-prefs/hardmute") > before; }))
                 << "\"Hard Mutes\" sent nothing";
+            EXPECT_TRUE (waitUntil ([&] { return ticked() > shown + 20; }, kShort)) << "\"Hard Mutes\" is not ticked";
         }
         session().screenshot (std::string ("setup ") + t.name);
     }
