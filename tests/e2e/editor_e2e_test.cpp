@@ -2,7 +2,8 @@
 // the mixer (selecting a strip, moving a fader, switching the fader layer, reordering a layer),
 // the Setup window, a console address typed by hand, connecting, both directions of the
 // synchronisation, what shows the connection, disconnecting, a change made on the console, a
-// lost connection and its reconnection, and both ways of quitting with the files they write.
+// lost connection and its reconnection, the channel pages, the module windows and an edit on
+// the pages inside them, and both ways of quitting with the files they write.
 
 #include "tests/e2e/session.h"
 
