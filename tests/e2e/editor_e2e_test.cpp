@@ -2,12 +2,15 @@
 // the mixer (selecting a strip, moving a fader, switching the fader layer, reordering a layer),
 // the Setup window, a console address typed by hand, connecting, both directions of the
 // synchronisation, what shows the connection, disconnecting, a change made on the console, a
-// lost connection and its reconnection, and both ways of quitting with the files they write.
+// lost connection and its reconnection, the channel pages, the module windows and an edit on
+// the pages inside them, and both ways of quitting with the files they write.
 
 #include "tests/e2e/session.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -445,23 +448,102 @@ TEST_F (EditorEndToEnd, MainPageAssignsADca)
     ASSERT_TRUE (c.open (kMixerTab));
 }
 
+//==============================================================================
+// The module windows, opened by their keys in the main window while connected.
+namespace
+{
+// Opens and closes module windows as a user does with their keys. A window toggles once per press
+// of its key, not per repeat of a held key: each press comes after the console's next keep-alive,
+// as a hand lets go and presses again; and without the keyboard's auto-repeat, so that a press
+// the driver is slow to let go of on a busy machine stays one press.
+class WindowKeys
+{
+public:
+    WindowKeys (Desktop& d, consolesim::ConsoleSim& s, XWindow m) : screen (d), sim (s), main (m) { screen.setAutoRepeat (false); }
+    ~WindowKeys() { screen.setAutoRepeat (true); }
+    WindowKeys (const WindowKeys&) = delete;
+    WindowKeys& operator= (const WindowKeys&) = delete;
+
+    // The window of that title (an effect window's by the beginning of its title), or 0.
+    XWindow find (const std::string& title) const
+    {
+        const XWindow window = title.starts_with ("FX") ? screen.windowTitledFrom (title) : screen.windowTitled (title);
+        return window != 0 && screen.boundsOf (window).width > 0 ? window : XWindow (0);
+    }
+    // Presses the keys until the window shows (or has gone): on a machine under heavy load a
+    // press now and then does not toggle the window, so one more press (after the next
+    // keep-alive) is allowed. The window, or 0 once it has gone; nullopt when it did not follow.
+    std::optional<XWindow> toggle (const char* keys, const std::string& title, bool open)
+    {
+        for (int attempt = 0; attempt < 2; ++attempt)
+        {
+            if (! press (keys))
+                return std::nullopt;
+            if (waitUntil ([&] { return (find (title) != 0) == open; }, attempt == 0 ? kShort : kLong))
+                return find (title);
+        }
+        return std::nullopt;
+    }
+    XWindow open (const char* keys, const std::string& title) { return toggle (keys, title, true).value_or (0); }
+    bool close (const char* keys, const std::string& title) { return toggle (keys, title, false).has_value(); }
+
+private:
+    bool press (const char* keys)
+    {
+        auto keepAlives = [this] {
+            return sim.countReceived ([] (const consolesim::Received& d) { return d.address == "/xremote" && d.fromAddress == kLoopback; });
+        };
+        const size_t before = keepAlives();
+        if (! waitUntil ([&] { return keepAlives() > before; }, kLong))
+            return false;
+        screen.focus (main);
+        screen.pressKeys (keys);
+        return true;
+    }
+
+    Desktop& screen;
+    consolesim::ConsoleSim& sim;
+    XWindow main;
+};
+
+// What a page shows: more than this many pixels of a colour in an area.
+struct Shows
+{
+    Rect area;
+    Colour colour;
+    int atLeast;
+};
+
+bool shows (Desktop& screen, XWindow window, const Shows& s)
+{
+    return screen.countPixels (window, s.area, s.colour, 40) > s.atLeast;
+}
+
+// A pop-up that a window opened (a list, a call-out box): the topmost window, when it is
+// another one than the window and the main window below it; else 0.
+XWindow popupAbove (Desktop& screen, XWindow window)
+{
+    const auto windows = screen.stacking();
+    if (windows.size() < 3 || windows.back() == window)
+        return 0;
+    return std::find (windows.begin(), windows.end(), window) != windows.end() ? windows.back() : XWindow (0);
+}
+
+// Datagrams that reached the console at an address beginning so, holding that text (if any).
+size_t receivedFrom (consolesim::ConsoleSim& sim, const std::string& address, const std::string& text = "")
+{
+    return sim.countReceived ([&] (const consolesim::Received& d) {
+        return d.address.starts_with (address)
+               && (text.empty() || std::search (d.bytes.begin(), d.bytes.end(), text.begin(), text.end()) != d.bytes.end());
+    });
+}
+} // namespace
+
 TEST_F (EditorEndToEnd, EveryModuleWindowOpensAndClosesByItsKey)
 {
     // Each window's default key in the main window opens it with its title in the accent colour
-    // (the fixed windows at their width); the same key closes it again. A window toggles once per
-    // press of its key, not per repeat of a held key: each press comes after the console's next
-    // keep-alive, as a hand lets go and presses again; and without the keyboard's auto-repeat,
-    // so that a press the driver is slow to let go of on a busy machine stays one press.
-    desktop().setAutoRepeat (false);
-    struct RepeatAgain
-    {
-        ~RepeatAgain() { desktop().setAutoRepeat (true); }
-    } repeatAgain;
-    auto press = [] (const char* keys) {
-        ASSERT_TRUE (waitForReceived (received ("/xremote", "", kLoopback) + 1, "/xremote", "", kLoopback)) << "no keep-alive";
-        desktop().focus (mainWindow());
-        desktop().pressKeys (keys);
-    };
+    // (the fixed windows at their width); the same key closes it again.
+    WindowKeys keys (desktop(), console(), mainWindow());
     struct Opened
     {
         const char* keys;
@@ -477,36 +559,212 @@ TEST_F (EditorEndToEnd, EveryModuleWindowOpensAndClosesByItsKey)
         { "alt+F1", "Assign Set A", 252 },    { "alt+F2", "Assign Set B", 252 },  { "alt+F3", "Assign Set C", 252 },
         { "F1", "FX 1 - ", 854 },
     };
-    // The window of a row, or 0.
-    auto find = [] (const Opened& w) {
-        const XWindow window = std::string (w.title).starts_with ("FX") ? desktop().windowTitledFrom (w.title) : desktop().windowTitled (w.title);
-        return window != 0 && desktop().boundsOf (window).width > 0 ? window : XWindow (0);
-    };
-    // Presses the key until the window shows (or has gone): on a machine under heavy load a press
-    // now and then does not toggle the window, so one more press (after the next keep-alive) is
-    // allowed before the step fails.
-    auto toggle = [&] (const Opened& w, bool open) {
-        for (int attempt = 0; attempt < 2; ++attempt)
-        {
-            press (w.keys);
-            if (waitUntil ([&] { return (find (w) != 0) == open; }, attempt == 0 ? kShort : kLong))
-                return true;
-        }
-        return false;
-    };
     for (const Opened& w : windows)
     {
         SCOPED_TRACE (w.keys);
-        ASSERT_TRUE (toggle (w, true)) << "no window \"" << w.title << "\"";
-        const XWindow window = find (w);
+        const XWindow window = keys.open (w.keys, w.title);
+        ASSERT_NE (window, 0u) << "no window \"" << w.title << "\"";
         const Rect r = desktop().boundsOf (window);
         if (w.width != 0)
             EXPECT_EQ (r.width, w.width);
         EXPECT_TRUE (waitUntil ([&] { return desktop().countPixels (window, { 0, 0, r.width, 24 }, kAccent, 40) > 10; }, kShort))
             << "no title in the accent colour";
         session().screenshot (std::string ("window ") + w.title);
-        EXPECT_TRUE (toggle (w, false)) << "the key left the window open";
+        EXPECT_TRUE (keys.close (w.keys, w.title)) << "the key left the window open";
     }
+}
+
+TEST_F (EditorEndToEnd, ModuleWindowPagesTakeAnEdit)
+{
+    // A window opened by its key, a tab of its module chosen (its picture lights), one control
+    // of the page clicked: the edit reaches the console (or, on a page of the editor's own, shows
+    // on the page), and the control or the tab shows it in a colour of its own.
+    WindowKeys keys (desktop(), console(), mainWindow());
+    struct PageEdit
+    {
+        const char* keys;
+        const char* title;
+        int tab;             // the left edge of the tab's picture; -1: the module has no tab bar
+        Rect control;        // window points; empty: choosing the tab is the edit
+        const char* address; // what reaches the console; null: a page of the editor's own
+        const char* text;    // ... holding this text (empty: any)
+        Rect look;           // where a control's edit shows: the pixels of the colour there change
+        Colour colour;       // (choosing a tab shows in its lit picture)
+    };
+    const Rect routingCell = onModulePage (routingInputCell (3, 0)), libraryRowTop = onModulePage (libraryRow (2));
+    const PageEdit edits[] = {
+        // A patch: input block 1-8 from the fourth source.
+        { "F10", "Routing", kFirstTab, routingCell, "/config/routing/IN/", "", routingCell, kAccent },
+        { "F12", "Monitor", kFirstTab, onModulePage (kMonoSwitch), "/config/solo/mono", "", onModulePage (kMonoSwitch), kAccent },
+        { "shift+F3", "Recorder", kFirstTab, onModulePage (kPlayFolder), "/config/tape/autoplay", "", onModulePage (kPlayFolder), kAccent },
+        // The "In/Out" tab: its meter set is asked for while the window is open.
+        { "shift+F4", "Meters", kMetersInOutTab, {}, "/batchsubscribe", "/meters/4", {}, {} },
+        { "shift+F6", "RTA", -1, onContent (kRtaPost), "/-prefs/rta/pos", "", onContent (kRtaPost), kAccent },
+        // The routing presets, their third row chosen.
+        { "F11", "Library", kLibraryRoutingTab, onModulePage (libraryRow (2)), nullptr, "",
+          { libraryRowTop.x, libraryRowTop.y, libraryRowTop.width, 1 }, kAccent },
+        // The console show's scenes.
+        { "shift+F2", "Show Control", kConsoleScenesTab, {}, nullptr, "", {}, {} },
+    };
+    for (const PageEdit& e : edits)
+    {
+        SCOPED_TRACE (e.title);
+        const XWindow window = keys.open (e.keys, e.title);
+        ASSERT_NE (window, 0u) << "no window \"" << e.title << "\"";
+        const size_t before = e.address != nullptr ? receivedFrom (console(), e.address, e.text) : 0;
+        auto reachedTheConsole = [&] { return e.address == nullptr || receivedFrom (console(), e.address, e.text) > before; };
+        if (e.tab >= 0)
+        {
+            const Shows lit { tabPicture (e.tab), kAccent, 100 };
+            EXPECT_TRUE (clickUntil (desktop(), window, tabPoint (e.tab), [&] { return shows (desktop(), window, lit); })) << "the tab did not light";
+        }
+        // The page shows (a window without a tab bar: its whole content).
+        const Rect r = desktop().boundsOf (window);
+        const Rect page = e.tab >= 0 ? modulePage (r.width, r.height) : Rect { kContentX, kContentY, r.width - 2, r.height - kContentY - 1 };
+        EXPECT_TRUE (waitUntil ([&] { return desktop().countPixels (window, page, kText, 40) > 100; }, kShort)) << "the page shows no text";
+        auto look = [&] { return desktop().countPixels (window, e.look, e.colour, 40); };
+        if (e.control.width > 0)
+        {
+            const int shown = look();
+            EXPECT_TRUE (clickUntil (desktop(), window, centre (e.control), [&] { return reachedTheConsole() && look() != shown; }))
+                << "the control did not take the click";
+        }
+        EXPECT_TRUE (waitUntil (reachedTheConsole, kLong)) << "nothing reached the console at " << e.address;
+        session().screenshot (std::string ("edit in ") + e.title);
+        EXPECT_TRUE (keys.close (e.keys, e.title)) << "the key left the window open";
+    }
+}
+
+TEST_F (EditorEndToEnd, StripWindowsMuteTheirStrips)
+{
+    // The first strip's "Mute" in each strip window reaches the console and changes its look.
+    WindowKeys keys (desktop(), console(), mainWindow());
+    struct StripMute
+    {
+        const char* keys;
+        const char* title;
+        int stripTop;
+        const char* address;
+    };
+    const StripMute mutes[] = {
+        { "shift+F7", "Bus 1-8", kOutputStripTop, "/bus/01/mix/on" },
+        { "shift+F9", "Matrix/Main", kOutputStripTop, "/mtx/01/mix/on" },
+        { "shift+F10", "DCA 1-8", kDcaStripTop, "/dca/1/on" },
+    };
+    for (const StripMute& m : mutes)
+    {
+        SCOPED_TRACE (m.title);
+        const XWindow window = keys.open (m.keys, m.title);
+        ASSERT_NE (window, 0u) << "no window \"" << m.title << "\"";
+        const Rect mute = onContent (stripMute (0, m.stripTop));
+        // The strips start muted (red): once that shows, the window is painted.
+        auto red = [&] { return desktop().countPixels (window, mute, kMuteRed, 40); };
+        ASSERT_TRUE (waitUntil ([&] { return red() > 100; }, kShort)) << "\"Mute\" does not show";
+        const size_t before = received (m.address);
+        EXPECT_TRUE (clickUntil (desktop(), window, centre (mute), [&] { return received (m.address) > before; })) << "\"Mute\" sent nothing";
+        EXPECT_TRUE (waitUntil ([&] { return red() < 20; }, kShort)) << "\"Mute\" did not change";
+        session().screenshot (std::string ("mute in ") + m.title);
+        EXPECT_TRUE (keys.close (m.keys, m.title)) << "the key left the window open";
+    }
+}
+
+TEST_F (EditorEndToEnd, UserWindowTakesAStripAndMutesIt)
+{
+    // The user layer starts empty: its "Edit" key opens the bank pop-up, where channel 1 joins the
+    // layer; the window shows its strip (muted, as every strip starts), whose "Mute" reaches the
+    // console.
+    WindowKeys keys (desktop(), console(), mainWindow());
+    const XWindow window = keys.open ("shift+F11", "User 1");
+    ASSERT_NE (window, 0u) << "no window \"User 1\"";
+    const Rect edit = onContent (userEditKey (desktop().boundsOf (window).width - 2));
+    auto popup = [&] { return popupAbove (desktop(), window); };
+    ASSERT_TRUE (clickUntil (desktop(), window, centre (edit), [&] { return popup() != 0; })) << "\"Edit\" opened no pop-up";
+    const XWindow bank = popup();
+    const Rect mute = onContent (stripMute (0, kUserStripTop));
+    auto red = [&] { return desktop().countPixels (window, mute, kMuteRed, 40); };
+    ASSERT_TRUE (clickUntil (desktop(), bank, centre (bankStripToggle (0)), [&] { return red() > 100; })) << "no strip in the window";
+    session().screenshot ("user bank pop-up");
+    // The pop-up goes with a click outside it: a second click on "Mute" may be needed.
+    const size_t before = received ("/ch/01/mix/on");
+    EXPECT_TRUE (clickUntil (desktop(), window, centre (mute), [&] { return received ("/ch/01/mix/on") > before; })) << "\"Mute\" sent nothing";
+    EXPECT_TRUE (waitUntil ([&] { return popup() == 0 && red() < 20; }, kShort)) << "\"Mute\" did not change";
+    session().screenshot ("user window with channel 1");
+    EXPECT_TRUE (keys.close ("shift+F11", "User 1")) << "the key left the window open";
+}
+
+TEST_F (EditorEndToEnd, EditAssignsGivesAnAssignSetButtonACode)
+{
+    // Set A's button 5 gets the type "Mutes" (two items down the chooser's list): its code
+    // reaches the console, and in the Assign Set A window the button then mutes.
+    WindowKeys keys (desktop(), console(), mainWindow());
+    XWindow window = keys.open ("shift+F1", "Edit Assigns");
+    ASSERT_NE (window, 0u) << "no window \"Edit Assigns\"";
+    const Shows lit { tabPicture (kFirstTab), kAccent, 100 };
+    EXPECT_TRUE (clickUntil (desktop(), window, tabPoint (kFirstTab), [&] { return shows (desktop(), window, lit); })) << "\"Set A\" is not lit";
+    const Rect chooser = onModulePage (targetTypeChooser (4));
+    const size_t before = receivedFrom (console(), "/config/userctrl/A/btn/5");
+    auto menu = [&] { return popupAbove (desktop(), window); };
+    ASSERT_TRUE (clickUntil (desktop(), window, centre (chooser), [&] { return menu() != 0; })) << "the chooser showed no list";
+    session().screenshot ("target types");
+    desktop().pressKeys ("Down");
+    desktop().pressKeys ("Down");
+    desktop().pressKeys ("Return");
+    EXPECT_TRUE (waitUntil ([&] { return receivedFrom (console(), "/config/userctrl/A/btn/5") > before; }, kLong)) << "the code was not sent";
+    EXPECT_TRUE (waitUntil ([&] { return menu() == 0; }, kShort)) << "the list stays";
+    session().screenshot ("button 5 mutes");
+    EXPECT_TRUE (keys.close ("shift+F1", "Edit Assigns")) << "the key left the window open";
+
+    window = keys.open ("alt+F1", "Assign Set A");
+    ASSERT_NE (window, 0u) << "no window \"Assign Set A\"";
+    // The button lights while its channel is on.
+    const Rect button = onContent (assignSetButton (5));
+    auto accent = [&] { return desktop().countPixels (window, button, kAccent, 40); };
+    ASSERT_TRUE (waitUntil ([&] { return desktop().countPixels (window, button, kText, 40) > 20; }, kShort)) << "button 5 does not show";
+    const int shown = accent();
+    const size_t mutes = received ("/ch/01/mix/on");
+    EXPECT_TRUE (clickUntil (desktop(), window, centre (button), [&] { return received ("/ch/01/mix/on") > mutes; })) << "button 5 sent nothing";
+    EXPECT_TRUE (waitUntil ([&] { return accent() != shown; }, kShort)) << "button 5 did not change";
+    session().screenshot ("assign set button");
+    EXPECT_TRUE (keys.close ("alt+F1", "Assign Set A")) << "the key left the window open";
+}
+
+TEST_F (EditorEndToEnd, SetupWindowTabsShowTheirPages)
+{
+    // Each tab of the Setup window shows its page; "Hard Mutes" on "Mixer" reaches the console.
+    desktop().click (mainWindow(), kSetupButtonX, kSetupButtonY);
+    const XWindow setup = desktop().waitForWindow (kSetupTitle, kLong);
+    ASSERT_NE (setup, 0u) << "the Setup button opened no window";
+    struct SetupTab
+    {
+        const char* name;
+        int picture;
+    };
+    const SetupTab tabs[] = { { "Mixer", kSetupMixerTab }, { "GUI Prefs", kSetupGuiPrefsTab }, { "Midi Control", kSetupMidiTab },
+                              { "Preamps", kSetupPreampsTab }, { "Card", kSetupCardTab }, { "Connection", kFirstTab } };
+    for (const SetupTab& t : tabs)
+    {
+        SCOPED_TRACE (t.name);
+        const Shows lit { tabPicture (t.picture), kAccent, 100 };
+        ASSERT_TRUE (clickUntil (desktop(), setup, tabPoint (t.picture), [&] { return shows (desktop(), setup, lit); })) << "the tab did not light";
+        const Rect r = desktop().boundsOf (setup);
+        EXPECT_TRUE (waitUntil ([&] { return desktop().countPixels (setup, modulePage (r.width, r.height), kText, 40) > 100; }, kShort))
+            << "the page shows no text";
+        if (t.picture == kSetupMixerTab)
+        {
+            // Its tick shows in the accent colour.
+            const Rect box = onModulePage (kHardMutesBox);
+            auto ticked = [&] { return desktop().countPixels (setup, box, kAccent, 40); };
+            const int shown = ticked();
+            const size_t before = received ("/-prefs/hardmute");
+            EXPECT_TRUE (clickUntil (desktop(), setup, centre (box), [&] { return received ("/-prefs/hardmute") > before; }))
+                << "\"Hard Mutes\" sent nothing";
+            EXPECT_TRUE (waitUntil ([&] { return ticked() > shown + 20; }, kShort)) << "\"Hard Mutes\" is not ticked";
+        }
+        session().screenshot (std::string ("setup ") + t.name);
+    }
+    // The window put away again, on its first tab, as the later steps expect it.
+    desktop().click (mainWindow(), kSetupButtonX, kSetupButtonY);
+    EXPECT_TRUE (desktop().waitForNoWindow (kSetupTitle, kLong));
 }
 
 TEST_F (EditorEndToEnd, CtrlQQuitsAndSavesWhatTheConsoleChanged)

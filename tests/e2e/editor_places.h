@@ -135,6 +135,59 @@ inline constexpr PagePoint kMuteGroup1 { 613, 251 };
 inline constexpr PagePoint kGateGraphFrame { 207, 100 };
 
 //==============================================================================
+// The module windows. A window's content lies below its title bar inside a one-pixel frame; a
+// module's tab bar (36 high) runs along the content's top, each tab with a 36 x 36 picture at its
+// left (a click on it chooses the tab, and the chosen tab's picture is lit), and the current
+// tab's page lies below it at the Setup window's page corner (kPageX, kPageY). The tabs are as
+// wide as their names, so a picture's left edge is where the names before it put it.
+inline constexpr int kContentX = 1, kContentY = 27;
+inline constexpr int kTabPictureY = kContentY + 2;
+inline constexpr PagePoint tabPoint (int pictureX) { return { pictureX + 18, kTabPictureY + 18 }; }
+// Where a lit picture shows the accent colour.
+inline constexpr Rect tabPicture (int pictureX) { return { pictureX + 3, kTabPictureY + 3, 30, 30 }; }
+inline constexpr int kFirstTab = 3;
+inline constexpr int kSetupMixerTab = 122, kSetupGuiPrefsTab = 196, kSetupMidiTab = 303, kSetupPreampsTab = 427, kSetupCardTab = 528;
+inline constexpr int kLibraryRoutingTab = 205, kMetersInOutTab = 314, kConsoleScenesTab = 514;
+// Rectangles of a page, and of a window's content without a tab bar, in window points.
+inline constexpr Rect onModulePage (Rect r) { return { kPageX + r.x, kPageY + r.y, r.width, r.height }; }
+inline constexpr Rect onContent (Rect r) { return { kContentX + r.x, kContentY + r.y, r.width, r.height }; }
+inline constexpr PagePoint centre (Rect r) { return { r.x + r.width / 2, r.y + r.height / 2 }; }
+// The whole page area of a module window of that width and height.
+inline constexpr Rect modulePage (int width, int height) { return { kPageX, kPageY, width - 2 * kPageX, height - kPageY - kPageX }; }
+
+// Routing, "Inputs": the grid of the four input blocks (rows, 21 high below a two-row header)
+// by their 20 sources (columns, 40 wide).
+inline constexpr Rect routingInputCell (int source, int block) { return { 100 + 40 * source + 1, 10 + 42 + 21 * block + 1, 38, 19 }; }
+// Monitor: the "Mono" switch. Recorder: "Play Folder". RTA (the window's whole content, 778 x
+// 402): the lower choice ("Post") of the Pre/Post pair.
+inline constexpr Rect kMonoSwitch { 480, 40, 43, 24 };
+inline constexpr Rect kPlayFolder { 277, 402, 88, 26 };
+inline constexpr Rect kRtaPost { 778 - 220, 402 - 47 + 24, 50, 23 };
+// Library, "Routing": the table's rows (20 high below a header of 20 inside a one-pixel outline);
+// the chosen row has an accent line along its top.
+inline constexpr Rect libraryRow (int row) { return { 11, 10 + 1 + 20 + 20 * row, 308, 20 }; }
+// Setup, "Mixer": the "Hard Mutes" box.
+inline constexpr Rect kHardMutesBox { 220, 130, 200, 20 };
+// Edit Assigns: the target type chooser of a control's row (encoders 1-4, then buttons 5-12).
+inline constexpr Rect targetTypeChooser (int row) { return { 270, 60 + 30 * row, 120, 24 }; }
+// An Assign Set window's page: its buttons 5-8 in a row, 60 apart (9-12 in the row below).
+inline constexpr Rect assignSetButton (int button) { return { 8 + 60 * (button - 5), 190, 52, 32 }; }
+
+// The strip windows' sections: a column 47 wide per strip, its channel strip's "Mute" 44 above
+// the strip's bottom (374 high). The bus and matrix sections put their channel strips 94 down,
+// below the EQ and dynamics pictures; the DCA section at its top; a user section 307 down, below
+// its mixer strips.
+inline constexpr Rect stripMute (int column, int stripTop) { return { 2 + 47 * column + 2, stripTop + 374 - 44, 43, 24 }; }
+inline constexpr int kOutputStripTop = 94, kDcaStripTop = 2, kUserStripTop = 307;
+// A muted strip's "Mute" is red.
+inline const Colour kMuteRed = Colour::fromRgb (0xff4242);
+// A user section's "Edit" key, 42 left of the section's right edge.
+inline constexpr Rect userEditKey (int sectionWidth) { return { sectionWidth - 42, 6, 36, 36 }; }
+// The user bank pop-up (a call-out box with a border of 20 round its page): the toggle of a strip
+// of the first row (channels 1-16).
+inline constexpr Rect bankStripToggle (int strip) { return { 20 + 2 + 45 * strip, 20 + 3, 43, 32 }; }
+
+//==============================================================================
 // Dialogs
 inline const std::string kSyncQuestion = "Synchronize (recommended)";
 inline const std::string kSyncFromPcQuestion = "Synchronize from PC";

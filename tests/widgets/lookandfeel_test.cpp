@@ -253,6 +253,26 @@ TEST (Look, TitleBarButtons)
     EXPECT_PIXEL (lying, 12, 6, 0xff808080);
 }
 
+// A title wider than the space beside the buttons is cut at its end, never at its beginning
+// (a narrow strip window's): nothing of it lies left of that space.
+TEST (Look, ATitleTooWideForItsBarKeepsItsBeginning)
+{
+    constexpr int w = 124, h = 26, spaceX = 10, spaceW = 40;
+    auto bar = [&] (const char* title) {
+        juce::DocumentWindow window (title, Colour (0xff212121), 0, false);
+        return drawImage (w, h, Colour (0xff000000),
+                          [&] (juce::Graphics& g) { look().drawDocumentWindowTitleBar (window, g, w, h, spaceX, spaceW, nullptr, false); });
+    };
+    const juce::Image titled = bar ("User 1 of a long name"), untitled = bar ("");
+    int left = 0, inside = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (titled.getPixelAt (x, y) != untitled.getPixelAt (x, y))
+                ++(x < spaceX ? left : inside);
+    EXPECT_EQ (left, 0);
+    EXPECT_GT (inside, 20);
+}
+
 //==============================================================================
 // Sliders
 

@@ -421,8 +421,9 @@ void DefaultLookAndFeel::drawDocumentWindowTitleBar (juce::DocumentWindow& windo
     {
         iconH = static_cast<int> (font.getHeight());
         iconW = icon->getWidth() * iconH / icon->getHeight() + 4;
-        textW = juce::jmin (titleSpaceW, textW + iconW);
     }
+    // A title wider than its space is cut at its end.
+    textW = juce::jmin (titleSpaceW, textW + iconW);
 
     int textX = drawTitleTextOnLeft ? titleSpaceX : juce::jmax (titleSpaceX, (w - textW) / 2);
     if (textX + textW > titleSpaceX + titleSpaceW)
