@@ -128,7 +128,6 @@ void recorderKey (int key)
     tape::request (n);
 }
 
-// clang-format off
 // In the order of the key map editor's categories.
 const Command kCommands[] = {
     { Ids::homeMixerCommand, "Open Home/Mixer window", kMainWindow, 0, juce::KeyPress::homeKey, kShift, oncePerPress,
@@ -221,7 +220,6 @@ const Command kCommands[] = {
     { Ids::previousTabCommand, "Toggle through tabs right-2-left", kGeneral, kReadOnly, juce::KeyPress::leftKey, kShift, repeats,
       [] (MainContentComponent& owner) { stepTab (owner, -1); } },
 };
-// clang-format on
 
 const Command* findCommand (juce::CommandID id)
 {

@@ -481,12 +481,16 @@ TEST_F (EditorEndToEnd, KeysStepTheLayersAndTheChannelTabsAndMuteTheSelectedChan
     auto mutes = [] {
         return console().countReceived ([] (const consolesim::Received& d) { return d.address.ends_with ("/mix/on") && d.typeTags == "i"; });
     };
+    auto red = [main] { return desktop().countPixels (main, kMuteRow, kMuteRed, 30); };
     const size_t before = mutes();
+    const int unmuted = red();
     press ("shift+m");
     EXPECT_TRUE (waitUntil ([&] { return mutes() == before + 1; }, kLong)) << "Shift+M sent nothing";
+    EXPECT_TRUE (waitUntil ([&] { return red() > unmuted + 400; }, kShort)) << "no Mute button lit";
     session().screenshot ("the selected channel muted by its key");
     press ("shift+m");
     EXPECT_TRUE (waitUntil ([&] { return mutes() == before + 2; }, kLong)) << "the second Shift+M sent nothing";
+    EXPECT_TRUE (waitUntil ([&] { return red() < unmuted + 100; }, kShort)) << "the Mute button stays lit";
 }
 
 TEST_F (EditorEndToEnd, EveryModuleWindowOpensAndClosesByItsKey)
