@@ -9,6 +9,7 @@
 
 #include "link/discovery.h"
 #include "mixer/channelsection.h"
+#include "mixer/faderlayers.h"
 #include "model/console/cconfig.h"
 #include "model/console/cchannel.h"
 #include "model/console/clocal.h"
@@ -302,6 +303,24 @@ TEST_F (KeyCommandsTest, LayerTabAndFaderSteps)
             EXPECT_TRUE (runUntil ([&] { return content().getTabButton (c.expected).getToggleState(); })) << c.layer;
         }
 
+        // Right, Left, Home and End select along the layer shown ("1-32": channels 1-32).
+        prefs().activebank->setValue (0);
+        const Cuserbank& layer = *prefs().banks[0];
+        prefs().activechannel->setValue (0);
+        root().stat->selidx->setValue (FaderLayers::entry (layer, 0));
+        const int count = layer.count->getValue();
+        // (The fader section moves "activechannel" to the selected strip's column once the
+        // selection's record has come round; the next step goes on from there.)
+        const std::pair<int, int> moves[] = {
+            { KeyPress::rightKey, 1 }, { KeyPress::rightKey, 2 }, { KeyPress::leftKey, 1 }, { KeyPress::endKey, count - 1 }, { KeyPress::homeKey, 0 },
+        };
+        for (const auto& [key, column] : moves)
+        {
+            EXPECT_TRUE (press (key, 0));
+            EXPECT_EQ (root().stat->selidx->getValue(), FaderLayers::entry (layer, column)) << column;
+            EXPECT_TRUE (runUntil ([&, column = column] { return prefs().activechannel->getValue() == column; })) << column;
+        }
+
         const int last = ChannelSection::kTabs - 1;
         const Case steps[] = {
             { last, KeyPress::rightKey, kShift, last }, // the last tab: no wrap
@@ -513,6 +532,29 @@ TEST_F (KeyCommandsTest, SwitchesSaveLoadAndScale)
         EXPECT_TRUE (runUntil ([&] { return content().getMainSection().getWidth() < wide; }));
         EXPECT_TRUE (press ('+', 0));
         EXPECT_TRUE (runUntil ([&] { return content().getMainSection().getWidth() == wide; }));
+    }
+    {
+        // Talkback A and B: with latching on the key toggles the talk switch (while talkback is
+        // enabled); with it off the key lets go of it.
+        Ctalkback& talk = *root().config->talk;
+        struct Case
+        {
+            int key, enable, latch, before, after;
+        };
+        const Case cases[] = {
+            { 'A', 1, 1, 0, 1 }, { 'A', 1, 1, 1, 0 }, { 'A', 0, 1, 0, 0 }, { 'A', 1, 0, 1, 0 },
+            { 'B', 1, 1, 0, 1 }, { 'B', 1, 0, 1, 0 },
+        };
+        for (const Case& c : cases)
+        {
+            const size_t bus = c.key == 'A' ? 0 : 1;
+            Cparam* on = bus == 0 ? root().stat->talkA : root().stat->talkB;
+            talk.enable->setValue (c.enable);
+            talk.latch[bus]->setValue (c.latch);
+            on->setValue (c.before);
+            EXPECT_TRUE (press (c.key, kCtrl));
+            EXPECT_EQ (on->getValue(), c.after) << static_cast<char> (c.key) << " enable " << c.enable << " latch " << c.latch << " from " << c.before;
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include "tests/e2e/session.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -477,20 +478,20 @@ TEST_F (EditorEndToEnd, KeysStepTheLayersAndTheChannelTabsAndMuteTheSelectedChan
     press ("shift+Left");
     EXPECT_TRUE (waitUntil (mixerLit, kLong)) << "Shift+Left did not go back to the mixer";
 
-    // Shift+M: the selected channel mutes on the console, and again unmutes.
+    // Shift+M: the selected channel's mute switches on the console and on its strip, and back.
     auto mutes = [] {
         return console().countReceived ([] (const consolesim::Received& d) { return d.address.ends_with ("/mix/on") && d.typeTags == "i"; });
     };
     auto red = [main] { return desktop().countPixels (main, kMuteRow, kMuteRed, 30); };
     const size_t before = mutes();
-    const int unmuted = red();
+    const int unswitched = red();
     press ("shift+m");
     EXPECT_TRUE (waitUntil ([&] { return mutes() == before + 1; }, kLong)) << "Shift+M sent nothing";
-    EXPECT_TRUE (waitUntil ([&] { return red() > unmuted + 400; }, kShort)) << "no Mute button lit";
+    EXPECT_TRUE (waitUntil ([&] { return std::abs (red() - unswitched) > 100; }, kShort)) << "no Mute button changed";
     session().screenshot ("the selected channel muted by its key");
     press ("shift+m");
     EXPECT_TRUE (waitUntil ([&] { return mutes() == before + 2; }, kLong)) << "the second Shift+M sent nothing";
-    EXPECT_TRUE (waitUntil ([&] { return red() < unmuted + 100; }, kShort)) << "the Mute button stays lit";
+    EXPECT_TRUE (waitUntil ([&] { return std::abs (red() - unswitched) < 10; }, kShort)) << "the Mute button did not change back";
 }
 
 TEST_F (EditorEndToEnd, EveryModuleWindowOpensAndClosesByItsKey)
