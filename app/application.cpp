@@ -2,6 +2,7 @@
 
 #include "app/maincontent.h"
 #include "app/modulewindows.h"
+#include "app/shiftedkeys.h"
 #include "link/discovery.h"
 #include "link/platform.h"
 #include "model/console/clocalprefs.h"
@@ -39,7 +40,17 @@ public:
         repeat = held.pressed && now - held.pressedAt < kRepeatDelayMs && (! held.released || now - held.releasedAt <= kRepeatKeyUpMs);
         held = { true, now, false, 0 };
         lastKey = key;
-        return commandManager != nullptr && commandManager->getKeyMappings()->keyPressed (key, origin);
+        if (commandManager == nullptr)
+            return false;
+        juce::KeyPressMappingSet& mappings = *commandManager->getKeyMappings();
+        if (mappings.keyPressed (key, origin))
+            return true;
+        // A key typed with Shift, by the key's own character (Shift+0 arrives as ")").
+        const juce::KeyPress plain = withUnshiftedKey (key);
+        if (plain == key)
+            return false;
+        lastKey = plain;
+        return mappings.keyPressed (plain, origin);
     }
 
     bool keyStateChanged (bool isKeyDown, juce::Component* origin) override

@@ -69,8 +69,6 @@ MainContentViewport::MainContentViewport (MainContentComponent& ownerComponent) 
 
 void MainContentViewport::visibleAreaChanged (const juce::Rectangle<int>&) { owner.resized(); }
 
-KeymapComponent::KeymapComponent (MainContentComponent& ownerComponent) : owner (ownerComponent) {}
-
 //==============================================================================
 MainContentComponent::MainContentComponent (juce::DocumentWindow* window) : mainWindow (window)
 {
@@ -485,107 +483,4 @@ void MainContentComponent::paint (juce::Graphics& g)
     g.setColour (juce::Colour (0xffededed));
     g.setFont (juce::Font ("Arial", 12.0f, juce::Font::plain));
     g.drawText ("Edit", juce::Rectangle<int> (3, 378, 36, 16), juce::Justification::centred, false);
-}
-
-//==============================================================================
-// The keyboard commands. The content offers those whose windows and pages exist (the commands
-// that open and close windows); every other command goes on to the application (the
-// framework's quit command).
-namespace
-{
-// The close-or-show rule of the windows that have no toggle: an open window closes, a closed
-// one opens.
-template <void (*show)()>
-void closeOrShow (int stateIndex)
-{
-    if (ModuleWindow* window = getModuleWindow (stateIndex))
-        window->closeButtonPressed();
-    else
-        show();
-}
-
-struct WindowCommand
-{
-    juce::CommandID id;
-    const char* name;
-    const char* category;
-    int key;
-    int modifiers;
-    void (*run)();
-};
-
-constexpr int kShift = juce::ModifierKeys::shiftModifier, kAlt = juce::ModifierKeys::altModifier;
-constexpr const char* kEffects = "Effects";
-constexpr const char* kSettings = "Settings";
-constexpr const char* kShowControl = "Show control";
-constexpr const char* kRecorderControl = "Recorder control";
-constexpr const char* kUtilities = "Utilities";
-constexpr const char* kAssign = "Assign";
-
-// In the order of the key map editor's categories.
-const WindowCommand kWindowCommands[] = {
-    { 0x2001, "Toggle FX1 editing windows", kEffects, juce::KeyPress::F1Key, 0, [] { toggleEffectWindow (0, false); } },
-    { 0x2002, "Toggle FX2 editing windows", kEffects, juce::KeyPress::F2Key, 0, [] { toggleEffectWindow (1, false); } },
-    { 0x2003, "Toggle FX3 editing windows", kEffects, juce::KeyPress::F3Key, 0, [] { toggleEffectWindow (2, false); } },
-    { 0x2004, "Toggle FX4 editing windows", kEffects, juce::KeyPress::F4Key, 0, [] { toggleEffectWindow (3, false); } },
-    { 0x2005, "Toggle FX5 editing windows", kEffects, juce::KeyPress::F5Key, 0, [] { toggleEffectWindow (4, false); } },
-    { 0x2006, "Toggle FX6 editing windows", kEffects, juce::KeyPress::F6Key, 0, [] { toggleEffectWindow (5, false); } },
-    { 0x2007, "Toggle FX7 editing windows", kEffects, juce::KeyPress::F7Key, 0, [] { toggleEffectWindow (6, false); } },
-    { 0x2008, "Toggle FX8 editing windows", kEffects, juce::KeyPress::F8Key, 0, [] { toggleEffectWindow (7, false); } },
-    { 0x2009, "Toggle SETUP window", kSettings, juce::KeyPress::F9Key, 0, [] { toggleSetupWindow (false); } },
-    { 0x2010, "Toggle ROUTING window", kSettings, juce::KeyPress::F10Key, 0, [] { toggleRoutingWindow (false); } },
-    { 0x2013, "Toggle LIBRARY window", kSettings, juce::KeyPress::F11Key, 0, [] { toggleLibraryWindow (false); } },
-    { 0x2015, "Toggle MONITOR window", kSettings, juce::KeyPress::F12Key, 0, [] { toggleMonitorWindow (false); } },
-    { 0x2016, "Toggle SHOW control window", kShowControl, juce::KeyPress::F2Key, kShift, [] { toggleShowControlWindow (false); } },
-    { 0x2017, "Toggle RECORDER window", kRecorderControl, juce::KeyPress::F3Key, kShift, [] { toggleRecorderWindow (false); } },
-    { 0x2011, "Toggle METER window", kUtilities, juce::KeyPress::F4Key, kShift, [] { toggleMeterWindow (false); } },
-    { 0x2012, "Toggle Main Meter window", kUtilities, juce::KeyPress::F5Key, kShift, [] { closeOrShow<showMainMeterWindow> (WindowState::mainMeter); } },
-    { 0x2018, "Toggle RTA window", kUtilities, juce::KeyPress::F6Key, kShift, [] { closeOrShow<showRtaWindow> (WindowState::rta); } },
-    { 0x2019, "Toggle BUSES 1-8 window", kUtilities, juce::KeyPress::F7Key, kShift, [] { closeOrShow<[] { showBusWindow (0); }> (WindowState::buses1); } },
-    { 0x201A, "Toggle BUSES 9-16 window", kUtilities, juce::KeyPress::F8Key, kShift, [] { closeOrShow<[] { showBusWindow (1); }> (WindowState::buses2); } },
-    { 0x201B, "Toggle MTX/MAIN window", kUtilities, juce::KeyPress::F9Key, kShift, [] { closeOrShow<showMatrixWindow> (WindowState::matrix); } },
-    { 0x201C, "Toggle DCA window", kUtilities, juce::KeyPress::F10Key, kShift, [] { closeOrShow<showDcaWindow> (WindowState::dcas); } },
-    { 0x201D, "Toggle USER 1 window", kUtilities, juce::KeyPress::F11Key, kShift, [] { closeOrShow<[] { showUserWindow (0); }> (WindowState::user1); } },
-    { 0x201E, "Toggle USER 2 window", kUtilities, juce::KeyPress::F12Key, kShift, [] { closeOrShow<[] { showUserWindow (1); }> (WindowState::user2); } },
-    { 0x2014, "Toggle EDIT ASSIGNS window", kAssign, juce::KeyPress::F1Key, kShift, [] { toggleEditAssignWindow (false); } },
-    { 0x2040, "Toggle ASSIGN Set A window", kAssign, juce::KeyPress::F1Key, kAlt, [] { closeOrShow<[] { showAssignSetWindow (0); }> (WindowState::assignSetA); } },
-    { 0x2041, "Toggle ASSIGN Set B window", kAssign, juce::KeyPress::F2Key, kAlt, [] { closeOrShow<[] { showAssignSetWindow (1); }> (WindowState::assignSetB); } },
-    { 0x2042, "Toggle ASSIGN Set C window", kAssign, juce::KeyPress::F3Key, kAlt, [] { closeOrShow<[] { showAssignSetWindow (2); }> (WindowState::assignSetC); } },
-};
-
-const WindowCommand* windowCommand (juce::CommandID id)
-{
-    for (const WindowCommand& command : kWindowCommands)
-        if (command.id == id)
-            return &command;
-    return nullptr;
-}
-} // namespace
-
-juce::ApplicationCommandTarget* MainContentComponent::getNextCommandTarget() { return findFirstTargetParentComponent(); }
-
-void MainContentComponent::getAllCommands (juce::Array<juce::CommandID>& commands)
-{
-    for (const WindowCommand& command : kWindowCommands)
-        commands.add (command.id);
-}
-
-void MainContentComponent::getCommandInfo (juce::CommandID id, juce::ApplicationCommandInfo& info)
-{
-    if (const WindowCommand* command = windowCommand (id))
-    {
-        info.setInfo (command->name, {}, command->category, 0);
-        info.addDefaultKeypress (command->key, juce::ModifierKeys (command->modifiers));
-    }
-}
-
-bool MainContentComponent::perform (const InvocationInfo& info)
-{
-    const WindowCommand* command = windowCommand (info.commandID);
-    if (command == nullptr)
-        return false;
-    // A window opens or closes once per press, however long the key is held.
-    if (! isHeldKeyRepeat (info))
-        command->run();
-    return true;
 }

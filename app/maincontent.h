@@ -48,8 +48,21 @@ class KeymapComponent : public juce::Component
 public:
     explicit KeymapComponent (MainContentComponent& owner);
 
+    // The save dialog of the channel section's current tab: on "Mixer" the whole console state
+    // as a scene; on the tabs "Channel" to "Main" the channel preset of the strip (0-71) with that
+    // tab's part as the save scope ("local/lib/chanscope" 1, 2, 4 ... 64); on the effects tabs
+    // nothing.
+    void saveForActiveTab (int strip);
+    // The channel preset file dialog, with the paste scope ("local/lib/bchnscope") of the current
+    // tab's part, or every part where the tab has none.
+    void loadForActiveTab();
+    // Moves what the strip's fader shows by one key step in the direction (+1 or -1): with sends
+    // on fader the send to that bus (strips 0-47) or the M/C level (strips 0-63) by 2 of its
+    // steps, else the strip's fader by 12; half that with "-guiprefs/fdrfine" on.
+    void stepSelectedFader (int strip, int direction);
+
 private:
-    [[maybe_unused]] MainContentComponent& owner;
+    MainContentComponent& owner;
 };
 
 // The console screen whose window was opened by following the console (0 when none).
@@ -130,10 +143,70 @@ public:
     // so that the connection's own moment is not spent building pages.
     void renewSceneAndRoutingModules();
 
+    KeymapComponent& getKeymapComponent() { return *keymapComponent; }
+
     // The keyboard commands that the editor offers.
     enum CommandIds
     {
+        homeMixerCommand = 0x2000,
+        effectWindow1Command = 0x2001,
+        effectWindow2Command = 0x2002,
+        effectWindow3Command = 0x2003,
+        effectWindow4Command = 0x2004,
+        effectWindow5Command = 0x2005,
+        effectWindow6Command = 0x2006,
+        effectWindow7Command = 0x2007,
+        effectWindow8Command = 0x2008,
         toggleSetupWindowCommand = 0x2009,
+        routingWindowCommand = 0x2010,
+        meterWindowCommand = 0x2011,
+        mainMeterWindowCommand = 0x2012,
+        libraryWindowCommand = 0x2013,
+        editAssignsWindowCommand = 0x2014,
+        monitorWindowCommand = 0x2015,
+        showControlWindowCommand = 0x2016,
+        recorderWindowCommand = 0x2017,
+        rtaWindowCommand = 0x2018,
+        buses1WindowCommand = 0x2019,
+        buses2WindowCommand = 0x201A,
+        matrixWindowCommand = 0x201B,
+        dcaWindowCommand = 0x201C,
+        user1WindowCommand = 0x201D,
+        user2WindowCommand = 0x201E,
+        mainSectionWidthCommand = 0x201F,
+        nextTabCommand = 0x2020,
+        previousTabCommand = 0x2021,
+        nextChannelCommand = 0x2023,
+        previousChannelCommand = 0x2024,
+        firstChannelCommand = 0x2025,
+        lastChannelCommand = 0x2026,
+        nextFaderLayerCommand = 0x2027,
+        previousFaderLayerCommand = 0x2028,
+        muteCommand = 0x2029,
+        soloCommand = 0x202A,
+        editNameCommand = 0x202B,
+        eqOnCommand = 0x202C,
+        gateOnCommand = 0x202D,
+        dynOnCommand = 0x202E,
+        saveForTabCommand = 0x2030,
+        loadForTabCommand = 0x2031,
+        faderUpCommand = 0x2032,
+        faderDownCommand = 0x2033,
+        standardScaleCommand = 0x2034,
+        showNextCommand = 0x2035,
+        showPreviousCommand = 0x2036,
+        showGoCommand = 0x2037,
+        showUndoCommand = 0x2038,
+        assignSetAWindowCommand = 0x2040,
+        assignSetBWindowCommand = 0x2041,
+        assignSetCWindowCommand = 0x2042,
+        recorderStopCommand = 0x2043,
+        recorderPlayCommand = 0x2044,
+        recorderRewindCommand = 0x2045,
+        recorderForwardCommand = 0x2046,
+        recorderRecordCommand = 0x2047,
+        talkbackACommand = 0x2048,
+        talkbackBCommand = 0x2049,
     };
 
 private:

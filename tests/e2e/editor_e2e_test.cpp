@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <set>
@@ -446,6 +447,54 @@ TEST_F (EditorEndToEnd, MainPageAssignsADca)
     session().screenshot ("main page with DCA 1");
     // Back to the mixer, as the later steps expect.
     ASSERT_TRUE (c.open (kMixerTab));
+}
+
+TEST_F (EditorEndToEnd, KeysStepTheLayersAndTheChannelTabsAndMuteTheSelectedChannel)
+{
+    // Each press after the console's next keep-alive, as a hand lets go and presses again.
+    const XWindow main = mainWindow();
+    auto press = [main] (const char* keys) {
+        ASSERT_TRUE (waitForReceived (received ("/xremote", "", kLoopback) + 1, "/xremote", "", kLoopback)) << "no keep-alive";
+        desktop().focus (main);
+        desktop().pressKeys (keys);
+    };
+    auto layerLit = [main] (int layer) { return desktop().countPixels (main, { 2, layerTabY (layer) - 16, 38, 32 }, kAccent, 24) > 20; };
+    ASSERT_TRUE (waitUntil ([&] { return layerLit (0); }, kShort)) << "the first layer is not the one shown";
+
+    // Alt+Down: the next fader layer; Alt+Up back, and on the first layer nothing more.
+    press ("alt+Down");
+    EXPECT_TRUE (waitUntil ([&] { return layerLit (1) && ! layerLit (0); }, kLong)) << "Alt+Down did not step to the next layer";
+    session().screenshot ("the next fader layer by its key");
+    press ("alt+Up");
+    EXPECT_TRUE (waitUntil ([&] { return layerLit (0) && ! layerLit (1); }, kLong)) << "Alt+Up did not step back";
+    press ("alt+Up");
+    EXPECT_TRUE (waitForReceived (received ("/xremote", "", kLoopback) + 1, "/xremote", "", kLoopback));
+    EXPECT_TRUE (layerLit (0) && ! layerLit (7)) << "Alt+Up on the first layer wrapped round";
+
+    // Shift+Right: the channel section's next tab ("Channel") over the mixer; Shift+Left back.
+    const PagePoint frame = onChannelPage (kGateGraphFrame);
+    auto mixerLit = [main] { return desktop().countPixels (main, tabIcon (kMixerTab), kAccent, 20) > 100; };
+    press ("shift+Right");
+    EXPECT_TRUE (waitUntil ([&] { return ! mixerLit() && desktop().pixel (main, frame.x, frame.y).near (kOutline, 4); }, kLong))
+        << "Shift+Right did not open the Channel page";
+    session().screenshot ("the next channel tab by its key");
+    press ("shift+Left");
+    EXPECT_TRUE (waitUntil (mixerLit, kLong)) << "Shift+Left did not go back to the mixer";
+
+    // Shift+M: the selected channel's mute switches on the console and on its strip, and back.
+    auto mutes = [] {
+        return console().countReceived ([] (const consolesim::Received& d) { return d.address.ends_with ("/mix/on") && d.typeTags == "i"; });
+    };
+    auto red = [main] { return desktop().countPixels (main, kMuteRow, kMuteRed, 30); };
+    const size_t before = mutes();
+    const int unswitched = red();
+    press ("shift+m");
+    EXPECT_TRUE (waitUntil ([&] { return mutes() == before + 1; }, kLong)) << "Shift+M sent nothing";
+    EXPECT_TRUE (waitUntil ([&] { return std::abs (red() - unswitched) > 100; }, kShort)) << "no Mute button changed";
+    session().screenshot ("the selected channel muted by its key");
+    press ("shift+m");
+    EXPECT_TRUE (waitUntil ([&] { return mutes() == before + 2; }, kLong)) << "the second Shift+M sent nothing";
+    EXPECT_TRUE (waitUntil ([&] { return std::abs (red() - unswitched) < 10; }, kShort)) << "the Mute button did not change back";
 }
 
 //==============================================================================

@@ -74,6 +74,10 @@ inline constexpr int kSelectionMarkY = kChannelStripY + 300;
 // lies over the strips; a height at which a column is dragged on the pad.
 inline constexpr Rect kMoveButton { 2, kColumnsY + 254, 36, 36 };
 inline constexpr int kDragY = 200;
+// The channel strips' Mute buttons (43 x 24, 44 above a strip's foot): how much of the row is red
+// changes with a strip's mute.
+inline constexpr Rect kMuteRow { kColumnsX, kChannelStripY + 324, kColumnWidth * 20, 30 };
+inline const Colour kMuteRed = Colour::fromRgb (0xff4242);
 // The fader-layer tabs: "1-32", "1-16 DCA", "17-32 DCA", "Aux FX", "Bus Mtx", "All", "User 1",
 // "User 2".
 inline constexpr int kLayerTabX = 21;

@@ -1,0 +1,50 @@
+#include "tests/app/xkeyboard.h"
+
+#include <X11/XKBlib.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+#include <vector>
+
+namespace xkeyboard
+{
+Keyboard::Keyboard() : display (XOpenDisplay (nullptr))
+{
+    // A focus request for a window that the server does not show yet is refused; nothing else is
+    // asked of it.
+    previousHandler = reinterpret_cast<void*> (XSetErrorHandler ([] (Display*, XErrorEvent*) { return 0; }));
+}
+
+Keyboard::~Keyboard()
+{
+    if (display != nullptr)
+        XCloseDisplay (display);
+    XSetErrorHandler (reinterpret_cast<XErrorHandler> (previousHandler));
+}
+
+bool Keyboard::usLayout() const
+{
+    if (display == nullptr)
+        return false;
+    const KeyCode zero = XKeysymToKeycode (display, XK_0);
+    const KeyCode equal = XKeysymToKeycode (display, XK_equal);
+    return zero != 0 && equal != 0 && XkbKeycodeToKeysym (display, zero, 0, 1) == XK_parenright
+           && XkbKeycodeToKeysym (display, equal, 0, 1) == XK_plus && XKeysymToKeycode (display, XK_KP_Add) != 0;
+}
+
+void Keyboard::type (void* nativeWindow, std::initializer_list<unsigned long> keySymbols)
+{
+    if (display == nullptr)
+        return;
+    XSetInputFocus (display, reinterpret_cast<Window> (nativeWindow), RevertToParent, CurrentTime);
+    std::vector<KeyCode> codes;
+    for (unsigned long symbol : keySymbols)
+        codes.push_back (XKeysymToKeycode (display, symbol));
+    for (KeyCode code : codes)
+        XTestFakeKeyEvent (display, code, True, CurrentTime);
+    for (auto it = codes.rbegin(); it != codes.rend(); ++it)
+        XTestFakeKeyEvent (display, *it, False, CurrentTime);
+    XSync (display, False);
+}
+} // namespace xkeyboard

@@ -1,0 +1,32 @@
+#pragma once
+// Real key events for the in-process tests: a connection of its own to the display the editor
+// runs on, that gives a window the keyboard focus and types on the keyboard through XTest, as a
+// user does. (Kept apart from the framework's headers, whose names clash with the window
+// system's.)
+
+#include <initializer_list>
+
+using XDisplay = struct _XDisplay;
+
+namespace xkeyboard
+{
+class Keyboard
+{
+public:
+    Keyboard();
+    ~Keyboard();
+    Keyboard (const Keyboard&) = delete;
+    Keyboard& operator= (const Keyboard&) = delete;
+
+    bool connected() const { return display != nullptr; }
+    // A layout on which Shift+0 types ")", Shift+= types "+", with a number pad "+".
+    bool usLayout() const;
+    // Gives the top-level window the keyboard focus (as a window manager does on a click), then
+    // presses the keys (key symbols) in order and lets them go in reverse.
+    void type (void* nativeWindow, std::initializer_list<unsigned long> keySymbols);
+
+private:
+    XDisplay* display = nullptr;
+    void* previousHandler = nullptr;
+};
+} // namespace xkeyboard
