@@ -652,12 +652,12 @@ bool MainSection::windowButtonClicked (juce::Button* button)
     }
     else if (button == windowButtons[assignWindow].get())
     {
-        openPopUp (std::make_unique<AssignSelect> (this), *button);
+        openPopUp (std::make_unique<AssignSelect> (&owner), *button);
         return true;
     }
     else if (button == windowButtons[utilityWindow].get())
     {
-        openPopUp (std::make_unique<UtilitySelect> (this), *button);
+        openPopUp (std::make_unique<UtilitySelect> (&owner), *button);
         return true;
     }
     else
@@ -810,7 +810,7 @@ void MainSection::paint (juce::Graphics& g)
     }
 
     const bool online = connected();
-    auto caption = [&g] (const juce::String& text, int x, int y, int width) { g.drawText (text, x, y, width, 16, juce::Justification::centred, false); };
+    auto caption = [&g] (const juce::String& text, int x, int y, int width) { g.drawFittedText (text, x, y, width, 16, juce::Justification::centred, 1, 0.8f); };
     g.setColour (juce::Colour (kText));
     g.setFont (arialFont (12.0f, false));
     if (compact())
