@@ -1,5 +1,7 @@
 #include "app/mainsectionpictures.h"
 
+#include "app/apppictures.h"
+
 namespace
 {
 using MainSectionPictures::Key;
@@ -24,7 +26,7 @@ juce::Path triangle (float x0, float y0, float x1, float y1, float x2, float y2)
 }
 
 // The symbol of a key inside the square s (the face's inner area), in the ink colour.
-void drawSymbol (juce::Graphics& g, Key key, juce::Rectangle<float> s, juce::Colour ink, bool lit)
+void drawSymbol (juce::Graphics& g, Key key, juce::Rectangle<float> s, juce::Colour ink, juce::Colour ground, bool lit)
 {
     namespace P = MainSectionPictures;
     const float x = s.getX(), y = s.getY(), w = s.getWidth(), h = s.getHeight();
@@ -103,7 +105,7 @@ void drawSymbol (juce::Graphics& g, Key key, juce::Rectangle<float> s, juce::Col
             wrench.addEllipse (-w * 0.15f, -h * 0.22f, w * 0.3f, h * 0.3f);
             wrench.applyTransform (juce::AffineTransform::rotation (0.785f).translated (px (0.58f), py (0.38f)));
             g.fillPath (wrench);
-            g.setColour (juce::Colour (lit ? kLitFace : kOffFace));
+            g.setColour (ground);
             g.fillEllipse (px (0.62f), py (0.22f), w * 0.12f, h * 0.12f);
             break;
         }
@@ -221,7 +223,7 @@ void drawSymbol (juce::Graphics& g, Key key, juce::Rectangle<float> s, juce::Col
             g.fillEllipse (px (0.26f), py (0.26f), w * 0.48f, h * 0.48f);
             if (key == P::recordPause)
             {
-                g.setColour (juce::Colour (lit ? kLitFace : kOffFace));
+                g.setColour (ground);
                 g.fillRect (px (0.4f), py (0.34f), w * 0.07f, h * 0.32f);
                 g.fillRect (px (0.53f), py (0.34f), w * 0.07f, h * 0.32f);
             }
@@ -233,19 +235,24 @@ void drawSymbol (juce::Graphics& g, Key key, juce::Rectangle<float> s, juce::Col
 juce::Image drawKey (Key key, bool lit)
 {
     const auto size = sizeOf (key);
+    // The window and preset keys share the main window's 36 x 36 key face.
+    if (size.getHeight() == 36)
+        return AppPictures::drawKey (lit, [key, lit] (juce::Graphics& g, juce::Colour ink, juce::Colour ground) {
+            drawSymbol (g, key, juce::Rectangle<float> (1.0f, 1.0f, 34.0f, 34.0f).reduced (2.7f), ink, ground, lit);
+        });
     juce::Image image (juce::Image::ARGB, size.getWidth(), size.getHeight(), true);
     juce::Graphics g (image);
-    const float radius = size.getHeight() >= 36 ? 5.0f : 3.0f;
     const juce::Rectangle<float> face (1.0f, 1.0f, static_cast<float> (size.getWidth()) - 2.0f, static_cast<float> (size.getHeight()) - 2.0f);
-    g.setColour (juce::Colour (lit ? kLitFace : kOffFace));
-    g.fillRoundedRectangle (face, radius);
+    const juce::Colour ground (lit ? kLitFace : kOffFace);
+    g.setColour (ground);
+    g.fillRoundedRectangle (face, 3.0f);
     g.setColour (juce::Colour (kRim));
-    g.drawRoundedRectangle (face, radius, size.getHeight() >= 36 ? 1.5f : 1.0f);
+    g.drawRoundedRectangle (face, 3.0f, 1.0f);
     // Square symbols keep their proportions on the wide keys, except the "GO" text.
     juce::Rectangle<float> area = face.reduced (face.getHeight() * 0.08f);
     if (key != MainSectionPictures::go)
         area = area.withSizeKeepingCentre (area.getHeight(), area.getHeight());
-    drawSymbol (g, key, area, juce::Colour (lit ? kDarkInk : kLightInk), lit);
+    drawSymbol (g, key, area, juce::Colour (lit ? kDarkInk : kLightInk), ground, lit);
     return image;
 }
 

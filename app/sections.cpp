@@ -44,9 +44,12 @@ struct WindowFlag
     MainSection::WindowButton button;
     int state;
 };
-constexpr WindowFlag kWindowFlags[] = { { MainSection::setupWindow, 1 },   { MainSection::routingWindow, 2 }, { MainSection::showControlWindow, 3 },
-                                        { MainSection::libraryWindow, 4 }, { MainSection::monitorWindow, 5 }, { MainSection::recorderWindow, 6 },
-                                        { MainSection::meterWindow, 11 } };
+constexpr WindowFlag kWindowFlags[] = {
+    { MainSection::setupWindow, WindowState::setup },     { MainSection::routingWindow, WindowState::routing },
+    { MainSection::showControlWindow, WindowState::showControl }, { MainSection::libraryWindow, WindowState::library },
+    { MainSection::monitorWindow, WindowState::monitor }, { MainSection::recorderWindow, WindowState::recorder },
+    { MainSection::meterWindow, WindowState::meters },
+};
 
 Cparam* openFlag (int state)
 {
@@ -493,9 +496,10 @@ void MainSection::handleLocalRecord (const Cmessage& record)
         }
     if (is (leaf, local->setup->network->status) || is (leaf, local->setup->network->sync))
     {
+        // The main content component builds the show control and routing modules anew on such a
+        // change; the panel shows or hides its recorder controls.
         if (const bool now = connected(); now != connectedSeen)
         {
-            rebuildSceneAndRoutingModules();
             connectedSeen = now;
             resized();
             repaint();

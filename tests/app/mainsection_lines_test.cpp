@@ -18,6 +18,8 @@
 #include "widgets/controls/xbutton.h"
 #include "widgets/controls/xslider.h"
 #include "widgets/controls/xtextbox.h"
+#include "widgets/selectors/groupselector.h"
+#include "widgets/selectors/utilityselector.h"
 
 namespace apptest
 {
@@ -139,12 +141,13 @@ TEST_F (MainSectionLinesTest, ShowLineNamesTheSelectedEntryAndLightsGo)
         bool go;
     };
     const Cue cues[] = { { 1234, "12.3.4: Intro", true }, { 1230, "12.3: Intro", true }, { 1200, "12: Intro", true }, { 5, "0.0.5: Intro", true }, { 0, "0: Intro", false } };
-    show.cues[9]->name->setText ("Intro");
+    // The cue list keeps the cues in use at its front: the first cue.
+    show.cues[0]->name->setText ("Intro");
     for (const Cue& c : cues)
     {
-        show.cues[9]->numb->setValue (c.number);
-        local.scenes->localCueControl->pos->setValue (8);
-        local.scenes->localCueControl->pos->setValue (9);
+        show.cues[0]->numb->setValue (c.number);
+        local.scenes->localCueControl->pos->setValue (1);
+        local.scenes->localCueControl->pos->setValue (0);
         ASSERT_TRUE (shows (c.text)) << panel.getShowText().getText();
         EXPECT_EQ (go.getToggleState(), c.go) << c.text;
     }
@@ -435,5 +438,42 @@ TEST_F (MainSectionLinesTest, GuiScaleChoicesRunTheReactionAndTheLampFollows)
     EXPECT_EQ (consoleRoot->guiPrefs->windowStates[1]->actpage->getValue(), 0);
     EXPECT_FALSE (panel.getSetupButton().getToggleState());
     ASSERT_TRUE (runUntil ([&] { return main.getWidth() == 1172 && main.getHeight() == 712; }));
+}
+} // namespace apptest
+
+namespace apptest
+{
+TEST_F (MainSectionLinesTest, WindowKeysToggleTheirWindowsAndOpenTheirPopUps)
+{
+    MainSection& panel = section();
+    struct Key
+    {
+        MainSection::WindowButton button;
+        int state;
+    };
+    const Key keys[] = { { MainSection::routingWindow, WindowState::routing },         { MainSection::libraryWindow, WindowState::library },
+                         { MainSection::showControlWindow, WindowState::showControl }, { MainSection::meterWindow, WindowState::meters },
+                         { MainSection::monitorWindow, WindowState::monitor },         { MainSection::setupWindow, WindowState::setup } };
+    for (const Key& k : keys)
+    {
+        iButton& key = panel.getWindowButton (k.button);
+        key.triggerClick();
+        ASSERT_TRUE (runUntil ([&] { return getModuleWindow (k.state) != nullptr; })) << "window " << k.state << " did not open";
+        EXPECT_TRUE (key.getToggleState());
+        key.triggerClick();
+        ASSERT_TRUE (runUntil ([&] { return getModuleWindow (k.state) == nullptr; })) << "window " << k.state << " stays open";
+        EXPECT_FALSE (key.getToggleState());
+    }
+    // A window closed by its own close button switches its key off.
+    panel.getWindowButton (MainSection::routingWindow).triggerClick();
+    ASSERT_TRUE (runUntil ([] { return getModuleWindow (WindowState::routing) != nullptr; }));
+    getModuleWindow (WindowState::routing)->closeButtonPressed();
+    EXPECT_TRUE (runUntil ([&] { return ! panel.getWindowButton (MainSection::routingWindow).getToggleState(); }));
+
+    panel.getWindowButton (MainSection::assignWindow).triggerClick();
+    EXPECT_TRUE (runUntil ([] { return openPopUp<AssignSelect>() != nullptr; }));
+    closePopUps();
+    panel.getWindowButton (MainSection::utilityWindow).triggerClick();
+    EXPECT_TRUE (runUntil ([] { return openPopUp<UtilitySelect>() != nullptr; }));
 }
 } // namespace apptest

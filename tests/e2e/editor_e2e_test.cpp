@@ -828,6 +828,24 @@ TEST_F (EditorEndToEnd, ResizeKeyOffersTheGuiScales)
     EXPECT_TRUE (desktop().waitForPixel (mainWindow(), face.x, face.y, kKeyFace, kShort, 6)) << "the Resize key is lit at the standard scale";
 }
 
+TEST_F (EditorEndToEnd, WindowKeysOpenAndCloseTheirWindows)
+{
+    struct Opened
+    {
+        SectionKey key;
+        const char* title;
+    };
+    for (const Opened& w : { Opened { kRoutingKey, "Routing" }, Opened { kLibraryKey, "Library" } })
+    {
+        const PagePoint middle = keyMiddle (w.key), face = keyFace (w.key);
+        ASSERT_TRUE (clickUntil (desktop(), mainWindow(), middle, [&] { return desktop().windowTitled (w.title) != 0; })) << "no window " << w.title;
+        EXPECT_TRUE (desktop().waitForPixel (mainWindow(), face.x, face.y, kAccent, kShort, 12)) << "the key of " << w.title << " is not lit";
+        session().screenshot (std::string ("window key ") + w.title);
+        ASSERT_TRUE (clickUntil (desktop(), mainWindow(), middle, [&] { return desktop().windowTitled (w.title) == 0; })) << w.title << " stays open";
+        EXPECT_TRUE (desktop().waitForPixel (mainWindow(), face.x, face.y, kKeyFace, kShort, 6)) << "the key of " << w.title << " stays lit";
+    }
+}
+
 TEST_F (EditorEndToEnd, CtrlQQuitsAndSavesWhatTheConsoleChanged)
 {
     desktop().focus (mainWindow());

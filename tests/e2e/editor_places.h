@@ -196,7 +196,7 @@ struct SectionKey
 {
     int x, y, size;
 };
-inline constexpr SectionKey kSaveKey { 10, 162, 36 }, kResizeKey { 145, 6, 36 }, kRecorderKey { 10, 214, 36 }, kStopKey { 59, 240, 20 };
+inline constexpr SectionKey kRoutingKey { 55, 6, 36 }, kLibraryKey { 10, 58, 36 }, kSaveKey { 10, 162, 36 }, kResizeKey { 145, 6, 36 }, kRecorderKey { 10, 214, 36 }, kStopKey { 59, 240, 20 };
 inline constexpr PagePoint keyMiddle (SectionKey k) { return { kMainSectionX + k.x + k.size / 2, k.y + k.size / 2 }; }
 inline constexpr PagePoint keyFace (SectionKey k) { return { kMainSectionX + k.x + 4, k.y + 5 }; }
 inline const Colour kKeyFace = Colour::fromRgb (0x3e3e3e);
