@@ -7,6 +7,8 @@
 #include "app/modulewindows.h"
 #include "app/sections.h"
 #include "mixer/channelsection.h"
+#include "mixer/strips/channelstrip.h"
+#include "mixer/strips/stripnodes.h"
 #include "model/console/clocal.h"
 #include "model/console/clocalprefs.h"
 #include "model/console/cprefs.h"
@@ -475,5 +477,48 @@ TEST_F (MainSectionLinesTest, WindowKeysToggleTheirWindowsAndOpenTheirPopUps)
     closePopUps();
     panel.getWindowButton (MainSection::utilityWindow).triggerClick();
     EXPECT_TRUE (runUntil ([] { return openPopUp<UtilitySelect>() != nullptr; }));
+}
+} // namespace apptest
+
+namespace apptest
+{
+// While the control surface is on, sends on fader shows the selected bus on the main strip, or
+// the selected channel's sends; when it ends, the main strip shows what it showed before. (The
+// surface needs a MIDI port, which a test machine lacks: the surface's reaction is run here as
+// its record would run it.)
+TEST_F (MainSectionLinesTest, SendsOnFaderFollowsTheSelection)
+{
+    Cstate& stat = *consoleRoot->stat;
+    Cparam& busmaster = *localTree()->busmaster;
+    busmaster.setValue (3);
+    ASSERT_TRUE (runUntil ([&] { return section().getShownStrip() == 51; }));
+
+    // Without the surface the record changes nothing.
+    stat.selidx->setValue (60);
+    stat.sendsonfader->setValue (1);
+    stat.selidx->setValue (61);
+    ASSERT_TRUE (runUntil ([&] { return section().getMainStrip().getStrip() == 51 && strips::selectedStrip() == 61; }));
+    EXPECT_EQ (busmaster.getValue(), 3);
+    stat.sendsonfader->setValue (0);
+
+    auto turn = [&] (int on) {
+        stat.sendsonfader->setValue (on);
+        section().followSendsOnFader();
+    };
+    stat.selidx->setValue (57);
+    turn (1);
+    ASSERT_TRUE (runUntil ([&] { return section().getShownStrip() == 57; }));
+    EXPECT_EQ (busmaster.getValue(), 9);
+    turn (0);
+    ASSERT_TRUE (runUntil ([&] { return section().getShownStrip() == 51; }));
+
+    // A channel: the console's screen goes to the channel's sends page; the main strip stays.
+    stat.selidx->setValue (4);
+    turn (1);
+    EXPECT_EQ (stat.pages[0]->getValue(), 5);
+    EXPECT_EQ (stat.screenLeaf->getValue(), 0);
+    EXPECT_EQ (busmaster.getValue(), 3);
+    turn (0);
+    EXPECT_EQ (busmaster.getValue(), 3);
 }
 } // namespace apptest
