@@ -631,44 +631,45 @@ void MainSection::openPopUp (std::unique_ptr<juce::Component> content, juce::Com
 bool MainSection::windowButtonClicked (juce::Button* button)
 {
     const bool on = button->getToggleState();
-    if (button == setupButton.get())
-        toggleSetupWindow (on);
-    else if (button == windowButtons[routingWindow].get())
-        toggleRoutingWindow (on);
-    else if (button == windowButtons[meterWindow].get())
-        toggleMeterWindow (on);
-    else if (button == windowButtons[libraryWindow].get())
-        toggleLibraryWindow (on);
-    else if (button == windowButtons[monitorWindow].get())
-        toggleMonitorWindow (on);
-    else if (button == windowButtons[showControlWindow].get())
-        toggleShowControlWindow (on);
-    else if (button == windowButtons[recorderWindow].get())
+    // The keys of windows; the modal components come back in front of the window.
+    struct Toggle
+    {
+        WindowButton key;
+        void (*toggle) (bool);
+    };
+    static constexpr Toggle kToggles[] = { { setupWindow, toggleSetupWindow },         { routingWindow, toggleRoutingWindow },
+                                           { meterWindow, toggleMeterWindow },         { libraryWindow, toggleLibraryWindow },
+                                           { monitorWindow, toggleMonitorWindow },     { showControlWindow, toggleShowControlWindow } };
+    for (const Toggle& t : kToggles)
+        if (button == &getWindowButton (t.key))
+        {
+            t.toggle (on);
+            juce::ModalComponentManager::getInstance()->bringModalComponentsToFront();
+            return true;
+        }
+    if (button == windowButtons[recorderWindow].get())
     {
         if (connected())
             toggleRecorderWindow (on);
-        return true;
+        else
+            button->setToggleState (false, juce::dontSendNotification);
     }
     else if (button == windowButtons[resizeWindow].get())
     {
         openPopUp (std::make_unique<GuiScaleSelect> (owner), *button);
-        return true;
     }
     else if (button == windowButtons[assignWindow].get())
     {
         openPopUp (std::make_unique<AssignSelect> (&owner), *button);
-        return true;
     }
     else if (button == windowButtons[utilityWindow].get())
     {
         openPopUp (std::make_unique<UtilitySelect> (&owner), *button);
-        return true;
     }
     else
     {
         return false;
     }
-    juce::ModalComponentManager::getInstance()->bringModalComponentsToFront();
     return true;
 }
 
