@@ -29,6 +29,10 @@ namespace
 {
 namespace P = MainSectionPictures;
 
+// A deadline for what the message loop brings about: generous, for a loaded machine under the
+// sanitizers (a wait ends as soon as its condition holds).
+constexpr int kWait = 30000;
+
 class MainSectionLinesTest : public EditorTest
 {
 protected:
@@ -67,7 +71,7 @@ protected:
         for (int i = 0; i < desktop.getNumComponents(); ++i)
             if (auto* box = dynamic_cast<juce::CallOutBox*> (desktop.getComponent (i)))
                 box->dismiss();
-        EXPECT_TRUE (runUntil ([] { return openCallOut() == nullptr; }));
+        EXPECT_TRUE (runUntil ([] { return openCallOut() == nullptr; }, kWait));
     }
 };
 
@@ -85,7 +89,7 @@ TEST_F (MainSectionLinesTest, PresetKeysSetTheScopeOfTheTabAndPasteNeedsACopy)
     paste.triggerClick();
     panel.getPresetButton (2).triggerClick();
     paste.triggerClick();
-    ASSERT_TRUE (runUntil ([&] { return openPopUp<PasteSelect>() != nullptr; }));
+    ASSERT_TRUE (runUntil ([&] { return openPopUp<PasteSelect>() != nullptr; }, kWait));
     EXPECT_TRUE (paste.getToggleState());
     EXPECT_EQ (panel.getCopySource(), 5);
     EXPECT_EQ (openPopUp<PasteSelect>()->getSource(), 5);
@@ -103,7 +107,7 @@ TEST_F (MainSectionLinesTest, PresetKeysSetTheScopeOfTheTabAndPasteNeedsACopy)
     {
         channels.getTabBar().setCurrentTabIndex (c.tab, true);
         panel.getPresetButton (c.key).triggerClick();
-        ASSERT_TRUE (runUntil ([&] { return openPopUp<PresetSelect>() != nullptr; })) << c.tab;
+        ASSERT_TRUE (runUntil ([&] { return openPopUp<PresetSelect>() != nullptr; }, kWait)) << c.tab;
         auto* preset = openPopUp<PresetSelect>();
         EXPECT_EQ (preset->getMode(), c.key);
         int bits = 0;
@@ -119,7 +123,7 @@ TEST_F (MainSectionLinesTest, PresetKeysSetTheScopeOfTheTabAndPasteNeedsACopy)
 
     // A preset read from a file asks for the paste pop-up with no strip as its source.
     consoleRoot->action->pastepreset->setValue (1);
-    ASSERT_TRUE (runUntil ([&] { return openPopUp<PasteSelect>() != nullptr; }));
+    ASSERT_TRUE (runUntil ([&] { return openPopUp<PasteSelect>() != nullptr; }, kWait));
     EXPECT_EQ (openPopUp<PasteSelect>()->getSource(), -1);
     EXPECT_EQ (consoleRoot->action->pastepreset->getValue(), 0);
 }
@@ -132,7 +136,7 @@ TEST_F (MainSectionLinesTest, ShowLineNamesTheSelectedEntryAndLightsGo)
     Cparam& mode = *consoleRoot->guiPrefs->showControl[0];
     Cparam& current = *consoleRoot->localShow->current;
     iButton& go = panel.getShowButton (3);
-    auto shows = [&] (const juce::String& text) { return runUntil ([&] { return panel.getShowText().getText() == text; }); };
+    auto shows = [&] (const juce::String& text) { return runUntil ([&] { return panel.getShowText().getText() == text; }, kWait); };
 
     mode.setValue (0);
     current.setValue (-1);
@@ -161,10 +165,10 @@ TEST_F (MainSectionLinesTest, ShowLineNamesTheSelectedEntryAndLightsGo)
     local.scenes->localSceneControl->pos->setValue (3);
     current.setValue (3);
     ASSERT_TRUE (shows ("3: Verse"));
-    ASSERT_TRUE (runUntil ([&] { return panel.getShowText().findColour (juce::TextEditor::textColourId) == juce::Colour (0xff63a9ff); }));
+    ASSERT_TRUE (runUntil ([&] { return panel.getShowText().findColour (juce::TextEditor::textColourId) == juce::Colour (0xff63a9ff); }, kWait));
     EXPECT_FALSE (go.getToggleState());
     current.setValue (2);
-    ASSERT_TRUE (runUntil ([&] { return go.getToggleState(); }));
+    ASSERT_TRUE (runUntil ([&] { return go.getToggleState(); }, kWait));
     EXPECT_EQ (panel.getShowText().findColour (juce::TextEditor::textColourId), juce::Colour (0xffededed));
 
     // The console's current entry, reported while the local show is in use, stays as reported.
@@ -182,9 +186,9 @@ TEST_F (MainSectionLinesTest, ShowLineNamesTheSelectedEntryAndLightsGo)
 
     // The undo key is lit while an undo point exists.
     local.undopoint->setValue (1);
-    ASSERT_TRUE (runUntil ([&] { return panel.getShowButton (2).getToggleState(); }));
+    ASSERT_TRUE (runUntil ([&] { return panel.getShowButton (2).getToggleState(); }, kWait));
     local.undopoint->setValue (0);
-    ASSERT_TRUE (runUntil ([&] { return ! panel.getShowButton (2).getToggleState(); }));
+    ASSERT_TRUE (runUntil ([&] { return ! panel.getShowButton (2).getToggleState(); }, kWait));
 }
 
 TEST_F (MainSectionLinesTest, RecorderLineFollowsTheTapeAndTheCard)
@@ -209,16 +213,16 @@ TEST_F (MainSectionLinesTest, RecorderLineFollowsTheTapeAndTheCard)
     for (const Title& t : { Title { "/music/set1/song.wav", "song" }, Title { "/music/a.b", "a.b" }, Title { "take", "take" } })
     {
         tape.title->setText (t.title);
-        ASSERT_TRUE (runUntil ([&] { return text() == t.shown; })) << t.title << " shows " << text();
+        ASSERT_TRUE (runUntil ([&] { return text() == t.shown; }, kWait)) << t.title << " shows " << text();
     }
     stat.usbmounted->setValue (0);
-    ASSERT_TRUE (runUntil ([&] { return text().isEmpty(); }));
+    ASSERT_TRUE (runUntil ([&] { return text().isEmpty(); }, kWait));
 
     tape.rtime->setValue (-1);
-    ASSERT_TRUE (runUntil ([&] { return bar.getMaximum() == 216000.0; }));
+    ASSERT_TRUE (runUntil ([&] { return bar.getMaximum() == 216000.0; }, kWait));
     tape.etime->setValue (100);
     tape.rtime->setValue (200);
-    ASSERT_TRUE (runUntil ([&] { return bar.getMaximum() == 300.0 && bar.getValue() == 100.0; }));
+    ASSERT_TRUE (runUntil ([&] { return bar.getMaximum() == 300.0 && bar.getValue() == 100.0; }, kWait));
 
     // Transport lamps and pictures by the tape's state.
     struct State
@@ -245,7 +249,7 @@ TEST_F (MainSectionLinesTest, RecorderLineFollowsTheTapeAndTheCard)
                    && panel.getTransportPicture (2, false) == s.rewind;
         };
         tape.state->setValue (s.state);
-        EXPECT_TRUE (runUntil (shown)) << "state " << s.state;
+        EXPECT_TRUE (runUntil (shown, kWait)) << "state " << s.state;
     }
     tape.state->setValue (0);
 
@@ -256,24 +260,24 @@ TEST_F (MainSectionLinesTest, RecorderLineFollowsTheTapeAndTheCard)
     stat.urec->state->setValue (3);
     consoleRoot->guiPrefs->showControl[1]->setValue (1);
     stat.xcardtype->setValue (10);
-    ASSERT_TRUE (runUntil ([&] { return panel.getRecorderPicture() == P::recorderCard; }));
+    ASSERT_TRUE (runUntil ([&] { return panel.getRecorderPicture() == P::recorderCard; }, kWait));
     EXPECT_TRUE (panel.getTransportButton (4).getToggleState());
     EXPECT_EQ (panel.getTransportPicture (4, true), P::record);
     EXPECT_EQ (text(), "Recording session");
     stat.urec->state->setValue (0);
-    ASSERT_TRUE (runUntil ([&] { return ! panel.getTransportButton (4).getToggleState(); }));
+    ASSERT_TRUE (runUntil ([&] { return ! panel.getTransportButton (4).getToggleState(); }, kWait));
     EXPECT_EQ (panel.getTransportPicture (2, false), P::previousTrack);
     stat.urec->state->setValue (3);
-    ASSERT_TRUE (runUntil ([&] { return panel.getTransportButton (4).getToggleState(); }));
+    ASSERT_TRUE (runUntil ([&] { return panel.getTransportButton (4).getToggleState(); }, kWait));
     EXPECT_EQ (panel.getTransportPicture (4, true), P::record);
     stat.urec->state->setValue (2);
     consoleRoot->urecHelper->sessionpos->setValue (1);
     consoleRoot->urecHelper->sessionpos->setValue (2);
-    ASSERT_TRUE (runUntil ([&] { return text() == "Gig"; }));
+    ASSERT_TRUE (runUntil ([&] { return text() == "Gig"; }, kWait));
     consoleRoot->urecHelper->sessionlen->setValue (500);
-    ASSERT_TRUE (runUntil ([&] { return bar.getMaximum() == 501.0; }));
+    ASSERT_TRUE (runUntil ([&] { return bar.getMaximum() == 501.0; }, kWait));
     stat.xcardtype->setValue (3);
-    ASSERT_TRUE (runUntil ([&] { return panel.getRecorderPicture() == P::recorderUsb; }));
+    ASSERT_TRUE (runUntil ([&] { return panel.getRecorderPicture() == P::recorderUsb; }, kWait));
 }
 
 TEST_F (MainSectionLinesTest, StatusBlockShowsPortsClockAndCard)
@@ -360,7 +364,7 @@ TEST_F (MainSectionLinesTest, GuiScaleChoicesRunTheReactionAndTheLampFollows)
     auto& desktop = juce::Desktop::getInstance();
 
     resize.triggerClick();
-    ASSERT_TRUE (runUntil ([&] { return openPopUp<GuiScaleSelect>() != nullptr; }));
+    ASSERT_TRUE (runUntil ([&] { return openPopUp<GuiScaleSelect>() != nullptr; }, kWait));
     auto* popUp = openPopUp<GuiScaleSelect>();
     EXPECT_EQ (popUp->getBounds().getWidth(), GuiScaleSelect::kWidth);
     EXPECT_EQ (popUp->getHeight(), GuiScaleSelect::kHeight);
@@ -375,7 +379,7 @@ TEST_F (MainSectionLinesTest, GuiScaleChoicesRunTheReactionAndTheLampFollows)
     // The reaction gives an open module window its standard size: a window made smaller tells
     // whether it ran again.
     toggleSetupWindow (true);
-    ASSERT_TRUE (runUntil ([] { return getSetupWindow() != nullptr; }));
+    ASSERT_TRUE (runUntil ([] { return getSetupWindow() != nullptr; }, kWait));
     auto reactionRan = [&] {
         getSetupWindow()->setSize (300, 200);
         return [] { return getSetupWindow() != nullptr && getSetupWindow()->getWidth() == SetupWindow::kWidth; };
@@ -385,21 +389,21 @@ TEST_F (MainSectionLinesTest, GuiScaleChoicesRunTheReactionAndTheLampFollows)
     main.setSize (1000, 600);
     auto ran = reactionRan();
     popUp->getButton (GuiScaleSelect::standard).triggerClick();
-    ASSERT_TRUE (runUntil (ran)) << "Standard at 1.0 did not run the reaction";
+    ASSERT_TRUE (runUntil (ran, kWait)) << "Standard at 1.0 did not run the reaction";
     EXPECT_EQ (main.getWidth(), 1172);
-    ASSERT_TRUE (runUntil ([] { return openCallOut() == nullptr; })) << "a click closes the pop-up";
+    ASSERT_TRUE (runUntil ([] { return openCallOut() == nullptr; }, kWait)) << "a click closes the pop-up";
     EXPECT_FALSE (resize.getToggleState());
 
     // "Medium": the lamp lights and the content covers 1172 logical pixels at the new scale;
     // "Medium" again runs the reaction again although the leaf holds its nearest step.
     chooseGuiScale (guiScalePresets[GuiScaleSelect::medium]);
-    ASSERT_TRUE (runUntil ([&] { return resize.getToggleState(); }));
+    ASSERT_TRUE (runUntil ([&] { return resize.getToggleState(); }, kWait));
     EXPECT_NEAR (scale.getFloat(), 1.351063847541809, 1.0e-4);
     EXPECT_NEAR (desktop.getGlobalScaleFactor() * static_cast<float> (main.getWidth()), 1172.0f * scale.getFloat(), 4.0f);
-    ASSERT_TRUE (runUntil ([] { return getSetupWindow() != nullptr; }));
+    ASSERT_TRUE (runUntil ([] { return getSetupWindow() != nullptr; }, kWait));
     ran = reactionRan();
     chooseGuiScale (guiScalePresets[GuiScaleSelect::medium]);
-    ASSERT_TRUE (runUntil (ran)) << "Medium chosen twice did not run the reaction again";
+    ASSERT_TRUE (runUntil (ran, kWait)) << "Medium chosen twice did not run the reaction again";
 
     // The fit buttons: 1172 logical pixels at a global scale of 1.5 give 1.5; 500 screen pixels
     // wide give 0.5; 300 high give 0.5, 712 high give 1.0.
@@ -422,24 +426,24 @@ TEST_F (MainSectionLinesTest, GuiScaleChoicesRunTheReactionAndTheLampFollows)
         select.buttonClicked (&select.getButton (f.button));
         EXPECT_NEAR (scale.getFloat(), f.expected, 1.0e-3) << f.w << " x " << f.h;
     }
-    ASSERT_TRUE (runUntil ([&] { return desktop.getGlobalScaleFactor() == 1.0f && ! resize.getToggleState(); }));
+    ASSERT_TRUE (runUntil ([&] { return desktop.getGlobalScaleFactor() == 1.0f && ! resize.getToggleState(); }, kWait));
 
     // A full-screen main window stays full screen.
     window().setFullScreen (true);
     chooseGuiScale (guiScalePresets[GuiScaleSelect::high]);
-    ASSERT_TRUE (runUntil ([&] { return resize.getToggleState(); }));
+    ASSERT_TRUE (runUntil ([&] { return resize.getToggleState(); }, kWait));
     EXPECT_TRUE (window().isFullScreen());
     window().setFullScreen (false);
 
     // "Initialize windows": every window closed with its state, the scale back to 1.0 and the
     // main content at its design size.
     localTree()->setup->closewindows->setValue (1);
-    ASSERT_TRUE (runUntil ([&] { return ! resize.getToggleState() && desktop.getGlobalScaleFactor() == 1.0f; }));
+    ASSERT_TRUE (runUntil ([&] { return ! resize.getToggleState() && desktop.getGlobalScaleFactor() == 1.0f; }, kWait));
     EXPECT_EQ (localTree()->setup->closewindows->getValue(), 0);
     EXPECT_EQ (getSetupWindow(), nullptr);
     EXPECT_EQ (consoleRoot->guiPrefs->windowStates[1]->actpage->getValue(), 0);
     EXPECT_FALSE (panel.getSetupButton().getToggleState());
-    ASSERT_TRUE (runUntil ([&] { return main.getWidth() == 1172 && main.getHeight() == 712; }));
+    ASSERT_TRUE (runUntil ([&] { return main.getWidth() == 1172 && main.getHeight() == 712; }, kWait));
 }
 } // namespace apptest
 
@@ -460,23 +464,23 @@ TEST_F (MainSectionLinesTest, WindowKeysToggleTheirWindowsAndOpenTheirPopUps)
     {
         iButton& key = panel.getWindowButton (k.button);
         key.triggerClick();
-        ASSERT_TRUE (runUntil ([&] { return getModuleWindow (k.state) != nullptr; })) << "window " << k.state << " did not open";
+        ASSERT_TRUE (runUntil ([&] { return getModuleWindow (k.state) != nullptr; }, kWait)) << "window " << k.state << " did not open";
         EXPECT_TRUE (key.getToggleState());
         key.triggerClick();
-        ASSERT_TRUE (runUntil ([&] { return getModuleWindow (k.state) == nullptr; })) << "window " << k.state << " stays open";
+        ASSERT_TRUE (runUntil ([&] { return getModuleWindow (k.state) == nullptr; }, kWait)) << "window " << k.state << " stays open";
         EXPECT_FALSE (key.getToggleState());
     }
     // A window closed by its own close button switches its key off.
     panel.getWindowButton (MainSection::routingWindow).triggerClick();
-    ASSERT_TRUE (runUntil ([] { return getModuleWindow (WindowState::routing) != nullptr; }));
+    ASSERT_TRUE (runUntil ([] { return getModuleWindow (WindowState::routing) != nullptr; }, kWait));
     getModuleWindow (WindowState::routing)->closeButtonPressed();
-    EXPECT_TRUE (runUntil ([&] { return ! panel.getWindowButton (MainSection::routingWindow).getToggleState(); }));
+    EXPECT_TRUE (runUntil ([&] { return ! panel.getWindowButton (MainSection::routingWindow).getToggleState(); }, kWait));
 
     panel.getWindowButton (MainSection::assignWindow).triggerClick();
-    EXPECT_TRUE (runUntil ([] { return openPopUp<AssignSelect>() != nullptr; }));
+    EXPECT_TRUE (runUntil ([] { return openPopUp<AssignSelect>() != nullptr; }, kWait));
     closePopUps();
     panel.getWindowButton (MainSection::utilityWindow).triggerClick();
-    EXPECT_TRUE (runUntil ([] { return openPopUp<UtilitySelect>() != nullptr; }));
+    EXPECT_TRUE (runUntil ([] { return openPopUp<UtilitySelect>() != nullptr; }, kWait));
 }
 } // namespace apptest
 
@@ -491,13 +495,13 @@ TEST_F (MainSectionLinesTest, SendsOnFaderFollowsTheSelection)
     Cstate& stat = *consoleRoot->stat;
     Cparam& busmaster = *localTree()->busmaster;
     busmaster.setValue (3);
-    ASSERT_TRUE (runUntil ([&] { return section().getShownStrip() == 51; }));
+    ASSERT_TRUE (runUntil ([&] { return section().getShownStrip() == 51; }, kWait));
 
     // Without the surface the record changes nothing.
     stat.selidx->setValue (60);
     stat.sendsonfader->setValue (1);
     stat.selidx->setValue (61);
-    ASSERT_TRUE (runUntil ([&] { return section().getMainStrip().getStrip() == 51 && strips::selectedStrip() == 61; }));
+    ASSERT_TRUE (runUntil ([&] { return section().getMainStrip().getStrip() == 51 && strips::selectedStrip() == 61; }, kWait));
     EXPECT_EQ (busmaster.getValue(), 3);
     stat.sendsonfader->setValue (0);
 
@@ -507,10 +511,10 @@ TEST_F (MainSectionLinesTest, SendsOnFaderFollowsTheSelection)
     };
     stat.selidx->setValue (57);
     turn (1);
-    ASSERT_TRUE (runUntil ([&] { return section().getShownStrip() == 57; }));
+    ASSERT_TRUE (runUntil ([&] { return section().getShownStrip() == 57; }, kWait));
     EXPECT_EQ (busmaster.getValue(), 9);
     turn (0);
-    ASSERT_TRUE (runUntil ([&] { return section().getShownStrip() == 51; }));
+    ASSERT_TRUE (runUntil ([&] { return section().getShownStrip() == 51; }, kWait));
 
     // A channel: the console's screen goes to the channel's sends page; the main strip stays.
     stat.selidx->setValue (4);
