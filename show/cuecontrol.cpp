@@ -414,7 +414,7 @@ void CueControl::loadCue (int row)
         loadCueOnConsole (row);
     if (showpage::followedMode (pcShow) == showpage::cueMode)
     {
-        show.current->setValue (row);
+        setCurrentEntry (show, row);
         if (consoleRoot->prefs->scene_advance->getValue() != 0)
             showpage::stepAfterLoad (pcShow);
     }

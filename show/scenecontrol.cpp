@@ -241,7 +241,7 @@ void SceneControl::loadScene (int row)
         return;
     if (showpage::followedMode (pcShow) == showpage::sceneMode)
     {
-        show.current->setValue (row);
+        setCurrentEntry (show, row);
         if (consoleRoot->prefs->scene_advance->getValue() != 0)
             showpage::stepAfterLoad (pcShow);
     }

@@ -196,7 +196,7 @@ void SnippetControl::loadSnippet (int row)
         showpage::reportOpenFailure();
     if (showpage::followedMode (pcShow) == showpage::snippetMode)
     {
-        show.current->setValue (row);
+        setCurrentEntry (show, row);
         if (consoleRoot->prefs->scene_advance->getValue() != 0)
             showpage::stepAfterLoad (pcShow);
     }

@@ -3,6 +3,8 @@
 // insert point, the long strip names, and the two confirmations (linking a pair, taking an insert
 // point another strip uses).
 
+#include "model/console/stripnames.h"
+
 #include <juce_core/juce_core.h>
 
 class Cchannel;
@@ -12,8 +14,6 @@ class iButton;
 class xFader;
 struct Cmessage;
 
-// Long strip names by strip index: "Channel 01" ... "Main M/C".
-extern const char* const kStripLongNames[72];
 
 namespace ChannelInputs
 {

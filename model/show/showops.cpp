@@ -300,3 +300,21 @@ int writeSnippetChannel (int n, int position)
         sends (0, 6);
     return static_cast<int> (text.size());
 }
+
+void setCurrentEntry (Cshow& show, int row)
+{
+    show.current->setValue (row);
+    if (consoleRoot == nullptr || row < 0)
+        return;
+    if (&show == consoleRoot->consoleShow)
+    {
+        consoleRoot->localShow->current->setValue (-1);
+        return;
+    }
+    Cparam* console = consoleRoot->consoleShow->current;
+    if (console->getValue() < 0)
+        return;
+    console->setValue (-1);
+    if (const ConsoleLinkSeam& link = consoleLinkSeam(); linkIsConnected() && link.sendNode)
+        link.sendNode (*console);
+}

@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+class Cshow;
+
 // The console's show commands as the link sends them (the link installs them for as long as it
 // exists). Every entry may be left empty, which sends nothing. The wrappers below send only while
 // the link is connected (linkIsConnected).
@@ -41,6 +43,12 @@ bool saveOnConsole (const std::string& kind, int index, const std::string& name,
 bool deleteOnConsole (const std::string& kind, int index);
 bool copyOnConsole (const std::string& kind, int sourceIndex, int destination);
 bool addCueOnConsole (int cueNumber);
+
+// Makes row (-1 for none) the current entry of one of the two shows, as a show page does when it
+// loads an entry. Only one show has a current entry: a row in the local show clears the console
+// show's current entry (on the console too, while connected), a row in the console's show clears
+// the local one.
+void setCurrentEntry (Cshow& show, int row);
 
 // Local show: clears one entry through the setters (an index out of range is ignored); scenes
 // and snippets also lose their data-folder file (a missing file is no error).

@@ -598,6 +598,15 @@ void Cparam::setFloat (double x)
         setValue (step);
 }
 
+int Cparam::stepOfFloat (double x) const
+{
+    int step = getValue();
+    if (! stepFromReal (getLaw(), x, step))
+        return step;
+    const LeafLaw& l = getLaw();
+    return step < l.minStep ? l.minStep : step > l.maxStep ? l.maxStep : step;
+}
+
 float Cparam::getFloat() const { return realOfStep (getLaw(), getValue()); }
 
 std::pair<float, float> Cparam::getRange() const

@@ -234,6 +234,9 @@ public:
     int toggle();
     virtual void stepValue (int delta);
     void setFloat (double x);
+    // The step that setFloat (x) would set (inside the range), or the present step for a value
+    // that has none (NaN).
+    int stepOfFloat (double x) const;
     virtual bool parseValue (const char* text, int length);
     bool setText (const char* text);
     // Text leaves: stores the text as given, without parseValue's rules for a leading "\" or

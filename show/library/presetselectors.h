@@ -8,6 +8,7 @@
 //   as a preset file within the scope; mode 1 loads a scene file or a preset file (which then
 //   opens the paste pop-up through "-action/pastepreset").
 
+#include "model/console/stripnames.h"
 #include "widgets/controls/xbutton.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -15,10 +16,6 @@
 #include <array>
 #include <memory>
 
-// Long strip names by strip index 0-79: "Channel 01" .. "Channel 32", "Aux 1" .. "Aux 8",
-// "Fx Return 1L" .. "Fx Return 4R", "MixBus 01" .. "MixBus 16", "Matrix 1" .. "Matrix 6",
-// "Main LR", "Main M/C", "DCA 1" .. "DCA 8".
-extern const char* const kStripLongNames[80];
 
 // The seven scope check boxes and "Select All" of both pop-ups.
 class ScopeChecks

@@ -161,5 +161,24 @@ TEST_F (MainSectionTest, CompactModeKeepsTheMainStripAndHidesTheRest)
     EXPECT_EQ (section().getMainStrip().getBounds(), juce::Rectangle<int> (51 - 48, 340, 47, 374));
     EXPECT_EQ (section().getPanBar().getBounds(), juce::Rectangle<int> (51 - 46, 321, 43, 19));
     EXPECT_TRUE (section().getSetupButton().isVisible());
+    // One column of keys: Setup, Utility, Show Control and Meter; the other keys and the lines go.
+    struct Key
+    {
+        MainSection::WindowButton key;
+        int y;
+    };
+    for (const Key& k : { Key { MainSection::setupWindow, 6 }, Key { MainSection::utilityWindow, 58 }, Key { MainSection::showControlWindow, 110 },
+                          Key { MainSection::meterWindow, 162 } })
+    {
+        EXPECT_TRUE (section().getWindowButton (k.key).isVisible()) << k.y;
+        EXPECT_EQ (section().getWindowButton (k.key).getBounds(), juce::Rectangle<int> (10, k.y, 36, 36));
+    }
+    for (auto key : { MainSection::routingWindow, MainSection::resizeWindow, MainSection::libraryWindow, MainSection::assignWindow, MainSection::monitorWindow })
+        EXPECT_FALSE (section().getWindowButton (key).isVisible()) << key;
+    EXPECT_FALSE (section().getShowText().isVisible());
+    EXPECT_FALSE (section().getPresetButton (0).isVisible());
+    EXPECT_FALSE (section().getShowButton (3).isVisible());
+    const juce::Image picture = section().createComponentSnapshot (section().getLocalBounds());
+    EXPECT_TRUE (widgettest::savePng (picture, "main-section-compact", "app"));
 }
 } // namespace apptest

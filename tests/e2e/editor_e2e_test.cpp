@@ -51,6 +51,19 @@ bool clickUntil (Desktop& desktop, XWindow main, PagePoint point, const std::fun
     return false;
 }
 
+// The topmost window that is neither the main window nor the Setup window (a pop-up), 0 when none.
+XWindow popUp (Desktop& desktop)
+{
+    const auto windows = desktop.stacking();
+    for (auto w = windows.rbegin(); w != windows.rend(); ++w)
+    {
+        const std::string title = desktop.titleOf (*w);
+        if (title.rfind ("Z74 EDIT", 0) != 0 && title != kSetupTitle)
+            return *w;
+    }
+    return 0;
+}
+
 // The line of the console-state file that holds the name the console gave channel 1.
 std::string pushedLine() { return std::string ("\nch/01/config \"") + kPushedName + "\""; }
 } // namespace
@@ -814,6 +827,72 @@ TEST_F (EditorEndToEnd, SetupWindowTabsShowTheirPages)
     // The window put away again, on its first tab, as the later steps expect it.
     desktop().click (mainWindow(), kSetupButtonX, kSetupButtonY);
     EXPECT_TRUE (desktop().waitForNoWindow (kSetupTitle, kLong));
+}
+
+TEST_F (EditorEndToEnd, MainSectionShowsTheRecorderWhileConnected)
+{
+    for (SectionKey key : { kRecorderKey, kStopKey })
+    {
+        const PagePoint face = keyFace (key);
+        EXPECT_TRUE (desktop().waitForPixel (mainWindow(), face.x, face.y, kKeyFace, kLong, 6)) << "no recorder key at " << key.x << ", " << key.y;
+    }
+    session().screenshot ("main section while connected");
+}
+
+TEST_F (EditorEndToEnd, SaveKeyOpensThePresetPopUp)
+{
+    // The scope follows the channel section's tab: the Gate page's.
+    ChannelPages c { desktop(), mainWindow(), console() };
+    ASSERT_TRUE (c.open (kGateTab));
+    const PagePoint save = keyMiddle (kSaveKey);
+    ASSERT_TRUE (clickUntil (desktop(), mainWindow(), save, [&] {
+        const XWindow box = popUp (desktop());
+        return box != 0 && desktop().boundsOf (box).height == kPresetSaveHeight + 2 * kCallOutBorder;
+    })) << "Save opened no preset pop-up";
+    EXPECT_TRUE (desktop().waitForPixel (popUp (desktop()), kPopUpFill.x, kPopUpFill.y, kPopUpColour, kLong, 6)) << "the pop-up is not painted";
+    session().screenshot ("channel preset save pop-up");
+    // A click elsewhere puts it away.
+    desktop().click (mainWindow(), kLeftColumnX, kLeftColumnY);
+    EXPECT_TRUE (waitUntil ([&] { return popUp (desktop()) == 0; }, kLong)) << "the pop-up stays";
+}
+
+TEST_F (EditorEndToEnd, ResizeKeyOffersTheGuiScales)
+{
+    const PagePoint resize = keyMiddle (kResizeKey);
+    ASSERT_TRUE (clickUntil (desktop(), mainWindow(), resize, [&] {
+        const XWindow box = popUp (desktop());
+        return box != 0 && desktop().boundsOf (box).width == kGuiScaleWidth + 2 * kCallOutBorder;
+    })) << "Resize opened no GUI scale pop-up";
+    const XWindow box = popUp (desktop());
+    EXPECT_EQ (desktop().boundsOf (box).height, kGuiScaleHeight + 2 * kCallOutBorder);
+    EXPECT_TRUE (desktop().waitForPixel (box, kPopUpFill.x, kPopUpFill.y, kPopUpColour, kLong, 6)) << "the pop-up is not painted";
+    session().screenshot ("GUI scale pop-up");
+    // "Standard" at the standard scale: the pop-up closes and the main window keeps its size.
+    desktop().click (box, kStandardScale.x, kStandardScale.y);
+    EXPECT_TRUE (waitUntil ([&] { return popUp (desktop()) == 0; }, kLong)) << "the pop-up stays after a choice";
+    const Rect main = desktop().boundsOf (mainWindow());
+    EXPECT_EQ (main.width, kMainWidth);
+    EXPECT_EQ (main.height, kMainHeight);
+    const PagePoint face = keyFace (kResizeKey);
+    EXPECT_TRUE (desktop().waitForPixel (mainWindow(), face.x, face.y, kKeyFace, kShort, 6)) << "the Resize key is lit at the standard scale";
+}
+
+TEST_F (EditorEndToEnd, WindowKeysOpenAndCloseTheirWindows)
+{
+    struct Opened
+    {
+        SectionKey key;
+        const char* title;
+    };
+    for (const Opened& w : { Opened { kRoutingKey, "Routing" }, Opened { kLibraryKey, "Library" } })
+    {
+        const PagePoint middle = keyMiddle (w.key), face = keyFace (w.key);
+        ASSERT_TRUE (clickUntil (desktop(), mainWindow(), middle, [&] { return desktop().windowTitled (w.title) != 0; })) << "no window " << w.title;
+        EXPECT_TRUE (desktop().waitForPixel (mainWindow(), face.x, face.y, kAccent, kShort, 12)) << "the key of " << w.title << " is not lit";
+        session().screenshot (std::string ("window key ") + w.title);
+        ASSERT_TRUE (clickUntil (desktop(), mainWindow(), middle, [&] { return desktop().windowTitled (w.title) == 0; })) << w.title << " stays open";
+        EXPECT_TRUE (desktop().waitForPixel (mainWindow(), face.x, face.y, kKeyFace, kShort, 6)) << "the key of " << w.title << " stays lit";
+    }
 }
 
 TEST_F (EditorEndToEnd, CtrlQQuitsAndSavesWhatTheConsoleChanged)

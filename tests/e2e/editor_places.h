@@ -192,6 +192,31 @@ inline constexpr Rect userEditKey (int sectionWidth) { return { sectionWidth - 4
 inline constexpr Rect bankStripToggle (int strip) { return { 20 + 2 + 45 * strip, 20 + 3, 43, 32 }; }
 
 //==============================================================================
+// The main section's keys (36 x 36, 20 x 20 on the recorder line), by their top-left corner in
+// the section; a point of a key's face near its corner shows its face colour, the section's
+// background where the key is hidden.
+inline constexpr int kMainSectionX = 1172 - 188;
+struct SectionKey
+{
+    int x, y, size;
+};
+inline constexpr SectionKey kRoutingKey { 55, 6, 36 }, kLibraryKey { 10, 58, 36 }, kSaveKey { 10, 162, 36 }, kResizeKey { 145, 6, 36 }, kRecorderKey { 10, 214, 36 }, kStopKey { 59, 240, 20 };
+inline constexpr PagePoint keyMiddle (SectionKey k) { return { kMainSectionX + k.x + k.size / 2, k.y + k.size / 2 }; }
+inline constexpr PagePoint keyFace (SectionKey k) { return { kMainSectionX + k.x + 4, k.y + 5 }; }
+inline const Colour kKeyFace = Colour::fromRgb (0x3e3e3e);
+inline const Colour kSectionBackground = Colour::fromRgb (0x2f2f2f);
+// A pop-up of the main section: its content lies 20 pixels inside the call-out box's window.
+inline constexpr int kCallOutBorder = 20;
+// Both pop-ups are filled in near black: a point inside the content's corner.
+inline constexpr PagePoint kPopUpFill { kCallOutBorder + 1, kCallOutBorder + 1 };
+inline const Colour kPopUpColour = Colour::fromRgb (0x111111);
+// The preset pop-up in save mode is 120 x 246.
+inline constexpr int kPresetSaveWidth = 120, kPresetSaveHeight = 246;
+// The GUI scale pop-up (72 x 204): its "Standard" button.
+inline constexpr int kGuiScaleWidth = 72, kGuiScaleHeight = 204;
+inline constexpr PagePoint kStandardScale { kCallOutBorder + 36, kCallOutBorder + 16 };
+
+//==============================================================================
 // Dialogs
 inline const std::string kSyncQuestion = "Synchronize (recommended)";
 inline const std::string kSyncFromPcQuestion = "Synchronize from PC";

@@ -228,3 +228,46 @@ TEST_F (ShowOpsTest, SnippetChannelWritesTheChosenSections)
     EXPECT_NE (text.find ("/ch/02/eq/4 "), std::string::npos);
 }
 } // namespace
+
+// Loading an entry makes it its show's current one and clears the other show's current entry;
+// the console's is cleared on the console too while connected. Nothing else clears them.
+TEST_F (ShowOpsTest, OnlyOneShowHasACurrentEntryAfterALoad)
+{
+    std::vector<std::string> sentLeaves;
+    auto connectRecording = [&] (bool on) {
+        setConsoleLinkSeam ({ [on] { return on; }, nullptr, [&] (Cparam& leaf) {
+                                 sentLeaves.push_back (std::string (leaf.getPath()) + " " + std::to_string (leaf.getValue()));
+                                 return true;
+                             } });
+    };
+    Cparam& local = *consoleRoot->localShow->current;
+    Cparam& console = *consoleRoot->consoleShow->current;
+
+    struct Case
+    {
+        bool intoConsole;
+        bool connected;
+        int localBefore, consoleBefore, row;
+        int localAfter, consoleAfter;
+        bool sent;
+    };
+    const Case cases[] = {
+        { false, true, -1, 7, 4, 4, -1, true },    // local load while connected: the console's goes, also there
+        { false, false, -1, 7, 4, 4, -1, false },  // offline: cleared here only
+        { false, true, 2, -1, 4, 4, -1, false },   // nothing to clear on the console
+        { true, true, 4, -1, 7, -1, 7, false },    // the console's show: the local current entry goes
+        { false, true, 3, 7, -1, -1, 7, false },   // no entry: the other show keeps its own
+    };
+    for (const Case& c : cases)
+    {
+        connectRecording (c.connected);
+        sentLeaves.clear();
+        local.setValue (c.localBefore);
+        console.setValue (c.consoleBefore);
+        setCurrentEntry (c.intoConsole ? *consoleRoot->consoleShow : *consoleRoot->localShow, c.row);
+        EXPECT_EQ (local.getValue(), c.localAfter) << c.row;
+        EXPECT_EQ (console.getValue(), c.consoleAfter) << c.row;
+        EXPECT_EQ (sentLeaves, c.sent ? std::vector<std::string> { "/-show/prepos/current -1" } : std::vector<std::string> {}) << c.row;
+    }
+    setConsoleLinkSeam ({});
+}
