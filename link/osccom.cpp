@@ -247,6 +247,7 @@ bool OscCom::makePending (const char* address, const std::string& argument, bool
     }
     pendingAddress = address;
     pendingNodePath = isNodeRequest ? argument : std::string();
+    pendingSent = false;
     if (isNodeRequest)
         nodeRequests.add (argument);
     requestPending.store (true);
@@ -282,9 +283,11 @@ bool OscCom::queueNodeTextSend (const char* path)
 bool OscCom::sendPendingRequest()
 {
     const juce::ScopedLock lock (syncRequestLock);
-    if (udp == nullptr || ! requestPending.load() || pendingLength <= 0)
+    if (! requestPending.load() || pendingLength <= 0)
         return false;
-    return udp->sendDatagram (pendingMessage.data(), pendingLength);
+    // From now on a reply may answer it; one that came earlier answered an older request.
+    pendingSent = true;
+    return udp != nullptr && udp->sendDatagram (pendingMessage.data(), pendingLength);
 }
 
 void OscCom::clearPendingRequest()
@@ -306,7 +309,7 @@ void OscCom::acknowledgeReply (std::string_view address)
     if (! requestPending.load())
         return;
     const juce::ScopedLock lock (syncRequestLock);
-    if (requestPending.load() && pendingAddress == address)
+    if (requestPending.load() && pendingSent && pendingAddress == address)
     {
         forgetPendingRequest();
         acknowledged();
@@ -319,7 +322,8 @@ void OscCom::acknowledgeNodeReply (const char* text, int length)
         return;
     const juce::ScopedLock lock (syncRequestLock);
     const size_t n = pendingNodePath.size();
-    if (! requestPending.load() || n == 0 || static_cast<size_t> (length) < n || std::memcmp (text, pendingNodePath.data(), n) != 0)
+    if (! requestPending.load() || ! pendingSent || n == 0 || static_cast<size_t> (length) < n
+        || std::memcmp (text, pendingNodePath.data(), n) != 0)
         return;
     if (static_cast<size_t> (length) > n && text[n] != ' ' && text[n] != '\n' && text[n] != 0)
         return;

@@ -87,7 +87,9 @@ public:
     // "/" with the node's own text line (1-511 characters) without its leading "/", while
     // connected.
     bool queueNodeTextSend (const char* path);
-    // Sends the pending request, under the sync request lock and then the UDP send lock.
+    // Sends the pending request, under the sync request lock and then the UDP send lock. Only a
+    // request that has been sent can be acknowledged: a reply that arrives before the send
+    // answers an earlier request of the same address.
     bool sendPendingRequest();
     bool isRequestPending() const { return requestPending.load(); }
     void clearPendingRequest();
@@ -135,6 +137,7 @@ private:
     std::string pendingAddress;
     std::string pendingNodePath; // the argument of a pending "/node"
     std::atomic<bool> requestPending { false };
+    bool pendingSent = false;
     NodeRequestLog nodeRequests;
     std::atomic<juce::Thread*> acknowledgementWaiter { nullptr };
 

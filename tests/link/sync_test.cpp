@@ -203,6 +203,26 @@ TEST_F (Sync, PcToMixerSendsEveryNodeLineThenTheClosingLeaves)
     EXPECT_EQ (localLeaf ("setup/network/sync").getValue(), 1);
 }
 
+TEST_F (Sync, AConsoleThatAnswersEveryLineTwiceStillReceivesEveryLine)
+{
+    // The second copy of each answer arrives while the walk makes its next request: it must not
+    // count as that request's answer, or the request would never be sent.
+    localLeaf ("setup/network/sync_dir").setValue (1);
+    sim.faults.duplicateReplies = true;
+
+    EXPECT_TRUE (runSynchronisation());
+    flush();
+
+    const auto lines = receivedWith (sim, "/");
+    ASSERT_EQ (lines.size(), 2091u);
+    const auto& a = syncAddresses();
+    for (size_t k = 0; k < lines.size(); ++k)
+    {
+        const std::string text = firstString (lines[k]);
+        ASSERT_EQ ("/" + text.substr (0, text.find_first_of (" \n")), a[k]) << k;
+    }
+}
+
 TEST_F (Sync, CancelEndsTheWalkButNotItsClosingSteps)
 {
     ASSERT_TRUE (sim.setValueText ("-urec/sessionmax", "3"));

@@ -651,6 +651,8 @@ void ConsoleSim::sendReply (const Endpoint& to, std::vector<char> bytes)
         return;
     }
     sendBytes (to, bytes.data(), bytes.size());
+    if (faults.duplicateReplies.load())
+        sendBytes (to, bytes.data(), bytes.size());
 }
 
 void ConsoleSim::sendBytes (const Endpoint& to, const char* bytes, size_t length)

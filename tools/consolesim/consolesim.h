@@ -51,6 +51,7 @@ struct Faults
     std::atomic<bool> wrongBlobSizes { false };    // reports with a wrong length or count word
     std::atomic<bool> foreignPort { false };       // everything is sent from a second, ephemeral port
     std::atomic<bool> noSlashEcho { false };       // node-text lines ("/") are not echoed
+    std::atomic<bool> duplicateReplies { false };  // every node reply and "/" echo is sent twice
     std::atomic<bool> echoChanges { false };       // every received leaf change is pushed back to the "/xremote" clients
     std::atomic<bool> malformedBeforeReplies { false }; // each node reply is preceded by one malformed packet of every kind
     std::atomic<bool> frozen { false };            // nothing at all is sent (replies, reports, pushes); requests are still logged
