@@ -30,6 +30,7 @@ public:
         // handler for X errors (a display without a window manager lacks some atoms).
         if (juce::JUCEApplicationBase::createInstance == nullptr)
             juce::JUCEApplicationBase::createInstance = [] () -> juce::JUCEApplicationBase* { return nullptr; };
+        widgettest::keepXLibrariesLoaded();
         init = std::make_unique<juce::ScopedJuceInitialiser_GUI>();
     }
     void TearDown() override { init.reset(); }

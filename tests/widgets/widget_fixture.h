@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,6 +21,19 @@
 
 namespace widgettest
 {
+// The X libraries that the framework loads while its window system runs.
+inline const char* const kXLibraries[] = { "libX11.so.6", "libXext.so.6", "libXcursor.so.1", "libXinerama.so.1", "libXrender.so.1", "libXrandr.so.2" };
+
+// Loads them for the rest of the program. The framework unloads them when its window system
+// stops; what they cache (their error texts, read when the X server reports an error) would
+// then be unreachable and counted as leaks of an unknown module, which no suppression names.
+// Kept loaded, the caches stay reachable and the suppressions of Xlib's own caches can match.
+inline void keepXLibrariesLoaded()
+{
+    for (const char* library : kXLibraries)
+        ::dlopen (library, RTLD_NOW | RTLD_NODELETE);
+}
+
 inline const char* const kOnOff[] = { "OFF", "ON" };
 inline const char* const kThree[] = { "A", "B", "C" };
 
@@ -31,6 +47,7 @@ public:
         // X errors (a display without a window manager lacks some window-manager atoms).
         if (juce::JUCEApplicationBase::createInstance == nullptr)
             juce::JUCEApplicationBase::createInstance = [] () -> juce::JUCEApplicationBase* { return nullptr; };
+        keepXLibrariesLoaded();
         init = std::make_unique<juce::ScopedJuceInitialiser_GUI>();
         look = std::make_unique<DefaultLookAndFeel>();
         setLookAndFeelColours (*look);
