@@ -134,8 +134,9 @@ void UdpConnection::readDatagram (juce::DatagramSocket& from)
     juce::String senderAddress;
     int senderPort = 0;
     const int count = from.read (buffer, static_cast<int> (sizeof (buffer)), false, senderAddress, senderPort);
-    if (count <= 0 || count > kMaxDatagramBytes || count % 4 != 0)
+    if (count < 0)
         return;
-    if (listener != nullptr)
+    if (count > 0 && count <= kMaxDatagramBytes && count % 4 == 0 && listener != nullptr)
         listener->postMessage (new DatagramMessage (juce::MemoryBlock (buffer, static_cast<size_t> (count)), senderAddress, senderPort));
+    ++readCount;
 }

@@ -63,6 +63,9 @@ public:
     // that sends fail until the next connect.
     void failReceiveForTesting() { receiveFailed.store (true); }
 
+    // Datagrams read so far, kept or dropped; each is counted once it has been handed on.
+    uint64_t getReadCount() const { return readCount.load(); }
+
     void run() override;
 
 private:
@@ -77,6 +80,7 @@ private:
     juce::String host;
     std::atomic<int> port { 0 };
     std::atomic<bool> receiveFailed { false };
+    std::atomic<uint64_t> readCount { 0 };
     int lastLocalPort = -1;
 };
 

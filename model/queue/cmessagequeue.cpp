@@ -145,6 +145,18 @@ bool CmessageQueue::hasWaiting() const
     return ringCountLocked() > 0;
 }
 
+bool CmessageQueue::isIdle() const
+{
+    std::lock_guard<std::mutex> lock (queueLock);
+    return waitingForWork && ringCountLocked() == 0;
+}
+
+int CmessageQueue::blockedPosterCount() const
+{
+    std::lock_guard<std::mutex> lock (queueLock);
+    return waitingPosters;
+}
+
 int CmessageQueue::waitingCount() const
 {
     std::lock_guard<std::mutex> lock (queueLock);
@@ -220,10 +232,13 @@ void CmessageQueue::run()
             if (threadShouldExit())
                 break;
             handle (record);
+            if (record.kind != 'T')
+                ++handled;
             continue;
         }
 
-        if (pendingLoad != nullptr)
+        const bool stepped = pendingLoad != nullptr;
+        if (stepped)
         {
             void* job = pendingLoad;
             pendingLoad = nullptr;
@@ -234,16 +249,17 @@ void CmessageQueue::run()
         if (taken)
         {
             pendingLoad = record.pointer;
+            continue;
         }
-        else
-        {
-            std::unique_lock<std::mutex> lock (queueLock);
-            // Wakes at once for any record but a lone load step, which waits out the millisecond.
-            recordPosted.wait_for (lock, std::chrono::milliseconds (1), [this] {
-                const int waiting = ringCountLocked();
-                return stopping || waiting > 1 || (waiting == 1 && ring[static_cast<size_t> (readPos)].kind != 'X');
-            });
-        }
+
+        std::unique_lock<std::mutex> lock (queueLock);
+        // Wakes at once for any record but a lone load step, which waits out the millisecond.
+        waitingForWork = ! stepped;
+        recordPosted.wait_for (lock, std::chrono::milliseconds (1), [this] {
+            const int waiting = ringCountLocked();
+            return stopping || waiting > 1 || (waiting == 1 && ring[static_cast<size_t> (readPos)].kind != 'X');
+        });
+        waitingForWork = false;
     }
 }
 

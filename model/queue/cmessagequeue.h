@@ -8,6 +8,7 @@
 #include <juce_events/juce_events.h>
 
 #include <array>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -75,6 +76,13 @@ public:
     bool pop (Cmessage& record);
     bool hasWaiting() const;
     int waitingCount() const;
+    // True while the thread waits for want of records: every record posted so far has been
+    // handled, and its fan-out message posted.
+    bool isIdle() const;
+    // How many records the thread has handled, ticks aside (they come by themselves every 50 ms).
+    uint32_t handledCount() const { return handled.load(); }
+    // Posters waiting for room in a full ring.
+    int blockedPosterCount() const;
 
     // Asks the thread to stop, wakes every waiting poster and waits up to the time-out.
     bool stopQueue (int timeoutMs);
@@ -102,6 +110,8 @@ private:
     int waitingPosters = 0;
     std::thread::id queueThreadId;
     bool stopping = false;
+    bool waitingForWork = false;
+    std::atomic<uint32_t> handled { 0 };
     void* pendingLoad = nullptr;
 };
 

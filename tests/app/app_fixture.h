@@ -7,6 +7,7 @@
 
 #include "app/application.h"
 #include "app/maincontent.h"
+#include "tests/queue/settle.h"
 #include "tests/widgets/widget_fixture.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -45,8 +46,6 @@ public:
     void stopMessageLoop() override { ++quitRequests; }
     int quitRequests = 0;
 };
-
-inline void runMessages (int milliseconds) { juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds); }
 
 using widgettest::runUntil;
 
@@ -88,6 +87,10 @@ protected:
 
     K47EditApplication::MainWindow& window() { return *app->getMainWindow(); }
     MainContentComponent& content() { return window().getContent(); }
+
+    // Waits until every change so far has gone through the change queue and the windows, and
+    // what they set off in turn (see queuetest::settle).
+    void settle() { ASSERT_TRUE (queuetest::settle (*content().getQueue())); }
 
     // The framework's shutdown after the message loop stopped, then the application object goes.
     void stop()

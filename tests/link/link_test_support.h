@@ -201,7 +201,7 @@ inline std::vector<unsigned char> countedBlob (size_t length, int count)
 
 // Runs the JUCE message loop of the calling thread until the condition holds or time runs out.
 template <typename Condition>
-bool dispatchUntil (Condition&& condition, int timeoutMs = 5000)
+bool dispatchUntil (Condition&& condition, int timeoutMs = 20000)
 {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds (timeoutMs);
     while (! condition())

@@ -7,6 +7,7 @@
 #include "link/platform.h"
 #include "tests/link/link_test_support.h"
 #include "tests/model/scripted_dialogs.h"
+#include "tests/queue/settle.h"
 #include "tools/consolesim/consolesim.h"
 
 #include "model/console/clocal.h"
@@ -28,18 +29,28 @@ public:
     explicit FakeClock (uint32_t start = 100000)
     {
         now().store (start);
-        platform::setMillisecondClock ([] { return now().load(); });
+        platform::setMillisecondClock ([] {
+            ++reads();
+            return now().load();
+        });
     }
     ~FakeClock() { platform::setMillisecondClock (nullptr); }
 
     uint32_t get() const { return now().load(); }
     void set (uint32_t t) { now().store (t); }
     void advance (uint32_t ms) { now().fetch_add (ms); }
+    // How often the clock has been read: a thread that waits on it reads it again and again.
+    uint64_t readCount() const { return reads().load(); }
 
 private:
     static std::atomic<uint32_t>& now()
     {
         static std::atomic<uint32_t> value { 0 };
+        return value;
+    }
+    static std::atomic<uint64_t>& reads()
+    {
+        static std::atomic<uint64_t> value { 0 };
         return value;
     }
 };
@@ -94,6 +105,18 @@ inline std::vector<consolesim::Received> takeReceivedWithoutFlushes (consolesim:
     return out;
 }
 
+// Waits until the editor's connection has read every datagram that the simulators have sent so
+// far, and the message thread has run what those posted: a reply that was to be dropped has
+// then been dropped.
+inline bool readAllSent (const UdpConnection& udp, std::initializer_list<const consolesim::ConsoleSim*> sims, int timeoutMs = 20000)
+{
+    uint64_t sent = 0;
+    for (const auto* sim : sims)
+        sent += sim->sentCount();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds (timeoutMs);
+    return queuetest::dispatchUntil ([&] { return udp.getReadCount() >= sent; }, deadline) && queuetest::deliverPosted (deadline);
+}
+
 // The editor's side with the simulator on a free 127.a.b.c: trees, scripted dialogs, the link
 // aimed at the simulator, and the change queue.
 class SessionRig : public ::testing::Test
@@ -128,7 +151,7 @@ protected:
     {
         const std::string marker = "/flush" + std::to_string (++flushes);
         ASSERT_TRUE (link->com.sendAddressOnly (marker.c_str()));
-        ASSERT_TRUE (sim.waitForReceived (marker, 1, 3000));
+        ASSERT_TRUE (sim.waitForReceived (marker, 1, 20000));
     }
 
     // What arrived since the last call, without the flush markers.

@@ -228,7 +228,7 @@ TEST_F (Subscriptions, ASocketThatFailedWhileSearchingIsMadeAgain)
     clock.advance (2100);
     link->sub.service();
     ASSERT_TRUE (udp.hasSocket());
-    ASSERT_TRUE (sim.waitForReceived ("/xinfo", 1, 2000));
+    ASSERT_TRUE (sim.waitForReceived ("/xinfo", 1, 20000));
     EXPECT_EQ (udp.getHost(), juce::String (sim.getAddress()));
 
     // So does a rescan.
@@ -347,7 +347,7 @@ TEST_F (Watchdog, TryReconnectStopsAWalkThatIsStillRunning)
     sim.faults.withholdReply = 1;
     sim.faults.withholdCount = 1000000;
     link->sync.startThread();
-    ASSERT_TRUE (sim.waitForReceived ("/node", 1, 2000));
+    ASSERT_TRUE (sim.waitForReceived ("/node", 1, 20000));
     link->sub.noteStatesReport();
     dialogs.answer (0);
     runUntil (*clock, clock->get() + 10050);
@@ -366,7 +366,7 @@ TEST_F (Subscriptions, SingleNodeRequestsGoOutOnlyBetweenWalks)
     request.setText ("fx/1/par");
     link->sub.service();
     EXPECT_EQ (request.getString(), "");
-    ASSERT_TRUE (sim.waitForReceived ("/node", 1, 2000));
+    ASSERT_TRUE (sim.waitForReceived ("/node", 1, 20000));
     EXPECT_EQ (firstString (receivedWith (sim, "/node")[0]), "fx/1/par");
     ASSERT_TRUE (dispatchUntil ([&] { return leaf ("fx/1/par/01").valueText() == sim.valueText ("fx/1/par/01"); }));
 
@@ -374,7 +374,7 @@ TEST_F (Subscriptions, SingleNodeRequestsGoOutOnlyBetweenWalks)
     sim.faults.withholdReply = 1;
     sim.faults.withholdCount = 1000000;
     link->sync.startThread();
-    ASSERT_TRUE (sim.waitForReceived ("/node", 1, 2000));
+    ASSERT_TRUE (sim.waitForReceived ("/node", 1, 20000));
     request.setText ("fx/2/par");
     link->sub.service();
     clock.advance (60);

@@ -70,7 +70,7 @@ protected:
     {
         std::vector<std::string> out;
         for (const auto& r : sim.received())
-            if (! out.empty() || r.address == first)
+            if ((! out.empty() || r.address == first) && r.address.rfind ("/flush", 0) != 0)
                 out.push_back (r.address == "/node" ? "/node " + firstString (r) : r.address);
         return out;
     }
@@ -82,6 +82,10 @@ protected:
             out.push_back (firstString (r));
         return out;
     }
+
+    // The resend rule's clock: it stands still unless a test moves it, so that a request is
+    // never sent again only because the machine was slow to answer.
+    linktest::FakeClock clock;
 };
 
 TEST_F (Sync, MixerToPcRequestsEveryNodeOnceThenTheTail)
@@ -96,6 +100,8 @@ TEST_F (Sync, MixerToPcRequestsEveryNodeOnceThenTheTail)
     leaf ("-stat/xcardtype").setValue (10);
 
     EXPECT_TRUE (runSynchronisation());
+    // The simulator logs a request after it answered it: let it log the last ones.
+    flush();
 
     const auto paths = nodeRequests();
     ASSERT_GE (paths.size(), 2091u);
@@ -122,7 +128,6 @@ TEST_F (Sync, MixerToPcRequestsEveryNodeOnceThenTheTail)
 
 TEST_F (Sync, AnUnansweredRequestIsSentAgainEvery500Ms)
 {
-    linktest::FakeClock clock;
     // The twelfth request and its first resend go unanswered.
     sim.faults.withholdReply = 12;
     sim.faults.withholdCount = 2;
@@ -135,25 +140,33 @@ TEST_F (Sync, AnUnansweredRequestIsSentAgainEvery500Ms)
     };
     ASSERT_TRUE (dispatchUntil ([&] { return countOf12th() == 1; }));
 
+    // The walk has looked at the clock twice since now, so it has acted on what it read the
+    // first time; a flush then brings to the console whatever it sent.
+    auto walkHasSeenTheClock = [&] {
+        const uint64_t reads = clock.readCount();
+        ASSERT_TRUE (dispatchUntil ([&] { return clock.readCount() >= reads + 2; }));
+        flush();
+    };
+
     // Time stands still: nothing is sent again, however long the real wait.
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (100);
+    walkHasSeenTheClock();
     clock.advance (500);
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (60);
+    walkHasSeenTheClock();
     EXPECT_EQ (countOf12th(), 1);
     EXPECT_EQ (nodeRequests().size(), 12u);
     EXPECT_DOUBLE_EQ (link->sync.getProgress().load(), 10.0 / 2091.0); // updated every tenth request
 
     clock.advance (1);
     ASSERT_TRUE (dispatchUntil ([&] { return countOf12th() == 2; }));
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (60);
+    walkHasSeenTheClock();
     EXPECT_EQ (countOf12th(), 2);
     clock.advance (501);
     ASSERT_TRUE (dispatchUntil ([&] { return countOf12th() == 3; }));
 
     // The third send is answered and the walk goes on to its end.
-    ASSERT_TRUE (dispatchUntil ([&] { return ! link->sync.isThreadRunning(); }, 30000));
+    ASSERT_TRUE (dispatchUntil ([&] { return ! link->sync.isThreadRunning(); }, 60000));
     // The simulator reads the last datagrams on its own thread: let them arrive before counting.
-    dispatchUntil ([&] { return nodeRequests().size() >= 2091u + 2u + 1u; }, 5000);
+    flush();
     const auto paths = nodeRequests();
     EXPECT_EQ (paths.size(), 2091u + 2u + 1u);
     EXPECT_EQ (paths[12], "config/chlink");
@@ -166,13 +179,13 @@ TEST_F (Sync, PcToMixerSendsEveryNodeLineThenTheClosingLeaves)
     localLeaf ("setup/network/sync_dir").setValue (1);
     leaf ("ch/03/config/name").setText ("Bass");
     leaf ("-prefs/hardmute").setValue (1);
-    ASSERT_TRUE (sim.waitForReceived ("/ch/03/config/name", 1, 2000));
+    ASSERT_TRUE (sim.waitForReceived ("/ch/03/config/name", 1, 20000));
     ASSERT_TRUE (sim.setValueText ("ch/03/config/name", "Old"));
     sim.clearReceived();
 
     EXPECT_TRUE (runSynchronisation());
     // The closing messages wait for no answer: let the simulator read the last of them.
-    sim.waitForReceived ("/batchsubscribe", 5, 5000);
+    flush();
 
     const auto all = sim.received();
     ASSERT_FALSE (all.empty());
@@ -233,7 +246,7 @@ TEST_F (Sync, CancelEndsTheWalkButNotItsClosingSteps)
     });
     EXPECT_FALSE (runSynchronisation());
     canceller.join();
-    sim.waitForReceived ("/batchsubscribe", 5, 5000);
+    flush();
 
     const auto paths = [&] {
         std::vector<std::string> p;
@@ -261,7 +274,7 @@ TEST_F (Sync, TextTransferSendsTheConsoleLinesAndReportsOneTooLong)
                              + tooLong + "\n/ch/02/mix OFF -10.0 ON +0 OFF -oo";
     EXPECT_FALSE (transferTextToConsole (text.data(), static_cast<int> (text.size())));
     // Nothing of a text transfer is answered: let the simulator read the last messages.
-    sim.waitForReceived ("/batchsubscribe", 5, 5000);
+    flush();
 
     const auto lines = receivedWith (sim, "/");
     ASSERT_EQ (lines.size(), 2u);

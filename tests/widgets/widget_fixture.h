@@ -154,20 +154,27 @@ inline void mouseDown (juce::Component& c, const juce::MouseEvent& e) { c.mouseD
 inline void mouseDrag (juce::Component& c, const juce::MouseEvent& e) { c.mouseDrag (e); }
 inline void mouseUp (juce::Component& c, const juce::MouseEvent& e) { c.mouseUp (e); }
 
-// Lets posted messages (asynchronous clicks, repaints) run.
-inline void runMessages (int milliseconds = 20) { juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds); }
-
-// Lets the message loop run until the condition holds (at most the limit); true when it held.
-inline bool runUntil (const std::function<bool()>& condition, int limitMs = 3000)
+// Runs the message loop until the condition holds; false when 20 s passed first.
+template <typename Condition>
+bool runUntil (Condition&& condition, int timeoutMs = 20000)
 {
-    const auto start = juce::Time::getMillisecondCounter();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds (timeoutMs);
     while (! condition())
     {
-        if (juce::Time::getMillisecondCounter() - start > static_cast<juce::uint32> (limitMs))
+        if (std::chrono::steady_clock::now() >= end)
             return false;
-        runMessages (5);
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (1);
     }
     return true;
+}
+
+// Runs the message loop until every message posted before this call (an asynchronous click, a
+// command message, a modal callback) has been delivered.
+inline bool runPosted()
+{
+    auto delivered = std::make_shared<bool> (false);
+    juce::MessageManager::callAsync ([delivered] { *delivered = true; });
+    return runUntil ([&] { return *delivered; });
 }
 
 // A gallery folder beside the tests folder of the build: <build>/gallery/widgets (or another

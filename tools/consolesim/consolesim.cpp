@@ -11,6 +11,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -204,6 +205,7 @@ int openBoundSocket (const std::string& address, int port, bool& addressInUse)
     a.sin_port = htons (static_cast<uint16_t> (port));
     const int on = 1;
     ::setsockopt (fd, IPPROTO_IP, IP_PKTINFO, &on, sizeof (on));
+    ::setsockopt (fd, SOL_SOCKET, SO_TIMESTAMPNS, &on, sizeof (on));
     if (::inet_pton (AF_INET, address.c_str(), &a.sin_addr) != 1 || ::bind (fd, reinterpret_cast<sockaddr*> (&a), sizeof (a)) != 0)
     {
         addressInUse = errno == EADDRINUSE;
@@ -211,6 +213,25 @@ int openBoundSocket (const std::string& address, int port, bool& addressInUse)
         return -1;
     }
     return fd;
+}
+
+// When the kernel received the datagram, on the steady clock: what the simulator's own thread
+// was doing at that moment does not shift it.
+std::chrono::steady_clock::time_point arrivalTime (msghdr& m)
+{
+    const auto steadyNow = std::chrono::steady_clock::now();
+    for (cmsghdr* c = CMSG_FIRSTHDR (&m); c != nullptr; c = CMSG_NXTHDR (&m, c))
+    {
+        if (c->cmsg_level != SOL_SOCKET || c->cmsg_type != SO_TIMESTAMPNS)
+            continue;
+        timespec stamp {};
+        std::memcpy (&stamp, CMSG_DATA (c), sizeof (stamp));
+        timespec realNow {};
+        ::clock_gettime (CLOCK_REALTIME, &realNow);
+        const auto age = std::chrono::seconds (realNow.tv_sec - stamp.tv_sec) + std::chrono::nanoseconds (realNow.tv_nsec - stamp.tv_nsec);
+        return steadyNow - std::chrono::duration_cast<std::chrono::steady_clock::duration> (age);
+    }
+    return steadyNow;
 }
 
 int boundPort (int fd)
@@ -299,7 +320,7 @@ void ConsoleSim::run()
         {
             sockaddr_in from {};
             iovec data { buffer.data(), buffer.size() };
-            alignas (cmsghdr) char control[CMSG_SPACE (sizeof (in_pktinfo))] {};
+            alignas (cmsghdr) char control[CMSG_SPACE (sizeof (in_pktinfo)) + CMSG_SPACE (sizeof (timespec))] {};
             msghdr message {};
             message.msg_name = &from;
             message.msg_namelen = sizeof (from);
@@ -323,7 +344,7 @@ void ConsoleSim::run()
                 }
 
             Received entry;
-            entry.time = Clock::now();
+            entry.time = arrivalTime (message);
             entry.fromAddress = addressText (sender.address);
             entry.fromPort = ntohs (sender.port);
             entry.bytes.assign (buffer.data(), buffer.data() + n);
@@ -684,7 +705,8 @@ void ConsoleSim::sendBytes (const Endpoint& to, const char* bytes, size_t length
         info.ipi_spec_dst.s_addr = local->second;
         std::memcpy (CMSG_DATA (c), &info, sizeof (info));
     }
-    ::sendmsg (fd, &message, 0);
+    if (::sendmsg (fd, &message, 0) >= 0)
+        ++sent;
 }
 
 void ConsoleSim::pushLeaf (const Cparam& leaf)
@@ -795,6 +817,12 @@ size_t ConsoleSim::remoteClientCount() const
 {
     std::lock_guard<std::mutex> lock (stateLock);
     return remoteClients.size();
+}
+
+size_t ConsoleSim::subscriptionCount() const
+{
+    std::lock_guard<std::mutex> lock (stateLock);
+    return subscriptions.size();
 }
 
 void ConsoleSim::sendMalformed (Malformed kind, const std::string& toAddress, int toPort)

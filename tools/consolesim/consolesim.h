@@ -68,7 +68,7 @@ enum class Malformed
 // One datagram the simulator received.
 struct Received
 {
-    std::chrono::steady_clock::time_point time;
+    std::chrono::steady_clock::time_point time; // when the kernel received it
     std::string fromAddress;
     int fromPort = 0;
     std::string address;   // empty when the datagram was not a well-formed message
@@ -118,6 +118,10 @@ public:
     void clearReceived();
     // Clients registered by "/xremote".
     size_t remoteClientCount() const;
+    // Datagrams sent so far, to every client.
+    size_t sentCount() const { return sent.load(); }
+    // The report subscriptions that are active, of every client.
+    size_t subscriptionCount() const;
 
     // Sends one malformed packet of the given kind to a client.
     void sendMalformed (Malformed kind, const std::string& toAddress, int toPort);
@@ -182,6 +186,7 @@ private:
     int foreignPort = 0;
     std::thread thread;
     std::atomic<bool> running { false };
+    std::atomic<size_t> sent { 0 };
 
     mutable std::mutex stateLock;
     std::map<Endpoint, Clock::time_point> remoteClients;
