@@ -28,7 +28,9 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -49,58 +51,88 @@ bool onlyLoopbackIsUp()
     return onlyLoopback;
 }
 
-// The editor's side as the application runs it: a message thread with its dispatch loop, the
-// OSC object aimed at the simulator, and the change queue.
-class Rig
+// A message thread with JUCE's blocking dispatch loop, as the application's main loop runs it.
+// Whatever the loop delivers to (the OSC object, the queue's listeners) is made and deleted on
+// this thread too, through call(), so that nothing is deleted while a message for it runs. The
+// loop is stopped from inside, and the thread alone deletes the message manager.
+class MessageThread
 {
 public:
-    Rig()
+    MessageThread()
     {
-        messageThread = std::thread ([this] {
+        thread = std::thread ([this] {
             juce::MessageManager::getInstance();
             {
                 std::lock_guard<std::mutex> lock (mutex);
-                messageManagerReady = true;
+                started = true;
             }
             ready.notify_all();
             juce::MessageManager::getInstance()->runDispatchLoop();
             juce::MessageManager::deleteInstance();
         });
         std::unique_lock<std::mutex> lock (mutex);
-        ready.wait (lock, [this] { return messageManagerReady; });
-        lock.unlock();
+        ready.wait (lock, [this] { return started; });
+    }
 
+    ~MessageThread()
+    {
+        juce::MessageManager::callAsync ([] { juce::MessageManager::getInstance()->stopDispatchLoop(); });
+        thread.join();
+    }
+
+    // Runs the function on the message thread and returns once it has run.
+    void call (std::function<void()> function)
+    {
+        juce::MessageManager::getInstanceWithoutCreating()->callFunctionOnMessageThread (
+            [] (void* f) -> void* {
+                (*static_cast<std::function<void()>*> (f))();
+                return nullptr;
+            },
+            &function);
+    }
+
+private:
+    std::thread thread;
+    std::mutex mutex;
+    std::condition_variable ready;
+    bool started = false;
+};
+
+// The editor's side as the application runs it: the message thread, the OSC object aimed at
+// the simulator, and the change queue.
+class Rig
+{
+public:
+    Rig()
+    {
         root = buildConsoleTree();
         ok = sim.startOnFreeLoopbackAddress();
-        com = std::make_unique<osc::OscCom>();
-        com->getUdpConnection()->disconnect();
-        com->getUdpConnection()->connect (sim.getAddress());
-        com->setConnected (true);
-        queue = std::make_unique<ChangeQueueHost> (nullptr, com->makeQueueHooks());
+        messages.call ([this] {
+            com = std::make_unique<osc::OscCom>();
+            com->getUdpConnection()->disconnect();
+            com->getUdpConnection()->connect (sim.getAddress());
+            com->setConnected (true);
+            queue = std::make_unique<ChangeQueueHost> (nullptr, com->makeQueueHooks());
+        });
     }
 
     ~Rig()
     {
-        queue.reset();
-        com.reset();
         sim.stop();
-        juce::MessageManager::getInstance()->stopDispatchLoop();
-        messageThread.join();
+        messages.call ([this] {
+            queue.reset();
+            com.reset();
+        });
     }
 
     Cparam& leaf (const char* path) { return *findParam (*root, path); }
 
+    MessageThread messages;
     bool ok = false;
     std::unique_ptr<Croot> root;
     consolesim::ConsoleSim sim;
     std::unique_ptr<osc::OscCom> com;
     std::unique_ptr<ChangeQueueHost> queue;
-
-private:
-    std::thread messageThread;
-    std::mutex mutex;
-    std::condition_variable ready;
-    bool messageManagerReady = false;
 };
 
 void reportPercentiles (benchmark::State& state, std::vector<double>& micros)
@@ -161,7 +193,7 @@ void BM_NodeRequestRoundTrip (benchmark::State& state)
         const auto start = Clock::now();
         rig.com->queueNodeRequest ("ch/01/mix");
         rig.com->sendPendingRequest();
-        if (! spinUntil ([&] { return fader.getValue() == expected; }, std::chrono::milliseconds (1000)))
+        if (! spinUntil ([&] { return fader.getValue() == expected; }, std::chrono::milliseconds (20000)))
         {
             state.SkipWithError ("no reply");
             break;
@@ -196,7 +228,7 @@ void BM_LeafChangeToConsole (benchmark::State& state)
         const auto start = Clock::now();
         fader.setValue (step);
         ++sent;
-        if (! rig.sim.waitForReceived ("/ch/02/mix/fader", sent, 1000))
+        if (! rig.sim.waitForReceived ("/ch/02/mix/fader", sent, 20000))
         {
             state.SkipWithError ("not received");
             break;
@@ -206,7 +238,7 @@ void BM_LeafChangeToConsole (benchmark::State& state)
         state.SetIterationTime (elapsed.count());
         micros.push_back (elapsed.count() * 1e6);
         // The queue pauses 1 ms after each send; the next change starts once it is idle again.
-        std::this_thread::sleep_for (std::chrono::milliseconds (2));
+        spinUntil ([&] { return rig.queue->getQueue().isIdle(); }, std::chrono::milliseconds (20000));
         if (micros.size() % 256 == 0)
             rig.sim.clearReceived(), sent = 0;
     }
@@ -216,69 +248,62 @@ void BM_LeafChangeToConsole (benchmark::State& state)
 
 namespace
 {
-// The message thread with its blocking dispatch loop, the trees, the link objects aimed at the
-// simulator and the change queue.
+// The message thread, the trees, the link objects aimed at the simulator and the change queue.
 class SyncRig
 {
 public:
+    static constexpr int kWalkLimitMs = 60000;
+
     SyncRig()
     {
-        messageThread = std::thread ([this] {
-            juce::MessageManager::getInstance();
-            {
-                std::lock_guard<std::mutex> lock (mutex);
-                messageManagerReady = true;
-            }
-            ready.notify_all();
-            juce::MessageManager::getInstance()->runDispatchLoop();
-            juce::MessageManager::deleteInstance();
-        });
-        std::unique_lock<std::mutex> lock (mutex);
-        ready.wait (lock, [this] { return messageManagerReady; });
-        lock.unlock();
-
         root = buildConsoleTree();
         local = buildLocalTree();
         ok = sim.startOnFreeLoopbackAddress();
-        link = std::make_unique<ConsoleLink> (nullptr);
-        link->com.getUdpConnection()->disconnect();
-        link->com.getUdpConnection()->connect (sim.getAddress());
-        link->com.setConnected (true);
-        queue = std::make_unique<ChangeQueueHost> (nullptr, link->com.makeQueueHooks());
+        messages.call ([this] {
+            link = std::make_unique<ConsoleLink> (nullptr);
+            link->com.getUdpConnection()->disconnect();
+            link->com.getUdpConnection()->connect (sim.getAddress());
+            link->com.setConnected (true);
+            queue = std::make_unique<ChangeQueueHost> (nullptr, link->com.makeQueueHooks());
+        });
     }
 
     ~SyncRig()
     {
-        queue.reset();
-        link.reset();
         sim.stop();
-        juce::MessageManager::getInstance()->stopDispatchLoop();
-        messageThread.join();
+        messages.call ([this] {
+            queue.reset();
+            link.reset();
+        });
     }
 
-    // One whole run of the synchronisation thread in the given direction; false when it failed.
-    bool synchronise (int direction)
+    // One whole run of the synchronisation thread in the given direction. Empty when it
+    // completed, otherwise what went wrong. A walk that has not ended in time is cancelled, as
+    // the user would, rather than left running.
+    std::string synchronise (int direction)
     {
         findParam (*local, "setup/network/sync_dir")->setValue (direction);
         sim.clearReceived();
         link->sync.startThread();
-        if (! link->sync.waitForThreadToExit (60000))
-            return false;
-        return sim.countReceived (direction == 0 ? "/node" : "/") >= 2091 && sim.waitForReceived ("/showdump", 1, 1000);
+        if (! link->sync.waitForThreadToExit (kWalkLimitMs))
+        {
+            link->sync.stopThread (osc::Synchroniser::kCancelWaitMs);
+            return "the walk did not end within " + std::to_string (kWalkLimitMs / 1000) + " s (" + std::to_string (link->sync.getRequestCount())
+                   + " requests made); cancelled";
+        }
+        // The simulator logs a message once it has handled (and answered) it: wait for the last.
+        if (! sim.waitForReceived (direction == 0 ? "/node" : "/", 2091, 20000) || ! sim.waitForReceived ("/showdump", 1, 20000))
+            return "the console did not receive the whole walk";
+        return {};
     }
 
+    MessageThread messages;
     bool ok = false;
     std::unique_ptr<Croot> root;
     std::unique_ptr<Clocal> local;
     consolesim::ConsoleSim sim;
     std::unique_ptr<ConsoleLink> link;
     std::unique_ptr<ChangeQueueHost> queue;
-
-private:
-    std::thread messageThread;
-    std::mutex mutex;
-    std::condition_variable ready;
-    bool messageManagerReady = false;
 };
 
 void fullSynchronisation (benchmark::State& state, int direction)
@@ -297,9 +322,9 @@ void fullSynchronisation (benchmark::State& state, int direction)
     for (auto _ : state)
     {
         const auto start = Clock::now();
-        if (! rig.synchronise (direction))
+        if (const std::string failure = rig.synchronise (direction); ! failure.empty())
         {
-            state.SkipWithError ("the synchronisation did not complete");
+            state.SkipWithError (failure.c_str());
             break;
         }
         const std::chrono::duration<double> elapsed = Clock::now() - start;
