@@ -8,6 +8,9 @@
 //    the 21 closing leaves), run on the synchronisation thread while the message thread runs
 //    JUCE's blocking dispatch loop, as the application's main loop does.
 // Each latency benchmark reports the median, 90th percentile and worst case of its iterations.
+// Each walk also reports its floor, measured in the same run, and its median's ratio to it:
+// console to PC, 2091 loopback round trips of two plain sockets whose threads block in recv
+// (rtt_us is the median of one); PC to console, its pacing, 2091 ms + the 10 ms pause.
 //
 // It opens sockets, so run it inside a private network namespace:
 //   unshare -n -- bash -c 'ip link set lo up && ./build/release/bench/link_bench'
@@ -22,8 +25,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <arpa/inet.h>
 #include <ifaddrs.h>
 #include <net/if.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -37,6 +44,8 @@
 namespace
 {
 using Clock = std::chrono::steady_clock;
+
+constexpr int kWalkLength = 2091;
 
 bool onlyLoopbackIsUp()
 {
@@ -292,7 +301,7 @@ public:
                    + " requests made); cancelled";
         }
         // The simulator logs a message once it has handled (and answered) it: wait for the last.
-        if (! sim.waitForReceived (direction == 0 ? "/node" : "/", 2091, 20000) || ! sim.waitForReceived ("/showdump", 1, 20000))
+        if (! sim.waitForReceived (direction == 0 ? "/node" : "/", kWalkLength, 20000) || ! sim.waitForReceived ("/showdump", 1, 20000))
             return "the console did not receive the whole walk";
         return {};
     }
@@ -305,6 +314,44 @@ public:
     std::unique_ptr<ConsoleLink> link;
     std::unique_ptr<ChangeQueueHost> queue;
 };
+
+// The loopback round trip floor: a datagram of a node request's size bounced between two
+// plain UDP sockets on loopback, each read by a thread that blocks in recv. The median of count.
+double loopbackRoundTripMicros (int count)
+{
+    auto bound = [] {
+        const int fd = ::socket (AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        sockaddr_in a {};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl (INADDR_LOOPBACK);
+        ::bind (fd, reinterpret_cast<sockaddr*> (&a), sizeof (a));
+        socklen_t length = sizeof (a);
+        ::getsockname (fd, reinterpret_cast<sockaddr*> (&a), &length);
+        return std::pair (fd, a);
+    };
+    const auto [client, clientAddress] = bound();
+    const auto [echo, echoAddress] = bound();
+    std::thread echoing ([fd = echo, to = clientAddress] {
+        char buffer[64];
+        while (::recv (fd, buffer, sizeof (buffer), 0) > 1)
+            ::sendto (fd, buffer, sizeof (buffer), 0, reinterpret_cast<const sockaddr*> (&to), sizeof (to));
+    });
+    std::vector<double> micros;
+    char buffer[64] = "/node\0\0\0,s\0\0ch/01/mix";
+    for (int k = 0; k < count; ++k)
+    {
+        const auto start = Clock::now();
+        ::sendto (client, buffer, sizeof (buffer), 0, reinterpret_cast<const sockaddr*> (&echoAddress), sizeof (echoAddress));
+        ::recv (client, buffer, sizeof (buffer), 0);
+        micros.push_back (std::chrono::duration<double, std::micro> (Clock::now() - start).count());
+    }
+    ::sendto (client, buffer, 1, 0, reinterpret_cast<const sockaddr*> (&echoAddress), sizeof (echoAddress)); // stops the echo
+    echoing.join();
+    ::close (client);
+    ::close (echo);
+    std::sort (micros.begin(), micros.end());
+    return micros[micros.size() / 2];
+}
 
 void fullSynchronisation (benchmark::State& state, int direction)
 {
@@ -319,6 +366,9 @@ void fullSynchronisation (benchmark::State& state, int direction)
         state.SkipWithError ("simulator could not bind");
         return;
     }
+    const double rttMicros = loopbackRoundTripMicros (kWalkLength);
+    const double floorMs = direction == 0 ? kWalkLength * rttMicros / 1000.0 : kWalkLength * 1.0 + 10.0;
+    std::vector<double> millis;
     for (auto _ : state)
     {
         const auto start = Clock::now();
@@ -329,7 +379,16 @@ void fullSynchronisation (benchmark::State& state, int direction)
         }
         const std::chrono::duration<double> elapsed = Clock::now() - start;
         state.SetIterationTime (elapsed.count());
+        millis.push_back (elapsed.count() * 1000.0);
     }
+    if (millis.empty())
+        return;
+    std::sort (millis.begin(), millis.end());
+    const double median = millis[millis.size() / 2];
+    state.counters["median_ms"] = median;
+    state.counters["rtt_us"] = rttMicros;
+    state.counters["floor_ms"] = floorMs;
+    state.counters["ratio"] = median / floorMs;
 }
 
 void BM_FullSyncMixerToPc (benchmark::State& state) { fullSynchronisation (state, 0); }
@@ -338,5 +397,5 @@ void BM_FullSyncPcToMixer (benchmark::State& state) { fullSynchronisation (state
 
 BENCHMARK (BM_NodeRequestRoundTrip)->UseManualTime()->Unit (benchmark::kMicrosecond)->Iterations (2000);
 BENCHMARK (BM_LeafChangeToConsole)->UseManualTime()->Unit (benchmark::kMicrosecond)->Iterations (500);
-BENCHMARK (BM_FullSyncMixerToPc)->UseManualTime()->Unit (benchmark::kMillisecond)->Iterations (5);
-BENCHMARK (BM_FullSyncPcToMixer)->UseManualTime()->Unit (benchmark::kMillisecond)->Iterations (3);
+BENCHMARK (BM_FullSyncMixerToPc)->UseManualTime()->Unit (benchmark::kMillisecond)->Iterations (7);
+BENCHMARK (BM_FullSyncPcToMixer)->UseManualTime()->Unit (benchmark::kMillisecond)->Iterations (5);
