@@ -76,11 +76,14 @@ public:
     bool pop (Cmessage& record);
     bool hasWaiting() const;
     int waitingCount() const;
-    // True while the thread waits for want of records: every record posted so far has been
+    // True while the thread sleeps for want of records: every record posted so far has been
     // handled, and its fan-out message posted.
     bool isIdle() const;
     // How many records the thread has handled, ticks aside (they come by themselves every 50 ms).
     uint32_t handledCount() const { return handled.load(); }
+    // How often the thread has gone to sleep for want of records. It sleeps until the next record
+    // or the stop, so this counts idle periods, not time.
+    uint32_t idleSleepCount() const { return idleSleeps.load(); }
     // Posters waiting for room in a full ring.
     int blockedPosterCount() const;
 
@@ -112,6 +115,7 @@ private:
     bool stopping = false;
     bool waitingForWork = false;
     std::atomic<uint32_t> handled { 0 };
+    std::atomic<uint32_t> idleSleeps { 0 };
     void* pendingLoad = nullptr;
 };
 

@@ -123,6 +123,29 @@ TEST (ChangeQueue, KeepsEachProducersOrder)
     EXPECT_EQ (log.dispatched.size(), static_cast<size_t> (kThreads * kEach));
 }
 
+TEST (ChangeQueue, SleepsUntilARecordComesAndHandsEachOnInOrder)
+{
+    Log log;
+    CmessageQueue q (nullptr, logging (log));
+    q.startThread();
+    ASSERT_TRUE (Log::waitUntil ([&] { return q.isIdle(); }));
+    EXPECT_EQ (q.idleSleepCount(), 1u);
+
+    // Each record wakes the idle thread once; nothing else does, however long it sleeps.
+    constexpr uint16_t kRecords = 200;
+    for (uint16_t i = 0; i < kRecords; ++i)
+    {
+        q.post (rec ('N', i), true);
+        ASSERT_TRUE (log.waitFor (i + 1u));
+        ASSERT_TRUE (Log::waitUntil ([&] { return q.isIdle(); }));
+    }
+    EXPECT_EQ (q.idleSleepCount(), kRecords + 1u);
+    EXPECT_EQ (q.handledCount(), static_cast<uint32_t> (kRecords));
+    q.stopQueue (2000);
+    for (uint16_t i = 0; i < kRecords; ++i)
+        EXPECT_EQ (log.dispatched[i], rec ('N', i));
+}
+
 TEST (ChangeQueue, FullRingMakesAProducerWaitButNeverTheQueueThread)
 {
     Log log;
