@@ -38,4 +38,25 @@ uint32_t millisecondCounter();
 // read it start.
 using MillisecondClock = uint32_t (*)();
 void setMillisecondClock (MillisecondClock clock);
+
+// A signal that another thread raises to end a waitReadable early. It stays raised until that
+// wait takes it.
+class WakeSignal
+{
+public:
+    WakeSignal();
+    ~WakeSignal();
+    WakeSignal (const WakeSignal&) = delete;
+    WakeSignal& operator= (const WakeSignal&) = delete;
+
+    void raise();
+    int handle() const { return fd; }
+
+private:
+    int fd = -1;
+};
+
+// Blocks until the socket has a datagram to read (1) or the signal is raised (0, the signal is
+// taken), without a time-out. -1 when the socket reports an error.
+int waitReadable (int socketHandle, WakeSignal& wake);
 } // namespace platform

@@ -1,5 +1,11 @@
 #include "link/udpconnection.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include <cerrno>
+
 std::atomic<UdpConnection*> udpConnection { nullptr };
 
 juce::CriticalSection& udpSendLock()
@@ -11,11 +17,13 @@ juce::CriticalSection& udpSendLock()
 UdpConnection::UdpConnection (juce::MessageListener* datagramListener)
     : juce::Thread ("UDP connection"), listener (datagramListener)
 {
+    addListener (this);
 }
 
 UdpConnection::~UdpConnection()
 {
     stopThread (2000);
+    removeListener (this);
     const juce::ScopedLock lock (udpSendLock());
     receiveSocket.store (nullptr);
     socket.reset();
@@ -111,32 +119,45 @@ void UdpConnection::run()
         juce::DatagramSocket* from = receiveSocket.load();
         if (from == nullptr)
             return;
-        // Waits for data at most kIdleWaitMs, so a reply is read as soon as it arrives and a
-        // stop request is seen within one wait.
-        const int ready = receiveFailed.load() ? -1 : from->waitUntilReady (true, kIdleWaitMs);
+        // Sleeps until a datagram arrives or a stop request raises the wake signal.
+        const int ready = receiveFailed.load() ? -1 : platform::waitReadable (from->getRawSocketHandle(), wake);
         if (ready < 0)
         {
             giveUpSocket();
             return;
         }
         if (ready > 0)
-            readDatagram (*from);
+            readWaiting (*from);
     }
 }
 
-void UdpConnection::readDatagram (juce::DatagramSocket& from)
+void UdpConnection::readWaiting (juce::DatagramSocket& from)
 {
     // Room beyond the largest datagram we keep, so that a longer one shows as too long rather
     // than arriving cut to 1500 bytes.
-    char buffer[kMaxDatagramBytes + 4] = {};
-    if (threadShouldExit() || from.getBoundPort() < 0)
+    char buffer[kMaxDatagramBytes + 4];
+    const int handle = from.getRawSocketHandle();
+    if (from.getBoundPort() < 0)
         return;
-    juce::String senderAddress;
-    int senderPort = 0;
-    const int count = from.read (buffer, static_cast<int> (sizeof (buffer)), false, senderAddress, senderPort);
-    if (count < 0)
-        return;
-    if (count > 0 && count <= kMaxDatagramBytes && count % 4 == 0 && listener != nullptr)
-        listener->postMessage (new DatagramMessage (juce::MemoryBlock (buffer, static_cast<size_t> (count)), senderAddress, senderPort));
-    ++readCount;
+    // Every datagram that waits, one at a time, without blocking.
+    while (! threadShouldExit())
+    {
+        sockaddr_in sender {};
+        socklen_t senderLength = sizeof (sender);
+        const ssize_t count = ::recvfrom (handle, buffer, sizeof (buffer), MSG_DONTWAIT, reinterpret_cast<sockaddr*> (&sender), &senderLength);
+        if (count < 0)
+        {
+            if (errno == EINTR)
+                continue;
+            return;
+        }
+        if (count > 0 && count <= kMaxDatagramBytes && count % 4 == 0 && listener != nullptr)
+        {
+            char address[INET_ADDRSTRLEN] = {};
+            ::inet_ntop (AF_INET, &sender.sin_addr, address, sizeof (address));
+            listener->postMessage (new DatagramMessage (juce::MemoryBlock (buffer, static_cast<size_t> (count)), juce::String (address),
+                                                        ntohs (sender.sin_port)));
+        }
+        ++readCount;
+    }
 }

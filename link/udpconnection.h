@@ -1,9 +1,11 @@
 #pragma once
 // The editor's only UDP socket. Its thread ("UDP connection") receives every datagram and posts
 // it, unparsed, to the OSC object on the message thread; every part of the link sends through
-// it to one target host on the console port.
+// it to one target host on the console port. The thread sleeps until a datagram arrives or it is
+// asked to stop.
 
 #include "link/oscmessage.h"
+#include "link/platform.h"
 #include "model/queue/cmessagequeue.h"
 
 #include <juce_core/juce_core.h>
@@ -31,13 +33,9 @@ public:
 // always taken before it, never after.
 juce::CriticalSection& udpSendLock();
 
-class UdpConnection : public juce::Thread
+class UdpConnection : public juce::Thread, private juce::Thread::Listener
 {
 public:
-    // The longest idle wait of the receive loop: it waits for data at most this long before it
-    // looks at its exit flag again, and reads a datagram as soon as one arrives.
-    static constexpr int kIdleWaitMs = 2;
-
     explicit UdpConnection (juce::MessageListener* listener);
     ~UdpConnection() override;
 
@@ -61,7 +59,11 @@ public:
 
     // Makes the receive loop behave as after a failed wait: it gives up the socket and ends, so
     // that sends fail until the next connect.
-    void failReceiveForTesting() { receiveFailed.store (true); }
+    void failReceiveForTesting()
+    {
+        receiveFailed.store (true);
+        wake.raise();
+    }
 
     // Datagrams read so far, kept or dropped; each is counted once it has been handed on.
     uint64_t getReadCount() const { return readCount.load(); }
@@ -69,7 +71,8 @@ public:
     void run() override;
 
 private:
-    void readDatagram (juce::DatagramSocket& from);
+    void exitSignalSent() override { wake.raise(); }
+    void readWaiting (juce::DatagramSocket& from);
     void giveUpSocket();
 
     juce::MessageListener* const listener;
@@ -81,6 +84,7 @@ private:
     std::atomic<int> port { 0 };
     std::atomic<bool> receiveFailed { false };
     std::atomic<uint64_t> readCount { 0 };
+    platform::WakeSignal wake; // a stop request ends the receive loop's wait
     int lastLocalPort = -1;
 };
 
