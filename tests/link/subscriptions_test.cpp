@@ -356,6 +356,23 @@ TEST_F (Watchdog, TryReconnectStopsAWalkThatIsStillRunning)
     EXPECT_EQ (localLeaf ("setup/network/sync").getValue(), 0);
 }
 
+TEST_F (Subscriptions, TheLoopSleepsUntilTheNextTickIsDue)
+{
+    // Its work runs once more than 50 ms have passed since the last tick: it sleeps until then.
+    linktest::FakeClock clock;
+    link->sub.service();
+    EXPECT_EQ (link->sub.msUntilNextTick(), 51);
+    clock.advance (20);
+    link->sub.service(); // nothing due yet
+    EXPECT_EQ (link->sub.msUntilNextTick(), 31);
+    clock.advance (30);
+    EXPECT_EQ (link->sub.msUntilNextTick(), 1);
+    clock.advance (1);
+    EXPECT_EQ (link->sub.msUntilNextTick(), 1); // overdue: at once
+    link->sub.service();
+    EXPECT_EQ (link->sub.msUntilNextTick(), 51);
+}
+
 TEST_F (Subscriptions, SingleNodeRequestsGoOutOnlyBetweenWalks)
 {
     linktest::FakeClock clock;
