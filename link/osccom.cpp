@@ -197,6 +197,13 @@ bool OscCom::sendNode (Cnode& leaf)
     return sent;
 }
 
+bool OscCom::sendNodeUnpaced (Cnode& leaf)
+{
+    if (udp == nullptr || ! isConnected() || ! leaf.isLeaf())
+        return false;
+    return sendLeaf (leaf);
+}
+
 bool OscCom::sendNodeIfConsoleAddress (Cnode& leaf)
 {
     if (udp == nullptr || ! isConnected() || ! leaf.isLeaf() || ! isConsoleAddress (leaf.getPath()))

@@ -72,6 +72,8 @@ public:
     // One leaf at once while connected, "/-" paths included, then a 1 ms wait; nothing for a
     // container.
     bool sendNode (Cnode& leaf);
+    // The same send without the pause after it, for a caller that paces its sends itself.
+    bool sendNodeUnpaced (Cnode& leaf);
     // The change queue's send: a leaf whose path begins with "/" but not "/-", while connected.
     // The queue itself waits 1 ms after each send.
     bool sendNodeIfConsoleAddress (Cnode& leaf);

@@ -12,6 +12,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <ctime>
+#include <type_traits>
 
 #include <atomic>
 #include <cstdio>
@@ -23,6 +25,24 @@ namespace
 uint32_t systemClock() { return juce::Time::getMillisecondCounter(); }
 
 std::atomic<MillisecondClock> installedClock { &systemClock };
+
+SteadyTime systemSteadyNow() { return std::chrono::steady_clock::now(); }
+
+void systemSleepUntil (SteadyTime deadline)
+{
+    // An absolute wake-up time: the time the thread took to get here is not added to the sleep.
+    static_assert (std::is_same_v<std::chrono::steady_clock::duration, std::chrono::nanoseconds>);
+    const auto since = deadline.time_since_epoch().count();
+    if (since <= 0)
+        return;
+    const timespec at { static_cast<time_t> (since / 1000000000), static_cast<long> (since % 1000000000) };
+    while (::clock_nanosleep (CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) == EINTR)
+    {
+    }
+}
+
+const SteadyClock systemSteadyClock { &systemSteadyNow, &systemSleepUntil };
+std::atomic<const SteadyClock*> installedSteadyClock { &systemSteadyClock };
 } // namespace
 
 std::vector<Ipv4Interface> localIpv4Interfaces()
@@ -72,6 +92,12 @@ std::string hostName()
 uint32_t millisecondCounter() { return installedClock.load (std::memory_order_relaxed)(); }
 
 void setMillisecondClock (MillisecondClock clock) { installedClock.store (clock != nullptr ? clock : &systemClock); }
+
+SteadyTime steadyNow() { return installedSteadyClock.load (std::memory_order_relaxed)->now(); }
+
+void sleepUntil (SteadyTime deadline) { installedSteadyClock.load (std::memory_order_relaxed)->sleepUntil (deadline); }
+
+void setSteadyClock (const SteadyClock* clock) { installedSteadyClock.store (clock != nullptr ? clock : &systemSteadyClock); }
 
 WakeSignal::WakeSignal() : fd (::eventfd (0, EFD_NONBLOCK | EFD_CLOEXEC)) {}
 

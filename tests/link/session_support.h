@@ -16,7 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -53,6 +56,85 @@ private:
         static std::atomic<uint64_t> value { 0 };
         return value;
     }
+};
+
+// The steady clock that paces sends, moved by the test's own rules: a sleep returns at once,
+// with the clock at the deadline (or later, when the wake-up is to be late), and every deadline
+// asked for and every reading are recorded. No real time passes.
+class FakeSteadyClock
+{
+public:
+    using Time = platform::SteadyTime;
+
+    FakeSteadyClock()
+    {
+        auto& s = state();
+        const std::lock_guard<std::mutex> lock (s.mutex);
+        s.now = Time() + std::chrono::hours (1);
+        s.sleeps = 0;
+        s.lateEvery = 0;
+        s.late = {};
+        s.events.clear();
+        platform::setSteadyClock (&clock);
+    }
+    ~FakeSteadyClock() { platform::setSteadyClock (nullptr); }
+
+    // Every lateEvery-th sleep wakes this much after its deadline (0: never).
+    void setLateWakeUps (int every, std::chrono::microseconds by)
+    {
+        const std::lock_guard<std::mutex> lock (state().mutex);
+        state().lateEvery = every;
+        state().late = by;
+    }
+
+    struct Event
+    {
+        bool isSleep; // a sleep to this deadline, or a reading of the clock
+        Time time;
+    };
+    std::vector<Event> events() const
+    {
+        const std::lock_guard<std::mutex> lock (state().mutex);
+        return state().events;
+    }
+
+private:
+    struct State
+    {
+        std::mutex mutex;
+        Time now = Time() + std::chrono::hours (1);
+        int sleeps = 0;
+        int lateEvery = 0;
+        std::chrono::microseconds late {};
+        std::vector<Event> events;
+    };
+
+    static State& state()
+    {
+        static State s;
+        return s;
+    }
+
+    static Time readNow()
+    {
+        auto& s = state();
+        const std::lock_guard<std::mutex> lock (s.mutex);
+        s.events.push_back ({ false, s.now });
+        return s.now;
+    }
+
+    static void sleepUntil (Time deadline)
+    {
+        auto& s = state();
+        const std::lock_guard<std::mutex> lock (s.mutex);
+        s.events.push_back ({ true, deadline });
+        ++s.sleeps;
+        s.now = std::max (s.now, deadline);
+        if (s.lateEvery > 0 && s.sleeps % s.lateEvery == 0)
+            s.now += s.late;
+    }
+
+    const platform::SteadyClock clock { &FakeSteadyClock::readNow, &FakeSteadyClock::sleepUntil };
 };
 
 // One argument of a received message, as text ("s"), number ("i") or float.

@@ -216,6 +216,38 @@ TEST_F (Sync, PcToMixerSendsEveryNodeLineThenTheClosingLeaves)
     EXPECT_EQ (localLeaf ("setup/network/sync").getValue(), 1);
 }
 
+TEST_F (Sync, PacedSendsAreDueOneMillisecondAfterThePreviousSendAndNeverCloser)
+{
+    // Every fifth wake-up comes 300 µs late; the walk runs on the test's steady clock.
+    linktest::FakeSteadyClock steady;
+    steady.setLateWakeUps (5, std::chrono::microseconds (300));
+    localLeaf ("setup/network/sync_dir").setValue (1);
+    EXPECT_TRUE (runSynchronisation());
+    flush();
+    EXPECT_EQ (receivedWith (sim, "/").size(), 2091u);
+
+    // The undo point, 2091 lines, 21 closing leaves and "/showdump": each send but the first is
+    // preceded by a sleep to its deadline and followed by a reading of the clock.
+    const auto events = steady.events();
+    ASSERT_EQ (events.size(), 2u * (1 + 2091 + 21 + 1) - 1);
+    ASSERT_FALSE (events[0].isSleep);
+    using std::chrono::microseconds;
+    int late = 0;
+    for (size_t k = 1; k + 1 < events.size(); k += 2)
+    {
+        const auto previousSend = events[k - 1].time;
+        const auto deadline = events[k].time;
+        const auto send = events[k + 1].time;
+        ASSERT_TRUE (events[k].isSleep && ! events[k + 1].isSleep) << k;
+        // Due 1 ms after the previous send (the first line 11 ms: the undo point's millisecond
+        // and the 10 ms pause), never earlier; a late wake-up moves the next deadline with it.
+        EXPECT_EQ (deadline - previousSend, microseconds (k == 1 ? 11000 : 1000)) << k;
+        EXPECT_GE (send, deadline) << k;
+        late += send > deadline ? 1 : 0;
+    }
+    EXPECT_EQ (late, (1 + 2091 + 21) / 5);
+}
+
 TEST_F (Sync, AConsoleThatAnswersEveryLineTwiceStillReceivesEveryLine)
 {
     // The second copy of each answer arrives while the walk makes its next request: it must not
