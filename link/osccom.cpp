@@ -125,7 +125,7 @@ OscCom::OscCom (bool withNetwork)
 {
     if (withNetwork)
     {
-        udp = std::make_unique<UdpConnection> (this);
+        udp = std::make_unique<UdpConnection> (this, static_cast<DatagramReceiver*> (this));
         udpConnection.store (udp.get());
         udp->connect ("255.255.255.255");
     }
@@ -384,6 +384,17 @@ void OscCom::dispatchDatagram (const char* data, int length, const juce::String&
         return;
     }
     dispatchDiscovery (view, senderAddress, senderPort, isDatagram);
+}
+
+bool OscCom::receiveFromTarget (const char* data, int length)
+{
+    OscMessageView view;
+    if (! isConnected() || ! parseOscMessage (data, length, view))
+        return false;
+    if (! startsWith (view.address, "/") && ! startsWith (view.address, "node"))
+        return false;
+    dispatchConsoleMessage (view);
+    return true;
 }
 
 void OscCom::dispatchConsoleMessage (const OscMessageView& view)

@@ -36,7 +36,7 @@ struct LinkHooks
     std::function<void (const juce::String& ip, const juce::String& name)> checkConsoleStatus;
 };
 
-class OscCom : public juce::MessageListener
+class OscCom : public juce::MessageListener, private DatagramReceiver
 {
 public:
     static constexpr int kAddressOnlyBufferBytes = 128;
@@ -120,6 +120,11 @@ public:
 private:
     bool sendLeaf (Cnode& leaf);
     bool makePending (const char* address, const std::string& argument, bool isNodeRequest);
+    // The console's values and the replies to the pending request, while connected, are
+    // dispatched on the receive thread: the acknowledgement wakes a waiting walk without a turn
+    // of the message thread, and the values reach the change queue in the order they came.
+    // Everything else goes on to the message thread.
+    bool receiveFromTarget (const char* data, int length) override;
     void dispatchConsoleMessage (const OscMessageView& view);
     void dispatchNodeReply (const OscMessageView& view);
     void dispatchDiscovery (const OscMessageView& view, const juce::String& senderAddress, int senderPort, bool isDatagram);

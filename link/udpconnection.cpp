@@ -14,8 +14,8 @@ juce::CriticalSection& udpSendLock()
     return lock;
 }
 
-UdpConnection::UdpConnection (juce::MessageListener* datagramListener)
-    : juce::Thread ("UDP connection"), listener (datagramListener)
+UdpConnection::UdpConnection (juce::MessageListener* datagramListener, DatagramReceiver* datagramReceiver)
+    : juce::Thread ("UDP connection"), listener (datagramListener), receiver (datagramReceiver)
 {
     addListener (this);
 }
@@ -57,6 +57,8 @@ void UdpConnection::connect (const juce::String& targetHost)
         socket = std::move (fresh);
         receiveSocket.store (socket.get());
         host = targetHost;
+        in_addr parsed {};
+        hostAddress.store (::inet_pton (AF_INET, targetHost.toRawUTF8(), &parsed) == 1 ? parsed.s_addr : 0);
         port.store (kConsolePort);
     }
     receiveFailed.store (false);
@@ -151,7 +153,14 @@ void UdpConnection::readWaiting (juce::DatagramSocket& from)
                 continue;
             return;
         }
-        if (count > 0 && count <= kMaxDatagramBytes && count % 4 == 0 && listener != nullptr)
+        const bool kept = count > 0 && count <= kMaxDatagramBytes && count % 4 == 0;
+        const bool fromTarget = ntohs (sender.sin_port) == kConsolePort && sender.sin_addr.s_addr == hostAddress.load();
+        if (kept && fromTarget && receiver != nullptr && receiver->receiveFromTarget (buffer, static_cast<int> (count)))
+        {
+            ++readCount;
+            continue;
+        }
+        if (kept && listener != nullptr)
         {
             char address[INET_ADDRSTRLEN] = {};
             ::inet_ntop (AF_INET, &sender.sin_addr, address, sizeof (address));

@@ -29,6 +29,16 @@ public:
     const int senderPort;
 };
 
+// What the receive thread may hand a datagram from the target to at once, on its own thread,
+// instead of posting it to the message thread.
+class DatagramReceiver
+{
+public:
+    virtual ~DatagramReceiver() = default;
+    // A datagram from the target host's console port; true when it has been dealt with.
+    virtual bool receiveFromTarget (const char* data, int length) = 0;
+};
+
 // Serialises every write to the socket; the sync request lock and the subscription lock are
 // always taken before it, never after.
 juce::CriticalSection& udpSendLock();
@@ -36,7 +46,9 @@ juce::CriticalSection& udpSendLock();
 class UdpConnection : public juce::Thread, private juce::Thread::Listener
 {
 public:
-    explicit UdpConnection (juce::MessageListener* listener);
+    // Each kept datagram from the target host's console port goes to the receiver first, when
+    // there is one; the others, and those the receiver did not take, are posted to the listener.
+    explicit UdpConnection (juce::MessageListener* listener, DatagramReceiver* receiver = nullptr);
     ~UdpConnection() override;
 
     // Creates a broadcast-enabled socket bound to any address and a new ephemeral port, aims it
@@ -76,11 +88,13 @@ private:
     void giveUpSocket();
 
     juce::MessageListener* const listener;
+    DatagramReceiver* const receiver;
     // Replaced only under the UDP send lock; read by the receive thread, which alone deletes it
     // while it runs.
     std::unique_ptr<juce::DatagramSocket> socket;
     std::atomic<juce::DatagramSocket*> receiveSocket { nullptr };
     juce::String host;
+    std::atomic<uint32_t> hostAddress { 0 }; // the host in network order, 0 when it is no address
     std::atomic<int> port { 0 };
     std::atomic<bool> receiveFailed { false };
     std::atomic<uint64_t> readCount { 0 };

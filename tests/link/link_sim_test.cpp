@@ -117,7 +117,9 @@ TEST_F (LinkWithSimulator, ANodeRequestFillsTheTreeWithoutEcho)
 
     ASSERT_TRUE (com->queueNodeRequest ("ch/05/mix"));
     ASSERT_TRUE (com->sendPendingRequest());
-    ASSERT_TRUE (dispatchUntil ([&] { return ! com->isRequestPending() && leaf ("ch/05/mix/fader").valueText() == "-10.0"; }));
+    // The thread that reads the reply acknowledges it and hands its values to the change queue:
+    // the message thread plays no part.
+    ASSERT_TRUE (linktest::waitUntil ([&] { return ! com->isRequestPending() && leaf ("ch/05/mix/fader").valueText() == "-10.0"; }));
     ASSERT_TRUE (dispatchUntil ([&] { return leaf ("ch/05/mix/on").getValue() == 0; }));
     EXPECT_EQ (sim.countReceived ("/node"), 1u);
 
