@@ -162,6 +162,8 @@ TEST_F (PrivateSubnets, ProbesGoToTheDefaultAddressEachSubnetAndTheLimitedBroadc
 {
     ProbeListener listener;
     ASSERT_TRUE (listener.bound);
+    // The gaps below are measured between the kernel's arrival stamps.
+    ASSERT_TRUE (consolesim::waitForArrivalStamps());
     link = std::make_unique<ConsoleLink> (nullptr);
     discoverConsoles();
 

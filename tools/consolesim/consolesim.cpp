@@ -215,23 +215,33 @@ int openBoundSocket (const std::string& address, int port, bool& addressInUse)
     return fd;
 }
 
+// The kernel's stamp of a datagram read with its control data (zero without one).
+timespec stampOf (msghdr& m)
+{
+    for (cmsghdr* c = CMSG_FIRSTHDR (&m); c != nullptr; c = CMSG_NXTHDR (&m, c))
+    {
+        if (c->cmsg_level == SOL_SOCKET && c->cmsg_type == SO_TIMESTAMPNS)
+        {
+            timespec stamp {};
+            std::memcpy (&stamp, CMSG_DATA (c), sizeof (stamp));
+            return stamp;
+        }
+    }
+    return {};
+}
+
 // When the kernel received the datagram, on the steady clock: what the simulator's own thread
 // was doing at that moment does not shift it.
 std::chrono::steady_clock::time_point arrivalTime (msghdr& m)
 {
     const auto steadyNow = std::chrono::steady_clock::now();
-    for (cmsghdr* c = CMSG_FIRSTHDR (&m); c != nullptr; c = CMSG_NXTHDR (&m, c))
-    {
-        if (c->cmsg_level != SOL_SOCKET || c->cmsg_type != SO_TIMESTAMPNS)
-            continue;
-        timespec stamp {};
-        std::memcpy (&stamp, CMSG_DATA (c), sizeof (stamp));
-        timespec realNow {};
-        ::clock_gettime (CLOCK_REALTIME, &realNow);
-        const auto age = std::chrono::seconds (realNow.tv_sec - stamp.tv_sec) + std::chrono::nanoseconds (realNow.tv_nsec - stamp.tv_nsec);
-        return steadyNow - std::chrono::duration_cast<std::chrono::steady_clock::duration> (age);
-    }
-    return steadyNow;
+    const timespec stamp = stampOf (m);
+    if (stamp.tv_sec == 0)
+        return steadyNow;
+    timespec realNow {};
+    ::clock_gettime (CLOCK_REALTIME, &realNow);
+    const auto age = std::chrono::seconds (realNow.tv_sec - stamp.tv_sec) + std::chrono::nanoseconds (realNow.tv_nsec - stamp.tv_nsec);
+    return steadyNow - std::chrono::duration_cast<std::chrono::steady_clock::duration> (age);
 }
 
 int boundPort (int fd)
@@ -256,6 +266,51 @@ ConsoleSim::~ConsoleSim()
     stop();
     NoPosting quiet;
     tree.reset();
+}
+
+// A datagram to itself is stamped while it is sent once stamps on arrival are on: its stamp is
+// then no later than the moment the send returned.
+bool waitForArrivalStamps (int timeoutMs)
+{
+    const int fd = ::socket (AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    const int on = 1;
+    sockaddr_in self {};
+    self.sin_family = AF_INET;
+    self.sin_addr.s_addr = htonl (INADDR_LOOPBACK);
+    socklen_t length = sizeof (self);
+    bool stamped = ::setsockopt (fd, SOL_SOCKET, SO_TIMESTAMPNS, &on, sizeof (on)) == 0
+                   && ::bind (fd, reinterpret_cast<sockaddr*> (&self), sizeof (self)) == 0
+                   && ::getsockname (fd, reinterpret_cast<sockaddr*> (&self), &length) == 0;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds (timeoutMs);
+    bool arrivalStamps = false;
+    while (stamped && ! arrivalStamps && std::chrono::steady_clock::now() < end)
+    {
+        const char marker = 's';
+        stamped = ::sendto (fd, &marker, 1, 0, reinterpret_cast<sockaddr*> (&self), sizeof (self)) == 1;
+        timespec sent {};
+        ::clock_gettime (CLOCK_REALTIME, &sent);
+        pollfd p { fd, POLLIN, 0 };
+        if (! stamped || ::poll (&p, 1, timeoutMs) != 1)
+            break;
+        char byte = 0;
+        iovec io { &byte, 1 };
+        alignas (cmsghdr) char control[128];
+        msghdr m {};
+        m.msg_iov = &io;
+        m.msg_iovlen = 1;
+        m.msg_control = control;
+        m.msg_controllen = sizeof (control);
+        if (::recvmsg (fd, &m, 0) != 1)
+            break;
+        const timespec stamp = stampOf (m);
+        arrivalStamps = stamp.tv_sec != 0 && (stamp.tv_sec < sent.tv_sec || (stamp.tv_sec == sent.tv_sec && stamp.tv_nsec <= sent.tv_nsec));
+        if (! arrivalStamps)
+            ::poll (nullptr, 0, 1); // the kernel's worker turns them on
+    }
+    ::close (fd);
+    return arrivalStamps;
 }
 
 bool ConsoleSim::start() { return bindAndRun(); }
@@ -292,6 +347,9 @@ bool ConsoleSim::bindAndRun()
     foreignPort = boundPort (foreignFd);
     if (options.port == 0)
         options.port = boundPort (socketFd);
+    // The log's arrival times are the kernel's only once it stamps datagrams as they arrive.
+    if (! waitForArrivalStamps())
+        std::fprintf (stderr, "consolesim: the kernel does not stamp datagrams on arrival\n");
     running.store (true);
     thread = std::thread ([this] { run(); });
     return true;

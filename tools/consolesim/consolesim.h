@@ -201,4 +201,10 @@ private:
     mutable std::condition_variable logChanged;
     std::vector<Received> log;
 };
+
+// Whether the kernel stamps each datagram when it arrives; waits until it does. The kernel turns
+// arrival stamps on a moment after the first socket on the machine asks for them, and until then
+// stamps a datagram when it is read. A socket that asks for stamps calls this before it counts on
+// them.
+bool waitForArrivalStamps (int timeoutMs = 20000);
 } // namespace consolesim
