@@ -877,6 +877,12 @@ size_t ConsoleSim::remoteClientCount() const
     return remoteClients.size();
 }
 
+int ConsoleSim::replyCountSoFar() const
+{
+    std::lock_guard<std::mutex> lock (stateLock);
+    return replyCount;
+}
+
 size_t ConsoleSim::subscriptionCount() const
 {
     std::lock_guard<std::mutex> lock (stateLock);

@@ -122,6 +122,9 @@ public:
     size_t sentCount() const { return sent.load(); }
     // The report subscriptions that are active, of every client.
     size_t subscriptionCount() const;
+    // The replies counted so far (node replies and "/" echoes, withheld ones too), as the
+    // withholdReply and delayReply faults number them.
+    int replyCountSoFar() const;
 
     // Sends one malformed packet of the given kind to a client.
     void sendMalformed (Malformed kind, const std::string& toAddress, int toPort);
