@@ -47,6 +47,7 @@ public:
     int quitRequests = 0;
 };
 
+using widgettest::runPosted;
 using widgettest::runUntil;
 
 // Every test gets an empty home folder; the editor's data folder lies in it.
