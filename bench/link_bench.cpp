@@ -129,6 +129,10 @@ public:
     {
         sim.stop();
         messages.call ([this] {
+            // The receive thread posts the console's values into the queue: it stops before the
+            // queue goes.
+            if (com != nullptr)
+                com->getUdpConnection()->disconnect();
             queue.reset();
             com.reset();
         });
@@ -281,6 +285,10 @@ public:
     {
         sim.stop();
         messages.call ([this] {
+            // The receive thread posts the console's values into the queue: it stops before the
+            // queue goes.
+            if (link != nullptr)
+                link->com.getUdpConnection()->disconnect();
             queue.reset();
             link.reset();
         });

@@ -120,7 +120,8 @@ private:
 };
 
 // The owner's side: creates the queue after the trees are loaded, makes it the destination of
-// every setter's post, starts its thread, and stops and deletes it at exit.
+// every setter's post, starts its thread, and stops and deletes it at exit. Every other thread
+// that posts (the link's receive thread among them) must have stopped before it goes.
 class ChangeQueueHost
 {
 public:

@@ -36,6 +36,10 @@ protected:
 
     void TearDown() override
     {
+        // The receive thread posts the console's values into the queue: it stops before the
+        // queue goes.
+        if (com != nullptr)
+            com->getUdpConnection()->disconnect();
         queue.reset();
         com.reset();
         sim.stop();

@@ -218,6 +218,10 @@ protected:
 
     void TearDown() override
     {
+        // The receive thread posts the console's values into the queue: it stops before the
+        // queue goes.
+        if (link != nullptr)
+            link->com.getUdpConnection()->disconnect();
         queue.reset();
         link.reset();
         sim.stop();
