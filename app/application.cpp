@@ -159,13 +159,17 @@ bool commandManagerExists() { return commandManager != nullptr; }
 juce::File keyMapFile() { return applicationDataFolder().getChildFile ("Z74-Edit/Z74Edit.keys"); }
 
 //==============================================================================
-K47EditApplication::~K47EditApplication() { mainWindow.reset(); }
+K47EditApplication::~K47EditApplication()
+{
+    eventPump.reset();
+    mainWindow.reset();
+}
 
 void K47EditApplication::initialise (const juce::String&)
 {
     mainWindow.reset();
     mainWindow = std::make_unique<MainWindow>();
-    eventPump = std::make_unique<XEventPump>();
+    eventPump = std::make_unique<XEventPump> (*mainWindow);
 }
 
 void K47EditApplication::systemRequestedQuit()

@@ -9,8 +9,18 @@ constexpr int kCancelled = 1;
 JuceProgressWindow::JuceProgressWindow()
 {
     box.addProgressBarComponent (shownFraction);
+    for (auto* child : box.getChildren())
+        if (dynamic_cast<juce::ProgressBar*> (child) != nullptr)
+            bar = child;
+    if (bar != nullptr)
+        bar->setVisible (false);
     box.addButton ("Cancel", kCancelled, juce::KeyPress (juce::KeyPress::escapeKey));
     box.setSize (350, 160);
+    if (const auto* peer = box.getPeer())
+        desktopStyle = peer->getStyleFlags();
+    // Off the desktop until a job runs: a window on the desktop keeps the framework's screen
+    // refresh timer running for it.
+    box.removeFromDesktop();
     instance.store (this);
     setProgressWindow (this);
 }
@@ -34,15 +44,12 @@ bool JuceProgressWindow::runThread (juce::Thread& job, const juce::String& title
     box.setName (title);
     box.setMessage (title);
     box.centreWithSize (box.getWidth(), box.getHeight());
-    // In front of the window the job was started from: the box's native window was made with the
-    // box at start-up, below every window opened since, and showing it again does not raise it
-    // where no window manager stacks windows. A native window made anew lies in front of all.
-    if (const auto* peer = box.getPeer())
-    {
-        const int styleFlags = peer->getStyleFlags();
-        box.removeFromDesktop();
-        box.addToDesktop (styleFlags);
-    }
+    // In front of the window the job was started from: a native window made anew lies in front of
+    // all, also where no window manager stacks windows. It leaves the desktop when the job ends.
+    box.removeFromDesktop();
+    box.addToDesktop (desktopStyle);
+    if (bar != nullptr)
+        bar->setVisible (true);
     box.setVisible (true);
     box.enterModalState (true);
 
@@ -68,5 +75,8 @@ bool JuceProgressWindow::runThread (juce::Thread& job, const juce::String& title
     if (box.isCurrentlyModal())
         box.exitModalState (0);
     box.setVisible (false);
+    box.removeFromDesktop();
+    if (bar != nullptr)
+        bar->setVisible (false);
     return ! cancelled;
 }

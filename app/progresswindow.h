@@ -26,4 +26,9 @@ public:
 private:
     double shownFraction = 0.0;
     juce::AlertWindow box { "Transferring parameters...", {}, juce::MessageBoxIconType::NoIcon };
+    // The box's progress bar. It follows its value on a timer while it is visible, so it is shown
+    // only while a job runs (and the box is on the desktop only then too).
+    juce::Component* bar = nullptr;
+    // The style of the box's native window, which is made anew for each job.
+    int desktopStyle = 0;
 };

@@ -5,21 +5,23 @@
 // sync) reads every event that has arrived meanwhile into the client library's own queue. A
 // click that arrives during a paint, with nothing after it, would then wait there until the
 // next event of any kind, and an idle editor has none: the click is lost to the user. The pump
-// looks at that queue on the message thread a few times a second and dispatches what waits.
+// looks at that queue on the message thread and dispatches what waits.
+//
+// It looks at every vertical blank of the window's display: a tick on which the window system
+// already runs (it is where its deferred paints, and their completion checks, are done), so the
+// pump adds no wake-up of its own to an idle editor. Looking costs no system call.
 
-#include <juce_events/juce_events.h>
+#include <juce_gui_basics/juce_gui_basics.h>
 
-class XEventPump : private juce::Timer
+class XEventPump
 {
 public:
-    static constexpr int kIntervalMs = 40;
-
-    XEventPump() { startTimer (kIntervalMs); }
-    ~XEventPump() override { stopTimer(); }
+    // The window must outlive the pump.
+    explicit XEventPump (juce::Component& window) : attachment (&window, [] { dispatchQueued(); }) {}
 
     // Dispatches the events already queued by the client library; true if there were any.
     static bool dispatchQueued();
 
 private:
-    void timerCallback() override { dispatchQueued(); }
+    juce::VBlankAttachment attachment;
 };

@@ -72,7 +72,7 @@ bool isAtOrUnder (std::string_view path, std::string_view requested)
 
 void NodeRequestLog::add (std::string_view path)
 {
-    if (path.empty() || contains (path))
+    if (path.empty())
         return;
     if (paths.size() >= kCapacity)
         paths.pop_front();
@@ -96,13 +96,14 @@ std::string NodeRequestLog::takeAnsweredLines (const char* text, int length)
         if (! linePath (text, start, end, path) || hasDotSegment (path))
             return;
         bool under = false;
+        bool answers = true; // a line answers one request of its path
         for (size_t k = 0; k < paths.size(); ++k)
         {
             if (! isAtOrUnder (path, paths[k]))
                 continue;
             under = true;
-            if (path.size() == paths[k].size())
-                answered[k] = true;
+            if (answers && path.size() == paths[k].size() && ! answered[k])
+                answered[k] = true, answers = false;
         }
         if (! under)
             return;

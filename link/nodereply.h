@@ -19,7 +19,8 @@ public:
 };
 
 // The paths ("ch/01/eq", no leading "/") of the "/node" requests the editor has sent and not
-// yet seen answered. Bounded: the oldest request is forgotten first. Not locked.
+// yet seen answered, one entry per request: a path asked for twice waits for two replies.
+// Bounded: the oldest request is forgotten first. Not locked.
 class NodeRequestLog
 {
 public:
@@ -31,7 +32,8 @@ public:
     size_t size() const { return paths.size(); }
 
     // The lines of a reply text whose path lies at or under a logged path, each ended by a
-    // line feed. A logged path that a line names exactly counts as answered and is removed.
+    // line feed. A line that names a logged path exactly answers one request of it, which is
+    // removed.
     // Relative paths and paths with a segment that begins with "." are refused.
     std::string takeAnsweredLines (const char* text, int length);
 

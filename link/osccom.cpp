@@ -125,7 +125,7 @@ OscCom::OscCom (bool withNetwork)
 {
     if (withNetwork)
     {
-        udp = std::make_unique<UdpConnection> (this);
+        udp = std::make_unique<UdpConnection> (this, static_cast<DatagramReceiver*> (this));
         udpConnection.store (udp.get());
         udp->connect ("255.255.255.255");
     }
@@ -197,6 +197,13 @@ bool OscCom::sendNode (Cnode& leaf)
     return sent;
 }
 
+bool OscCom::sendNodeUnpaced (Cnode& leaf)
+{
+    if (udp == nullptr || ! isConnected() || ! leaf.isLeaf())
+        return false;
+    return sendLeaf (leaf);
+}
+
 bool OscCom::sendNodeIfConsoleAddress (Cnode& leaf)
 {
     if (udp == nullptr || ! isConnected() || ! leaf.isLeaf() || ! isConsoleAddress (leaf.getPath()))
@@ -247,6 +254,7 @@ bool OscCom::makePending (const char* address, const std::string& argument, bool
     }
     pendingAddress = address;
     pendingNodePath = isNodeRequest ? argument : std::string();
+    pendingSent = false;
     if (isNodeRequest)
         nodeRequests.add (argument);
     requestPending.store (true);
@@ -282,9 +290,11 @@ bool OscCom::queueNodeTextSend (const char* path)
 bool OscCom::sendPendingRequest()
 {
     const juce::ScopedLock lock (syncRequestLock);
-    if (udp == nullptr || ! requestPending.load() || pendingLength <= 0)
+    if (! requestPending.load() || pendingLength <= 0)
         return false;
-    return udp->sendDatagram (pendingMessage.data(), pendingLength);
+    // From now on a reply may answer it; one that came earlier answered an older request.
+    pendingSent = true;
+    return udp != nullptr && udp->sendDatagram (pendingMessage.data(), pendingLength);
 }
 
 void OscCom::clearPendingRequest()
@@ -306,7 +316,7 @@ void OscCom::acknowledgeReply (std::string_view address)
     if (! requestPending.load())
         return;
     const juce::ScopedLock lock (syncRequestLock);
-    if (requestPending.load() && pendingAddress == address)
+    if (requestPending.load() && pendingSent && pendingAddress == address)
     {
         forgetPendingRequest();
         acknowledged();
@@ -319,7 +329,8 @@ void OscCom::acknowledgeNodeReply (const char* text, int length)
         return;
     const juce::ScopedLock lock (syncRequestLock);
     const size_t n = pendingNodePath.size();
-    if (! requestPending.load() || n == 0 || static_cast<size_t> (length) < n || std::memcmp (text, pendingNodePath.data(), n) != 0)
+    if (! requestPending.load() || ! pendingSent || n == 0 || static_cast<size_t> (length) < n
+        || std::memcmp (text, pendingNodePath.data(), n) != 0)
         return;
     if (static_cast<size_t> (length) > n && text[n] != ' ' && text[n] != '\n' && text[n] != 0)
         return;
@@ -373,6 +384,17 @@ void OscCom::dispatchDatagram (const char* data, int length, const juce::String&
         return;
     }
     dispatchDiscovery (view, senderAddress, senderPort, isDatagram);
+}
+
+bool OscCom::receiveFromTarget (const char* data, int length)
+{
+    OscMessageView view;
+    if (! isConnected() || ! parseOscMessage (data, length, view))
+        return false;
+    if (! startsWith (view.address, "/") && ! startsWith (view.address, "node"))
+        return false;
+    dispatchConsoleMessage (view);
+    return true;
 }
 
 void OscCom::dispatchConsoleMessage (const OscMessageView& view)

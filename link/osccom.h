@@ -36,7 +36,7 @@ struct LinkHooks
     std::function<void (const juce::String& ip, const juce::String& name)> checkConsoleStatus;
 };
 
-class OscCom : public juce::MessageListener
+class OscCom : public juce::MessageListener, private DatagramReceiver
 {
 public:
     static constexpr int kAddressOnlyBufferBytes = 128;
@@ -72,6 +72,8 @@ public:
     // One leaf at once while connected, "/-" paths included, then a 1 ms wait; nothing for a
     // container.
     bool sendNode (Cnode& leaf);
+    // The same send without the pause after it, for a caller that paces its sends itself.
+    bool sendNodeUnpaced (Cnode& leaf);
     // The change queue's send: a leaf whose path begins with "/" but not "/-", while connected.
     // The queue itself waits 1 ms after each send.
     bool sendNodeIfConsoleAddress (Cnode& leaf);
@@ -87,7 +89,9 @@ public:
     // "/" with the node's own text line (1-511 characters) without its leading "/", while
     // connected.
     bool queueNodeTextSend (const char* path);
-    // Sends the pending request, under the sync request lock and then the UDP send lock.
+    // Sends the pending request, under the sync request lock and then the UDP send lock. Only a
+    // request that has been sent can be acknowledged: a reply that arrives before the send
+    // answers an earlier request of the same address.
     bool sendPendingRequest();
     bool isRequestPending() const { return requestPending.load(); }
     void clearPendingRequest();
@@ -116,6 +120,11 @@ public:
 private:
     bool sendLeaf (Cnode& leaf);
     bool makePending (const char* address, const std::string& argument, bool isNodeRequest);
+    // The console's values and the replies to the pending request, while connected, are
+    // dispatched on the receive thread: the acknowledgement wakes a waiting walk without a turn
+    // of the message thread, and the values reach the change queue in the order they came.
+    // Everything else goes on to the message thread.
+    bool receiveFromTarget (const char* data, int length) override;
     void dispatchConsoleMessage (const OscMessageView& view);
     void dispatchNodeReply (const OscMessageView& view);
     void dispatchDiscovery (const OscMessageView& view, const juce::String& senderAddress, int senderPort, bool isDatagram);
@@ -135,6 +144,7 @@ private:
     std::string pendingAddress;
     std::string pendingNodePath; // the argument of a pending "/node"
     std::atomic<bool> requestPending { false };
+    bool pendingSent = false;
     NodeRequestLog nodeRequests;
     std::atomic<juce::Thread*> acknowledgementWaiter { nullptr };
 

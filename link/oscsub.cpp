@@ -237,14 +237,22 @@ void OscSub::noteStatesReport()
 
 void OscSub::run()
 {
-    for (int waited = 0; waited < kStartDelayMs && ! threadShouldExit(); waited += kLoopMs)
-        juce::Thread::sleep (kLoopMs);
+    // A stop request (which notifies the thread) ends either wait at once.
+    wait (kStartDelayMs);
+    if (threadShouldExit())
+        return;
     beginLoop();
     while (! threadShouldExit())
     {
         service();
-        juce::Thread::sleep (kLoopMs);
+        wait (msUntilNextTick());
     }
+}
+
+int OscSub::msUntilNextTick() const
+{
+    const uint32_t since = platform::millisecondCounter() - lastTick;
+    return since > kTickMs ? 1 : static_cast<int> (kTickMs + 1 - since);
 }
 
 void OscSub::service()

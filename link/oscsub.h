@@ -35,7 +35,6 @@ public:
     static constexpr uint32_t kStatesGapMs = 2000;
     static constexpr uint32_t kLostMs = 10000;
     static constexpr int kStartDelayMs = 1000;
-    static constexpr int kLoopMs = 5;
 
     // guiListener receives the meter records (the main content component); not owned.
     explicit OscSub (juce::MessageListener* guiListener);
@@ -47,8 +46,12 @@ public:
 
     juce::MessageListener* getGuiListener() const { return guiListener; }
 
-    // Sleeps 1000 ms, then beginLoop, then service every 5 ms until asked to exit.
+    // Sleeps 1000 ms, then beginLoop, then service at each tick until asked to exit. Its work
+    // runs only once more than 50 ms have passed since the last tick, so the thread sleeps until
+    // then (a stop request wakes it) instead of looking every few milliseconds.
     void run() override;
+    // Milliseconds from now until the next tick is due (at least 1).
+    int msUntilNextTick() const;
     // The keep-alive period starts now (the loop's start).
     void beginLoop() { lastKeepAlive = platform::millisecondCounter(); }
     // One pass of the loop at the clock's time: its work runs at most once per 50 ms.

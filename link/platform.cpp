@@ -6,7 +6,14 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <netinet/in.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <ctime>
+#include <type_traits>
 
 #include <atomic>
 #include <cstdio>
@@ -18,6 +25,24 @@ namespace
 uint32_t systemClock() { return juce::Time::getMillisecondCounter(); }
 
 std::atomic<MillisecondClock> installedClock { &systemClock };
+
+SteadyTime systemSteadyNow() { return std::chrono::steady_clock::now(); }
+
+void systemSleepUntil (SteadyTime deadline)
+{
+    // An absolute wake-up time: the time the thread took to get here is not added to the sleep.
+    static_assert (std::is_same_v<std::chrono::steady_clock::duration, std::chrono::nanoseconds>);
+    const auto since = deadline.time_since_epoch().count();
+    if (since <= 0)
+        return;
+    const timespec at { static_cast<time_t> (since / 1000000000), static_cast<long> (since % 1000000000) };
+    while (::clock_nanosleep (CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) == EINTR)
+    {
+    }
+}
+
+const SteadyClock systemSteadyClock { &systemSteadyNow, &systemSleepUntil };
+std::atomic<const SteadyClock*> installedSteadyClock { &systemSteadyClock };
 } // namespace
 
 std::vector<Ipv4Interface> localIpv4Interfaces()
@@ -67,4 +92,54 @@ std::string hostName()
 uint32_t millisecondCounter() { return installedClock.load (std::memory_order_relaxed)(); }
 
 void setMillisecondClock (MillisecondClock clock) { installedClock.store (clock != nullptr ? clock : &systemClock); }
+
+SteadyTime steadyNow() { return installedSteadyClock.load (std::memory_order_relaxed)->now(); }
+
+void sleepUntil (SteadyTime deadline) { installedSteadyClock.load (std::memory_order_relaxed)->sleepUntil (deadline); }
+
+void setSteadyClock (const SteadyClock* clock) { installedSteadyClock.store (clock != nullptr ? clock : &systemSteadyClock); }
+
+WakeSignal::WakeSignal() : fd (::eventfd (0, EFD_NONBLOCK | EFD_CLOEXEC)) {}
+
+WakeSignal::~WakeSignal()
+{
+    if (fd >= 0)
+        ::close (fd);
+}
+
+void WakeSignal::raise()
+{
+    const uint64_t one = 1;
+    [[maybe_unused]] const ssize_t written = ::write (fd, &one, sizeof (one));
+}
+
+int waitReadable (int socketHandle, WakeSignal& wake)
+{
+    if (socketHandle < 0 || wake.handle() < 0)
+        return -1;
+    pollfd fds[2] = { { socketHandle, POLLIN, 0 }, { wake.handle(), POLLIN, 0 } };
+    for (;;)
+    {
+        const int ready = ::poll (fds, 2, -1);
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready < 0)
+            return -1;
+        if ((fds[1].revents & POLLIN) != 0)
+        {
+            uint64_t count = 0;
+            [[maybe_unused]] const ssize_t taken = ::read (wake.handle(), &count, sizeof (count));
+            return 0;
+        }
+        if ((fds[0].revents & (POLLERR | POLLNVAL)) != 0)
+            return -1;
+        // As a failed readiness test did: an error waiting on the socket gives it up.
+        int error = 0;
+        socklen_t length = sizeof (error);
+        if (::getsockopt (socketHandle, SOL_SOCKET, SO_ERROR, &error, &length) != 0 || error != 0)
+            return -1;
+        if ((fds[0].revents & (POLLIN | POLLHUP)) != 0)
+            return 1;
+    }
+}
 } // namespace platform

@@ -3,6 +3,7 @@
 // broadcasts of discovery), its host name, and the one millisecond clock that every timing rule
 // of the link reads. Tests replace the clock.
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -38,4 +39,40 @@ uint32_t millisecondCounter();
 // read it start.
 using MillisecondClock = uint32_t (*)();
 void setMillisecondClock (MillisecondClock clock);
+
+// The steady clock that paces sends finer than a millisecond (the synchronisation's), and a
+// sleep to an absolute time on it. Tests replace both.
+using SteadyTime = std::chrono::steady_clock::time_point;
+SteadyTime steadyNow();
+// Returns at the time or later; at once when it has passed.
+void sleepUntil (SteadyTime deadline);
+struct SteadyClock
+{
+    SteadyTime (*now)();
+    void (*sleepUntil) (SteadyTime deadline);
+};
+// Replaces the steady clock (null restores the system's). For tests; set it before the threads
+// that read it start.
+void setSteadyClock (const SteadyClock* clock);
+
+// A signal that another thread raises to end a waitReadable early. It stays raised until that
+// wait takes it.
+class WakeSignal
+{
+public:
+    WakeSignal();
+    ~WakeSignal();
+    WakeSignal (const WakeSignal&) = delete;
+    WakeSignal& operator= (const WakeSignal&) = delete;
+
+    void raise();
+    int handle() const { return fd; }
+
+private:
+    int fd = -1;
+};
+
+// Blocks until the socket has a datagram to read (1) or the signal is raised (0, the signal is
+// taken), without a time-out. -1 when the socket reports an error.
+int waitReadable (int socketHandle, WakeSignal& wake);
 } // namespace platform

@@ -176,11 +176,15 @@ void Synchroniser::run()
 {
     requestCount.store (0);
     progress.store (0.0);
+    hasSent = false;
+    nextGap = kSendGap;
 
     Cparam* nodedata = local ("setup/nodedata");
     if (valueOf (nodedata) != 0)
     {
+        pacing = true;
         sendTransferText();
+        pacing = false;
         setValue (nodedata, 0);
     }
     else
@@ -189,9 +193,10 @@ void Synchroniser::run()
         const bool fetch = fetchNext.exchange (false);
         if (! fetch && valueOf (local ("setup/network/sync_dir")) == 1)
         {
-            if (Cparam* undo = console ("-action/undopt"))
-                com.sendNode (*undo);
-            juce::Thread::sleep (10);
+            pacing = true;
+            if (Cparam* undo = console ("-action/undopt"); undo != nullptr && com.sendNodeUnpaced (*undo))
+                noteSent();
+            nextGap = kSendGap + kUndoPause;
             sendAllNodes();
             if (! threadShouldExit())
                 sendClosingLeaves();
@@ -207,10 +212,15 @@ void Synchroniser::run()
 
     if (syncRan)
     {
+        if (pacing)
+            paceSend();
         com.sendAddressOnly ("/showdump");
+        if (pacing)
+            noteSent();
         com.clearPendingRequest();
         syncRan = false;
     }
+    pacing = false;
     Cparam* sync = local ("setup/network/sync");
     if (threadShouldExit())
         setValue (sync, 0);
@@ -231,11 +241,28 @@ void Synchroniser::countRequest()
         progress.store (static_cast<double> (count) / kAddressCount);
 }
 
+void Synchroniser::paceSend()
+{
+    if (hasSent)
+        platform::sleepUntil (lastSend + nextGap);
+    nextGap = kSendGap;
+}
+
+void Synchroniser::noteSent()
+{
+    lastSend = platform::steadyNow();
+    hasSent = true;
+}
+
 bool Synchroniser::acknowledgedSend()
 {
     while (! threadShouldExit())
     {
+        if (pacing)
+            paceSend();
         com.sendPendingRequest();
+        if (pacing)
+            noteSent();
         const uint32_t sentAt = platform::millisecondCounter();
         for (;;)
         {
@@ -273,7 +300,6 @@ void Synchroniser::sendAllNodes()
         if (threadShouldExit())
             return;
         const bool queued = com.queueNodeTextSend (path.c_str());
-        juce::Thread::sleep (1);
         countRequest();
         if (queued && ! acknowledgedSend())
             return;
@@ -283,8 +309,14 @@ void Synchroniser::sendAllNodes()
 void Synchroniser::sendClosingLeaves()
 {
     for (const char* path : kClosingLeaves)
+    {
         if (Cparam* leaf = console (path))
-            com.sendNode (*leaf);
+        {
+            paceSend();
+            if (com.sendNodeUnpaced (*leaf))
+                noteSent();
+        }
+    }
 }
 
 void Synchroniser::sendTransferText()
@@ -308,7 +340,6 @@ void Synchroniser::sendTransferText()
             sendTextLine (std::string_view (text).substr (pos, end - pos));
         pos = end + 1;
         progress.store (std::min (1.0, static_cast<double> (pos) / static_cast<double> (length)));
-        juce::Thread::sleep (1);
     }
 }
 
@@ -328,7 +359,9 @@ void Synchroniser::sendTextLine (std::string_view line)
         const std::string argument (line.substr (1));
         osc::OutboundPacketStream out (buffer, sizeof (buffer));
         out << osc::BeginMessage ("/") << argument.c_str() << osc::EndMessage;
+        paceSend();
         udp->sendDatagram (out.Data(), static_cast<int> (out.Size()));
+        noteSent();
     }
     catch (const osc::Exception&)
     {

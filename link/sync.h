@@ -6,12 +6,20 @@
 // Each request of a walk waits for its acknowledgement and is sent again every 500 ms until it
 // arrives or the user cancels. The wait sleeps on the thread's event, which the acknowledgement
 // wakes, and wakes up by itself only to resend or to look at the clock.
+//
+// What goes to the console (PC to console, and a text transfer) is paced: each send is due 1 ms
+// after the previous one (11 ms after the undo point: its millisecond and a 10 ms pause), and
+// the thread sleeps to that time on the steady clock. A late wake-up delays that send only; the
+// next is due 1 ms after it, so no two sends are ever closer than 1 ms, and the waiting for an
+// acknowledgement falls within the millisecond instead of adding to it.
 
 #include "link/osccom.h"
+#include "link/platform.h"
 
 #include <juce_core/juce_core.h>
 
 #include <atomic>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -26,6 +34,8 @@ public:
     // The longest single sleep while waiting for an acknowledgement: the clock is looked at
     // again after it, so a resend is never late by more than this.
     static constexpr int kWaitSliceMs = 20;
+    static constexpr std::chrono::microseconds kSendGap { 1000 };
+    static constexpr std::chrono::microseconds kUndoPause { 10000 };
 
     explicit Synchroniser (OscCom& com);
     ~Synchroniser() override;
@@ -62,12 +72,19 @@ private:
     void requestList (const char* group, int count);
     bool acknowledgedSend();
     void countRequest();
+    // Sleeps until the next paced send is due, and notes a paced send that has just gone out.
+    void paceSend();
+    void noteSent();
 
     OscCom& com;
     std::atomic<double> progress { 0.0 };
     std::atomic<int> requestCount { 0 };
     std::atomic<bool> fetchNext { false };
     bool syncRan = false;
+    bool pacing = false;
+    bool hasSent = false;
+    platform::SteadyTime lastSend {};
+    std::chrono::microseconds nextGap = kSendGap;
 
     mutable juce::CriticalSection textLock;
     std::string pendingNodeText;

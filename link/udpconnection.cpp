@@ -1,5 +1,11 @@
 #include "link/udpconnection.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include <cerrno>
+
 std::atomic<UdpConnection*> udpConnection { nullptr };
 
 juce::CriticalSection& udpSendLock()
@@ -8,14 +14,16 @@ juce::CriticalSection& udpSendLock()
     return lock;
 }
 
-UdpConnection::UdpConnection (juce::MessageListener* datagramListener)
-    : juce::Thread ("UDP connection"), listener (datagramListener)
+UdpConnection::UdpConnection (juce::MessageListener* datagramListener, DatagramReceiver* datagramReceiver)
+    : juce::Thread ("UDP connection"), listener (datagramListener), receiver (datagramReceiver)
 {
+    addListener (this);
 }
 
 UdpConnection::~UdpConnection()
 {
     stopThread (2000);
+    removeListener (this);
     const juce::ScopedLock lock (udpSendLock());
     receiveSocket.store (nullptr);
     socket.reset();
@@ -49,6 +57,8 @@ void UdpConnection::connect (const juce::String& targetHost)
         socket = std::move (fresh);
         receiveSocket.store (socket.get());
         host = targetHost;
+        in_addr parsed {};
+        hostAddress.store (::inet_pton (AF_INET, targetHost.toRawUTF8(), &parsed) == 1 ? parsed.s_addr : 0);
         port.store (kConsolePort);
     }
     receiveFailed.store (false);
@@ -111,31 +121,52 @@ void UdpConnection::run()
         juce::DatagramSocket* from = receiveSocket.load();
         if (from == nullptr)
             return;
-        // Waits for data at most kIdleWaitMs, so a reply is read as soon as it arrives and a
-        // stop request is seen within one wait.
-        const int ready = receiveFailed.load() ? -1 : from->waitUntilReady (true, kIdleWaitMs);
+        // Sleeps until a datagram arrives or a stop request raises the wake signal.
+        const int ready = receiveFailed.load() ? -1 : platform::waitReadable (from->getRawSocketHandle(), wake);
         if (ready < 0)
         {
             giveUpSocket();
             return;
         }
         if (ready > 0)
-            readDatagram (*from);
+            readWaiting (*from);
     }
 }
 
-void UdpConnection::readDatagram (juce::DatagramSocket& from)
+void UdpConnection::readWaiting (juce::DatagramSocket& from)
 {
     // Room beyond the largest datagram we keep, so that a longer one shows as too long rather
     // than arriving cut to 1500 bytes.
-    char buffer[kMaxDatagramBytes + 4] = {};
-    if (threadShouldExit() || from.getBoundPort() < 0)
+    char buffer[kMaxDatagramBytes + 4];
+    const int handle = from.getRawSocketHandle();
+    if (from.getBoundPort() < 0)
         return;
-    juce::String senderAddress;
-    int senderPort = 0;
-    const int count = from.read (buffer, static_cast<int> (sizeof (buffer)), false, senderAddress, senderPort);
-    if (count <= 0 || count > kMaxDatagramBytes || count % 4 != 0)
-        return;
-    if (listener != nullptr)
-        listener->postMessage (new DatagramMessage (juce::MemoryBlock (buffer, static_cast<size_t> (count)), senderAddress, senderPort));
+    // Every datagram that waits, one at a time, without blocking.
+    while (! threadShouldExit())
+    {
+        sockaddr_in sender {};
+        socklen_t senderLength = sizeof (sender);
+        const ssize_t count = ::recvfrom (handle, buffer, sizeof (buffer), MSG_DONTWAIT, reinterpret_cast<sockaddr*> (&sender), &senderLength);
+        if (count < 0)
+        {
+            if (errno == EINTR)
+                continue;
+            return;
+        }
+        const bool kept = count > 0 && count <= kMaxDatagramBytes && count % 4 == 0;
+        const bool fromTarget = ntohs (sender.sin_port) == kConsolePort && sender.sin_addr.s_addr == hostAddress.load();
+        if (kept && fromTarget && receiver != nullptr && receiver->receiveFromTarget (buffer, static_cast<int> (count)))
+        {
+            ++readCount;
+            continue;
+        }
+        if (kept && listener != nullptr)
+        {
+            char address[INET_ADDRSTRLEN] = {};
+            ::inet_ntop (AF_INET, &sender.sin_addr, address, sizeof (address));
+            listener->postMessage (new DatagramMessage (juce::MemoryBlock (buffer, static_cast<size_t> (count)), juce::String (address),
+                                                        ntohs (sender.sin_port)));
+        }
+        ++readCount;
+    }
 }

@@ -1,9 +1,11 @@
 #pragma once
 // The editor's only UDP socket. Its thread ("UDP connection") receives every datagram and posts
 // it, unparsed, to the OSC object on the message thread; every part of the link sends through
-// it to one target host on the console port.
+// it to one target host on the console port. The thread sleeps until a datagram arrives or it is
+// asked to stop.
 
 #include "link/oscmessage.h"
+#include "link/platform.h"
 #include "model/queue/cmessagequeue.h"
 
 #include <juce_core/juce_core.h>
@@ -27,18 +29,26 @@ public:
     const int senderPort;
 };
 
+// What the receive thread may hand a datagram from the target to at once, on its own thread,
+// instead of posting it to the message thread.
+class DatagramReceiver
+{
+public:
+    virtual ~DatagramReceiver() = default;
+    // A datagram from the target host's console port; true when it has been dealt with.
+    virtual bool receiveFromTarget (const char* data, int length) = 0;
+};
+
 // Serialises every write to the socket; the sync request lock and the subscription lock are
 // always taken before it, never after.
 juce::CriticalSection& udpSendLock();
 
-class UdpConnection : public juce::Thread
+class UdpConnection : public juce::Thread, private juce::Thread::Listener
 {
 public:
-    // The longest idle wait of the receive loop: it waits for data at most this long before it
-    // looks at its exit flag again, and reads a datagram as soon as one arrives.
-    static constexpr int kIdleWaitMs = 2;
-
-    explicit UdpConnection (juce::MessageListener* listener);
+    // Each kept datagram from the target host's console port goes to the receiver first, when
+    // there is one; the others, and those the receiver did not take, are posted to the listener.
+    explicit UdpConnection (juce::MessageListener* listener, DatagramReceiver* receiver = nullptr);
     ~UdpConnection() override;
 
     // Creates a broadcast-enabled socket bound to any address and a new ephemeral port, aims it
@@ -61,22 +71,34 @@ public:
 
     // Makes the receive loop behave as after a failed wait: it gives up the socket and ends, so
     // that sends fail until the next connect.
-    void failReceiveForTesting() { receiveFailed.store (true); }
+    void failReceiveForTesting()
+    {
+        receiveFailed.store (true);
+        wake.raise();
+    }
+
+    // Datagrams read so far, kept or dropped; each is counted once it has been handed on.
+    uint64_t getReadCount() const { return readCount.load(); }
 
     void run() override;
 
 private:
-    void readDatagram (juce::DatagramSocket& from);
+    void exitSignalSent() override { wake.raise(); }
+    void readWaiting (juce::DatagramSocket& from);
     void giveUpSocket();
 
     juce::MessageListener* const listener;
+    DatagramReceiver* const receiver;
     // Replaced only under the UDP send lock; read by the receive thread, which alone deletes it
     // while it runs.
     std::unique_ptr<juce::DatagramSocket> socket;
     std::atomic<juce::DatagramSocket*> receiveSocket { nullptr };
     juce::String host;
+    std::atomic<uint32_t> hostAddress { 0 }; // the host in network order, 0 when it is no address
     std::atomic<int> port { 0 };
     std::atomic<bool> receiveFailed { false };
+    std::atomic<uint64_t> readCount { 0 };
+    platform::WakeSignal wake; // a stop request ends the receive loop's wait
     int lastLocalPort = -1;
 };
 

@@ -13,6 +13,7 @@ Z74_PACKAGES=(
   fonts-liberation2                # embedded UI font
   xvfb xauth                       # display for GUI tests
   libxtst-dev                      # real input (XTest) for the end-to-end test of the running editor
+  xdotool                          # answers the editor's questions in bench/idle_cpu.sh
   iproute2 util-linux              # private network namespace for tests
 )
 

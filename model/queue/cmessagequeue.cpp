@@ -101,11 +101,9 @@ void CmessageQueue::post (const Cmessage& record, bool dedupe)
         --waitingPosters;
     }
     lock.unlock();
-
-    // Load steps do not wake the idle thread: a background load advances about one line per
-    // millisecond while nothing else happens.
-    if (record.kind != 'X')
-        recordPosted.notify_one();
+    // Wakes the thread if it sleeps for want of records. While it paces a background load it lets
+    // a lone load step wait, so that the load advances about one line per millisecond.
+    recordPosted.notify_one();
 }
 
 bool CmessageQueue::popLocked (Cmessage& record)
@@ -143,6 +141,18 @@ bool CmessageQueue::hasWaiting() const
 {
     std::lock_guard<std::mutex> lock (queueLock);
     return ringCountLocked() > 0;
+}
+
+bool CmessageQueue::isIdle() const
+{
+    std::lock_guard<std::mutex> lock (queueLock);
+    return waitingForWork && ringCountLocked() == 0;
+}
+
+int CmessageQueue::blockedPosterCount() const
+{
+    std::lock_guard<std::mutex> lock (queueLock);
+    return waitingPosters;
 }
 
 int CmessageQueue::waitingCount() const
@@ -220,10 +230,13 @@ void CmessageQueue::run()
             if (threadShouldExit())
                 break;
             handle (record);
+            if (record.kind != 'T')
+                ++handled;
             continue;
         }
 
-        if (pendingLoad != nullptr)
+        const bool stepped = pendingLoad != nullptr;
+        if (stepped)
         {
             void* job = pendingLoad;
             pendingLoad = nullptr;
@@ -234,15 +247,26 @@ void CmessageQueue::run()
         if (taken)
         {
             pendingLoad = record.pointer;
+            continue;
         }
-        else
+
+        std::unique_lock<std::mutex> lock (queueLock);
+        if (stepped)
         {
-            std::unique_lock<std::mutex> lock (queueLock);
-            // Wakes at once for any record but a lone load step, which waits out the millisecond.
+            // A load goes on one line per millisecond while nothing else happens: any record but
+            // a lone load step ends the pause at once.
             recordPosted.wait_for (lock, std::chrono::milliseconds (1), [this] {
                 const int waiting = ringCountLocked();
                 return stopping || waiting > 1 || (waiting == 1 && ring[static_cast<size_t> (readPos)].kind != 'X');
             });
+        }
+        else
+        {
+            // Nothing to do: sleep until a record arrives or the thread is asked to stop.
+            waitingForWork = true;
+            ++idleSleeps;
+            recordPosted.wait (lock, [this] { return stopping || ringCountLocked() > 0; });
+            waitingForWork = false;
         }
     }
 }

@@ -8,6 +8,7 @@
 #include <juce_events/juce_events.h>
 
 #include <array>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -75,6 +76,16 @@ public:
     bool pop (Cmessage& record);
     bool hasWaiting() const;
     int waitingCount() const;
+    // True while the thread sleeps for want of records: every record posted so far has been
+    // handled, and its fan-out message posted.
+    bool isIdle() const;
+    // How many records the thread has handled, ticks aside (they come by themselves every 50 ms).
+    uint32_t handledCount() const { return handled.load(); }
+    // How often the thread has gone to sleep for want of records. It sleeps until the next record
+    // or the stop, so this counts idle periods, not time.
+    uint32_t idleSleepCount() const { return idleSleeps.load(); }
+    // Posters waiting for room in a full ring.
+    int blockedPosterCount() const;
 
     // Asks the thread to stop, wakes every waiting poster and waits up to the time-out.
     bool stopQueue (int timeoutMs);
@@ -102,11 +113,15 @@ private:
     int waitingPosters = 0;
     std::thread::id queueThreadId;
     bool stopping = false;
+    bool waitingForWork = false;
+    std::atomic<uint32_t> handled { 0 };
+    std::atomic<uint32_t> idleSleeps { 0 };
     void* pendingLoad = nullptr;
 };
 
 // The owner's side: creates the queue after the trees are loaded, makes it the destination of
-// every setter's post, starts its thread, and stops and deletes it at exit.
+// every setter's post, starts its thread, and stops and deletes it at exit. Every other thread
+// that posts (the link's receive thread among them) must have stopped before it goes.
 class ChangeQueueHost
 {
 public:

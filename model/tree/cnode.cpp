@@ -51,6 +51,48 @@ void Cnode::appendNode (Cnode* child)
     while (last->next != this)
         last = last->next;
     last->next = child;
+    if (childIndex != nullptr)
+    {
+        // After any of the same name, as in the ring.
+        const auto at = std::upper_bound (childIndex->begin(), childIndex->end(), child->name,
+                                          [] (const std::string& n, const Cnode* c) { return n < c->name; });
+        childIndex->insert (at, child);
+    }
+}
+
+namespace
+{
+// Fewer children than this are compared one by one.
+constexpr size_t kIndexedChildCount = 8;
+} // namespace
+
+void Cnode::indexChildren()
+{
+    std::vector<Cnode*> children;
+    for (Cnode* child = firstChildOrNull(); child != nullptr; child = child->nextSiblingOrNull())
+        children.push_back (child);
+    if (children.size() < kIndexedChildCount)
+    {
+        childIndex.reset();
+        return;
+    }
+    std::stable_sort (children.begin(), children.end(), [] (const Cnode* a, const Cnode* b) { return a->name < b->name; });
+    childIndex = std::make_unique<std::vector<Cnode*>> (std::move (children));
+}
+
+Cnode* Cnode::childNamed (const char* text, size_t length) const
+{
+    const std::string_view wanted (text, length);
+    if (childIndex != nullptr)
+    {
+        const auto at = std::lower_bound (childIndex->begin(), childIndex->end(), wanted,
+                                          [] (const Cnode* c, std::string_view n) { return std::string_view (c->name) < n; });
+        return at != childIndex->end() && (*at)->name == wanted ? *at : nullptr;
+    }
+    for (Cnode* child = firstChildOrNull(); child != nullptr; child = child->nextSiblingOrNull())
+        if (child->name == wanted)
+            return child;
+    return nullptr;
 }
 
 void Cnode::buildPaths()
@@ -62,6 +104,7 @@ void Cnode::buildPaths()
 
 void Cnode::buildChildPaths()
 {
+    indexChildren();
     for (Cnode* child = firstChildOrNull(); child != nullptr; child = child->nextSiblingOrNull())
     {
         child->path = path;
@@ -90,15 +133,7 @@ Cnode* Cnode::findAddress (const char* address, int length)
         while (end < length && address[end] != '/')
             ++end;
         const auto segment = static_cast<size_t> (end - pos);
-        Cnode* match = nullptr;
-        for (Cnode* child = current->firstChildOrNull(); child != nullptr && segment > 0; child = child->nextSiblingOrNull())
-        {
-            if (child->name.size() == segment && std::memcmp (child->name.data(), address + pos, segment) == 0)
-            {
-                match = child;
-                break;
-            }
-        }
+        Cnode* match = segment > 0 ? current->childNamed (address + pos, segment) : nullptr;
         // An empty segment, a name that no child has, or a "/" after the last name.
         if (match == nullptr || end == length - 1)
             return nullptr;
@@ -133,15 +168,7 @@ Cnode* Cnode::lookup (const char* p, int length, bool allowClimb)
         if (segment == 0)
             return current;
 
-        Cnode* match = nullptr;
-        for (Cnode* child = current->firstChildOrNull(); child != nullptr; child = child->nextSiblingOrNull())
-        {
-            if (child->name.size() == static_cast<size_t> (segment) && std::memcmp (child->name.data(), p, static_cast<size_t> (segment)) == 0)
-            {
-                match = child;
-                break;
-            }
-        }
+        Cnode* match = current->childNamed (p, static_cast<size_t> (segment));
         if (match == nullptr)
             return nullptr;
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 // Container type codes shared by the change dispatch, the pages and the tree builders.
 namespace NodeType
@@ -172,6 +173,9 @@ private:
     void appendNode (Cnode* child);
     void buildChildPaths();
     Cnode* lookup (const char* path, int length, bool allowClimb);
+    // The child of that name (the first, should two share it), or null.
+    Cnode* childNamed (const char* text, size_t length) const;
+    void indexChildren();
     void postFrom (bool incoming) const;
 
     Cnode* next;
@@ -181,6 +185,9 @@ private:
     void* tagPointer = nullptr;
     std::string name;
     std::string path;
+    // The children sorted by name, for a container with many of them (made with the paths), so
+    // that a lookup does not compare every name; null otherwise.
+    std::unique_ptr<std::vector<Cnode*>> childIndex;
 };
 
 // Which sections a stereo link copies (the link configuration of the console tree).

@@ -7,6 +7,7 @@
 
 #include "app/application.h"
 #include "app/maincontent.h"
+#include "tests/queue/settle.h"
 #include "tests/widgets/widget_fixture.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -30,6 +31,7 @@ public:
         // handler for X errors (a display without a window manager lacks some atoms).
         if (juce::JUCEApplicationBase::createInstance == nullptr)
             juce::JUCEApplicationBase::createInstance = [] () -> juce::JUCEApplicationBase* { return nullptr; };
+        widgettest::keepXLibrariesLoaded();
         init = std::make_unique<juce::ScopedJuceInitialiser_GUI>();
     }
     void TearDown() override { init.reset(); }
@@ -45,8 +47,7 @@ public:
     int quitRequests = 0;
 };
 
-inline void runMessages (int milliseconds) { juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds); }
-
+using widgettest::runPosted;
 using widgettest::runUntil;
 
 // Every test gets an empty home folder; the editor's data folder lies in it.
@@ -87,6 +88,10 @@ protected:
 
     K47EditApplication::MainWindow& window() { return *app->getMainWindow(); }
     MainContentComponent& content() { return window().getContent(); }
+
+    // Waits until every change so far has gone through the change queue and the windows, and
+    // what they set off in turn (see queuetest::settle).
+    void settle() { ASSERT_TRUE (queuetest::settle (*content().getQueue())); }
 
     // The framework's shutdown after the message loop stopped, then the application object goes.
     void stop()

@@ -104,8 +104,9 @@ TEST_F (MainSectionTest, EqCurveClickOpensThePageAndCtrlClickSwitchesTheEq)
 
     juce::ModifierKeys::currentModifiers = juce::ModifierKeys (juce::ModifierKeys::ctrlModifier);
     section().getEqOnButton().triggerClick();
-    runMessages (10);
+    ASSERT_TRUE (runPosted()); // the click, with Ctrl held
     juce::ModifierKeys::currentModifiers = {};
+    settle();
     EXPECT_EQ (eqOn->getValue(), 1 - before);
     EXPECT_EQ (channels.getTabBar().getCurrentTabIndex(), 0);
     EXPECT_NE (selidx()->getValue(), 53);
@@ -120,7 +121,7 @@ TEST_F (MainSectionTest, SelectButtonsShowTheBusNamesWhileAsked)
 {
     Cparam* name = consoleRoot->strips[52]->config->name;
     name->setText ("Drums");
-    runMessages (30);
+    settle();
     EXPECT_EQ (section().getSelectButton (4).getButtonText(), "Bus 5");
     consoleRoot->guiPrefs->busselect->setValue (1);
     ASSERT_TRUE (runUntil ([&] { return section().getSelectButton (4).getButtonText() == "Drums"; }));

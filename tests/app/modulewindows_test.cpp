@@ -86,7 +86,7 @@ protected:
             return;
         content().getConsoleLink()->com.setConnected (false);
         localTree()->setup->network->status->setValue (1);
-        runMessages (50);
+        settle();
     }
 
     static bool subscribed (int set) { return oscSub.load()->getSlot (set).count > 0; }
@@ -171,7 +171,7 @@ TEST_F (ModuleWindowsTest, EveryWindowOpensWithItsTitleButtonsSizeStateAndFlag)
             EXPECT_EQ (window->getPosition(), placed.getPosition());
         if (row.state != WindowState::setup)
             EXPECT_EQ (window->getBounds().withPosition (0, 0), placed.withPosition (0, 0));
-        runMessages (30);
+        settle();
         saveSnapshot (*window, juce::String (row.state).paddedLeft ('0', 2) + "-" + title.replaceCharacter ('/', '-').removeCharacters (" "));
     }
     EXPECT_EQ (getModuleWindow (WindowState::setup)->getContentComponent(), &content().getSetupModule());
@@ -293,7 +293,7 @@ TEST_F (ModuleWindowsTest, AGrowingUserLayerKeepsItsWindowsRightEdgeAndTheLayerN
 {
     Cuserbank& layer = *consoleRoot->guiPrefs->banks[6];
     layer.count->setValue (2);
-    runMessages (30);
+    settle();
     showUserWindow (0);
     ModuleWindow* user = getModuleWindow (WindowState::user1);
     ASSERT_NE (user, nullptr);
@@ -353,7 +353,7 @@ TEST_F (ModuleWindowsTest, TabBarsFollowTheConsolesScreenPages)
     EXPECT_EQ (scenes.getTabs().getNumTabs(), 4);
     scenes.getTabs().setCurrentTabIndex (0);
     stat.pages[8]->setValue (4);
-    runMessages (50);
+    settle();
     EXPECT_EQ (scenes.getTabs().getCurrentTabIndex(), 0);
 
     // LIB, MON and ASSIGN pages are tab indices (ASSIGN's first page is its home).

@@ -39,15 +39,33 @@ TEST_F (EditorTest, ProgressWindowRunsTheJobAndCancelStopsIt)
     ASSERT_NE (window, nullptr);
     EXPECT_EQ (&progressWindow(), window);
     std::atomic<double> fraction { 0.5 };
+    // The bar follows its value on a timer: it is shown only while a job runs.
+    auto progressBar = [window] () -> juce::Component* {
+        for (auto* child : window->getComponent().getChildren())
+            if (dynamic_cast<juce::ProgressBar*> (child) != nullptr)
+                return child;
+        return nullptr;
+    };
+    ASSERT_NE (progressBar(), nullptr);
+    EXPECT_FALSE (progressBar()->isVisible());
 
     Job finishing (false);
     EXPECT_TRUE (window->runThread (finishing, "Transferring parameters...", fraction, 1000));
     EXPECT_TRUE (finishing.delivered.load());
     EXPECT_FALSE (window->getComponent().isVisible());
+    EXPECT_FALSE (window->getComponent().isOnDesktop());
+    EXPECT_FALSE (progressBar()->isVisible());
 
+    // Cancel, pressed while the job runs.
     Job endless (true);
-    juce::Timer::callAfterDelay (50, [window] { window->getComponent().exitModalState (1); }); // Cancel
+    bool barShown = false;
+    juce::MessageManager::callAsync ([&] {
+        barShown = progressBar()->isVisible();
+        window->getComponent().exitModalState (1);
+    });
     EXPECT_FALSE (window->runThread (endless, "Transferring parameters...", fraction, 1000));
     EXPECT_FALSE (endless.isThreadRunning());
+    EXPECT_TRUE (barShown);
+    EXPECT_FALSE (progressBar()->isVisible());
 }
 } // namespace apptest

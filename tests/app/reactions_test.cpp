@@ -93,7 +93,7 @@ TEST_F (ContentTest, SelectionFollowsTheLayerWithinItsCount)
         prefs->activechannel->setValue (k.position);
         prefs->activebank->setValue (5);
         ASSERT_TRUE (runUntil ([&] { return content().getTabButton (5).getToggleState(); }));
-        runMessages (30);
+        settle();
         EXPECT_EQ (consoleRoot->stat->selidx->getValue(), k.selected >= 0 ? k.selected : 4);
         EXPECT_EQ (prefs->activechannel->getValue(), k.positionAfter);
     }

@@ -54,7 +54,7 @@ TEST_F (EditorTest, FirstStartShowsTheMainWindowAndQuitWritesExactlyTheDataFiles
     EXPECT_NEAR (w.getBounds().getCentreY(), area.getCentreY(), 1);
 
     // The first start is the gallery's picture of the main window.
-    runMessages (100);
+    settle();
     const juce::Image shot = content().createComponentSnapshot (content().getLocalBounds());
     const juce::File png = galleryFile ("main-window-first-start");
     png.deleteFile();
@@ -108,7 +108,7 @@ TEST_F (EditorTest, SecondStartRestoresTheWindowPlacement)
 {
     start();
     window().setBounds (137, 91, 1180, 760);
-    runMessages (50);
+    settle();
     const juce::String placed = window().getWindowStateAsString();
     window().closeButtonPressed();
     stop();
@@ -168,7 +168,9 @@ TEST_F (EditorTest, TearDownWhilePostingTouchesNothingDeleted)
             std::this_thread::sleep_for (std::chrono::milliseconds (1));
         }
     });
-    runMessages (50);
+    // The records flow through the queue to the windows when the window closes.
+    const uint32_t handled = content().getQueue()->handledCount();
+    ASSERT_TRUE (runUntil ([&] { return content().getQueue()->handledCount() >= handled + 100; }));
     window().closeButtonPressed();
     stop();
     running.store (false);

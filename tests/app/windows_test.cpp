@@ -175,7 +175,7 @@ TEST_F (SetupWindowTest, ModuleKeysStepThroughTheTabsWithoutWrapping)
     ModuleTabbedComponent& tabs = content().getSetupModule().getTabs();
     tabs.getTabPicture (0)->setToggleState (false, juce::dontSendNotification);
     tabs.getTabPicture (0)->triggerClick();
-    runMessages (20);
+    settle();
     EXPECT_TRUE (tabs.getTabPicture (0)->getToggleState());
 }
 
@@ -200,7 +200,7 @@ TEST_F (SetupWindowTest, AnOpenWindowReopensAtTheNextStartUnlessRestoringIsOff)
     window().closeButtonPressed();
     stop();
     start();
-    runMessages (100);
+    settle();
     EXPECT_EQ (getSetupWindow(), nullptr);
     EXPECT_EQ (openFlag(), 0);
     EXPECT_EQ (consoleRoot->guiPrefs->windowStates[0]->actpage->getValue(), 1); // the main window's own flag stays

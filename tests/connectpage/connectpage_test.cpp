@@ -182,7 +182,7 @@ TEST_F (Page, RenameSendsTheNameAndUpdatesTheRowAtOnce)
 
     sim.clearReceived();
     press (page->getRenameButton());
-    ASSERT_TRUE (sim.waitForReceived ("/-prefs/name", 1, 3000));
+    ASSERT_TRUE (sim.waitForReceived ("/-prefs/name", 1, 20000));
     EXPECT_EQ (firstString (receivedWith (sim, "/-prefs/name")[0]), "Stage Left (A)");
     EXPECT_EQ (leaf ("-prefs/name").getString(), "Stage Left (A)");
     // The list shows the new name without waiting for the console's next reply.

@@ -8,6 +8,7 @@
 #include "link/consolelink.h"
 #include "tests/link/session_support.h"
 #include "tests/model/scripted_dialogs.h"
+#include "tests/queue/settle.h"
 #include "tests/widgets/widget_fixture.h"
 #include "tools/consolesim/consolesim.h"
 
@@ -54,11 +55,15 @@ protected:
 
     void TearDown() override
     {
+        // The receive thread posts the console's values into the queue: it stops before the
+        // queue goes.
+        if (link != nullptr)
+            link->com.getUdpConnection()->disconnect();
         queue.reset();
         page.reset();
         link.reset();
         sims.clear();
-        widgettest::runMessages (5);
+        queuetest::deliverPosted (std::chrono::steady_clock::now() + std::chrono::seconds (20));
         local.reset();
         root.reset();
     }
@@ -84,8 +89,8 @@ protected:
         settle();
     }
 
-    // Lets the records of what happened reach the page.
-    void settle() { widgettest::runMessages (30); }
+    // Waits until what happened has reached the page: the records it caused, and theirs.
+    void settle() { ASSERT_TRUE (queuetest::settle (queue->getQueue())); }
 
     juce::MouseEvent click() { return widgettest::mouseEvent (page->getTable(), { 10.0f, 30.0f }); }
 

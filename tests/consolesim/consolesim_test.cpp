@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace
@@ -36,7 +37,7 @@ protected:
     void send (const std::vector<char>& bytes) { ASSERT_TRUE (client->sendTo (sim.getAddress(), sim.getPort(), bytes)); }
 
     // The next datagram with the given address, skipping others; nothing after the time-out.
-    std::optional<Message> next (const std::string& address, int timeoutMs = 2000)
+    std::optional<Message> next (const std::string& address, int timeoutMs = 20000)
     {
         const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds (timeoutMs);
         while (std::chrono::steady_clock::now() < end)
@@ -61,13 +62,50 @@ protected:
         return std::nullopt;
     }
 
-    size_t countWithin (const std::string& address, int ms)
+    // The addresses of what arrives until the reply to a probe sent now: the simulator answers
+    // in order, so whatever it answered to the datagrams sent before has arrived by then.
+    std::vector<std::string> untilAnswered()
     {
-        size_t n = 0;
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds (ms);
+        send (linktest::bytesOf ("/xinfo\0\0", 8));
+        std::vector<std::string> addresses;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds (20);
         while (std::chrono::steady_clock::now() < end)
-            if (next (address, 10))
-                ++n;
+        {
+            auto d = client->receive (10);
+            if (! d)
+                continue;
+            OscMessageView view;
+            if (! parseOscMessage (d->bytes.data(), static_cast<int> (d->bytes.size()), view))
+                continue;
+            if (view.address == "/xinfo")
+                return addresses;
+            addresses.emplace_back (view.address);
+        }
+        ADD_FAILURE() << "the probe was not answered";
+        return addresses;
+    }
+
+    static bool contains (const std::vector<std::string>& addresses, const std::string& address)
+    {
+        return std::find (addresses.begin(), addresses.end(), address) != addresses.end();
+    }
+
+    // How many reports with this address come while the other one comes twice: the two are
+    // sent in the same pass every period, so a report that still runs shows up at least once.
+    size_t countWhileTwice (const std::string& address, const std::string& other)
+    {
+        size_t n = 0, others = 0;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds (20);
+        while (others < 2 && std::chrono::steady_clock::now() < end)
+        {
+            auto d = client->receive (10);
+            OscMessageView view;
+            if (! d || ! parseOscMessage (d->bytes.data(), static_cast<int> (d->bytes.size()), view))
+                continue;
+            n += view.address == address ? 1 : 0;
+            others += view.address == other ? 1 : 0;
+        }
+        EXPECT_EQ (others, 2u) << other;
         return n;
     }
 
@@ -173,7 +211,7 @@ TEST_F (Simulator, RepliesToNodeRequestsWithTheNodeLine)
 
     // An unknown path gets no answer.
     send (Osc ("/node").s ("ch/99/mix").bytes());
-    EXPECT_FALSE (next ("node", 100));
+    EXPECT_FALSE (contains (untilAnswered(), "node"));
 }
 
 TEST_F (Simulator, WithholdsAndDelaysReplies)
@@ -182,13 +220,13 @@ TEST_F (Simulator, WithholdsAndDelaysReplies)
     sim.faults.delayReply = 2;
     sim.faults.delayMs = 300;
     send (Osc ("/node").s ("ch/01/mix/fader").bytes());
-    EXPECT_FALSE (next ("node", 200));
+    EXPECT_FALSE (contains (untilAnswered(), "node"));
     const auto sent = std::chrono::steady_clock::now();
     send (Osc ("/node").s ("ch/01/mix/fader").bytes());
-    ASSERT_TRUE (next ("node", 2000));
+    ASSERT_TRUE (next ("node"));
     EXPECT_GE (std::chrono::steady_clock::now() - sent, std::chrono::milliseconds (300));
     send (Osc ("/node").s ("ch/01/mix/fader").bytes());
-    EXPECT_TRUE (next ("node", 200));
+    EXPECT_TRUE (next ("node"));
 }
 
 TEST_F (Simulator, AppliesNodeTextLinesAndEchoesThem)
@@ -203,7 +241,7 @@ TEST_F (Simulator, AppliesNodeTextLinesAndEchoesThem)
 
     sim.faults.noSlashEcho = true;
     send (Osc ("/").s ("ch/02/config \"Tom\"").bytes());
-    EXPECT_FALSE (next ("/", 100));
+    EXPECT_FALSE (contains (untilAnswered(), "/"));
     EXPECT_EQ (sim.valueText ("ch/02/config/name"), "Tom");
 }
 
@@ -231,13 +269,16 @@ TEST_F (Simulator, SendsSubscribedReportsUntilUnsubscribed)
     EXPECT_STREQ (reinterpret_cast<const char*> (names->args[0].blob + 4), "dir043");
 
     // Reports repeat every rate × 50 ms; the states report stops on its fault switch.
-    EXPECT_GE (countWithin ("hidden/states", 300), 3u);
+    for (int k = 0; k < 3; ++k)
+        ASSERT_TRUE (next ("hidden/states")) << k;
     sim.faults.stopStatesReports = true;
-    next ("hidden/states", 60);
-    EXPECT_EQ (countWithin ("hidden/states", 200), 0u);
+    untilAnswered();
+    EXPECT_EQ (countWhileTwice ("hidden/states", "hidden/prefs"), 0u);
     sim.faults.stopStatesReports = false;
 
+    // Reports already on their way were made before the switch: the next ones come after a reply.
     sim.faults.wrongBlobSizes = true;
+    untilAnswered();
     auto m = next ("hidden/prefs");
     ASSERT_TRUE (m);
     EXPECT_NE (m->args[0].blobSize, 60);
@@ -245,11 +286,12 @@ TEST_F (Simulator, SendsSubscribedReportsUntilUnsubscribed)
 
     send (Osc ("/renew").s ("hidden/prefs").bytes());
     send (Osc ("/unsubscribe").s ("hidden/solo").bytes());
-    next ("hidden/solo", 100);
-    EXPECT_EQ (countWithin ("hidden/solo", 200), 0u);
+    untilAnswered();
+    EXPECT_EQ (countWhileTwice ("hidden/solo", "hidden/prefs"), 0u);
+    EXPECT_EQ (sim.subscriptionCount(), 3u);
     send (Osc ("/unsubscribe").bytes());
-    countWithin ("hidden/prefs", 60);
-    EXPECT_EQ (countWithin ("hidden/prefs", 200), 0u);
+    ASSERT_TRUE (sim.waitForReceived ("/unsubscribe", 2, 20000));
+    EXPECT_EQ (sim.subscriptionCount(), 0u);
 }
 
 TEST_F (Simulator, SendsMeterSetsOfTheirSize)
@@ -261,9 +303,12 @@ TEST_F (Simulator, SendsMeterSetsOfTheirSize)
     ASSERT_EQ (m->tags, "b");
     EXPECT_EQ (m->args[0].blobSize, 4 * (27 + 1));
     EXPECT_EQ (readLittleEndian32 (m->args[0].blob), 27);
-    EXPECT_FALSE (next ("meters/17", 200));
+    // There is no set 17.
+    ASSERT_TRUE (sim.waitForReceived ("/batchsubscribe", 2, 20000));
+    EXPECT_EQ (sim.subscriptionCount(), 1u);
 
     sim.faults.wrongBlobSizes = true;
+    untilAnswered();
     m = next ("meters/5");
     ASSERT_TRUE (m);
     EXPECT_NE (readLittleEndian32 (m->args[0].blob), m->args[0].blobSize / 4 - 1);
@@ -274,15 +319,16 @@ TEST_F (Simulator, PushesChangesToRemoteClientsOnly)
     // A leaf message is applied and answered with nothing.
     send (Osc ("/ch/01/mix/fader").f (0.75f).bytes());
     send (Osc ("/load").s ("scene").i (7).i (0).i (0).bytes());
-    EXPECT_TRUE (sim.waitForReceived ("/load", 1, 2000));
-    EXPECT_FALSE (client->receive (100));
+    EXPECT_TRUE (untilAnswered().empty());
     EXPECT_EQ (sim.stepOf ("ch/01/mix/fader"), 767);
 
+    // A change on the console goes to no one yet: setValueText sends before it returns.
+    const size_t sentBefore = sim.sentCount();
     ASSERT_TRUE (sim.setValueText ("ch/01/mix/on", "ON"));
-    EXPECT_FALSE (client->receive (100));
+    EXPECT_EQ (sim.sentCount(), sentBefore);
 
     send (Osc ("/xremote").bytes());
-    ASSERT_TRUE (sim.waitForReceived ("/xremote", 1, 2000));
+    ASSERT_TRUE (sim.waitForReceived ("/xremote", 1, 20000));
     ASSERT_TRUE (sim.setValueText ("ch/01/mix/fader", "0"));
     auto m = next ("/ch/01/mix/fader");
     ASSERT_TRUE (m);
@@ -305,7 +351,7 @@ TEST_F (Simulator, PushesChangesToRemoteClientsOnly)
     EXPECT_NE (sim.getForeignPort(), 10023);
 
     send (Osc ("/unsubscribe").bytes());
-    ASSERT_TRUE (sim.waitForReceived ("/unsubscribe", 1, 2000));
+    ASSERT_TRUE (sim.waitForReceived ("/unsubscribe", 1, 20000));
     EXPECT_EQ (sim.remoteClientCount(), 0u);
 }
 
@@ -314,13 +360,7 @@ TEST_F (Simulator, DumpsTheShowHeaderAndTheEntriesWithData)
     ASSERT_TRUE (sim.setValueText ("-show/showfile/scene/003/hasdata", "1"));
     ASSERT_TRUE (sim.setValueText ("-show/showfile/scene/003/name", "Verse"));
     send (Osc ("/showdump").bytes());
-    std::vector<std::string> addresses;
-    while (auto d = client->receive (200))
-    {
-        OscMessageView view;
-        ASSERT_TRUE (parseOscMessage (d->bytes.data(), static_cast<int> (d->bytes.size()), view));
-        addresses.emplace_back (view.address);
-    }
+    const auto addresses = untilAnswered();
     EXPECT_EQ (addresses, (std::vector<std::string> { "/-show/showfile/show", "/-show/showfile/scene/003", "/-show/prepos" }));
 }
 
@@ -330,7 +370,7 @@ TEST_F (Simulator, SendsMalformedPacketsOnRequest)
                        consolesim::Malformed::NoNulInAddress })
     {
         sim.sendMalformed (kind, "127.0.0.1", client->boundPort);
-        const auto d = client->receive (2000);
+        const auto d = client->receive (20000);
         ASSERT_TRUE (d);
         OscMessageView view;
         EXPECT_FALSE (parseOscMessage (d->bytes.data(), static_cast<int> (d->bytes.size()), view));

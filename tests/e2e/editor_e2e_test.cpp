@@ -207,6 +207,10 @@ TEST_F (EditorEndToEnd, RowSelectedByOneClickConnects)
 
 TEST_F (EditorEndToEnd, ConsoleToPcSynchronisationRunsInFront)
 {
+    // The console holds back its answers while the window is looked at: the walk, and its
+    // window, wait for them however quick the walk would be.
+    console().faults.withholdCount = 1 << 30;
+    console().faults.withholdReply = console().replyCountSoFar() + 1;
     ASSERT_TRUE (answer (kSyncQuestion, 0, 3)); // "Mixer -> PC"
     const XWindow progress = desktop().waitForWindow (kProgressTitle, kLong);
     ASSERT_NE (progress, 0u) << "no progress window";
@@ -217,6 +221,8 @@ TEST_F (EditorEndToEnd, ConsoleToPcSynchronisationRunsInFront)
     const Rect p = desktop().boundsOf (progress);
     EXPECT_TRUE (desktop().waitForPixel (progress, p.width / 2, 8, kDialogBackground, kShort, 6)) << "the progress window does not show";
     session().screenshot ("transfer from the console");
+    console().faults.withholdReply = 0;
+    console().faults.withholdCount = 1;
     EXPECT_TRUE (waitForReceived (kWalkLength, "/node")) << "the walk did not end";
     EXPECT_TRUE (waitForReceived (1, "/showdump"));
     EXPECT_TRUE (desktop().waitForNoWindow (kProgressTitle, kLong));
@@ -290,9 +296,14 @@ TEST_F (EditorEndToEnd, PcToConsoleSynchronisation)
     clickOnPage (kConnectButton);
     ASSERT_TRUE (waitForReceived (1, "/status", "", kLoopback)) << "Connect sent no \"/status\"";
     ASSERT_TRUE (answer (kSyncQuestion, 1, 3));        // "PC -> Mixer"
+    // The walk waits for the console's answers while its window is looked at, as above.
+    console().faults.withholdCount = 1 << 30;
+    console().faults.withholdReply = console().replyCountSoFar() + 1;
     ASSERT_TRUE (answer (kSyncFromPcQuestion, 0, 2));  // "Continue"
     ASSERT_NE (desktop().waitForWindow (kProgressTitle, kLong), 0u) << "no progress window";
     session().screenshot ("transfer to the console");
+    console().faults.withholdReply = 0;
+    console().faults.withholdCount = 1;
     EXPECT_TRUE (waitForReceived (1, "/-action/undopt", "i"));
     EXPECT_TRUE (waitForReceived (1, "/showdump")) << "the walk did not end";
     EXPECT_GT (received ("/", "s"), kWalkLength / 2);

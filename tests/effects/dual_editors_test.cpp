@@ -51,7 +51,7 @@ protected:
     static void click (juce::Button& button)
     {
         button.triggerClick();
-        widgettest::runMessages (5);
+        ASSERT_TRUE (widgettest::runPosted());
     }
 };
 

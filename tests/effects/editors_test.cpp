@@ -79,7 +79,7 @@ TEST_F (Editors, RhythmDelayRowsAndSwitches)
     deliver();
     EXPECT_TRUE (buttonOf (e, 13).getToggleState());
     buttonOf (e, 14).triggerClick();
-    widgettest::runMessages (5);
+    ASSERT_TRUE (widgettest::runPosted());
     EXPECT_EQ (param (0, 14).getValue(), 1);
 }
 
@@ -244,7 +244,7 @@ TEST_F (Editors, RotarySpeedLamps)
     EXPECT_FALSE (redAt (before, fast.getPosition()));
 
     slow.triggerClick();
-    widgettest::runMessages (5);
+    ASSERT_TRUE (widgettest::runPosted());
     EXPECT_EQ (param (0, 7).getValue(), 1);
     deliver();
     const juce::Image after = widgettest::paintImage (e);
@@ -273,7 +273,7 @@ TEST_F (Editors, MoodFilterLampsAndMode)
     EXPECT_FALSE (twoPole.getToggleState());
     EXPECT_TRUE (sideChain.getToggleState());
     twoPole.triggerClick(); // a lamp without a leaf changes nothing
-    widgettest::runMessages (5);
+    ASSERT_TRUE (widgettest::runPosted());
     EXPECT_EQ (param (0, 12).getValue(), 1);
 
     int modeRow = -1;
@@ -348,7 +348,7 @@ TEST_F (Editors, DimensionalChorusSwitches)
     deliver();
 
     dimc.getOffButton().triggerClick();
-    widgettest::runMessages (5);
+    ASSERT_TRUE (widgettest::runPosted());
     deliver();
     for (int k = 3; k <= 6; ++k)
         EXPECT_EQ (param (0, k).getValue(), 0) << k;

@@ -55,7 +55,7 @@ protected:
     void click (juce::Button& button)
     {
         button.triggerClick();
-        widgettest::runMessages (5);
+        EXPECT_TRUE (widgettest::runPosted());
         deliver();
     }
 
@@ -97,7 +97,7 @@ TEST_F (MeterEditors, GraphicEqFadersAndResetAll)
     deliver();
     capture.take();
     geq.getResetButton().triggerClick();
-    widgettest::runMessages (5);
+    ASSERT_TRUE (widgettest::runPosted());
     const auto records = capture.take();
     std::vector<int> written;
     for (const Cmessage& r : records)

@@ -49,7 +49,7 @@ TEST_F (RackPages, PageButtonLabels)
             if (i + 1 == c.labels.size())
                 break;
             pageButton (0).triggerClick();
-            widgettest::runMessages (5);
+            ASSERT_TRUE (widgettest::runPosted());
             deliver();
         }
     }
@@ -76,7 +76,7 @@ TEST_F (RackPages, LinkCopiesTheShownSide)
         param (0, 7 + i).setValue (param (0, 7 + i).getMaxStep() - i % 2);
     deliver();
     linkButton (0).triggerClick();
-    widgettest::runMessages (5);
+    ASSERT_TRUE (widgettest::runPosted());
     EXPECT_NE (unit (0).halvesLinked.load(), 0);
     EXPECT_TRUE (linkButton (0).getToggleState());
     for (int i = 0; i < 7; ++i)
@@ -84,7 +84,7 @@ TEST_F (RackPages, LinkCopiesTheShownSide)
     deliver();
 
     linkButton (0).triggerClick();
-    widgettest::runMessages (5);
+    ASSERT_TRUE (widgettest::runPosted());
     EXPECT_EQ (unit (0).halvesLinked.load(), 0);
     EXPECT_FALSE (linkButton (0).getToggleState());
     const int before = param (0, 0).getValue();
@@ -103,7 +103,7 @@ TEST_F (RackPages, TypeChangeClearsTheLinkLamp)
         setType (2, keyword);
         toggleEffectWindow (2, true);
         linkButton (2).triggerClick();
-        widgettest::runMessages (5);
+        ASSERT_TRUE (widgettest::runPosted());
         deliver();
         ASSERT_TRUE (linkButton (2).getToggleState());
         setType (2, "SUB");

@@ -131,7 +131,7 @@ protected:
     static void click (juce::Button& button)
     {
         button.triggerClick();
-        widgettest::runMessages (5);
+        ASSERT_TRUE (widgettest::runPosted());
     }
 
     void meterSet9 (int slot, std::array<float, 4> values)

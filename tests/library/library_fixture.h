@@ -171,7 +171,7 @@ protected:
     void click (juce::Button& button)
     {
         button.triggerClick();
-        widgettest::runMessages (5);
+        ASSERT_TRUE (widgettest::runPosted());
         deliver();
     }
     // Types a name into the page's name editor and presses Return.

@@ -83,14 +83,11 @@ TEST_F (SelectorsTest, PasteTakesTheTicksOfTheMomentAndClosesItsBox)
     click (paste->getChecks().box (4));
     capture.take();
     paste->getActionButton().triggerClick();
-    widgettest::runMessages (5);
+    ASSERT_TRUE (widgettest::runPosted());
     deliver();
     EXPECT_EQ (leaf ("ch/04/config/name").getString(), "Copied");
     EXPECT_EQ (leaf ("ch/04/eq/on").getValue(), 0);
-    const auto deadline = juce::Time::getMillisecondCounter() + 5000;
-    while (paste != nullptr && juce::Time::getMillisecondCounter() < deadline)
-        widgettest::runMessages (10);
-    EXPECT_EQ (paste, nullptr);
+    EXPECT_TRUE (widgettest::runUntil ([&] { return paste == nullptr; }));
 }
 
 TEST_F (SelectorsTest, PresetPopUpInBothModes)

@@ -4,6 +4,7 @@
 #include "link/consolelink.h"
 #include "tests/link/link_test_support.h"
 #include "tests/model/record_capture.h"
+#include "tests/queue/settle.h"
 
 #include "model/console/clocal.h"
 #include "model/console/croot.h"
@@ -91,7 +92,7 @@ TEST_F (Decoders, MeterSetsMustHaveTheirSize)
     report ("meters/2", countedBlob (196, 48));
     report ("meters/17", countedBlob (4 * 49, 48));
     link->decoders.storeMeterBlob (17, reinterpret_cast<const unsigned char*> (link->decoders.meterBuffer (0)), 400, 100);
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+    ASSERT_TRUE (queuetest::deliverPosted (std::chrono::steady_clock::now() + std::chrono::seconds (20)));
     EXPECT_TRUE (meterRecords.empty());
     EXPECT_EQ (link->decoders.meterBuffer (2)[0], 2000);
 }

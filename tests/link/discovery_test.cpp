@@ -162,13 +162,20 @@ TEST_F (PrivateSubnets, ProbesGoToTheDefaultAddressEachSubnetAndTheLimitedBroadc
 {
     ProbeListener listener;
     ASSERT_TRUE (listener.bound);
+    // The gaps below are measured between the kernel's arrival stamps.
+    ASSERT_TRUE (consolesim::waitForArrivalStamps());
     link = std::make_unique<ConsoleLink> (nullptr);
     discoverConsoles();
 
+    // The probes went out before discoverConsoles returned: four arrive, and no fifth.
     std::vector<ProbeListener::Probe> probes;
-    while (auto p = listener.receive (200))
+    while (probes.size() < 4)
+    {
+        auto p = listener.receive (20000);
+        ASSERT_TRUE (p.has_value()) << probes.size() << " probes arrived";
         probes.push_back (*p);
-    ASSERT_EQ (probes.size(), 4u);
+    }
+    EXPECT_FALSE (listener.receive (0).has_value());
     const char* const targets[] = { kDefaultConsoleAddress, "192.168.1.255", "10.255.255.255", "255.255.255.255" };
     for (size_t k = 0; k < 4; ++k)
     {
@@ -192,8 +199,9 @@ TEST_F (PrivateSubnets, ABroadcastReplyFillsTheDeviceList)
     discoverConsoles();
 
     ASSERT_TRUE (dispatchUntil ([&] { return link->devices.getRowCount() == 1; }));
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
     // The reply to the loopback probe comes from 192.168.1.1 and claims another address: dropped.
+    ASSERT_TRUE (sim->waitForReceived ("/xinfo", 4, 20000));
+    ASSERT_TRUE (linktest::readAllSent (*link->com.getUdpConnection(), { sim.get() }));
     EXPECT_EQ (link->devices.getRowCount(), 1);
     const juce::XmlElement* row = link->devices.getList().getChildElement (0);
     ASSERT_NE (row, nullptr);
@@ -398,7 +406,7 @@ TEST_F (Session, FirmwareDecidesWhetherTheSessionStarts)
         }
         else
         {
-            juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
+            ASSERT_TRUE (linktest::readAllSent (*link->com.getUdpConnection(), { &console, &sim }));
             const auto shown = dialogs.takeShown();
             ASSERT_EQ (shown.size(), 1u);
             EXPECT_EQ (shown[0].kind, "message");
@@ -420,7 +428,7 @@ TEST_F (Session, StatusFromAnotherConsoleOrNameIsIgnored)
     localLeaf ("tryreconnect").setValue (1);
     ASSERT_TRUE (link->com.sendAddressOnly ("/xinfo"));
     ASSERT_TRUE (dispatchUntil ([&] { return sim.countReceived ("/status") == 1; }));
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
+    ASSERT_TRUE (linktest::readAllSent (*link->com.getUdpConnection(), { &sim }));
     EXPECT_FALSE (link->com.isConnected());
     EXPECT_EQ (localLeaf ("setup/network/connect").getValue(), 1);
     EXPECT_TRUE (dialogs.takeShown().empty());

@@ -179,6 +179,7 @@ TEST_F (Dispatch, NodeRepliesNeedAnOutstandingRequestAndAcknowledgeOnlyTheirOwnP
     EXPECT_TRUE (postedAddresses().empty());
 
     ASSERT_TRUE (com.queueNodeRequest ("ch/01/mix"));
+    com.sendPendingRequest();
     EXPECT_TRUE (com.isRequestPending());
     // A line under the request is applied but does not answer it.
     fromConsole (Osc ("node").s ("/ch/01/mix/01 ON -oo\n").bytes());
@@ -213,6 +214,7 @@ TEST_F (Dispatch, AcknowledgementsCompareWholePaths)
     for (const auto& c : cases)
     {
         ASSERT_TRUE (com.queueNodeRequest ("ch/01/mix"));
+        com.sendPendingRequest();
         com.acknowledgeNodeReply (c.reply + 1, static_cast<int> (std::strlen (c.reply)) - 1);
         EXPECT_EQ (! com.isRequestPending(), c.acknowledges) << c.reply;
         com.clearPendingRequest();
@@ -220,6 +222,7 @@ TEST_F (Dispatch, AcknowledgementsCompareWholePaths)
 
     // A node text line is acknowledged by the next accepted message addressed exactly "/".
     ASSERT_TRUE (com.queueNodeTextSend ("ch/01/mix"));
+    com.sendPendingRequest();
     fromConsole (Osc ("/-prefs/rta/gain").i (1).bytes()); // dropped: acknowledges nothing
     fromConsole (Osc ("/ch").i (1).bytes());
     EXPECT_TRUE (com.isRequestPending());
@@ -239,6 +242,34 @@ TEST_F (Dispatch, AcknowledgementsCompareWholePaths)
     com.setConnected (false);
     EXPECT_FALSE (com.queueNodeRequest ("ch/01/mix"));
     EXPECT_FALSE (com.queueNodeTextSend ("ch/01/mix"));
+}
+
+TEST_F (Dispatch, AReplyAnswersOnlyARequestThatWasSent)
+{
+    // The same address asked for twice: the first reply, dispatched late, arrives after the
+    // second request was made but before it went out. It belongs to the first request, so the
+    // second one stays pending, goes out, and waits for its own reply.
+    const struct
+    {
+        const char* name;
+        bool (osc::OscCom::*make) (const char*);
+        std::vector<char> reply;
+    } cases[] = {
+        { "node request", &osc::OscCom::queueNodeRequest, Osc ("node").s ("/ch/01/mix ON -10.0\n").bytes() },
+        { "node text line", &osc::OscCom::queueNodeTextSend, Osc ("/").s ("ch/01/mix ON -10.0\n").bytes() },
+    };
+    for (const auto& c : cases)
+    {
+        ASSERT_TRUE ((com.*c.make) ("ch/01/mix")) << c.name;
+        com.sendPendingRequest();
+        ASSERT_TRUE ((com.*c.make) ("ch/01/mix")) << c.name;
+        fromConsole (c.reply);
+        EXPECT_TRUE (com.isRequestPending()) << c.name;
+        com.sendPendingRequest();
+        fromConsole (c.reply);
+        EXPECT_FALSE (com.isRequestPending()) << c.name;
+        postedAddresses();
+    }
 }
 
 TEST_F (Dispatch, DiscoveryRepliesMustComeFromTheConsoleTheyName)
@@ -348,6 +379,7 @@ TEST_F (Dispatch, MalformedDatagramsAreDroppedWhole)
     hooks.applyUsbDirNamesBlob = [&] (int, const unsigned char*, int, int) { ++reports; };
     com.setHooks (hooks);
     ASSERT_TRUE (com.queueNodeRequest ("ch/01/mix"));
+    com.sendPendingRequest();
     const std::vector<std::vector<char>> bad = {
         linktest::bytesOf ("/ch/01/mix/fader\0\0\0\0,f\0\0", 24),                         // truncated
         linktest::bytesOf ("hidden/states\0\0\0,b\0\0\x7f\xff\xff\xf0\0\0\0\0", 28),      // blob larger than the datagram

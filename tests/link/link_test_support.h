@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <thread>
 #include <cstring>
 #include <optional>
 #include <random>
@@ -199,17 +200,32 @@ inline std::vector<unsigned char> countedBlob (size_t length, int count)
     return blob;
 }
 
-// Runs the JUCE message loop of the calling thread until the condition holds or time runs out.
-template <typename Condition>
-bool dispatchUntil (Condition&& condition, int timeoutMs = 5000)
+// Checks the condition, running the step between checks, until it holds or time runs out.
+template <typename Condition, typename Step>
+bool pollUntil (Condition&& condition, Step&& step, int timeoutMs)
 {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds (timeoutMs);
     while (! condition())
     {
         if (std::chrono::steady_clock::now() >= end)
             return false;
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (1);
+        step();
     }
     return true;
+}
+
+// Runs the JUCE message loop of the calling thread until the condition holds or time runs out.
+template <typename Condition>
+bool dispatchUntil (Condition&& condition, int timeoutMs = 20000)
+{
+    return pollUntil (condition, [] { juce::MessageManager::getInstance()->runDispatchLoopUntil (1); }, timeoutMs);
+}
+
+// Waits on the calling thread, without running its message loop, until the condition holds or
+// time runs out.
+template <typename Condition>
+bool waitUntil (Condition&& condition, int timeoutMs = 20000)
+{
+    return pollUntil (condition, [] { std::this_thread::sleep_for (std::chrono::milliseconds (1)); }, timeoutMs);
 }
 } // namespace linktest

@@ -46,15 +46,18 @@ TEST (NodeReplies, AnExactAnswerRetiresItsRequest)
     NodeRequestLog log;
     log.add ("ch/01/mix");
     log.add ("-prefs/card");
-    log.add ("ch/01/mix"); // asked again while waiting: still one request
+    log.add ("ch/01/mix"); // asked again while waiting: a second request with a reply of its own
 
     // A line below the request leaves it outstanding.
     EXPECT_FALSE (answered (log, "/ch/01/mix/01 ON\n").empty());
-    EXPECT_EQ (log.size(), 2u);
+    EXPECT_EQ (log.size(), 3u);
     EXPECT_FALSE (answered (log, "/ch/01/mix ON\n").empty());
+    EXPECT_TRUE (log.contains ("ch/01/mix"));
+    // The second request's reply, which may carry newer values, is applied too.
+    EXPECT_FALSE (answered (log, "/ch/01/mix OFF\n").empty());
     EXPECT_FALSE (log.contains ("ch/01/mix"));
-    // A second answer to the same request (it was sent twice) is not applied.
-    EXPECT_TRUE (answered (log, "/ch/01/mix OFF\n").empty());
+    // A further answer (a request sent twice is answered twice) is not applied.
+    EXPECT_TRUE (answered (log, "/ch/01/mix ON\n").empty());
     EXPECT_FALSE (answered (log, "/-prefs/card 1 0\n").empty());
     EXPECT_EQ (log.size(), 0u);
 }

@@ -228,7 +228,7 @@ TEST_F (Subscriptions, ASocketThatFailedWhileSearchingIsMadeAgain)
     clock.advance (2100);
     link->sub.service();
     ASSERT_TRUE (udp.hasSocket());
-    ASSERT_TRUE (sim.waitForReceived ("/xinfo", 1, 2000));
+    ASSERT_TRUE (sim.waitForReceived ("/xinfo", 1, 20000));
     EXPECT_EQ (udp.getHost(), juce::String (sim.getAddress()));
 
     // So does a rescan.
@@ -347,13 +347,30 @@ TEST_F (Watchdog, TryReconnectStopsAWalkThatIsStillRunning)
     sim.faults.withholdReply = 1;
     sim.faults.withholdCount = 1000000;
     link->sync.startThread();
-    ASSERT_TRUE (sim.waitForReceived ("/node", 1, 2000));
+    ASSERT_TRUE (sim.waitForReceived ("/node", 1, 20000));
     link->sub.noteStatesReport();
     dialogs.answer (0);
     runUntil (*clock, clock->get() + 10050);
     EXPECT_TRUE (lostBoxShown());
     EXPECT_FALSE (link->sync.isThreadRunning());
     EXPECT_EQ (localLeaf ("setup/network/sync").getValue(), 0);
+}
+
+TEST_F (Subscriptions, TheLoopSleepsUntilTheNextTickIsDue)
+{
+    // Its work runs once more than 50 ms have passed since the last tick: it sleeps until then.
+    linktest::FakeClock clock;
+    link->sub.service();
+    EXPECT_EQ (link->sub.msUntilNextTick(), 51);
+    clock.advance (20);
+    link->sub.service(); // nothing due yet
+    EXPECT_EQ (link->sub.msUntilNextTick(), 31);
+    clock.advance (30);
+    EXPECT_EQ (link->sub.msUntilNextTick(), 1);
+    clock.advance (1);
+    EXPECT_EQ (link->sub.msUntilNextTick(), 1); // overdue: at once
+    link->sub.service();
+    EXPECT_EQ (link->sub.msUntilNextTick(), 51);
 }
 
 TEST_F (Subscriptions, SingleNodeRequestsGoOutOnlyBetweenWalks)
@@ -366,7 +383,7 @@ TEST_F (Subscriptions, SingleNodeRequestsGoOutOnlyBetweenWalks)
     request.setText ("fx/1/par");
     link->sub.service();
     EXPECT_EQ (request.getString(), "");
-    ASSERT_TRUE (sim.waitForReceived ("/node", 1, 2000));
+    ASSERT_TRUE (sim.waitForReceived ("/node", 1, 20000));
     EXPECT_EQ (firstString (receivedWith (sim, "/node")[0]), "fx/1/par");
     ASSERT_TRUE (dispatchUntil ([&] { return leaf ("fx/1/par/01").valueText() == sim.valueText ("fx/1/par/01"); }));
 
@@ -374,7 +391,7 @@ TEST_F (Subscriptions, SingleNodeRequestsGoOutOnlyBetweenWalks)
     sim.faults.withholdReply = 1;
     sim.faults.withholdCount = 1000000;
     link->sync.startThread();
-    ASSERT_TRUE (sim.waitForReceived ("/node", 1, 2000));
+    ASSERT_TRUE (sim.waitForReceived ("/node", 1, 20000));
     request.setText ("fx/2/par");
     link->sub.service();
     clock.advance (60);

@@ -70,7 +70,7 @@ protected:
     {
         std::vector<std::string> out;
         for (const auto& r : sim.received())
-            if (! out.empty() || r.address == first)
+            if ((! out.empty() || r.address == first) && r.address.rfind ("/flush", 0) != 0)
                 out.push_back (r.address == "/node" ? "/node " + firstString (r) : r.address);
         return out;
     }
@@ -82,6 +82,10 @@ protected:
             out.push_back (firstString (r));
         return out;
     }
+
+    // The resend rule's clock: it stands still unless a test moves it, so that a request is
+    // never sent again only because the machine was slow to answer.
+    linktest::FakeClock clock;
 };
 
 TEST_F (Sync, MixerToPcRequestsEveryNodeOnceThenTheTail)
@@ -96,6 +100,8 @@ TEST_F (Sync, MixerToPcRequestsEveryNodeOnceThenTheTail)
     leaf ("-stat/xcardtype").setValue (10);
 
     EXPECT_TRUE (runSynchronisation());
+    // The simulator logs a request after it answered it: let it log the last ones.
+    flush();
 
     const auto paths = nodeRequests();
     ASSERT_GE (paths.size(), 2091u);
@@ -122,7 +128,6 @@ TEST_F (Sync, MixerToPcRequestsEveryNodeOnceThenTheTail)
 
 TEST_F (Sync, AnUnansweredRequestIsSentAgainEvery500Ms)
 {
-    linktest::FakeClock clock;
     // The twelfth request and its first resend go unanswered.
     sim.faults.withholdReply = 12;
     sim.faults.withholdCount = 2;
@@ -135,25 +140,33 @@ TEST_F (Sync, AnUnansweredRequestIsSentAgainEvery500Ms)
     };
     ASSERT_TRUE (dispatchUntil ([&] { return countOf12th() == 1; }));
 
+    // The walk has looked at the clock twice since now, so it has acted on what it read the
+    // first time; a flush then brings to the console whatever it sent.
+    auto walkHasSeenTheClock = [&] {
+        const uint64_t reads = clock.readCount();
+        ASSERT_TRUE (dispatchUntil ([&] { return clock.readCount() >= reads + 2; }));
+        flush();
+    };
+
     // Time stands still: nothing is sent again, however long the real wait.
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (100);
+    walkHasSeenTheClock();
     clock.advance (500);
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (60);
+    walkHasSeenTheClock();
     EXPECT_EQ (countOf12th(), 1);
     EXPECT_EQ (nodeRequests().size(), 12u);
     EXPECT_DOUBLE_EQ (link->sync.getProgress().load(), 10.0 / 2091.0); // updated every tenth request
 
     clock.advance (1);
     ASSERT_TRUE (dispatchUntil ([&] { return countOf12th() == 2; }));
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (60);
+    walkHasSeenTheClock();
     EXPECT_EQ (countOf12th(), 2);
     clock.advance (501);
     ASSERT_TRUE (dispatchUntil ([&] { return countOf12th() == 3; }));
 
     // The third send is answered and the walk goes on to its end.
-    ASSERT_TRUE (dispatchUntil ([&] { return ! link->sync.isThreadRunning(); }, 30000));
+    ASSERT_TRUE (dispatchUntil ([&] { return ! link->sync.isThreadRunning(); }, 60000));
     // The simulator reads the last datagrams on its own thread: let them arrive before counting.
-    dispatchUntil ([&] { return nodeRequests().size() >= 2091u + 2u + 1u; }, 5000);
+    flush();
     const auto paths = nodeRequests();
     EXPECT_EQ (paths.size(), 2091u + 2u + 1u);
     EXPECT_EQ (paths[12], "config/chlink");
@@ -166,13 +179,13 @@ TEST_F (Sync, PcToMixerSendsEveryNodeLineThenTheClosingLeaves)
     localLeaf ("setup/network/sync_dir").setValue (1);
     leaf ("ch/03/config/name").setText ("Bass");
     leaf ("-prefs/hardmute").setValue (1);
-    ASSERT_TRUE (sim.waitForReceived ("/ch/03/config/name", 1, 2000));
+    ASSERT_TRUE (sim.waitForReceived ("/ch/03/config/name", 1, 20000));
     ASSERT_TRUE (sim.setValueText ("ch/03/config/name", "Old"));
     sim.clearReceived();
 
     EXPECT_TRUE (runSynchronisation());
     // The closing messages wait for no answer: let the simulator read the last of them.
-    sim.waitForReceived ("/batchsubscribe", 5, 5000);
+    flush();
 
     const auto all = sim.received();
     ASSERT_FALSE (all.empty());
@@ -203,6 +216,58 @@ TEST_F (Sync, PcToMixerSendsEveryNodeLineThenTheClosingLeaves)
     EXPECT_EQ (localLeaf ("setup/network/sync").getValue(), 1);
 }
 
+TEST_F (Sync, PacedSendsAreDueOneMillisecondAfterThePreviousSendAndNeverCloser)
+{
+    // Every fifth wake-up comes 300 µs late; the walk runs on the test's steady clock.
+    linktest::FakeSteadyClock steady;
+    steady.setLateWakeUps (5, std::chrono::microseconds (300));
+    localLeaf ("setup/network/sync_dir").setValue (1);
+    EXPECT_TRUE (runSynchronisation());
+    flush();
+    EXPECT_EQ (receivedWith (sim, "/").size(), 2091u);
+
+    // The undo point, 2091 lines, 21 closing leaves and "/showdump": each send but the first is
+    // preceded by a sleep to its deadline and followed by a reading of the clock.
+    const auto events = steady.events();
+    ASSERT_EQ (events.size(), 2u * (1 + 2091 + 21 + 1) - 1);
+    ASSERT_FALSE (events[0].isSleep);
+    using std::chrono::microseconds;
+    int late = 0;
+    for (size_t k = 1; k + 1 < events.size(); k += 2)
+    {
+        const auto previousSend = events[k - 1].time;
+        const auto deadline = events[k].time;
+        const auto send = events[k + 1].time;
+        ASSERT_TRUE (events[k].isSleep && ! events[k + 1].isSleep) << k;
+        // Due 1 ms after the previous send (the first line 11 ms: the undo point's millisecond
+        // and the 10 ms pause), never earlier; a late wake-up moves the next deadline with it.
+        EXPECT_EQ (deadline - previousSend, microseconds (k == 1 ? 11000 : 1000)) << k;
+        EXPECT_GE (send, deadline) << k;
+        late += send > deadline ? 1 : 0;
+    }
+    EXPECT_EQ (late, (1 + 2091 + 21) / 5);
+}
+
+TEST_F (Sync, AConsoleThatAnswersEveryLineTwiceStillReceivesEveryLine)
+{
+    // The second copy of each answer arrives while the walk makes its next request: it must not
+    // count as that request's answer, or the request would never be sent.
+    localLeaf ("setup/network/sync_dir").setValue (1);
+    sim.faults.duplicateReplies = true;
+
+    EXPECT_TRUE (runSynchronisation());
+    flush();
+
+    const auto lines = receivedWith (sim, "/");
+    ASSERT_EQ (lines.size(), 2091u);
+    const auto& a = syncAddresses();
+    for (size_t k = 0; k < lines.size(); ++k)
+    {
+        const std::string text = firstString (lines[k]);
+        ASSERT_EQ ("/" + text.substr (0, text.find_first_of (" \n")), a[k]) << k;
+    }
+}
+
 TEST_F (Sync, CancelEndsTheWalkButNotItsClosingSteps)
 {
     ASSERT_TRUE (sim.setValueText ("-urec/sessionmax", "3"));
@@ -213,7 +278,7 @@ TEST_F (Sync, CancelEndsTheWalkButNotItsClosingSteps)
     });
     EXPECT_FALSE (runSynchronisation());
     canceller.join();
-    sim.waitForReceived ("/batchsubscribe", 5, 5000);
+    flush();
 
     const auto paths = [&] {
         std::vector<std::string> p;
@@ -241,7 +306,7 @@ TEST_F (Sync, TextTransferSendsTheConsoleLinesAndReportsOneTooLong)
                              + tooLong + "\n/ch/02/mix OFF -10.0 ON +0 OFF -oo";
     EXPECT_FALSE (transferTextToConsole (text.data(), static_cast<int> (text.size())));
     // Nothing of a text transfer is answered: let the simulator read the last messages.
-    sim.waitForReceived ("/batchsubscribe", 5, 5000);
+    flush();
 
     const auto lines = receivedWith (sim, "/");
     ASSERT_EQ (lines.size(), 2u);

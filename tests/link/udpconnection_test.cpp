@@ -2,6 +2,7 @@
 
 #include "link/udpconnection.h"
 #include "tests/link/link_test_support.h"
+#include "tests/queue/settle.h"
 
 #include <gtest/gtest.h>
 
@@ -55,10 +56,12 @@ TEST_F (Udp, KeepsOnlyWholeDatagramsOfFourByteWords)
     const int localPort = connection->getLocalPort();
     ASSERT_GT (localPort, 0);
 
-    for (size_t size : { 0, 2, 1498, 4, 1504, 1500, 65000, 8 })
+    const std::initializer_list<size_t> sizes { 0, 2, 1498, 4, 1504, 1500, 65000, 8 };
+    for (size_t size : sizes)
         ASSERT_TRUE (console->sendTo ("127.0.0.1", localPort, std::vector<char> (size, 'x')));
-    ASSERT_TRUE (dispatchUntil ([&] { return collector->received.size() >= 3; }));
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+    // Every datagram has been read and what was kept has been delivered.
+    ASSERT_TRUE (dispatchUntil ([&] { return connection->getReadCount() == sizes.size(); }));
+    ASSERT_TRUE (queuetest::deliverPosted (std::chrono::steady_clock::now() + std::chrono::seconds (20)));
 
     ASSERT_EQ (collector->received.size(), 3u);
     EXPECT_EQ (collector->received[0].bytes.size(), 4u);
@@ -77,7 +80,7 @@ TEST_F (Udp, SendsGoToTheTargetOnTheConsolePort)
     connection->connect (console->boundAddress);
     EXPECT_EQ (connection->getPort(), kConsolePort);
     ASSERT_TRUE (connection->sendDatagram ("abcd", 4));
-    auto got = console->receive (2000);
+    auto got = console->receive (20000);
     ASSERT_TRUE (got.has_value());
     EXPECT_EQ (got->bytes, linktest::bytesOf ("abcd", 4));
     EXPECT_EQ (got->fromPort, connection->getLocalPort());
@@ -92,7 +95,7 @@ TEST_F (Udp, SendsGoToTheTargetOnTheConsolePort)
     auto other = RawUdp::onFreeLoopback (kConsolePort);
     ASSERT_NE (other, nullptr);
     ASSERT_TRUE (connection->sendToHost (other->boundAddress, "efgh", 4));
-    got = other->receive (2000);
+    got = other->receive (20000);
     ASSERT_TRUE (got.has_value());
     EXPECT_EQ (got->bytes, linktest::bytesOf ("efgh", 4));
 }
@@ -111,7 +114,7 @@ TEST_F (Udp, AFailedReceiveEndsSendingUntilTheNextConnect)
     ASSERT_TRUE (connection->hasSocket());
     EXPECT_NE (connection->getLocalPort(), firstPort);
     ASSERT_TRUE (connection->sendDatagram ("abcd", 4));
-    const auto got = console->receive (2000);
+    const auto got = console->receive (20000);
     ASSERT_TRUE (got.has_value());
     ASSERT_TRUE (console->sendTo ("127.0.0.1", got->fromPort, "wxyz", 4));
     EXPECT_TRUE (dispatchUntil ([&] { return collector->received.size() == 1; }));

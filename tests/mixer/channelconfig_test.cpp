@@ -49,7 +49,7 @@ TEST_F (ChannelConfigTest, GainAndPhantomOnlyForAControllableHeadAmp)
     for (int source : { 39, 50 })
     {
         page.getSourceList().setSelectedItemIndex (source);
-        runMessages (5);
+        ASSERT_TRUE (runPosted());
         pump();
         EXPECT_EQ (strip (0).config->source->getValue(), source);
         EXPECT_FALSE (page.getFader (CC::gainFader).isVisible()) << source;
@@ -117,7 +117,7 @@ TEST_F (ChannelConfigTest, LinkingAsksWhileConfirmationIsOnUnlinkingNever)
     bind (7);
     dialogs.answer (1);
     page.getButton (CC::linkButton).triggerClick();
-    runMessages (5);
+    ASSERT_TRUE (runPosted());
     pump();
     auto shown = dialogs.takeShown();
     ASSERT_EQ (shown.size(), 1u);
@@ -128,13 +128,13 @@ TEST_F (ChannelConfigTest, LinkingAsksWhileConfirmationIsOnUnlinkingNever)
 
     dialogs.answer (0);
     page.getButton (CC::linkButton).triggerClick();
-    runMessages (5);
+    ASSERT_TRUE (runPosted());
     pump();
     EXPECT_EQ (link.getValue(), 1);
     EXPECT_TRUE (page.getButton (CC::linkButton).getToggleState());
     dialogs.takeShown();
     page.getButton (CC::linkButton).triggerClick();
-    runMessages (5);
+    ASSERT_TRUE (runPosted());
     pump();
     EXPECT_EQ (link.getValue(), 0);
     EXPECT_TRUE (dialogs.takeShown().empty());
@@ -151,7 +151,7 @@ TEST_F (ChannelConfigTest, AnInsertPointInUseAsksAndTheMapFreesTheOtherUser)
     // Cancel: nothing written, the list shows channel 3's entry again.
     dialogs.answer (1);
     page.getInsertList().setSelectedItemIndex (1);
-    runMessages (5);
+    ASSERT_TRUE (runPosted());
     pump();
     auto shown = dialogs.takeShown();
     ASSERT_EQ (shown.size(), 1u);
@@ -163,7 +163,7 @@ TEST_F (ChannelConfigTest, AnInsertPointInUseAsksAndTheMapFreesTheOtherUser)
     // Ok: the page writes its own strip; the insert map takes the point from channel 12.
     dialogs.answer (0);
     page.getInsertList().setSelectedItemIndex (1);
-    runMessages (5);
+    ASSERT_TRUE (runPosted());
     pump();
     EXPECT_EQ (dialogs.takeShown().size(), 1u);
     EXPECT_EQ (sel2.getValue(), 1);
@@ -177,12 +177,12 @@ TEST_F (ChannelConfigTest, AnInsertPointInUseAsksAndTheMapFreesTheOtherUser)
     EXPECT_FALSE (ChannelInputs::insertIsFree (70, 2)); // the twin of Fx1L, which channel 3 uses
     dialogs.answer (1);
     page.getInsertList().setSelectedItemIndex (4);
-    runMessages (5);
+    ASSERT_TRUE (runPosted());
     pump();
     EXPECT_EQ (dialogs.takeShown().size(), 1u);
     EXPECT_EQ (sel2.getValue(), 1);
     page.getInsertList().setSelectedItemIndex (8);
-    runMessages (5);
+    ASSERT_TRUE (runPosted());
     pump();
     EXPECT_TRUE (dialogs.takeShown().empty());
     EXPECT_EQ (sel2.getValue(), 8);

@@ -168,7 +168,7 @@ TEST_F (ChannelDetailTest, GroupAndAutomixButtons)
 
     page.getDcaButton (2).triggerClick();
     page.getMuteGroupButton (4).triggerClick();
-    runMessages (5);
+    ASSERT_TRUE (runPosted());
     pump();
     EXPECT_EQ (strip (2).grp->dca->getValue() & 4, 4);
     EXPECT_EQ (strip (2).grp->mute->getValue() & 16, 16);
@@ -180,11 +180,11 @@ TEST_F (ChannelDetailTest, GroupAndAutomixButtons)
     pump();
     EXPECT_TRUE (page.getAutomixButton (0).getToggleState());
     page.getAutomixButton (0).triggerClick();
-    runMessages (5);
+    ASSERT_TRUE (runPosted());
     pump();
     EXPECT_EQ (strip (2).automix->group->getValue(), 0);
     page.getAutomixButton (1).triggerClick();
-    runMessages (5);
+    ASSERT_TRUE (runPosted());
     pump();
     EXPECT_EQ (strip (2).automix->group->getValue(), 2);
     EXPECT_TRUE (page.getAutomixButton (1).getToggleState());
@@ -264,7 +264,7 @@ TEST_F (ChannelDetailTest, InsertChoiceAndLinkQuestion)
     bind (3);
     dialogs.answer (1);
     page.getInsertSelector().setSelectedItemIndex (2);
-    runMessages (5);
+    ASSERT_TRUE (runPosted());
     pump();
     EXPECT_EQ (dialogs.takeBoxTitles(), std::vector<std::string> { "Insert position already in use!" });
     EXPECT_EQ (strip (3).insert->sel->getValue(), 0);
@@ -274,7 +274,7 @@ TEST_F (ChannelDetailTest, InsertChoiceAndLinkQuestion)
     bind (7);
     dialogs.answer (1);
     page.getImageButton (CD::linkButton).triggerClick();
-    runMessages (5);
+    ASSERT_TRUE (runPosted());
     const auto shown = dialogs.takeShown();
     ASSERT_EQ (shown.size(), 1u);
     EXPECT_EQ (shown[0].message, "Channel 07 and Channel 08 ?");

@@ -104,7 +104,7 @@ TEST_F (ChannelEqTest, SelectedBandIsClampedToTheStripsBands)
     }
     // A select button writes the band; the boxes of the selected band turn blue.
     page.getSelectButton (1).triggerClick();
-    runMessages (5);
+    ASSERT_TRUE (runPosted());
     pump();
     EXPECT_EQ (page.getSelectedBand(), 1);
     EXPECT_EQ (page.getFreqBox (1).findColour (juce::TextEditor::textColourId), juce::Colour (0xff63a9ff));
@@ -172,7 +172,7 @@ TEST_F (ChannelEqTest, BandOnParksTheGainWhileTheSameStripStaysSelected)
 
     // At 0 dB nothing visible happens.
     on.triggerClick();
-    runMessages (5);
+    ASSERT_TRUE (runPosted());
     pump();
     EXPECT_EQ (gain.getValue(), 60);
     EXPECT_TRUE (on.getToggleState());
@@ -181,13 +181,13 @@ TEST_F (ChannelEqTest, BandOnParksTheGainWhileTheSameStripStaysSelected)
     gain.setFloat (3.0);
     pump();
     on.triggerClick();
-    runMessages (5);
+    ASSERT_TRUE (runPosted());
     pump();
     EXPECT_FLOAT_EQ (parked (1), 3.0f);
     EXPECT_EQ (gain.getValue(), 60);
     EXPECT_FALSE (on.getToggleState());
     on.triggerClick();
-    runMessages (5);
+    ASSERT_TRUE (runPosted());
     pump();
     EXPECT_FLOAT_EQ (gain.getFloat(), 3.0f);
     EXPECT_FLOAT_EQ (parked (1), 0.0f);
@@ -195,7 +195,7 @@ TEST_F (ChannelEqTest, BandOnParksTheGainWhileTheSameStripStaysSelected)
 
     // Parked again; a rename of the selected channel re-posts selidx: the parked gain stays.
     on.triggerClick();
-    runMessages (5);
+    ASSERT_TRUE (runPosted());
     pump();
     ASSERT_FALSE (on.getToggleState());
     page.addToDesktop (0);
@@ -216,7 +216,7 @@ TEST_F (ChannelEqTest, BandOnParksTheGainWhileTheSameStripStaysSelected)
     bind (2);
     EXPECT_EQ (gain.getValue(), 60);
     page.getBandOnButton (1).triggerClick();
-    runMessages (5);
+    ASSERT_TRUE (runPosted());
     pump();
     EXPECT_EQ (gain.getValue(), 60);
 
@@ -236,7 +236,7 @@ TEST_F (ChannelEqTest, ResetAsksAndLoadsTheDefaultBands)
     // Cancel changes nothing.
     dialogs.answer (1);
     page.getResetButton().triggerClick();
-    runMessages (5);
+    ASSERT_TRUE (runPosted());
     const auto shown = dialogs.takeShown();
     ASSERT_EQ (shown.size(), 1u);
     EXPECT_EQ (shown[0].title, "Reset all bands and ");
@@ -247,7 +247,7 @@ TEST_F (ChannelEqTest, ResetAsksAndLoadsTheDefaultBands)
 
     dialogs.answer (0);
     page.getResetButton().triggerClick();
-    runMessages (5);
+    ASSERT_TRUE (runPosted());
     pump();
     EXPECT_EQ (band (1, 3).type->valueText(), "HShv");
     EXPECT_NEAR (band (1, 3).f->getFloat(), 10000.0f, 300.0f);
@@ -258,7 +258,7 @@ TEST_F (ChannelEqTest, ResetAsksAndLoadsTheDefaultBands)
     band (49, 0).type->setValue (2);
     dialogs.answer (0);
     page.getResetButton().triggerClick();
-    runMessages (5);
+    ASSERT_TRUE (runPosted());
     pump();
     EXPECT_EQ (band (49, 0).type->valueText(), "LShv");
     EXPECT_NEAR (band (49, 0).f->getFloat(), 80.0f, 2.0f);
@@ -317,14 +317,21 @@ TEST_F (ChannelEqTest, AnalyserSetReachesThePageOnlyOnTheEqTab)
 {
     ChannelSection section (owner);
     section.setSize (ChannelSection::kWidth, ChannelSection::kHeight);
-    runMessages (10);
+    ASSERT_TRUE (runPosted());
+    // Each tab change the section handles brings the width button to the front.
+    int fronts = owner.widthButtonFronts;
+    const auto tabChangeHandled = [&] {
+        const bool handled = runUntil ([&] { return owner.widthButtonFronts > fronts; });
+        fronts = owner.widthButtonFronts;
+        return handled;
+    };
     ChannelEq& eq = section.getEqPage();
     MeterSet spectrum (15);
     for (int i = 0; i < 100; ++i)
         spectrum.setWord (i, -1000);
 
     section.getTabBar().setCurrentTabIndex (ChannelRecordTargets::gateTab, true);
-    runMessages (10);
+    ASSERT_TRUE (tabChangeHandled());
     section.handleMessage (spectrum.record);
     EXPECT_EQ (eq.rtaData()[0], static_cast<int16_t> (0x8000));
     // The selection reaches the page on every tab; it stays behind the current one.
@@ -334,7 +341,7 @@ TEST_F (ChannelEqTest, AnalyserSetReachesThePageOnlyOnTheEqTab)
     EXPECT_TRUE (section.getGatePage().isVisible());
 
     section.getTabBar().setCurrentTabIndex (ChannelRecordTargets::eqTab, true);
-    runMessages (10);
+    ASSERT_TRUE (tabChangeHandled());
     section.handleMessage (spectrum.record);
     EXPECT_EQ (eq.rtaData()[0], -1000);
 }

@@ -21,7 +21,8 @@ protected:
         owner.channelSection = &section;
         faders.setSize (FaderSection::kWidth, FaderSection::kHeight);
         section.setSize (ChannelSection::kWidth, ChannelSection::kHeight);
-        runMessages (10);
+        // Whatever the construction posted runs first.
+        EXPECT_TRUE (runPosted());
     }
     ~ChannelMixerTest() override
     {
@@ -34,7 +35,15 @@ protected:
     void clickMove()
     {
         page().getMoveButton().triggerClick();
-        runMessages (5);
+        EXPECT_TRUE (runPosted());
+    }
+    // Selects a tab and waits until the section has handled the change (each one brings the
+    // width button to the front).
+    void selectTab (int t)
+    {
+        const int fronts = owner.widthButtonFronts;
+        section.getTabBar().setCurrentTabIndex (t, true);
+        EXPECT_TRUE (runUntil ([&] { return owner.widthButtonFronts > fronts; }));
     }
 
     Trees trees;
@@ -64,12 +73,10 @@ TEST_F (ChannelMixerTest, MoveMakesAndRemovesTheDragPad)
     activeLayer().count->setValue (5);
     clickMove();
     EXPECT_EQ (page().getDragPad()->getWidth(), 5 * 47);
-    section.getTabBar().setCurrentTabIndex (3, true);
-    runMessages (10);
+    selectTab (3);
     EXPECT_EQ (page().getDragPad(), nullptr);
     EXPECT_FALSE (page().getMoveButton().getToggleState());
-    section.getTabBar().setCurrentTabIndex (0, true);
-    runMessages (10);
+    selectTab (0);
     clickMove();
     ASSERT_NE (page().getDragPad(), nullptr);
     root.guiPrefs->activebank->setValue (2);
@@ -84,7 +91,7 @@ TEST_F (ChannelMixerTest, SaveAndLoadTheActiveLayer)
     root.guiPrefs->activebank->setValue (3);
     activeLayer().name->setText ("Drums");
     page().getSaveButton().triggerClick();
-    runMessages (5);
+    ASSERT_TRUE (runPosted());
     auto shown = dialogs.takeShown();
     ASSERT_EQ (shown.size(), 1u);
     EXPECT_EQ (shown[0].kind, "save");
@@ -94,7 +101,7 @@ TEST_F (ChannelMixerTest, SaveAndLoadTheActiveLayer)
     // Load cancelled: the layer's record still follows at once, so every view shows it again.
     trees.capture.take();
     page().getLoadButton().triggerClick();
-    runMessages (5);
+    ASSERT_TRUE (runPosted());
     shown = dialogs.takeShown();
     ASSERT_EQ (shown.size(), 1u);
     EXPECT_EQ (shown[0].title, "Please select bank preset...");
@@ -105,12 +112,11 @@ TEST_F (ChannelMixerTest, SaveAndLoadTheActiveLayer)
 
 TEST_F (ChannelMixerTest, TheSelectionShowsUnderTheNameField)
 {
-    section.getTabBar().setCurrentTabIndex (5, true);
-    runMessages (10);
+    selectTab (5);
     root.strips[20]->config->name->setText ("Piano");
     root.stat->selidx->setValue (20);
     section.handleMessage (recordOf (root.stat->selidx));
-    runMessages (10);
+    ASSERT_TRUE (runUntil ([&] { return page().getNameField().getStrip() == 20; }));
     EXPECT_EQ (page().getNameField().getText(), "Piano");
     page().setSize (43, 320);
     const juce::Image image = paintImage (page());

@@ -20,7 +20,8 @@ protected:
     ChannelSectionTest()
     {
         section.setSize (ChannelSection::kWidth, ChannelSection::kHeight);
-        runMessages (10); // the first tab change arrives asynchronously
+        // Whatever the construction posted runs first.
+        EXPECT_TRUE (runPosted());
         owner.subscribed.clear();
     }
 
@@ -29,8 +30,15 @@ protected:
     int tab() { return section.getTabBar().getCurrentTabIndex(); }
     void selectTab (int t)
     {
+        const int fronts = owner.widthButtonFronts;
         section.getTabBar().setCurrentTabIndex (t, true);
-        runMessages (10);
+        EXPECT_TRUE (tabChangeHandled (fronts));
+    }
+    // True once the section has handled the tab change that followed the count of fronts given
+    // (every change brings the width button to the front).
+    bool tabChangeHandled (int fronts)
+    {
+        return runUntil ([&] { return owner.widthButtonFronts > fronts; });
     }
 
     Trees trees;
@@ -57,8 +65,9 @@ TEST_F (ChannelSectionTest, TenTabsWithTheirIconsLitForTheCurrentOne)
     EXPECT_EQ (section.getChildComponent (0)->getBounds(), juce::Rectangle<int> (0, 0, 2258, 342));
 
     // A click on an icon selects its tab; exactly the current tab's icon is lit.
+    const int fronts = owner.widthButtonFronts;
     section.getTabIcon (3)->triggerClick();
-    runMessages (10);
+    ASSERT_TRUE (tabChangeHandled (fronts));
     EXPECT_EQ (tab(), 3);
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ (section.getTabIcon (i)->getToggleState(), i == 3) << i;
@@ -67,15 +76,17 @@ TEST_F (ChannelSectionTest, TenTabsWithTheirIconsLitForTheCurrentOne)
 TEST_F (ChannelSectionTest, EscapeWithoutModifiersSelectsTheMixerTab)
 {
     selectTab (5);
+    const int fronts = owner.widthButtonFronts;
     EXPECT_FALSE (section.keyPressed (juce::KeyPress (juce::KeyPress::escapeKey, juce::ModifierKeys::shiftModifier, 0)));
-    runMessages (10);
+    ASSERT_TRUE (runPosted());
     EXPECT_EQ (tab(), 5);
     EXPECT_FALSE (section.keyPressed (juce::KeyPress (juce::KeyPress::escapeKey, juce::ModifierKeys::ctrlModifier, 0)));
-    runMessages (10);
+    ASSERT_TRUE (runPosted());
     EXPECT_EQ (tab(), 5);
+    EXPECT_EQ (owner.widthButtonFronts, fronts);
     // Escape selects "Mixer" and still lets the window's other key handlers see the key.
     EXPECT_FALSE (section.keyPressed (juce::KeyPress (juce::KeyPress::escapeKey)));
-    runMessages (10);
+    ASSERT_TRUE (tabChangeHandled (fronts));
     EXPECT_EQ (tab(), 0);
 }
 
@@ -95,7 +106,7 @@ TEST_F (ChannelSectionTest, ATabChangeBindsTheVisiblePageAndSubscribesTheMeterSe
     EXPECT_GT (owner.analyserRefreshes, 0);
     selectTab (8); // the effects tabs bind nothing
     set (stat.selidx, 31);
-    runMessages (10);
+    ASSERT_TRUE (runUntil ([&] { return section.getMixerPage().getNameField().getStrip() == 31; }));
     EXPECT_EQ (section.getDynPage().getChannel(), 30);
     EXPECT_EQ (section.getMixerPage().getNameField().getStrip(), 31);
     EXPECT_EQ (section.getMixerPage().getNameField().getText(), "Ch 32");
@@ -153,13 +164,15 @@ TEST_F (ChannelSectionTest, MeterSetSixDrivesTheMixerMeterOnlyOnTheMixerTab)
 TEST_F (ChannelSectionTest, TheConsoleScreenAndTheEditNameRequest)
 {
     Cparam* chan = stat.pages[0];
+    int fronts = owner.widthButtonFronts;
     chan->parseValue ("MIX", 3);
     deliver (recordOf (chan));
-    runMessages (10);
+    ASSERT_TRUE (tabChangeHandled (fronts));
     EXPECT_EQ (tab(), 6); // "Sends", not "Mixer"
+    fronts = owner.widthButtonFronts;
     chan->parseValue ("HOME", 4);
     deliver (recordOf (chan));
-    runMessages (10);
+    ASSERT_TRUE (tabChangeHandled (fronts));
     EXPECT_EQ (tab(), 1);
 
     // On screen, so that the anchor of the pop-up is found by what is showing.
@@ -204,7 +217,7 @@ TEST_F (ChannelSectionTest, GalleryPictures)
     trees.root->strips[4]->config->name->setText ("Snare");
     trees.root->strips[4]->config->color->setValue (3);
     set (stat.selidx, 4);
-    runMessages (10);
+    ASSERT_TRUE (runUntil ([&] { return section.getMixerPage().getNameField().getStrip() == 4; }));
     section.setSize (1172, ChannelSection::kHeight);
     const juce::Image mixer = paintImage (section);
     // The Mixer page's column: its name field in the strip's colour, the default name under it.

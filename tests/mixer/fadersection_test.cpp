@@ -28,7 +28,7 @@ protected:
     void deliver (const Cmessage& record)
     {
         section.handleMessage (record);
-        runMessages (1);
+        EXPECT_TRUE (runPosted());
     }
     void set (Cparam* leaf, int value) { change (leaf, value, [this] (const Cmessage& r) { deliver (r); }); }
 

@@ -26,7 +26,8 @@ namespace mixertest
 {
 using widgettest::countNear;
 using widgettest::paintImage;
-using widgettest::runMessages;
+using widgettest::runPosted;
+using widgettest::runUntil;
 
 // The run's console and local trees, built for one test, with the records posted from then on
 // captured.
@@ -116,17 +117,17 @@ inline void clickWith (juce::Button& button, juce::ModifierKeys mods = {})
 {
     juce::ModifierKeys::currentModifiers = mods;
     button.triggerClick();
-    runMessages (5);
+    EXPECT_TRUE (runPosted());
     juce::ModifierKeys::currentModifiers = {};
 }
 
 inline const juce::ModifierKeys kCtrl { juce::ModifierKeys::ctrlModifier };
 inline const juce::ModifierKeys kRightButton { juce::ModifierKeys::rightButtonModifier };
 
-// The call-out box open now (after the asynchronous launch ran), or null.
+// The call-out box open now (once the messages posted so far, a click say, have run), or null.
 inline juce::CallOutBox* openCallOut()
 {
-    runMessages (20);
+    EXPECT_TRUE (runPosted());
     return dynamic_cast<juce::CallOutBox*> (juce::Component::getCurrentlyModalComponent());
 }
 
@@ -141,11 +142,13 @@ Popup* openPopup()
     return nullptr;
 }
 
+// Dismisses the open call-out box and waits until it is gone.
 inline void dismissCallOut()
 {
-    if (auto* box = openCallOut())
+    juce::Component::SafePointer<juce::CallOutBox> box (openCallOut());
+    if (box != nullptr)
         box->dismiss();
-    runMessages (30);
+    EXPECT_TRUE (runUntil ([&] { return box == nullptr; }));
 }
 
 // Saves a picture into the gallery folder of the mixer: <build>/gallery/mixer.

@@ -24,7 +24,12 @@ struct FittingFrame : RecordingFrame
 class SectionsTest : public ::testing::Test
 {
 protected:
-    SectionsTest() { owner.channelSection = &channelSection; }
+    SectionsTest()
+    {
+        owner.channelSection = &channelSection;
+        // Whatever the construction posted runs first.
+        EXPECT_TRUE (runPosted());
+    }
     ~SectionsTest() override { owner.channelSection = nullptr; }
 
     // Sets a fader layer's columns.
@@ -62,8 +67,10 @@ TEST_F (SectionsTest, BusSectionShowsItsBankAndOpensThePages)
     EXPECT_EQ (buses.getStrip (2).getBounds(), juce::Rectangle<int> (96, 94, 47, 374));
 
     // A plain click on the third EQ header opens "EQ" and selects bus 11.
+    const int fronts = owner.widthButtonFronts;
     clickWith (buses.getEqButton (2));
-    runMessages (10);
+    // The channel section handles the tab change (it brings the width button to the front).
+    ASSERT_TRUE (runUntil ([&] { return owner.widthButtonFronts > fronts; }));
     EXPECT_EQ (channelSection.getTabBar().getCurrentTabIndex(), 5);
     EXPECT_EQ (root.stat->selidx->getValue(), 58);
     // A Ctrl-click on a dynamics header switches it and leaves the selection.
@@ -175,7 +182,7 @@ TEST_F (SectionsTest, UserSectionSizesItselfByItsLayer)
 
     // "showmix" off: 378 px high, no upper strips, and a running move ends.
     user.getMoveButton().triggerClick();
-    runMessages (5);
+    ASSERT_TRUE (runPosted());
     ASSERT_NE (user.getDragPad(), nullptr);
     EXPECT_EQ (user.getDragPad()->getBounds(), juce::Rectangle<int> (2, 2, 4 * 47, 684 - 2));
     Cuserbank& layer = *root.guiPrefs->banks[7];
@@ -213,7 +220,8 @@ TEST_F (SectionsTest, DraggingReordersAUserLayerAndTheFaderSectionFollowsOnlyWhe
         root.guiPrefs->activebank->setValue (active);
         faders.showBank();
         user.getMoveButton().triggerClick();
-        runMessages (5);
+        ASSERT_TRUE (runPosted());
+        ASSERT_NE (user.getDragPad(), nullptr);
         MousePad& pad = *user.getDragPad();
         trees.capture.take();
         widgettest::mouseDown (pad, widgettest::mouseEvent (pad, { 2.0f + 5.0f, 10.0f }));
@@ -228,7 +236,7 @@ TEST_F (SectionsTest, DraggingReordersAUserLayerAndTheFaderSectionFollowsOnlyWhe
         if (active == 7)
             EXPECT_EQ (faders.getChannelStrip (10).getX(), 2 * 47);
         user.getMoveButton().triggerClick(); // off
-        runMessages (5);
+        ASSERT_TRUE (runPosted());
         fillLayer (7, { 10, 11, 12 });
         user.showBank();
     }

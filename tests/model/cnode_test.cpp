@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -130,6 +131,33 @@ TEST (TreeLookup, Table)
     EXPECT_EQ (t.root.findExact ("ch/01/eq/1/g", 12), t.ch1.g);
     EXPECT_EQ (findParam (t.root, "ch/01/mix"), nullptr);
     EXPECT_EQ (findParam (t.root, "ch/01/mix/on"), t.ch1.mixOn);
+}
+
+// A container with many children finds each by its whole name, whatever the order they were
+// added in: the first of two that share a name, and one added after the paths were made.
+TEST (TreeLookup, ManyChildrenByName)
+{
+    Cnode root ("/", NodeType::Root, 0);
+    auto* group = root.add<Cnode> ("bus", NodeType::Group, 0);
+    std::vector<Cnode*> children;
+    for (int n = 40; n >= 1; --n)
+        children.push_back (group->add<Cnode> (n, "%02d", NodeType::Channel, n));
+    Cnode* twin = group->add<Cnode> ("07", NodeType::Channel, 99);
+    root.buildPaths();
+    Cnode* late = group->add<Cnode> ("zz", NodeType::Channel, 100);
+
+    for (Cnode* child : children)
+    {
+        const std::string path = std::string ("bus/") + child->getName();
+        EXPECT_EQ (root.find (path.c_str()), child) << path;
+        const std::string address = "/" + path + "/";
+        EXPECT_EQ (root.findAddress (address.data(), static_cast<int> (address.size()) - 1), child) << address;
+    }
+    EXPECT_NE (root.find ("bus/07"), twin);
+    EXPECT_EQ (root.find ("bus/07")->getIndex(), 7);
+    EXPECT_EQ (root.find ("bus/zz"), late);
+    for (const char* miss : { "bus/0", "bus/010", "bus/41", "bus/00", "bus/z", "bus/zzz", "bus/~" })
+        EXPECT_EQ (root.find (miss), nullptr) << miss;
 }
 
 TEST (TreeLookup, HostileInputFailsCleanly)

@@ -2,6 +2,7 @@
 
 #include "model/queue/cmessagequeue.h"
 #include "model/tree/cnode.h"
+#include "tests/queue/settle.h"
 
 #include <gtest/gtest.h>
 
@@ -42,8 +43,14 @@ struct Log
     }
     bool waitFor (size_t n, std::chrono::milliseconds limit = 20s)
     {
+        return waitUntil ([&] { return count() >= n; }, limit);
+    }
+
+    template <typename Condition>
+    static bool waitUntil (Condition&& condition, std::chrono::milliseconds limit = 20s)
+    {
         const auto end = std::chrono::steady_clock::now() + limit;
-        while (count() < n)
+        while (! condition())
         {
             if (std::chrono::steady_clock::now() > end)
                 return false;
@@ -116,6 +123,29 @@ TEST (ChangeQueue, KeepsEachProducersOrder)
     EXPECT_EQ (log.dispatched.size(), static_cast<size_t> (kThreads * kEach));
 }
 
+TEST (ChangeQueue, SleepsUntilARecordComesAndHandsEachOnInOrder)
+{
+    Log log;
+    CmessageQueue q (nullptr, logging (log));
+    q.startThread();
+    ASSERT_TRUE (Log::waitUntil ([&] { return q.isIdle(); }));
+    EXPECT_EQ (q.idleSleepCount(), 1u);
+
+    // Each record wakes the idle thread once; nothing else does, however long it sleeps.
+    constexpr uint16_t kRecords = 200;
+    for (uint16_t i = 0; i < kRecords; ++i)
+    {
+        q.post (rec ('N', i), true);
+        ASSERT_TRUE (log.waitFor (i + 1u));
+        ASSERT_TRUE (Log::waitUntil ([&] { return q.isIdle(); }));
+    }
+    EXPECT_EQ (q.idleSleepCount(), kRecords + 1u);
+    EXPECT_EQ (q.handledCount(), static_cast<uint32_t> (kRecords));
+    q.stopQueue (2000);
+    for (uint16_t i = 0; i < kRecords; ++i)
+        EXPECT_EQ (log.dispatched[i], rec ('N', i));
+}
+
 TEST (ChangeQueue, FullRingMakesAProducerWaitButNeverTheQueueThread)
 {
     Log log;
@@ -140,7 +170,7 @@ TEST (ChangeQueue, FullRingMakesAProducerWaitButNeverTheQueueThread)
         q.post (rec ('T', 65000), false);
         posted = true;
     });
-    std::this_thread::sleep_for (50ms);
+    ASSERT_TRUE (Log::waitUntil ([&] { return q.blockedPosterCount() == 1; }));
     EXPECT_FALSE (posted.load()) << "a post into a full ring waits";
 
     q.startThread();
@@ -309,18 +339,21 @@ TEST (ChangeQueue, StopsWithRecordsWaitingAndReleasesBlockedPosters)
 {
     Log log;
     QueueHooks hooks = logging (log);
+    std::unique_ptr<CmessageQueue> q;
+    // The first record is still being handled when the stop comes.
     hooks.dispatch = [&] (const Cmessage& r) {
-        std::this_thread::sleep_for (2ms);
         log.add (r);
+        Log::waitUntil ([&] { return q->threadShouldExit(); });
     };
     int discarded = 0;
     hooks.discardLoadJob = [&] (void*) { ++discarded; };
-    auto q = std::make_unique<CmessageQueue> (nullptr, hooks);
+    q = std::make_unique<CmessageQueue> (nullptr, hooks);
     for (int i = 0; i < CmessageQueue::kMaxWaiting; ++i)
         q->post (rec ('T', static_cast<uint16_t> (i)), false);
     std::thread blocked ([&] { q->post (rec ('T', 1), false); });
-    std::this_thread::sleep_for (20ms);
+    ASSERT_TRUE (Log::waitUntil ([&] { return q->blockedPosterCount() == 1; }));
     q->startThread();
+    ASSERT_TRUE (log.waitFor (1));
 
     const auto start = std::chrono::steady_clock::now();
     EXPECT_TRUE (q->stopQueue (2000));
@@ -329,7 +362,7 @@ TEST (ChangeQueue, StopsWithRecordsWaitingAndReleasesBlockedPosters)
     EXPECT_GT (q->waitingCount(), 0);
     q->post ({ 'O', 0, 4, makeDatagramCopy ("abcd", 4) }, false); // freed with the queue
     q.reset();
-    EXPECT_LT (log.count(), static_cast<size_t> (CmessageQueue::kMaxWaiting));
+    EXPECT_EQ (log.count(), 1u);
 }
 
 TEST (ChangeQueue, SettersPostThroughTheHostOnlyWhileItExists)
@@ -359,11 +392,9 @@ TEST (ChangeQueue, FansOutToTheMessageThreadInOrder)
         for (uint16_t i = 0; i < 100; ++i)
             host.getQueue().post (rec (i % 2 == 0 ? 'N' : 'I', i), true);
         host.getQueue().post (rec ('T', 0), false);
-        const auto end = std::chrono::steady_clock::now() + 10s;
-        while (received.size() < 101 && std::chrono::steady_clock::now() < end)
-            juce::MessageManager::getInstance()->runDispatchLoopUntil (5);
+        queuetest::dispatchUntil ([&] { return received.size() >= 101; }, std::chrono::steady_clock::now() + 20s);
     }
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (5);
+    queuetest::deliverPosted (std::chrono::steady_clock::now() + 20s);
     juce::MessageManager::deleteInstance();
     ASSERT_EQ (received.size(), 101u);
     for (uint16_t i = 0; i < 100; ++i)

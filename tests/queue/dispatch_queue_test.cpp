@@ -48,11 +48,12 @@ TEST (DispatchOnQueue, ReactionsArriveAsLaterRecords)
         root->strips[0]->mix->sends[4]->level->setValue (99);
         link->setValue (1);
 
+        // Every reaction has come back through the queue once it sleeps with nothing waiting.
         const auto end = std::chrono::steady_clock::now() + 20s;
-        while ((panB->getFloat() != 100.0f || root->stat->soloSwitches[1]->getValue() != 1 || host.getQueue().waitingCount() != 0)
+        while ((panB->getFloat() != 100.0f || root->stat->soloSwitches[1]->getValue() != 1 || ! host.getQueue().isIdle())
                && std::chrono::steady_clock::now() < end)
             std::this_thread::sleep_for (1ms);
-        std::this_thread::sleep_for (20ms);
+        ASSERT_TRUE (host.getQueue().isIdle());
     }
 
     std::lock_guard<std::mutex> lock (mutex);

@@ -26,11 +26,10 @@ namespace routingtest
 {
 using widgettest::mouseEvent;
 using widgettest::paintImage;
-using widgettest::runMessages;
 
 // Waits for a condition with a deadline generous enough for a loaded machine (the test fails when
 // it passes; a condition that holds returns at once).
-inline bool waitFor (const std::function<bool()>& condition) { return widgettest::runUntil (condition, 10000); }
+inline bool waitFor (const std::function<bool()>& condition) { return widgettest::runUntil (condition); }
 
 
 inline juce::File galleryFolder()
@@ -81,7 +80,7 @@ protected:
         // Asynchronous pop-ups and repaints go before the trees.
         if (auto* modal = juce::Component::getCurrentlyModalComponent())
             modal->exitModalState (0);
-        runMessages (5);
+        widgettest::runPosted();
     }
 
     // Sets a leaf as if it had been loaded and forgets every record so far.
@@ -207,15 +206,12 @@ public:
 
     // Waits until the page has been painted again since the call to forget().
     bool repainted() { return waitFor ([this] { return probe.paints > 0; }); }
-    // Waits until the window has settled (no paint for a while) and forgets the paints so far.
+    // Runs what is posted, paints what waits to be painted, and forgets the paints so far.
     void forget()
     {
-        const auto start = juce::Time::getMillisecondCounter();
-        do
-        {
-            probe.paints = 0;
-            runMessages (60);
-        } while (probe.paints > 0 && juce::Time::getMillisecondCounter() - start < 3000);
+        widgettest::runPosted();
+        if (auto* peer = window.getPeer())
+            peer->performAnyPendingRepaintsNow();
         probe.paints = 0;
     }
     int paintsSinceForget() const { return probe.paints; }

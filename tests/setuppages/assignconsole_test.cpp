@@ -54,7 +54,7 @@ struct AssignConsole : AssignPagesTest
     void click (int button)
     {
         page (0).getButton (button).triggerClick();
-        runMessages();
+        EXPECT_TRUE (runPosted());
         play();
     }
 };

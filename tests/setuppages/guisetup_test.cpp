@@ -122,7 +122,7 @@ TEST_F (GuiSetupPage, InitializeAsksFirst)
 TEST_F (GuiSetupPage, ShortcutKeysOpenAFreshEditor)
 {
     click (page->getShortcutButton()); // no frame: nothing opens
-    widgettest::runMessages (20);
+    ASSERT_TRUE (widgettest::runPosted());
     EXPECT_EQ (page->getOpenKeymapEditor(), nullptr);
 
     TestFrame frame;

@@ -4,23 +4,11 @@
 
 #include "tests/pages/page_rig.h"
 
-#include <functional>
 #include <memory>
 
 namespace setuppagetest
 {
-// Lets the message loop run until the condition holds (at most the limit); true when it held.
-inline bool runUntil (const std::function<bool()>& condition, int limitMs = 5000)
-{
-    const auto end = juce::Time::getMillisecondCounter() + static_cast<juce::uint32> (limitMs);
-    while (! condition())
-    {
-        if (juce::Time::getMillisecondCounter() > end)
-            return false;
-        widgettest::runMessages (5);
-    }
-    return true;
-}
+using widgettest::runUntil;
 
 // Rig: pagerig::TreeRig, or pagerig::SimRig for a page that sends.
 template <typename Page, typename Rig>
@@ -46,7 +34,7 @@ protected:
     void click (juce::Button& b)
     {
         b.triggerClick();
-        widgettest::runMessages (5);
+        EXPECT_TRUE (widgettest::runPosted());
         this->records.pump();
     }
 

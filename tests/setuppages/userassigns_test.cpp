@@ -93,7 +93,7 @@ TEST_F (UserAssignsPage, ButtonsPressThroughTheEngineOrTheirLeaf)
     EXPECT_EQ (leaf ("ch/03/mix/on").getValue(), 1);
     EXPECT_FALSE (mute.getToggleState());
     mute.triggerClick();
-    runMessages();
+    ASSERT_TRUE (runPosted());
     play();
     EXPECT_EQ (leaf ("ch/03/mix/on").getValue(), 0);
     EXPECT_TRUE (mute.getToggleState());
@@ -103,7 +103,7 @@ TEST_F (UserAssignsPage, ButtonsPressThroughTheEngineOrTheirLeaf)
     xButton& automix = page (0).getButton (1);
     EXPECT_EQ (automix.getParam(), &leaf ("config/amixenable/X"));
     automix.triggerClick();
-    runMessages();
+    ASSERT_TRUE (runPosted());
     play();
     EXPECT_EQ (leaf ("config/amixenable/X").getValue(), 1);
     EXPECT_TRUE (automix.getToggleState());
@@ -112,14 +112,14 @@ TEST_F (UserAssignsPage, ButtonsPressThroughTheEngineOrTheirLeaf)
     code (0, 6, "T1");
     takeCalls();
     page (0).getButton (2).triggerClick();
-    runMessages();
+    ASSERT_TRUE (runPosted());
     play();
     EXPECT_EQ (takeCalls(), (std::vector<std::string> { "tape 2" }));
 
     // A push-type MIDI button sends its value down and up again.
     code (0, 7, "MC01064");
     page (0).getButton (3).triggerClick();
-    runMessages();
+    ASSERT_TRUE (runPosted());
     play();
     EXPECT_EQ (takeCalls(), (std::vector<std::string> { "/-stat/userpar/04/value 127", "/-stat/userpar/04/value 0" }));
 }

@@ -33,7 +33,7 @@ protected:
     void clickMode (int mode)
     {
         page->getModeGroup().getButton (mode)->triggerClick();
-        widgettest::runMessages (1);
+        ASSERT_TRUE (widgettest::runPosted());
         deliver();
     }
 

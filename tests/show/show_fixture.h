@@ -140,7 +140,7 @@ protected:
     void press (juce::Button& key)
     {
         key.triggerClick();
-        widgettest::runMessages (1);
+        ASSERT_TRUE (widgettest::runPosted());
         deliver();
     }
 
@@ -195,7 +195,7 @@ protected:
         setConsoleLinkSeam ({});
         link.reset();
         sim.stop();
-        widgettest::runMessages (5);
+        widgettest::runPosted();
         capture.take();
     }
 

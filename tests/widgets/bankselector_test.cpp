@@ -234,13 +234,10 @@ TEST_F (BankSelectTest, ActiveChannelSortWhileThePopupExists)
     // Launched in its call-out box: 1 while it is open, 0 once it is dismissed.
     UserChannelSelect::launch (2, { 200, 200, 60, 20 });
     EXPECT_EQ (sortFlag(), 1);
-    runMessages();
+    ASSERT_TRUE (runUntil ([] { return dynamic_cast<juce::CallOutBox*> (juce::Component::getCurrentlyModalComponent()) != nullptr; }));
     auto* box = dynamic_cast<juce::CallOutBox*> (juce::Component::getCurrentlyModalComponent());
-    ASSERT_NE (box, nullptr);
     box->dismiss();
-    runMessages (50);
-    EXPECT_EQ (sortFlag(), 0);
-    EXPECT_EQ (juce::Component::getCurrentlyModalComponent(), nullptr);
+    ASSERT_TRUE (runUntil ([&] { return sortFlag() == 0 && juce::Component::getCurrentlyModalComponent() == nullptr; }));
 }
 
 TEST_F (BankSelectTest, WithoutConsoleTreeNothingBreaks)

@@ -329,7 +329,7 @@ TEST (MomentaryButtons, OnePressAndOneRelease)
         // Released over the button: a click while down, then one while up.
         mouseDown (*b, mouseEvent (*b, centre));
         EXPECT_TRUE (log.downAtClick.empty()); // the press click is posted
-        runMessages();
+        ASSERT_TRUE (runPosted());
         EXPECT_EQ (log.downAtClick, std::vector<bool> { true });
         paintImage (*b); // the screen shows it down
         mouseUp (*b, mouseEvent (*b, centre, {}, centre));
@@ -338,7 +338,7 @@ TEST (MomentaryButtons, OnePressAndOneRelease)
         // Dragged off before the release: only the press click.
         log.downAtClick.clear();
         mouseDown (*b, mouseEvent (*b, centre));
-        runMessages();
+        ASSERT_TRUE (runPosted());
         mouseDrag (*b, mouseEvent (*b, { 200.0f, 200.0f }, {}, centre, true));
         mouseUp (*b, mouseEvent (*b, { 200.0f, 200.0f }, {}, centre, true));
         EXPECT_EQ (log.downAtClick, std::vector<bool> { true });

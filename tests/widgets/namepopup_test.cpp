@@ -59,7 +59,7 @@ TEST_F (NamePopupTest, TextsAndLayout)
     }
 
     // The first item's own notification arrives later and writes nothing.
-    runMessages();
+    ASSERT_TRUE (runPosted());
     EXPECT_TRUE (trees.capture.take().empty());
 }
 
@@ -93,7 +93,7 @@ TEST_F (NamePopupTest, PresetsWriteTheNameAndClose)
 {
     auto popup = std::make_unique<NameColourSelector> (config);
     ModalHost host (*popup);
-    runMessages();
+    ASSERT_TRUE (runPosted());
 
     popup->getPresets().setSelectedItemIndex (0, juce::sendNotificationSync);
     EXPECT_TRUE (trees.capture.take().empty());
@@ -114,7 +114,7 @@ TEST_F (NamePopupTest, EscapeAndReturnCommitAndCloseFocusLossOnlyCommits)
         NameColourSelectTextbox& box = popup->getNameBox();
         box.setText ("Lead Vox", juce::dontSendNotification);
         EXPECT_TRUE (box.keyPressed (juce::KeyPress (juce::KeyPress::escapeKey)));
-        runMessages();
+        ASSERT_TRUE (runPosted());
         EXPECT_EQ (config->name->getString(), "Lead Vox");
         EXPECT_TRUE (host.closedWithZero());
     }
@@ -206,7 +206,7 @@ TEST_F (NamePopupTest, TearDownWithFocusInTheNameBoxCommitsTheTypedName)
     auto owned = std::make_unique<NameColourSelector> (config);
     juce::Component::SafePointer<NameColourSelector> popup (owned.get());
     juce::CallOutBox& box = juce::CallOutBox::launchAsynchronously (std::move (owned), { 300, 300, 40, 20 }, nullptr);
-    runMessages();
+    ASSERT_TRUE (runPosted());
     ASSERT_NE (popup.getComponent(), nullptr);
 
     NameColourSelectTextbox& nameBox = popup->getNameBox();
@@ -217,11 +217,10 @@ TEST_F (NamePopupTest, TearDownWithFocusInTheNameBoxCommitsTheTypedName)
     trees.capture.take();
 
     box.dismiss();
-    runMessages (50);
-    EXPECT_EQ (popup.getComponent(), nullptr);
+    ASSERT_TRUE (runUntil ([&] { return popup.getComponent() == nullptr; }));
     EXPECT_EQ (config->name->getString(), "Choir L");
     EXPECT_EQ (trees.takeLeaves(), std::vector<const Cnode*> { config->name });
-    runMessages (50);
+    ASSERT_TRUE (runPosted());
     EXPECT_TRUE (trees.capture.take().empty());
 
     // Deleted without any edit: nothing is written.

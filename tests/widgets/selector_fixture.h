@@ -61,7 +61,7 @@ public:
     // True once the pop-up ended the modal state with result 0 (after messages have run).
     bool closedWithZero()
     {
-        widgettest::runMessages (10);
+        EXPECT_TRUE (widgettest::runPosted());
         return ! isCurrentlyModal (false) && *result == 0;
     }
 

@@ -256,13 +256,12 @@ TEST (XViewport, CtrlDragScrollsPastEightPixelsAndGlidesOn)
     f.send ({ 100.0f, 40.0f }, ctrlDown);
     EXPECT_EQ (f.viewport.getViewPositionY(), 60);
 
-    // Released, it glides on in the same direction and slows down.
+    // Released, it glides on in the same direction and slows down to a stop.
     f.send ({ 100.0f, 40.0f }, ctrl);
-    // The glide runs on a timer: on a busy machine its first step may come late.
-    for (int waited = 0; waited < 2000 && f.viewport.getViewPositionY() == 60; waited += 20)
-        runMessages (20);
+    EXPECT_TRUE (f.viewport.isGliding());
+    ASSERT_TRUE (runUntil ([&] { return f.viewport.getViewPositionY() != 60; }));
     const int early = f.viewport.getViewPositionY();
-    runMessages (400);
+    ASSERT_TRUE (runUntil ([&] { return ! f.viewport.isGliding(); }));
     const int late = f.viewport.getViewPositionY();
     EXPECT_GT (early, 60);
     EXPECT_GE (late, early);
@@ -275,7 +274,7 @@ TEST (XViewport, CtrlDragScrollsPastEightPixelsAndGlidesOn)
     EXPECT_EQ (f.viewport.getViewPositionY(), 0);
     EXPECT_EQ (f.content->getY(), 0);
     f.send ({ 100.0f, 200.0f }, ctrl);
-    runMessages (300);
+    ASSERT_TRUE (runUntil ([&] { return ! f.viewport.isGliding(); }));
     EXPECT_EQ (f.content->getY(), 0);
 }
 
@@ -290,7 +289,7 @@ TEST (XViewport, DragWithoutModifierOrWithTwoPressesDoesNotScroll)
     f.send ({ 100.0f, 100.0f }, down);
     f.send ({ 100.0f, 40.0f }, down);
     f.send ({ 100.0f, 40.0f }, {});
-    runMessages (50);
+    EXPECT_FALSE (f.viewport.isGliding());
     EXPECT_EQ (f.viewport.getViewPositionY(), 0);
 
     // Two touches down with Ctrl held.
@@ -303,7 +302,7 @@ TEST (XViewport, DragWithoutModifierOrWithTwoPressesDoesNotScroll)
     EXPECT_EQ (f.viewport.getViewPositionY(), 0);
     f.send ({ 100.0f, 40.0f }, ctrl, touch, 0);
     f.send ({ 60.0f, 100.0f }, ctrl, touch, 1);
-    runMessages (50);
+    EXPECT_FALSE (f.viewport.isGliding());
     EXPECT_EQ (f.viewport.getViewPositionY(), 0);
 
     f.viewport.setScrollOnDragEnabled (false);

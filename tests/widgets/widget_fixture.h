@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,6 +21,19 @@
 
 namespace widgettest
 {
+// The X libraries that the framework loads while its window system runs.
+inline const char* const kXLibraries[] = { "libX11.so.6", "libXext.so.6", "libXcursor.so.1", "libXinerama.so.1", "libXrender.so.1", "libXrandr.so.2" };
+
+// Loads them for the rest of the program. The framework unloads them when its window system
+// stops; what they cache (their error texts, read when the X server reports an error) would
+// then be unreachable and counted as leaks of an unknown module, which no suppression names.
+// Kept loaded, the caches stay reachable and the suppressions of Xlib's own caches can match.
+inline void keepXLibrariesLoaded()
+{
+    for (const char* library : kXLibraries)
+        ::dlopen (library, RTLD_NOW | RTLD_NODELETE);
+}
+
 inline const char* const kOnOff[] = { "OFF", "ON" };
 inline const char* const kThree[] = { "A", "B", "C" };
 
@@ -31,6 +47,7 @@ public:
         // X errors (a display without a window manager lacks some window-manager atoms).
         if (juce::JUCEApplicationBase::createInstance == nullptr)
             juce::JUCEApplicationBase::createInstance = [] () -> juce::JUCEApplicationBase* { return nullptr; };
+        keepXLibrariesLoaded();
         init = std::make_unique<juce::ScopedJuceInitialiser_GUI>();
         look = std::make_unique<DefaultLookAndFeel>();
         setLookAndFeelColours (*look);
@@ -137,20 +154,27 @@ inline void mouseDown (juce::Component& c, const juce::MouseEvent& e) { c.mouseD
 inline void mouseDrag (juce::Component& c, const juce::MouseEvent& e) { c.mouseDrag (e); }
 inline void mouseUp (juce::Component& c, const juce::MouseEvent& e) { c.mouseUp (e); }
 
-// Lets posted messages (asynchronous clicks, repaints) run.
-inline void runMessages (int milliseconds = 20) { juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds); }
-
-// Lets the message loop run until the condition holds (at most the limit); true when it held.
-inline bool runUntil (const std::function<bool()>& condition, int limitMs = 3000)
+// Runs the message loop until the condition holds; false when 20 s passed first.
+template <typename Condition>
+bool runUntil (Condition&& condition, int timeoutMs = 20000)
 {
-    const auto start = juce::Time::getMillisecondCounter();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds (timeoutMs);
     while (! condition())
     {
-        if (juce::Time::getMillisecondCounter() - start > static_cast<juce::uint32> (limitMs))
+        if (std::chrono::steady_clock::now() >= end)
             return false;
-        runMessages (5);
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (1);
     }
     return true;
+}
+
+// Runs the message loop until every message posted before this call (an asynchronous click, a
+// command message, a modal callback) has been delivered.
+inline bool runPosted()
+{
+    auto delivered = std::make_shared<bool> (false);
+    juce::MessageManager::callAsync ([delivered] { *delivered = true; });
+    return runUntil ([&] { return *delivered; });
 }
 
 // A gallery folder beside the tests folder of the build: <build>/gallery/widgets (or another

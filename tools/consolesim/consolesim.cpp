@@ -11,6 +11,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -204,6 +205,7 @@ int openBoundSocket (const std::string& address, int port, bool& addressInUse)
     a.sin_port = htons (static_cast<uint16_t> (port));
     const int on = 1;
     ::setsockopt (fd, IPPROTO_IP, IP_PKTINFO, &on, sizeof (on));
+    ::setsockopt (fd, SOL_SOCKET, SO_TIMESTAMPNS, &on, sizeof (on));
     if (::inet_pton (AF_INET, address.c_str(), &a.sin_addr) != 1 || ::bind (fd, reinterpret_cast<sockaddr*> (&a), sizeof (a)) != 0)
     {
         addressInUse = errno == EADDRINUSE;
@@ -211,6 +213,35 @@ int openBoundSocket (const std::string& address, int port, bool& addressInUse)
         return -1;
     }
     return fd;
+}
+
+// The kernel's stamp of a datagram read with its control data (zero without one).
+timespec stampOf (msghdr& m)
+{
+    for (cmsghdr* c = CMSG_FIRSTHDR (&m); c != nullptr; c = CMSG_NXTHDR (&m, c))
+    {
+        if (c->cmsg_level == SOL_SOCKET && c->cmsg_type == SO_TIMESTAMPNS)
+        {
+            timespec stamp {};
+            std::memcpy (&stamp, CMSG_DATA (c), sizeof (stamp));
+            return stamp;
+        }
+    }
+    return {};
+}
+
+// When the kernel received the datagram, on the steady clock: what the simulator's own thread
+// was doing at that moment does not shift it.
+std::chrono::steady_clock::time_point arrivalTime (msghdr& m)
+{
+    const auto steadyNow = std::chrono::steady_clock::now();
+    const timespec stamp = stampOf (m);
+    if (stamp.tv_sec == 0)
+        return steadyNow;
+    timespec realNow {};
+    ::clock_gettime (CLOCK_REALTIME, &realNow);
+    const auto age = std::chrono::seconds (realNow.tv_sec - stamp.tv_sec) + std::chrono::nanoseconds (realNow.tv_nsec - stamp.tv_nsec);
+    return steadyNow - std::chrono::duration_cast<std::chrono::steady_clock::duration> (age);
 }
 
 int boundPort (int fd)
@@ -235,6 +266,51 @@ ConsoleSim::~ConsoleSim()
     stop();
     NoPosting quiet;
     tree.reset();
+}
+
+// A datagram to itself is stamped while it is sent once stamps on arrival are on: its stamp is
+// then no later than the moment the send returned.
+bool waitForArrivalStamps (int timeoutMs)
+{
+    const int fd = ::socket (AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    const int on = 1;
+    sockaddr_in self {};
+    self.sin_family = AF_INET;
+    self.sin_addr.s_addr = htonl (INADDR_LOOPBACK);
+    socklen_t length = sizeof (self);
+    bool stamped = ::setsockopt (fd, SOL_SOCKET, SO_TIMESTAMPNS, &on, sizeof (on)) == 0
+                   && ::bind (fd, reinterpret_cast<sockaddr*> (&self), sizeof (self)) == 0
+                   && ::getsockname (fd, reinterpret_cast<sockaddr*> (&self), &length) == 0;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds (timeoutMs);
+    bool arrivalStamps = false;
+    while (stamped && ! arrivalStamps && std::chrono::steady_clock::now() < end)
+    {
+        const char marker = 's';
+        stamped = ::sendto (fd, &marker, 1, 0, reinterpret_cast<sockaddr*> (&self), sizeof (self)) == 1;
+        timespec sent {};
+        ::clock_gettime (CLOCK_REALTIME, &sent);
+        pollfd p { fd, POLLIN, 0 };
+        if (! stamped || ::poll (&p, 1, timeoutMs) != 1)
+            break;
+        char byte = 0;
+        iovec io { &byte, 1 };
+        alignas (cmsghdr) char control[128];
+        msghdr m {};
+        m.msg_iov = &io;
+        m.msg_iovlen = 1;
+        m.msg_control = control;
+        m.msg_controllen = sizeof (control);
+        if (::recvmsg (fd, &m, 0) != 1)
+            break;
+        const timespec stamp = stampOf (m);
+        arrivalStamps = stamp.tv_sec != 0 && (stamp.tv_sec < sent.tv_sec || (stamp.tv_sec == sent.tv_sec && stamp.tv_nsec <= sent.tv_nsec));
+        if (! arrivalStamps)
+            ::poll (nullptr, 0, 1); // the kernel's worker turns them on
+    }
+    ::close (fd);
+    return arrivalStamps;
 }
 
 bool ConsoleSim::start() { return bindAndRun(); }
@@ -271,6 +347,9 @@ bool ConsoleSim::bindAndRun()
     foreignPort = boundPort (foreignFd);
     if (options.port == 0)
         options.port = boundPort (socketFd);
+    // The log's arrival times are the kernel's only once it stamps datagrams as they arrive.
+    if (! waitForArrivalStamps())
+        std::fprintf (stderr, "consolesim: the kernel does not stamp datagrams on arrival\n");
     running.store (true);
     thread = std::thread ([this] { run(); });
     return true;
@@ -299,7 +378,7 @@ void ConsoleSim::run()
         {
             sockaddr_in from {};
             iovec data { buffer.data(), buffer.size() };
-            alignas (cmsghdr) char control[CMSG_SPACE (sizeof (in_pktinfo))] {};
+            alignas (cmsghdr) char control[CMSG_SPACE (sizeof (in_pktinfo)) + CMSG_SPACE (sizeof (timespec))] {};
             msghdr message {};
             message.msg_name = &from;
             message.msg_namelen = sizeof (from);
@@ -323,7 +402,7 @@ void ConsoleSim::run()
                 }
 
             Received entry;
-            entry.time = Clock::now();
+            entry.time = arrivalTime (message);
             entry.fromAddress = addressText (sender.address);
             entry.fromPort = ntohs (sender.port);
             entry.bytes.assign (buffer.data(), buffer.data() + n);
@@ -651,6 +730,8 @@ void ConsoleSim::sendReply (const Endpoint& to, std::vector<char> bytes)
         return;
     }
     sendBytes (to, bytes.data(), bytes.size());
+    if (faults.duplicateReplies.load())
+        sendBytes (to, bytes.data(), bytes.size());
 }
 
 void ConsoleSim::sendBytes (const Endpoint& to, const char* bytes, size_t length)
@@ -682,7 +763,8 @@ void ConsoleSim::sendBytes (const Endpoint& to, const char* bytes, size_t length
         info.ipi_spec_dst.s_addr = local->second;
         std::memcpy (CMSG_DATA (c), &info, sizeof (info));
     }
-    ::sendmsg (fd, &message, 0);
+    if (::sendmsg (fd, &message, 0) >= 0)
+        ++sent;
 }
 
 void ConsoleSim::pushLeaf (const Cparam& leaf)
@@ -793,6 +875,18 @@ size_t ConsoleSim::remoteClientCount() const
 {
     std::lock_guard<std::mutex> lock (stateLock);
     return remoteClients.size();
+}
+
+int ConsoleSim::replyCountSoFar() const
+{
+    std::lock_guard<std::mutex> lock (stateLock);
+    return replyCount;
+}
+
+size_t ConsoleSim::subscriptionCount() const
+{
+    std::lock_guard<std::mutex> lock (stateLock);
+    return subscriptions.size();
 }
 
 void ConsoleSim::sendMalformed (Malformed kind, const std::string& toAddress, int toPort)

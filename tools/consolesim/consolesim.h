@@ -51,6 +51,7 @@ struct Faults
     std::atomic<bool> wrongBlobSizes { false };    // reports with a wrong length or count word
     std::atomic<bool> foreignPort { false };       // everything is sent from a second, ephemeral port
     std::atomic<bool> noSlashEcho { false };       // node-text lines ("/") are not echoed
+    std::atomic<bool> duplicateReplies { false };  // every node reply and "/" echo is sent twice
     std::atomic<bool> echoChanges { false };       // every received leaf change is pushed back to the "/xremote" clients
     std::atomic<bool> malformedBeforeReplies { false }; // each node reply is preceded by one malformed packet of every kind
     std::atomic<bool> frozen { false };            // nothing at all is sent (replies, reports, pushes); requests are still logged
@@ -67,7 +68,7 @@ enum class Malformed
 // One datagram the simulator received.
 struct Received
 {
-    std::chrono::steady_clock::time_point time;
+    std::chrono::steady_clock::time_point time; // when the kernel received it
     std::string fromAddress;
     int fromPort = 0;
     std::string address;   // empty when the datagram was not a well-formed message
@@ -117,6 +118,13 @@ public:
     void clearReceived();
     // Clients registered by "/xremote".
     size_t remoteClientCount() const;
+    // Datagrams sent so far, to every client.
+    size_t sentCount() const { return sent.load(); }
+    // The report subscriptions that are active, of every client.
+    size_t subscriptionCount() const;
+    // The replies counted so far (node replies and "/" echoes, withheld ones too), as the
+    // withholdReply and delayReply faults number them.
+    int replyCountSoFar() const;
 
     // Sends one malformed packet of the given kind to a client.
     void sendMalformed (Malformed kind, const std::string& toAddress, int toPort);
@@ -181,6 +189,7 @@ private:
     int foreignPort = 0;
     std::thread thread;
     std::atomic<bool> running { false };
+    std::atomic<size_t> sent { 0 };
 
     mutable std::mutex stateLock;
     std::map<Endpoint, Clock::time_point> remoteClients;
@@ -195,4 +204,10 @@ private:
     mutable std::condition_variable logChanged;
     std::vector<Received> log;
 };
+
+// Whether the kernel stamps each datagram when it arrives; waits until it does. The kernel turns
+// arrival stamps on a moment after the first socket on the machine asks for them, and until then
+// stamps a datagram when it is read. A socket that asks for stamps calls this before it counts on
+// them.
+bool waitForArrivalStamps (int timeoutMs = 20000);
 } // namespace consolesim

@@ -29,6 +29,8 @@ public:
 
         bool isDragging() const { return dragging; }
         int getPressCount() const { return pressCount; }
+        // True while the view moves on by itself after a drag was released.
+        bool isGliding() const { return ! dragging && (! offsetX.behaviour.isStopped (0.0) || ! offsetY.behaviour.isStopped (0.0)); }
 
     private:
         using Position = AnimatedPosition<AnimatedPositionBehaviours::ContinuousWithMomentum>;
@@ -48,6 +50,7 @@ public:
 
     void setScrollOnDragEnabled (bool shouldScrollOnDrag);
     bool isScrollOnDragEnabled() const noexcept { return dragListener != nullptr; }
+    bool isGliding() const { return dragListener != nullptr && dragListener->isGliding(); }
 
     // As the framework's, remembering what the wheel needs.
     void setScrollBarsShown (bool showVerticalScrollbarIfNeeded, bool showHorizontalScrollbarIfNeeded,

@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# CPU of the editor while it is connected and idle: the Release editor finds the console
+# simulator on the default console address, connects, fetches the console's values (Mixer -> PC)
+# and subscribes its five default meter sets at 20 Hz; once the walk has ended and the meters
+# flow, its CPU time is read from /proc over the measuring time and printed as a percentage of
+# one core, with the share of each of its threads. Inside a private network namespace, under a
+# virtual display, with a fresh home folder; the two questions of the connection ("Connect to",
+# "Synchronize (recommended)") are answered with their first button ("Connect", "Mixer -> PC")
+# through XTest (xdotool).
+#
+#   bench/idle_cpu.sh [seconds] [editor] [simulator]
+#     (defaults 60, build/release/app/Z74Edit, build/release/tools/consolesim/consolesim)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds=${1:-60}
+editor=${2:-build/release/app/Z74Edit}
+simulator=${3:-build/release/tools/consolesim/consolesim}
+for program in "$editor" "$simulator"; do
+  [ -x "$program" ] || { echo "no program at $program (build the Release tree: see README.md)" >&2; exit 1; }
+done
+command -v xdotool >/dev/null || { echo "xdotool is needed to answer the editor's questions" >&2; exit 1; }
+
+if [ "${Z74_IN_NETNS:-}" != "1" ]; then
+  exec scripts/in-netns.sh "$0" "$seconds" "$editor" "$simulator"
+fi
+
+console=192.168.1.1 # the default console address: the editor's first probe goes there
+ip addr add "$console/32" dev lo
+
+work=$(mktemp -d)
+editor_pid= simulator_pid=
+cleanup() {
+  [ -n "$editor_pid" ] && kill "$editor_pid" 2>/dev/null && wait "$editor_pid" 2>/dev/null
+  [ -n "$simulator_pid" ] && kill "$simulator_pid" 2>/dev/null && wait "$simulator_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Seconds until the condition holds, at most the limit; fails after it.
+wait_for() { # limit command...
+  local limit=$1 t=0
+  shift
+  until "$@"; do
+    ((t++ < limit * 10)) || { echo "timed out waiting for: $*" >&2; return 1; }
+    sleep 0.1
+  done
+}
+
+# A first start writes the preferences, which then name the console as the last one connected:
+# the editor asks to connect to it as soon as it answers.
+export HOME=$work/home
+mkdir -p "$HOME"
+Z74_EDIT_QUIT_AFTER_START=1 "$editor" >/dev/null 2>&1
+prefs=$HOME/.config/Z74-Edit/Z74Edit.prefs
+grep -q '^-guiprefs/ipaddress ' "$prefs" || { echo "no console address in $prefs" >&2; exit 1; }
+sed -i "s|^-guiprefs/ipaddress .*|-guiprefs/ipaddress \"$console\"|" "$prefs"
+
+stdbuf -oL "$simulator" --address "$console" --verbose >"$work/simulator.log" 2>&1 &
+simulator_pid=$!
+"$editor" >"$work/editor.log" 2>&1 &
+editor_pid=$!
+
+# Answers a question box with its first button, which has the keyboard focus in the box.
+answer() { # window title
+  local window
+  wait_for 60 xdotool search --name "^$1" >/dev/null
+  window=$(xdotool search --name "^$1" | head -n 1)
+  xdotool windowfocus --sync "$window" key Return
+}
+answer "Connect to"
+answer "Synchronize"
+
+# The walk has ended once the console got "/showdump" and then the five meter subscriptions.
+walk_ended() { [ "$(sed -n '/ \/showdump /,$p' "$work/simulator.log" | grep -c ' /batchsubscribe ')" -ge 5 ]; }
+wait_for 120 walk_ended
+sleep 2
+
+ticks=$(getconf CLK_TCK)
+threads() { # -> "thread id, name, ticks" per thread, sorted by id
+  for task in /proc/"$editor_pid"/task/*; do
+    read -r name <"$task/comm"
+    awk -v id="${task##*/}" -v name="$name" '{ sub(/^.*\) /, ""); print id "\t" name "\t" $12 + $13 }' "$task/stat"
+  done | sort -t $'\t' -k1,1
+}
+total() { awk '{ sub(/^.*\) /, ""); print $12 + $13 }' /proc/"$editor_pid"/stat; }
+
+before_threads=$(threads)
+before=$(total)
+start=$EPOCHREALTIME
+sleep "$seconds"
+after=$(total)
+end=$EPOCHREALTIME
+after_threads=$(threads)
+
+elapsed=$(awk -v a="$start" -v b="$end" 'BEGIN { print b - a }')
+awk -v t="$ticks" -v e="$elapsed" -v d=$((after - before)) \
+  'BEGIN { printf "idle CPU, connected, five meter sets: %.2f %% of one core over %.1f s\n", 100 * d / t / e, e }'
+join -t $'\t' <(echo "$before_threads") <(echo "$after_threads") |
+  awk -F '\t' -v t="$ticks" -v e="$elapsed" '{ d = $5 - $3; if (d > 0) printf "%8.2f %%  %s\n", 100 * d / t / e, $2 }' |
+  sort -rn
