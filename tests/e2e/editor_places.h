@@ -183,8 +183,6 @@ inline constexpr Rect assignSetButton (int button) { return { 8 + 60 * (button -
 // its mixer strips.
 inline constexpr Rect stripMute (int column, int stripTop) { return { 2 + 47 * column + 2, stripTop + 374 - 44, 43, 24 }; }
 inline constexpr int kOutputStripTop = 94, kDcaStripTop = 2, kUserStripTop = 307;
-// A muted strip's "Mute" is red.
-inline const Colour kMuteRed = Colour::fromRgb (0xff4242);
 // A user section's "Edit" key, 42 left of the section's right edge.
 inline constexpr Rect userEditKey (int sectionWidth) { return { sectionWidth - 42, 6, 36, 36 }; }
 // The user bank pop-up (a call-out box with a border of 20 round its page): the toggle of a strip
