@@ -106,6 +106,8 @@ TEST_F (MainSectionLinesTest, PresetKeysSetTheScopeOfTheTabAndPasteNeedsACopy)
     for (const Case& c : cases)
     {
         channels.getTabBar().setCurrentTabIndex (c.tab, true);
+        // What the tab change sets off (its page, the console's screen) is done before the click.
+        settle();
         panel.getPresetButton (c.key).triggerClick();
         ASSERT_TRUE (runUntil ([&] { return openPopUp<PresetSelect>() != nullptr; }, kWait)) << c.tab;
         auto* preset = openPopUp<PresetSelect>();
