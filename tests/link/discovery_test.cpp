@@ -486,6 +486,10 @@ TEST_F (Session, TheLinkCarriesTheShowOperationsWhileItExists)
     EXPECT_EQ (sent[1].bytes, Osc ("/rename").s ("snippet").i (3).s ("Intro").s ("").bytes());
     EXPECT_EQ (sent[2].bytes, Osc ("/copy").s ("cue").i (4).i (9).i (0).bytes());
 
+    // The link goes as the editor lets it go: its receive thread stops, then the queue that runs
+    // its hooks, then the link itself.
+    link->com.getUdpConnection()->disconnect();
+    queue.reset();
     link.reset();
     setConsoleLinkSeam ({ [] { return true; }, {}, {} });
     EXPECT_FALSE (loadSceneOnConsole (7));
