@@ -33,7 +33,7 @@ z74_install_packages
 
 targets=(Z74Edit)
 [ "$simulator" = "1" ] && targets+=(consolesim)
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 cmake --build build/release --target "${targets[@]}" -j "$(nproc)"
 
 editor=build/release/app/Z74Edit

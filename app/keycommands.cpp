@@ -61,8 +61,7 @@ struct Command
 
 // The close-or-show rule of the windows that have no toggle: an open window closes, a closed
 // one opens.
-template <void (*show)()>
-void closeOrShow (int stateIndex)
+void closeOrShow (int stateIndex, void (*show)())
 {
     if (ModuleWindow* window = getModuleWindow (stateIndex))
         window->closeButtonPressed();
@@ -197,19 +196,19 @@ const Command kCommands[] = {
     { Ids::recorderRecordCommand, "Select 'REC'", kRecorderControl, 0, '+', kShift, oncePerPress, [] (MainContentComponent&) { recorderKey (Ids::recorderRecordCommand); } },
 
     { Ids::meterWindowCommand, "Toggle METER window", kUtilities, 0, juce::KeyPress::F4Key, kShift, oncePerPress, [] (MainContentComponent&) { toggleMeterWindow (false); } },
-    { Ids::mainMeterWindowCommand, "Toggle Main Meter window", kUtilities, 0, juce::KeyPress::F5Key, kShift, oncePerPress, [] (MainContentComponent&) { closeOrShow<showMainMeterWindow> (WindowState::mainMeter); } },
-    { Ids::rtaWindowCommand, "Toggle RTA window", kUtilities, 0, juce::KeyPress::F6Key, kShift, oncePerPress, [] (MainContentComponent&) { closeOrShow<showRtaWindow> (WindowState::rta); } },
-    { Ids::buses1WindowCommand, "Toggle BUSES 1-8 window", kUtilities, 0, juce::KeyPress::F7Key, kShift, oncePerPress, [] (MainContentComponent&) { closeOrShow<[] { showBusWindow (0); }> (WindowState::buses1); } },
-    { Ids::buses2WindowCommand, "Toggle BUSES 9-16 window", kUtilities, 0, juce::KeyPress::F8Key, kShift, oncePerPress, [] (MainContentComponent&) { closeOrShow<[] { showBusWindow (1); }> (WindowState::buses2); } },
-    { Ids::matrixWindowCommand, "Toggle MTX/MAIN window", kUtilities, 0, juce::KeyPress::F9Key, kShift, oncePerPress, [] (MainContentComponent&) { closeOrShow<showMatrixWindow> (WindowState::matrix); } },
-    { Ids::dcaWindowCommand, "Toggle DCA window", kUtilities, 0, juce::KeyPress::F10Key, kShift, oncePerPress, [] (MainContentComponent&) { closeOrShow<showDcaWindow> (WindowState::dcas); } },
-    { Ids::user1WindowCommand, "Toggle USER 1 window", kUtilities, 0, juce::KeyPress::F11Key, kShift, oncePerPress, [] (MainContentComponent&) { closeOrShow<[] { showUserWindow (0); }> (WindowState::user1); } },
-    { Ids::user2WindowCommand, "Toggle USER 2 window", kUtilities, 0, juce::KeyPress::F12Key, kShift, oncePerPress, [] (MainContentComponent&) { closeOrShow<[] { showUserWindow (1); }> (WindowState::user2); } },
+    { Ids::mainMeterWindowCommand, "Toggle Main Meter window", kUtilities, 0, juce::KeyPress::F5Key, kShift, oncePerPress, [] (MainContentComponent&) { closeOrShow (WindowState::mainMeter, showMainMeterWindow); } },
+    { Ids::rtaWindowCommand, "Toggle RTA window", kUtilities, 0, juce::KeyPress::F6Key, kShift, oncePerPress, [] (MainContentComponent&) { closeOrShow (WindowState::rta, showRtaWindow); } },
+    { Ids::buses1WindowCommand, "Toggle BUSES 1-8 window", kUtilities, 0, juce::KeyPress::F7Key, kShift, oncePerPress, [] (MainContentComponent&) { closeOrShow (WindowState::buses1, [] { showBusWindow (0); }); } },
+    { Ids::buses2WindowCommand, "Toggle BUSES 9-16 window", kUtilities, 0, juce::KeyPress::F8Key, kShift, oncePerPress, [] (MainContentComponent&) { closeOrShow (WindowState::buses2, [] { showBusWindow (1); }); } },
+    { Ids::matrixWindowCommand, "Toggle MTX/MAIN window", kUtilities, 0, juce::KeyPress::F9Key, kShift, oncePerPress, [] (MainContentComponent&) { closeOrShow (WindowState::matrix, showMatrixWindow); } },
+    { Ids::dcaWindowCommand, "Toggle DCA window", kUtilities, 0, juce::KeyPress::F10Key, kShift, oncePerPress, [] (MainContentComponent&) { closeOrShow (WindowState::dcas, showDcaWindow); } },
+    { Ids::user1WindowCommand, "Toggle USER 1 window", kUtilities, 0, juce::KeyPress::F11Key, kShift, oncePerPress, [] (MainContentComponent&) { closeOrShow (WindowState::user1, [] { showUserWindow (0); }); } },
+    { Ids::user2WindowCommand, "Toggle USER 2 window", kUtilities, 0, juce::KeyPress::F12Key, kShift, oncePerPress, [] (MainContentComponent&) { closeOrShow (WindowState::user2, [] { showUserWindow (1); }); } },
 
     { Ids::editAssignsWindowCommand, "Toggle EDIT ASSIGNS window", kAssign, 0, juce::KeyPress::F1Key, kShift, oncePerPress, [] (MainContentComponent&) { toggleEditAssignWindow (false); } },
-    { Ids::assignSetAWindowCommand, "Toggle ASSIGN Set A window", kAssign, 0, juce::KeyPress::F1Key, kAlt, oncePerPress, [] (MainContentComponent&) { closeOrShow<[] { showAssignSetWindow (0); }> (WindowState::assignSetA); } },
-    { Ids::assignSetBWindowCommand, "Toggle ASSIGN Set B window", kAssign, 0, juce::KeyPress::F2Key, kAlt, oncePerPress, [] (MainContentComponent&) { closeOrShow<[] { showAssignSetWindow (1); }> (WindowState::assignSetB); } },
-    { Ids::assignSetCWindowCommand, "Toggle ASSIGN Set C window", kAssign, 0, juce::KeyPress::F3Key, kAlt, oncePerPress, [] (MainContentComponent&) { closeOrShow<[] { showAssignSetWindow (2); }> (WindowState::assignSetC); } },
+    { Ids::assignSetAWindowCommand, "Toggle ASSIGN Set A window", kAssign, 0, juce::KeyPress::F1Key, kAlt, oncePerPress, [] (MainContentComponent&) { closeOrShow (WindowState::assignSetA, [] { showAssignSetWindow (0); }); } },
+    { Ids::assignSetBWindowCommand, "Toggle ASSIGN Set B window", kAssign, 0, juce::KeyPress::F2Key, kAlt, oncePerPress, [] (MainContentComponent&) { closeOrShow (WindowState::assignSetB, [] { showAssignSetWindow (1); }); } },
+    { Ids::assignSetCWindowCommand, "Toggle ASSIGN Set C window", kAssign, 0, juce::KeyPress::F3Key, kAlt, oncePerPress, [] (MainContentComponent&) { closeOrShow (WindowState::assignSetC, [] { showAssignSetWindow (2); }); } },
 
     { Ids::standardScaleCommand, "Reset global size to 'Standard' ", kGeneral, 0, '-', kCtrl, oncePerPress,
       [] (MainContentComponent&) { if (Clocalprefs* p = prefs()) p->guiscale->setFloat (1.0); } },

@@ -170,7 +170,9 @@ TEST_F (ModuleWindowsTest, EveryWindowOpensWithItsTitleButtonsSizeStateAndFlag)
         else
             EXPECT_EQ (window->getPosition(), placed.getPosition());
         if (row.state != WindowState::setup)
+        {
             EXPECT_EQ (window->getBounds().withPosition (0, 0), placed.withPosition (0, 0));
+        }
         settle();
         saveSnapshot (*window, juce::String (row.state).paddedLeft ('0', 2) + "-" + title.replaceCharacter ('/', '-').removeCharacters (" "));
     }

@@ -587,7 +587,7 @@ bool Desktop::saveScreen (const std::string& path) const
         return false;
     png_structp png = png_create_write_struct (PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png != nullptr ? png_create_info_struct (png) : nullptr;
-    bool written = false;
+    volatile bool written = false; // set after setjmp, read after a longjmp
     if (info != nullptr && setjmp (png_jmpbuf (png)) == 0)
     {
         png_init_io (png, file);

@@ -639,7 +639,9 @@ TEST_F (EditorEndToEnd, EveryModuleWindowOpensAndClosesByItsKey)
         ASSERT_NE (window, 0u) << "no window \"" << w.title << "\"";
         const Rect r = desktop().boundsOf (window);
         if (w.width != 0)
+        {
             EXPECT_EQ (r.width, w.width);
+        }
         EXPECT_TRUE (waitUntil ([&] { return desktop().countPixels (window, { 0, 0, r.width, 24 }, kAccent, 40) > 10; }, kShort))
             << "no title in the accent colour";
         session().screenshot (std::string ("window ") + w.title);

@@ -176,7 +176,9 @@ TEST_F (Editors, PagedReverbFaders)
             EXPECT_EQ (leafOf (e, i), c.leaves[static_cast<size_t> (i)]) << i;
             EXPECT_EQ (e.getControl (i)->isVisible(), c.leaves[static_cast<size_t> (i)] >= 0) << i;
             if (c.leaves[static_cast<size_t> (i)] >= 0)
+            {
                 EXPECT_EQ (e.getControl (i)->getBounds(), juce::Rectangle<int> (std::array { 26, 156, 287, 417, 548, 678 }[static_cast<size_t> (i)], 60, 47, 114));
+            }
         }
     }
 

@@ -420,7 +420,9 @@ TEST_F (MeterEditors, DynamicsMeters)
         meters (14, words.data());
         EXPECT_EQ (static_cast<int> (lim.getMeter (0).litLeds().size()), c.lit) << c.x;
         if (c.lit > 0)
+        {
             EXPECT_EQ (lim.getMeter (0).litLeds().back(), c.lit - 1) << c.x;
+        }
     }
     // 101 pixels high: LEDs 0-16 lie inside.
     EXPECT_EQ (lim.getMeter (1).getHeight(), 101);

@@ -71,7 +71,9 @@ TEST_F (ChannelStripTest, SendsOnFaderBindingsByBusMaster)
         EXPECT_EQ (strip->getMuteButton().isVisible(), c.muteShown);
         EXPECT_EQ (strip->getSendOnButton().isVisible(), c.sendOnPath != nullptr);
         if (c.sendOnPath != nullptr)
+        {
             EXPECT_EQ (strip->getSendOnButton().leaf, findParam (node, c.sendOnPath));
+        }
         const bool lamps = c.strip < 64 && c.muteShown;
         EXPECT_EQ (strip->getMuteGroupLamp (0).isVisible(), lamps);
         EXPECT_EQ (strip->getDcaLamp (0).isVisible(), c.strip < 64);

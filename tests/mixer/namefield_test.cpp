@@ -44,7 +44,9 @@ TEST_F (NameFieldTest, ColoursFollowTheScribbleTable)
         const juce::Image image = paintImage (field);
         EXPECT_PIXEL (image, 2, 2, c.background);
         if (c.outline != 0)
+        {
             EXPECT_PIXEL (image, 0, 15, c.outline);
+        }
         EXPECT_GT (pixels (image, { 2, 2, 41, 26 }, c.text, 40), 10);
     }
 }

@@ -234,7 +234,9 @@ TEST_F (SectionsTest, DraggingReordersAUserLayerAndTheFaderSectionFollowsOnlyWhe
         // ... and in the fader section only while layer 8 is the active one.
         EXPECT_EQ (faders.getChannelStrip (10).isVisible(), active == 7);
         if (active == 7)
+        {
             EXPECT_EQ (faders.getChannelStrip (10).getX(), 2 * 47);
+        }
         user.getMoveButton().triggerClick(); // off
         ASSERT_TRUE (runPosted());
         fillLayer (7, { 10, 11, 12 });

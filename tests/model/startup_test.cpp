@@ -48,7 +48,9 @@ protected:
         const ResourceData config = resourceById (Resource::DefaultConfiguration);
         EXPECT_NE (config.data, nullptr);
         if (config.data != nullptr)
+        {
             EXPECT_TRUE (loadText (*reference, config.data, config.size));
+        }
         for (const std::string& part : consoleStateParts())
             parts.push_back (partText (*reference, part));
         return parts;

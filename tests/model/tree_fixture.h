@@ -16,7 +16,11 @@ inline std::string childNames (const Cnode& node)
 {
     std::string names;
     for (Cnode* child = node.firstChildOrNull(); child != nullptr; child = child->nextSiblingOrNull())
-        names += (names.empty() ? "" : " ") + std::string (child->getName());
+    {
+        if (!names.empty())
+            names += " ";
+        names += child->getName();
+    }
     return names;
 }
 

@@ -136,7 +136,9 @@ TEST_F (MeterPages, EachPageTakesOnlyItsOwnSetWordIOnMeterI)
         SCOPED_TRACE (page->getName().toStdString());
         for (int set = 0; set < reports::kMeterSets; ++set)
             if (set != page->getSet())
+            {
                 EXPECT_FALSE (page->handleMessage (buffer.record (set)));
+            }
         // The right set with another type byte is no meter record.
         page->handleMessage (buffer.record (page->getSet(), 2));
         for (int i = 0; i < page->getNumMeters(); ++i)

@@ -63,7 +63,9 @@ TEST_F (MeterTabs, TheVisibleTabsSetIsSubscribedMixBusNever)
     // Set 2 only ever came with the default sets.
     for (const auto& message : afterConnect)
         if (message.find ("meters/2 ") != std::string::npos)
+        {
             EXPECT_EQ (message.rfind ("/batchsubscribe", 0), 0u) << message;
+        }
 }
 
 TEST_F (MeterTabs, TheSetOfEachTab)

@@ -110,7 +110,9 @@ TEST_F (RoutingGrid, SourceClickOnAnOutputTabAndTheKeepTapChoice)
         EXPECT_EQ (output (0).src->getValue(), 26) << c.routtapsel; // channel 1's direct output
         EXPECT_EQ (output (0).pos->getValue(), c.tapAfter) << c.routtapsel;
         if (c.routtapsel == 9)
+        {
             EXPECT_EQ (output (0).pos->valueText(), "POST");
+        }
         EXPECT_EQ (output (0).invert->getValue(), 0);
     }
 
