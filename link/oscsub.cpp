@@ -28,6 +28,15 @@ bool isConnected()
 
 std::string meterAddress (int set) { return "/meters/" + std::to_string (set); }
 
+// Milliseconds from a stamp to a pass's time on the wrapping counter. Other threads stamp
+// reports and subscriptions while a pass runs, so a stamp may be newer than the time the pass
+// read: that is no time at all, not a gap of 49 days.
+uint32_t msSince (uint32_t stamp, uint32_t now)
+{
+    const uint32_t elapsed = now - stamp;
+    return elapsed > 0x80000000u ? 0 : elapsed;
+}
+
 // Asks on the message thread and waits for the answer; a thread that is the message thread (or
 // runs without one) asks directly.
 int askOnMessageThread (Dialogs::Icon icon, const std::string& title, const std::string& message, const std::vector<std::string>& buttons)
@@ -281,7 +290,7 @@ void OscSub::renewDueSlots (uint32_t now)
     {
         const juce::ScopedLock lock (subscriptionLock);
         SlotState& s = slots[static_cast<size_t> (slot)];
-        if (s.count <= 0 || now - s.time <= kRenewMs)
+        if (s.count <= 0 || msSince (s.time, now) <= kRenewMs)
             continue;
         // Meter sets get their full subscription again after five renewals.
         if (s.count <= 5)
@@ -327,9 +336,10 @@ void OscSub::watchStatesReports (uint32_t now)
     const uint32_t last = lastStatesReport.load();
     if (last == 0)
         return;
-    if (now - last > kStatesGapMs)
+    const uint32_t silent = msSince (last, now);
+    if (silent > kStatesGapMs)
         subscribeHiddenStates();
-    if (now - last > kLostMs)
+    if (silent > kLostMs)
     {
         if (! isConnected())
             noteStatesReport();

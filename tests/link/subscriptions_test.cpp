@@ -305,6 +305,29 @@ TEST_F (Watchdog, ResubscribesAfterTwoSecondsAndDropsTheConnectionAfterTen)
     EXPECT_EQ (localLeaf ("setup/network/sync").getValue(), 0);
 }
 
+TEST_F (Watchdog, AStampNewerThanThePassIsNoGap)
+{
+    // The reading thread takes in a report, and the states subscription goes out again, just
+    // after a pass has read the clock: the pass sees stamps a millisecond newer than its time.
+    dialogs.answer (1);
+    runUntil (*clock, clock->get() + 500);
+    clock->advance (kStep + 1);
+    link->sub.noteStatesReport();
+    link->sub.subscribeHiddenStates();
+    flush();
+    takeReceived();
+    clock->set (clock->get() - 1);
+    link->sub.service();
+    flush();
+    std::vector<std::string> sent;
+    for (const auto& r : takeReceived())
+        sent.push_back (r.address);
+    EXPECT_TRUE (link->com.isConnected());
+    EXPECT_FALSE (lostBoxShown());
+    EXPECT_EQ (std::count (sent.begin(), sent.end(), "/formatsubscribe"), 0) << "resubscribed as if the console were silent";
+    EXPECT_EQ (std::count (sent.begin(), sent.end(), "/renew"), 0) << "renewed a subscription just made";
+}
+
 TEST_F (Watchdog, CancelAfterALostConnectionSearchesAgainWithoutReconnecting)
 {
     link->sub.noteStatesReport();
