@@ -49,7 +49,7 @@ constexpr StatesField kStatesFields[reports::kStatesValues] = {
     { false, "-stat/urec/rtime", 4 },
 };
 
-// The bytes of every states field: 19 integers and 3 texts.
+// The bytes of every states field: 18 integers and 4 texts.
 constexpr int statesBytes()
 {
     int total = 0;
@@ -58,6 +58,15 @@ constexpr int statesBytes()
     return total;
 }
 static_assert (statesBytes() == 200, "the states report holds 200 bytes of values");
+
+constexpr bool widthsAgree()
+{
+    for (int k = 0; k < reports::kStatesValues; ++k)
+        if (kStatesFields[k].width != reports::kStatesValueBytes[k])
+            return false;
+    return true;
+}
+static_assert (widthsAgree());
 
 // A text field up to its first zero byte, never past the field.
 void setFieldText (Cparam* leaf, const unsigned char* field, int width)

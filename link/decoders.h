@@ -18,6 +18,8 @@ namespace reports
 inline constexpr int kStatesValues = 22;
 inline constexpr int kPrefsValues = 14;
 extern const char* const kStatesAddresses[kStatesValues];
+// The bytes each states value takes in the report: 4 for an integer, 32 for a text.
+inline constexpr int kStatesValueBytes[kStatesValues] = { 4, 32, 32, 4, 4, 4, 32, 32, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4 };
 extern const char* const kPrefsAddresses[kPrefsValues];
 inline constexpr int kSoloValues = 80;
 inline constexpr int kNameBytes = 32;

@@ -294,6 +294,23 @@ TEST_F (Simulator, SendsSubscribedReportsUntilUnsubscribed)
     EXPECT_EQ (sim.subscriptionCount(), 0u);
 }
 
+TEST_F (Simulator, StatesReportsCarryTheValuesItHolds)
+{
+    // A key solo switched on shows in every later report, as on a console; the AES50 ports idle.
+    send (Osc ("/-stat/keysolo").i (1).bytes());
+    send (Osc ("/-stat/tape/state").i (2).bytes());
+    untilAnswered();
+    send (Osc ("/formatsubscribe").s ("hidden/states").s ("/-stat/tape/state").s ("/-usb/path").i (0).i (0).i (1).bytes());
+    auto m = next ("hidden/states");
+    ASSERT_TRUE (m);
+    ASSERT_EQ (m->args[0].blobSize, 204);
+    const unsigned char* values = m->args[0].blob + 4;
+    EXPECT_EQ (readLittleEndian32 (values), 2);        // tape state
+    EXPECT_EQ (readLittleEndian32 (values + 76), 31);  // AES50 state
+    EXPECT_EQ (readLittleEndian32 (values + 184), 1);  // key solo
+    EXPECT_EQ (readLittleEndian32 (values + 188), 0);  // recorder state
+}
+
 TEST_F (Simulator, SendsMeterSetsOfTheirSize)
 {
     send (Osc ("/batchsubscribe").s ("meters/5").s ("/meters/5").i (3).i (0).i (1).bytes());

@@ -1,5 +1,6 @@
 #include "tools/consolesim/consolesim.h"
 
+#include "link/decoders.h"
 #include "link/oscmessage.h"
 #include "model/console/croot.h"
 #include "model/queue/cmessage.h"
@@ -665,10 +666,22 @@ void ConsoleSim::sendReport (const Endpoint& to, const std::string& alias, const
     switch (s.kind)
     {
         case ReportKind::States:
+        {
             blob.assign (wrong ? 200 : 204, 0);
             putLittleEndian (blob, 0, static_cast<int32_t> (blob.size() / 4 - 1));
+            // The integers this console holds (a key solo switched on stays on in every
+            // report); the texts and what it has no leaf for stay 0.
+            size_t offset = 4;
+            for (int k = 0; k < reports::kStatesValues && ! wrong; ++k)
+            {
+                const Cparam* leaf = leafOf (lookup (*tree, reports::kStatesAddresses[k]));
+                if (reports::kStatesValueBytes[k] == 4 && leaf != nullptr)
+                    putLittleEndian (blob, offset, leaf->getValue());
+                offset += static_cast<size_t> (reports::kStatesValueBytes[k]);
+            }
             putLittleEndian (blob, 80, 31); // AES50 state: every port idle
             break;
+        }
         case ReportKind::Solo:
             blob.assign (wrong ? 320 : 324, 0);
             putLittleEndian (blob, 0, static_cast<int32_t> (blob.size() / 4 - 1));
