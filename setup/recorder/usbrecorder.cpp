@@ -20,6 +20,7 @@ bool haveTree() { return consoleRoot != nullptr && consoleRoot->stat != nullptr;
 Ctape& tapeNode() { return *consoleRoot->stat->tape; }
 
 bool playingOrPaused (int a) { return a == play || a == playPause; }
+bool recordingOrPaused (int a) { return a == rec || a == recPause; }
 
 std::string format (const char* pattern, int a, int b, int c = 0)
 {
@@ -189,10 +190,13 @@ void tapeTransport (int code)
     {
         case 0: b = stop; break;
         case 1: b = a == play ? playPause : play; break;
+        // Rewind and forward step through the tracks while the recorder neither plays nor
+        // records: a recording keeps its track.
         case 2:
             if (! playingOrPaused (a))
             {
-                tapePreviousTrack();
+                if (! recordingOrPaused (a))
+                    tapePreviousTrack();
                 return;
             }
             b = fastRewind;
@@ -200,7 +204,8 @@ void tapeTransport (int code)
         case 3:
             if (! playingOrPaused (a))
             {
-                tapeNextTrack();
+                if (! recordingOrPaused (a))
+                    tapeNextTrack();
                 return;
             }
             b = fastForward;

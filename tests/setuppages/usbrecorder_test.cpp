@@ -90,6 +90,8 @@ TEST_F (UsbRecorder, TransportFromOtherCallers)
         { stop, 3, { "/-action/playtrack ,i 1" } },
         { play, 2, { "/-stat/tape/state ,i 6" } },
         { playPause, 3, { "/-stat/tape/state ,i 5" } },
+        { rec, 2, {} },                              // a recording keeps its track
+        { recPause, 3, {} },
         { play, 4, {} },                             // record while playing: nothing
         { stop, 4, { "/-stat/tape/state ,i 4" } },
         { rec, 4, { "/-stat/tape/state ,i 3" } },
