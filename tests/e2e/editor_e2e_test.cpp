@@ -260,21 +260,26 @@ TEST_F (EditorEndToEnd, F9HeldDownTogglesTheSetupWindowOnce)
     const XWindow before = desktop().windowTitled (kSetupTitle);
     ASSERT_NE (before, 0u);
     auto nextKeepAlive = [] { return waitForReceived (received ("/xinfo", "", kLoopback) + 1, "/xinfo", "", kLoopback); };
-    // Every Setup window that shows while F9 is held, other than the one open before.
-    auto holdF9 = [&] (std::set<XWindow>& opened) {
-        desktop().focus (mainWindow());
-        const bool repeated = desktop().holdKey ("F9", kRepeats, kLong, [&] {
-            if (const XWindow setup = desktop().windowTitled (kSetupTitle); setup != 0 && setup != before)
+    // Every Setup window that shows while F9 is held, other than the one open before, and after
+    // its release until the window is open (or closed) as the press asks: a busy editor takes the
+    // key's events in after they were sent.
+    auto holdF9 = [&] (std::set<XWindow>& opened, bool open) {
+        auto look = [&] {
+            const XWindow setup = desktop().windowTitled (kSetupTitle);
+            if (setup != 0 && setup != before)
                 opened.insert (setup);
-        });
-        return repeated && nextKeepAlive();
+            return (setup != 0) == open;
+        };
+        desktop().focus (mainWindow());
+        const bool repeated = desktop().holdKey ("F9", kRepeats, kLong, [&] { look(); });
+        return repeated && waitUntil (look, kLong) && nextKeepAlive();
     };
     std::set<XWindow> opened;
-    ASSERT_TRUE (holdF9 (opened)) << "the key did not repeat, or no keep-alive followed";
+    ASSERT_TRUE (holdF9 (opened, false)) << "the key did not repeat, the window stayed, or no keep-alive followed";
     EXPECT_TRUE (opened.empty()) << opened.size() << " Setup windows came and went while F9 was held to close it";
     EXPECT_TRUE (desktop().waitForNoWindow (kSetupTitle, kShort));
 
-    ASSERT_TRUE (holdF9 (opened));
+    ASSERT_TRUE (holdF9 (opened, true)) << "the key did not repeat, no window opened, or no keep-alive followed";
     EXPECT_EQ (opened.size(), 1u) << "Setup windows opened while F9 was held to open it";
     const XWindow setup = desktop().windowTitled (kSetupTitle);
     EXPECT_TRUE (setup != 0 && opened.count (setup) == 1) << "the Setup window that opened did not stay";
