@@ -131,12 +131,9 @@ int waitReadable (int socketHandle, WakeSignal& wake)
             [[maybe_unused]] const ssize_t taken = ::read (wake.handle(), &count, sizeof (count));
             return 0;
         }
+        // An error waiting on the socket gives it up. A pending socket error shows as POLLERR,
+        // so a plain POLLIN needs no further question to the kernel.
         if ((fds[0].revents & (POLLERR | POLLNVAL)) != 0)
-            return -1;
-        // As a failed readiness test did: an error waiting on the socket gives it up.
-        int error = 0;
-        socklen_t length = sizeof (error);
-        if (::getsockopt (socketHandle, SOL_SOCKET, SO_ERROR, &error, &length) != 0 || error != 0)
             return -1;
         if ((fds[0].revents & (POLLIN | POLLHUP)) != 0)
             return 1;
