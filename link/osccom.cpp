@@ -315,34 +315,38 @@ void OscCom::acknowledgeReply (std::string_view address)
 {
     if (! requestPending.load())
         return;
-    const juce::ScopedLock lock (syncRequestLock);
-    if (requestPending.load() && pendingSent && pendingAddress == address)
     {
+        const juce::ScopedLock lock (syncRequestLock);
+        if (! requestPending.load() || ! pendingSent || pendingAddress != address)
+            return;
         forgetPendingRequest();
-        acknowledged();
     }
+    // Outside the lock: the woken walk takes it at once to queue its next request.
+    acknowledged();
 }
 
 void OscCom::acknowledgeNodeReply (const char* text, int length)
 {
     if (! requestPending.load() || text == nullptr || length < 0)
         return;
-    const juce::ScopedLock lock (syncRequestLock);
-    const size_t n = pendingNodePath.size();
-    if (! requestPending.load() || ! pendingSent || n == 0 || static_cast<size_t> (length) < n
-        || std::memcmp (text, pendingNodePath.data(), n) != 0)
-        return;
-    if (static_cast<size_t> (length) > n && text[n] != ' ' && text[n] != '\n' && text[n] != 0)
-        return;
-    forgetPendingRequest();
+    {
+        const juce::ScopedLock lock (syncRequestLock);
+        const size_t n = pendingNodePath.size();
+        if (! requestPending.load() || ! pendingSent || n == 0 || static_cast<size_t> (length) < n
+            || std::memcmp (text, pendingNodePath.data(), n) != 0)
+            return;
+        if (static_cast<size_t> (length) > n && text[n] != ' ' && text[n] != '\n' && text[n] != 0)
+            return;
+        forgetPendingRequest();
+    }
     acknowledged();
 }
 
-void OscCom::acknowledged()
-{
-    if (juce::Thread* waiter = acknowledgementWaiter.load())
-        waiter->notify();
-}
+void OscCom::acknowledged() { wakeAcknowledgementWaiter(); }
+
+void OscCom::wakeAcknowledgementWaiter() { acknowledgementWake.raise(); }
+
+bool OscCom::waitForAcknowledgement (int timeoutMs) { return acknowledgementWake.wait (timeoutMs); }
 
 size_t OscCom::outstandingNodeRequests() const
 {
