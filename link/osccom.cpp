@@ -289,12 +289,20 @@ bool OscCom::queueNodeTextSend (const char* path)
 
 bool OscCom::sendPendingRequest()
 {
-    const juce::ScopedLock lock (syncRequestLock);
-    if (! requestPending.load() || pendingLength <= 0)
-        return false;
-    // From now on a reply may answer it; one that came earlier answered an older request.
-    pendingSent = true;
-    return udp != nullptr && udp->sendDatagram (pendingMessage.data(), pendingLength);
+    std::array<char, kMaxDatagramBytes> message;
+    int length = 0;
+    {
+        const juce::ScopedLock lock (syncRequestLock);
+        if (! requestPending.load() || pendingLength <= 0)
+            return false;
+        // From now on a reply may answer it; one that came earlier answered an older request.
+        pendingSent = true;
+        length = pendingLength;
+        std::memcpy (message.data(), pendingMessage.data(), static_cast<size_t> (length));
+    }
+    // Sent outside the lock, so that the reply, which can be read before the send returns, is
+    // not held up by it.
+    return udp != nullptr && udp->sendDatagram (message.data(), length);
 }
 
 void OscCom::clearPendingRequest()

@@ -90,9 +90,9 @@ public:
     // "/" with the node's own text line (1-511 characters) without its leading "/", while
     // connected.
     bool queueNodeTextSend (const char* path);
-    // Sends the pending request, under the sync request lock and then the UDP send lock. Only a
-    // request that has been sent can be acknowledged: a reply that arrives before the send
-    // answers an earlier request of the same address.
+    // Sends the pending request: marks it sent under the sync request lock, then sends a copy
+    // under the UDP send lock. Only a request that has been marked sent can be acknowledged: a
+    // reply handled before that answers an earlier request of the same address.
     bool sendPendingRequest();
     bool isRequestPending() const { return requestPending.load(); }
     void clearPendingRequest();
