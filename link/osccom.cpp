@@ -476,6 +476,10 @@ void OscCom::dispatchNodeReply (const OscMessageView& view)
         return;
     const int length = static_cast<int> (text.s.size());
 
+    // The walk waiting for this reply is woken before the change queue's thread: the values
+    // are in the queue before the acknowledgement, but the queue's wake-up waits for it.
+    const ScopedHeldWake queueWakeAfterAcknowledgement;
+
     // Only the lines under a path that was asked for and not yet answered reach the tree.
     std::string accepted;
     {
