@@ -49,6 +49,15 @@ void GuardedQueueSink::post (const Cmessage& record, bool dedupe)
     queue->post (record, dedupe);
 }
 
+void GuardedQueueSink::wakeConsumer()
+{
+    if (detaching.load())
+        return;
+    std::shared_lock<std::shared_mutex> shared (lock);
+    if (queue != nullptr)
+        queue->wakeConsumer();
+}
+
 void GuardedQueueSink::installLoadHooks (QueueHooks& hooks)
 {
     hooks.runLoadStep = [this] (void* job) { runLoadStep (job); };

@@ -23,6 +23,7 @@ public:
     void detach();
 
     void post (const Cmessage& record, bool dedupe) override;
+    void wakeConsumer() override;
 
     // The load hooks of the queue, wrapped so that finished and discarded loads are counted.
     void installLoadHooks (QueueHooks& hooks);

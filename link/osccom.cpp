@@ -289,12 +289,20 @@ bool OscCom::queueNodeTextSend (const char* path)
 
 bool OscCom::sendPendingRequest()
 {
-    const juce::ScopedLock lock (syncRequestLock);
-    if (! requestPending.load() || pendingLength <= 0)
-        return false;
-    // From now on a reply may answer it; one that came earlier answered an older request.
-    pendingSent = true;
-    return udp != nullptr && udp->sendDatagram (pendingMessage.data(), pendingLength);
+    std::array<char, kMaxDatagramBytes> message;
+    int length = 0;
+    {
+        const juce::ScopedLock lock (syncRequestLock);
+        if (! requestPending.load() || pendingLength <= 0)
+            return false;
+        // From now on a reply may answer it; one that came earlier answered an older request.
+        pendingSent = true;
+        length = pendingLength;
+        std::memcpy (message.data(), pendingMessage.data(), static_cast<size_t> (length));
+    }
+    // Sent outside the lock, so that the reply, which can be read before the send returns, is
+    // not held up by it.
+    return udp != nullptr && udp->sendDatagram (message.data(), length);
 }
 
 void OscCom::clearPendingRequest()
@@ -315,34 +323,38 @@ void OscCom::acknowledgeReply (std::string_view address)
 {
     if (! requestPending.load())
         return;
-    const juce::ScopedLock lock (syncRequestLock);
-    if (requestPending.load() && pendingSent && pendingAddress == address)
     {
+        const juce::ScopedLock lock (syncRequestLock);
+        if (! requestPending.load() || ! pendingSent || pendingAddress != address)
+            return;
         forgetPendingRequest();
-        acknowledged();
     }
+    // Outside the lock: the woken walk takes it at once to queue its next request.
+    acknowledged();
 }
 
 void OscCom::acknowledgeNodeReply (const char* text, int length)
 {
     if (! requestPending.load() || text == nullptr || length < 0)
         return;
-    const juce::ScopedLock lock (syncRequestLock);
-    const size_t n = pendingNodePath.size();
-    if (! requestPending.load() || ! pendingSent || n == 0 || static_cast<size_t> (length) < n
-        || std::memcmp (text, pendingNodePath.data(), n) != 0)
-        return;
-    if (static_cast<size_t> (length) > n && text[n] != ' ' && text[n] != '\n' && text[n] != 0)
-        return;
-    forgetPendingRequest();
+    {
+        const juce::ScopedLock lock (syncRequestLock);
+        const size_t n = pendingNodePath.size();
+        if (! requestPending.load() || ! pendingSent || n == 0 || static_cast<size_t> (length) < n
+            || std::memcmp (text, pendingNodePath.data(), n) != 0)
+            return;
+        if (static_cast<size_t> (length) > n && text[n] != ' ' && text[n] != '\n' && text[n] != 0)
+            return;
+        forgetPendingRequest();
+    }
     acknowledged();
 }
 
-void OscCom::acknowledged()
-{
-    if (juce::Thread* waiter = acknowledgementWaiter.load())
-        waiter->notify();
-}
+void OscCom::acknowledged() { wakeAcknowledgementWaiter(); }
+
+void OscCom::wakeAcknowledgementWaiter() { acknowledgementWake.raise(); }
+
+bool OscCom::waitForAcknowledgement (int timeoutMs) { return acknowledgementWake.wait (timeoutMs); }
 
 size_t OscCom::outstandingNodeRequests() const
 {
@@ -463,6 +475,10 @@ void OscCom::dispatchNodeReply (const OscMessageView& view)
     if (! readSingleOscArgument (view, 's', text))
         return;
     const int length = static_cast<int> (text.s.size());
+
+    // The walk waiting for this reply is woken before the change queue's thread: the values
+    // are in the queue before the acknowledgement, but the queue's wake-up waits for it.
+    const ScopedHeldWake queueWakeAfterAcknowledgement;
 
     // Only the lines under a path that was asked for and not yet answered reach the tree.
     std::string accepted;

@@ -4,6 +4,7 @@
 // tree, the report decoders or the connection logic.
 
 #include "link/nodereply.h"
+#include "link/platform.h"
 #include "link/udpconnection.h"
 #include "model/queue/cmessagequeue.h"
 
@@ -89,16 +90,18 @@ public:
     // "/" with the node's own text line (1-511 characters) without its leading "/", while
     // connected.
     bool queueNodeTextSend (const char* path);
-    // Sends the pending request, under the sync request lock and then the UDP send lock. Only a
-    // request that has been sent can be acknowledged: a reply that arrives before the send
-    // answers an earlier request of the same address.
+    // Sends the pending request: marks it sent under the sync request lock, then sends a copy
+    // under the UDP send lock. Only a request that has been marked sent can be acknowledged: a
+    // reply handled before that answers an earlier request of the same address.
     bool sendPendingRequest();
     bool isRequestPending() const { return requestPending.load(); }
     void clearPendingRequest();
-    // The thread that waits for the pending request: every acknowledgement wakes it
-    // (juce::Thread::notify), so that it need not poll.
-    void setAcknowledgementWaiter (juce::Thread* waiter) { acknowledgementWaiter.store (waiter); }
-    juce::Thread* getAcknowledgementWaiter() const { return acknowledgementWaiter.load(); }
+    // The wait for the pending request's acknowledgement, which every acknowledgement ends, so
+    // that the waiting thread need not poll. True when woken (by an acknowledgement or by
+    // wakeAcknowledgementWaiter) within the time; a wake that came while nobody waited ends the
+    // next wait at once.
+    bool waitForAcknowledgement (int timeoutMs);
+    void wakeAcknowledgementWaiter();
 
     // Acknowledgements, on the message thread. An accepted message whose address equals the
     // pending message's address; a "node" reply (from its second character) whose path equals
@@ -146,7 +149,7 @@ private:
     std::atomic<bool> requestPending { false };
     bool pendingSent = false;
     NodeRequestLog nodeRequests;
-    std::atomic<juce::Thread*> acknowledgementWaiter { nullptr };
+    platform::WakeEvent acknowledgementWake;
 
     mutable juce::CriticalSection consoleAddressLock;
     juce::String consoleAddress;

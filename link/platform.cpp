@@ -8,13 +8,16 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/eventfd.h>
+#include <linux/futex.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <ctime>
 #include <type_traits>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 
@@ -113,6 +116,55 @@ void WakeSignal::raise()
     [[maybe_unused]] const ssize_t written = ::write (fd, &one, sizeof (one));
 }
 
+namespace
+{
+void futexWake (std::atomic<uint32_t>& word)
+{
+    ::syscall (SYS_futex, reinterpret_cast<uint32_t*> (&word), FUTEX_WAKE_PRIVATE, 1, nullptr, nullptr, 0);
+}
+
+// Sleeps while the word holds the value, at most the time given; returns early when woken.
+void futexWait (std::atomic<uint32_t>& word, uint32_t value, std::chrono::nanoseconds timeout)
+{
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds> (timeout);
+    timespec relative {};
+    relative.tv_sec = static_cast<time_t> (seconds.count());
+    relative.tv_nsec = static_cast<long> ((timeout - seconds).count());
+    ::syscall (SYS_futex, reinterpret_cast<uint32_t*> (&word), FUTEX_WAIT_PRIVATE, value, &relative, nullptr, 0);
+}
+
+static_assert (sizeof (std::atomic<uint32_t>) == sizeof (uint32_t) && std::atomic<uint32_t>::is_always_lock_free);
+} // namespace
+
+void WakeEvent::raise()
+{
+    if (state.exchange (1) == 2)
+        futexWake (state);
+}
+
+bool WakeEvent::wait (int timeoutMs)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds (std::max (0, timeoutMs));
+    for (;;)
+    {
+        uint32_t seen = 1;
+        if (state.compare_exchange_strong (seen, 0))
+            return true;
+        // Not raised: announce the sleep, unless a raise came in between.
+        if (seen == 0 && ! state.compare_exchange_strong (seen, 2))
+            continue;
+        const auto left = deadline - std::chrono::steady_clock::now();
+        if (left <= std::chrono::nanoseconds::zero())
+        {
+            uint32_t sleeping = 2;
+            if (state.compare_exchange_strong (sleeping, 0))
+                return false;
+            continue; // raised at the last moment: taken above
+        }
+        futexWait (state, 2, left);
+    }
+}
+
 int waitReadable (int socketHandle, WakeSignal& wake)
 {
     if (socketHandle < 0 || wake.handle() < 0)
@@ -131,12 +183,9 @@ int waitReadable (int socketHandle, WakeSignal& wake)
             [[maybe_unused]] const ssize_t taken = ::read (wake.handle(), &count, sizeof (count));
             return 0;
         }
+        // An error waiting on the socket gives it up. A pending socket error shows as POLLERR,
+        // so a plain POLLIN needs no further question to the kernel.
         if ((fds[0].revents & (POLLERR | POLLNVAL)) != 0)
-            return -1;
-        // As a failed readiness test did: an error waiting on the socket gives it up.
-        int error = 0;
-        socklen_t length = sizeof (error);
-        if (::getsockopt (socketHandle, SOL_SOCKET, SO_ERROR, &error, &length) != 0 || error != 0)
             return -1;
         if ((fds[0].revents & (POLLIN | POLLHUP)) != 0)
             return 1;

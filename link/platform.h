@@ -3,6 +3,7 @@
 // broadcasts of discovery), its host name, and the one millisecond clock that every timing rule
 // of the link reads. Tests replace the clock.
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -70,6 +71,22 @@ public:
 
 private:
     int fd = -1;
+};
+
+// A flag that one thread raises and one other thread waits for, with a time limit. A raise that
+// comes while nobody waits ends the next wait at once. Each side makes at most one system call
+// (a condition variable's woken waiter makes a second one to hand its mutex back), and raise()
+// touches nothing of the event after the wait may have returned.
+class WakeEvent
+{
+public:
+    void raise();
+    // True when raised (the raise is taken), false when the time ran out first. Real time: the
+    // replaceable clocks above do not apply.
+    bool wait (int timeoutMs);
+
+private:
+    std::atomic<uint32_t> state { 0 }; // 0 clear, 1 raised, 2 the waiter sleeps
 };
 
 // Blocks until the socket has a datagram to read (1) or the signal is raised (0, the signal is

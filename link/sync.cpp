@@ -147,15 +147,14 @@ namespace osc
 {
 Synchroniser::Synchroniser (OscCom& owner) : juce::Thread ("synchronisation"), com (owner)
 {
-    com.setAcknowledgementWaiter (this);
+    addListener (this);
     synchroniser.store (this);
 }
 
 Synchroniser::~Synchroniser()
 {
     stopThread (kCancelWaitMs);
-    if (com.getAcknowledgementWaiter() == this)
-        com.setAcknowledgementWaiter (nullptr);
+    removeListener (this);
     Synchroniser* self = this;
     synchroniser.compare_exchange_strong (self, nullptr);
 }
@@ -274,7 +273,7 @@ bool Synchroniser::acknowledgedSend()
             if (elapsed > kResendMs)
                 break;
             // Woken by the acknowledgement or by Cancel.
-            wait (static_cast<int> (std::min<uint32_t> (kWaitSliceMs, kResendMs + 1 - elapsed)));
+            com.waitForAcknowledgement (static_cast<int> (std::min<uint32_t> (kWaitSliceMs, kResendMs + 1 - elapsed)));
         }
     }
     return false;

@@ -4,8 +4,9 @@
 // on its own thread behind the progress window "Transferring parameters...".
 //
 // Each request of a walk waits for its acknowledgement and is sent again every 500 ms until it
-// arrives or the user cancels. The wait sleeps on the thread's event, which the acknowledgement
-// wakes, and wakes up by itself only to resend or to look at the clock.
+// arrives or the user cancels. The wait sleeps on the OSC object's acknowledgement signal, which
+// the acknowledgement (on the thread that reads the reply) and a stop request raise, and wakes up
+// by itself only to resend or to look at the clock.
 //
 // What goes to the console (PC to console, and a text transfer) is paced: each send is due 1 ms
 // after the previous one (11 ms after the undo point: its millisecond and a 10 ms pause), and
@@ -25,7 +26,7 @@
 
 namespace osc
 {
-class Synchroniser : public juce::Thread
+class Synchroniser : public juce::Thread, private juce::Thread::Listener
 {
 public:
     static constexpr int kAddressCount = 2091;
@@ -63,6 +64,8 @@ public:
     std::string getFirstLineTooLong() const;
 
 private:
+    // A stop request (Cancel) ends the wait for an acknowledgement at once.
+    void exitSignalSent() override { com.wakeAcknowledgementWaiter(); }
     void requestAllNodes();
     void sendAllNodes();
     void sendClosingLeaves();

@@ -137,25 +137,38 @@ void UdpConnection::readWaiting (juce::DatagramSocket& from)
 {
     // Room beyond the largest datagram we keep, so that a longer one shows as too long rather
     // than arriving cut to 1500 bytes.
-    char buffer[kMaxDatagramBytes + 4];
+    constexpr int kRoom = kMaxDatagramBytes + 4;
+    // Every datagram that waits, taken from the kernel a batch at a time without blocking and
+    // handed on one at a time; the next wait returns at once while more are waiting.
+    constexpr unsigned kBatch = 8;
+    char buffers[kBatch][kRoom];
     const int handle = from.getRawSocketHandle();
-    if (from.getBoundPort() < 0)
+    if (handle < 0)
         return;
-    // Every datagram that waits, one at a time, without blocking.
-    while (! threadShouldExit())
+    sockaddr_in senders[kBatch] {};
+    iovec pieces[kBatch] {};
+    mmsghdr messages[kBatch] {};
+    for (unsigned k = 0; k < kBatch; ++k)
     {
-        sockaddr_in sender {};
-        socklen_t senderLength = sizeof (sender);
-        const ssize_t count = ::recvfrom (handle, buffer, sizeof (buffer), MSG_DONTWAIT, reinterpret_cast<sockaddr*> (&sender), &senderLength);
-        if (count < 0)
-        {
-            if (errno == EINTR)
-                continue;
-            return;
-        }
+        pieces[k] = { buffers[k], sizeof (buffers[k]) };
+        messages[k].msg_hdr.msg_name = &senders[k];
+        messages[k].msg_hdr.msg_namelen = sizeof (senders[k]);
+        messages[k].msg_hdr.msg_iov = &pieces[k];
+        messages[k].msg_hdr.msg_iovlen = 1;
+    }
+    int taken = -1;
+    do
+        taken = ::recvmmsg (handle, messages, kBatch, MSG_DONTWAIT, nullptr);
+    while (taken < 0 && errno == EINTR);
+
+    for (int k = 0; k < taken && ! threadShouldExit(); ++k)
+    {
+        const char* const buffer = buffers[k];
+        const sockaddr_in& sender = senders[k];
+        const auto count = static_cast<int> (messages[k].msg_len);
         const bool kept = count > 0 && count <= kMaxDatagramBytes && count % 4 == 0;
         const bool fromTarget = ntohs (sender.sin_port) == kConsolePort && sender.sin_addr.s_addr == hostAddress.load();
-        if (kept && fromTarget && receiver != nullptr && receiver->receiveFromTarget (buffer, static_cast<int> (count)))
+        if (kept && fromTarget && receiver != nullptr && receiver->receiveFromTarget (buffer, count))
         {
             ++readCount;
             continue;

@@ -1,13 +1,32 @@
 #include "model/queue/cmessage.h"
 
 #include <atomic>
+#include <utility>
 
 namespace
 {
 std::atomic<ChangeSink*> changeSink { nullptr };
 thread_local ChangeSink* threadSink = nullptr;
 thread_local bool threadSinkActive = false;
+thread_local bool wakeHeld = false;
+thread_local bool wakeOwed = false;
 } // namespace
+
+ScopedHeldWake::ScopedHeldWake() : outermost (! wakeHeld) { wakeHeld = true; }
+
+ScopedHeldWake::~ScopedHeldWake()
+{
+    if (! outermost)
+        return;
+    wakeHeld = false;
+    if (std::exchange (wakeOwed, false))
+        if (auto* sink = getChangeSink())
+            sink->wakeConsumer();
+}
+
+bool ScopedHeldWake::isHolding() { return wakeHeld; }
+
+void ScopedHeldWake::noteWakeOwed() { wakeOwed = true; }
 
 ScopedThreadChangeSink::ScopedThreadChangeSink (ChangeSink* sinkForThisThread)
     : previousSink (threadSink), previousActive (threadSinkActive)

@@ -22,6 +22,8 @@ class ChangeSink
 public:
     virtual ~ChangeSink() = default;
     virtual void post (const Cmessage& record, bool dedupe) = 0;
+    // Wakes the thread that takes the records, for posts made under a ScopedHeldWake.
+    virtual void wakeConsumer() {}
 };
 
 void setChangeSink (ChangeSink* sink);
@@ -30,6 +32,26 @@ ChangeSink* getChangeSink();
 // Posts through the installed sink; nothing happens without one or when the kind byte is 0.
 // A thread that holds a ScopedThreadChangeSink posts to that sink instead.
 void postRecord (const Cmessage& record, bool dedupe);
+
+// While it lives, the posts made on the constructing thread leave the change queue's thread
+// asleep; at its end the installed sink is asked once to wake it, if anything was posted. For a
+// thread with a more urgent wake-up to give first: the records keep their place in the queue,
+// only the wake-up comes later. Scopes nest; the outermost gives the wake-up.
+class ScopedHeldWake
+{
+public:
+    ScopedHeldWake();
+    ~ScopedHeldWake();
+    ScopedHeldWake (const ScopedHeldWake&) = delete;
+    ScopedHeldWake& operator= (const ScopedHeldWake&) = delete;
+
+    // True on a thread inside such a scope; the queue then notes the wake-up as owed.
+    static bool isHolding();
+    static void noteWakeOwed();
+
+private:
+    bool outermost = false;
+};
 
 // While it lives, the posts made on the constructing thread go to the given sink, or nowhere
 // when it is null; other threads keep the installed sink. Scopes nest.

@@ -101,6 +101,16 @@ void CmessageQueue::post (const Cmessage& record, bool dedupe)
         --waitingPosters;
     }
     lock.unlock();
+    if (ScopedHeldWake::isHolding())
+    {
+        ScopedHeldWake::noteWakeOwed();
+        return;
+    }
+    wakeConsumer();
+}
+
+void CmessageQueue::wakeConsumer()
+{
     // Wakes the thread if it sleeps for want of records. While it paces a background load it lets
     // a lone load step wait, so that the load advances about one line per millisecond.
     recordPosted.notify_one();

@@ -71,6 +71,7 @@ public:
     // Puts one record into the ring; with dedupe, a record equal to one of the four newest
     // waiting ones is dropped. A full ring makes the poster wait, except the queue thread.
     void post (const Cmessage& record, bool dedupe) override;
+    void wakeConsumer() override;
 
     // Consumer-side plain operations.
     bool pop (Cmessage& record);

@@ -71,6 +71,30 @@ TEST_F (Udp, KeepsOnlyWholeDatagramsOfFourByteWords)
     EXPECT_EQ (collector->received[0].fromPort, kConsolePort);
 }
 
+TEST_F (Udp, ABurstOfDatagramsIsReadWholeAndInTheOrderSent)
+{
+    connection->connect (console->boundAddress);
+    const int localPort = connection->getLocalPort();
+    ASSERT_GT (localPort, 0);
+
+    // More than the receive loop takes from the kernel in one read.
+    constexpr int kCount = 50;
+    for (int k = 0; k < kCount; ++k)
+    {
+        const char word[4] = { 'n', static_cast<char> ('0' + k / 10), static_cast<char> ('0' + k % 10), 0 };
+        ASSERT_TRUE (console->sendTo ("127.0.0.1", localPort, word, 4));
+    }
+    ASSERT_TRUE (dispatchUntil ([&] { return connection->getReadCount() == kCount; }));
+    ASSERT_TRUE (queuetest::deliverPosted (std::chrono::steady_clock::now() + std::chrono::seconds (20)));
+
+    ASSERT_EQ (collector->received.size(), static_cast<size_t> (kCount));
+    for (int k = 0; k < kCount; ++k)
+    {
+        const char word[4] = { 'n', static_cast<char> ('0' + k / 10), static_cast<char> ('0' + k % 10), 0 };
+        EXPECT_EQ (collector->received[static_cast<size_t> (k)].bytes, std::vector<char> (word, word + 4)) << k;
+    }
+}
+
 TEST_F (Udp, SendsGoToTheTargetOnTheConsolePort)
 {
     EXPECT_TRUE (connection->sendDatagram ("", 0));

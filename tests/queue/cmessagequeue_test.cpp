@@ -146,6 +146,35 @@ TEST (ChangeQueue, SleepsUntilARecordComesAndHandsEachOnInOrder)
         EXPECT_EQ (log.dispatched[i], rec ('N', i));
 }
 
+TEST (ChangeQueue, RecordsPostedUnderAHeldWakeKeepTheirPlaceAndTheScopesEndWakesTheThread)
+{
+    Log log;
+    ChangeQueueHost host (nullptr, logging (log));
+    CmessageQueue& q = host.getQueue();
+    ASSERT_TRUE (Log::waitUntil ([&] { return q.isIdle(); }));
+
+    for (uint16_t round = 0; round < 3; ++round)
+    {
+        const uint16_t first = static_cast<uint16_t> (round * 10);
+        {
+            const ScopedHeldWake outer;
+            postRecord (rec ('N', first), false);
+            {
+                const ScopedHeldWake inner;
+                postRecord (rec ('N', first + 1), false);
+            }
+            postRecord (rec ('N', first + 2), false);
+            EXPECT_FALSE (q.isIdle());
+        }
+        // Only the outermost scope's end wakes the sleeping thread; without it nothing would.
+        ASSERT_TRUE (log.waitFor (3u * (round + 1u)));
+        ASSERT_TRUE (Log::waitUntil ([&] { return q.isIdle(); }));
+    }
+    for (uint16_t round = 0; round < 3; ++round)
+        for (uint16_t k = 0; k < 3; ++k)
+            EXPECT_EQ (log.dispatched[round * 3u + k], rec ('N', static_cast<uint16_t> (round * 10 + k)));
+}
+
 TEST (ChangeQueue, FullRingMakesAProducerWaitButNeverTheQueueThread)
 {
     Log log;
