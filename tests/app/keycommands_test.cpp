@@ -244,7 +244,8 @@ TEST_F (KeyCommandsTest, TheTableOfCommandsAndTheirKeysTypedOnTheKeyboard)
         auto type = [&] (std::initializer_list<unsigned long> keys) { keyboard.type (window().getPeer()->getNativeHandle(), keys); };
         if (! keyboard.usLayout())
             GTEST_SKIP() << "the display's keyboard layout is not the one these keys are written for";
-        ASSERT_TRUE (runUntil ([&] { return window().isShowing() && window().getPeer() != nullptr; }));
+        ASSERT_TRUE (runUntil ([&] { return window().isShowing() && window().getPeer() != nullptr && keyboard.focus (window().getPeer()->getNativeHandle()); }))
+            << "the window did not take the keyboard focus";
         struct Case
         {
             std::initializer_list<unsigned long> keys;

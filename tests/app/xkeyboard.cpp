@@ -33,11 +33,23 @@ bool Keyboard::usLayout() const
            && XkbKeycodeToKeysym (display, equal, 0, 1) == XK_plus && XKeysymToKeycode (display, XK_KP_Add) != 0;
 }
 
+bool Keyboard::focus (void* nativeWindow)
+{
+    if (display == nullptr)
+        return false;
+    const Window window = reinterpret_cast<Window> (nativeWindow);
+    XSetInputFocus (display, window, RevertToParent, CurrentTime);
+    Window focused = 0;
+    int revertTo = 0;
+    XGetInputFocus (display, &focused, &revertTo);
+    return focused == window;
+}
+
 void Keyboard::type (void* nativeWindow, std::initializer_list<unsigned long> keySymbols)
 {
     if (display == nullptr)
         return;
-    XSetInputFocus (display, reinterpret_cast<Window> (nativeWindow), RevertToParent, CurrentTime);
+    focus (nativeWindow);
     std::vector<KeyCode> codes;
     for (unsigned long symbol : keySymbols)
         codes.push_back (XKeysymToKeycode (display, symbol));

@@ -21,8 +21,12 @@ public:
     bool connected() const { return display != nullptr; }
     // A layout on which Shift+0 types ")", Shift+= types "+", with a number pad "+".
     bool usLayout() const;
-    // Gives the top-level window the keyboard focus (as a window manager does on a click), then
-    // presses the keys (key symbols) in order and lets them go in reverse.
+    // Gives the top-level window the keyboard focus (as a window manager does on a click); true
+    // once it has it. A window that the server does not show yet cannot take it: on a busy
+    // machine that can be a while after the toolkit showed it.
+    bool focus (void* nativeWindow);
+    // Gives the window the focus, then presses the keys (key symbols) in order and lets them go
+    // in reverse.
     void type (void* nativeWindow, std::initializer_list<unsigned long> keySymbols);
 
 private:
