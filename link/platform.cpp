@@ -136,6 +136,18 @@ void futexWait (std::atomic<uint32_t>& word, uint32_t value, std::chrono::nanose
 static_assert (sizeof (std::atomic<uint32_t>) == sizeof (uint32_t) && std::atomic<uint32_t>::is_always_lock_free);
 } // namespace
 
+namespace
+{
+void relaxCpu()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#elif defined(__aarch64__)
+    asm volatile ("yield");
+#endif
+}
+} // namespace
+
 void WakeEvent::raise()
 {
     if (state.exchange (1) == 2)
@@ -144,7 +156,13 @@ void WakeEvent::raise()
 
 bool WakeEvent::wait (int timeoutMs)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds (std::max (0, timeoutMs));
+    const auto start = std::chrono::steady_clock::now();
+    const auto deadline = start + std::chrono::milliseconds (std::max (0, timeoutMs));
+    // A raise that comes within a round trip's time is caught awake: going to sleep and being
+    // woken costs more than the whole exchange it waits for.
+    const auto spinEnd = std::min (deadline, start + kSpinBeforeSleep);
+    while (state.load (std::memory_order_relaxed) != 1 && std::chrono::steady_clock::now() < spinEnd)
+        relaxCpu();
     for (;;)
     {
         uint32_t seen = 1;

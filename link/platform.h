@@ -86,6 +86,7 @@ public:
     bool wait (int timeoutMs);
 
 private:
+    static constexpr std::chrono::microseconds kSpinBeforeSleep { 200 };
     std::atomic<uint32_t> state { 0 }; // 0 clear, 1 raised, 2 the waiter sleeps
 };
 
