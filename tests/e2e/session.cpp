@@ -195,7 +195,7 @@ bool EditorEndToEnd::waitForMainWindow()
             return main != 0 && bounds.width == places::kMainWidth && bounds.height == places::kMainHeight
                    && desktop().pixel (main, places::kLeftColumnX, places::kLeftColumnY).near (places::kLeftColumn);
         },
-        kLong);
+        kStart);
 }
 
 void EditorEndToEnd::clickOnPage (places::PagePoint point)

@@ -29,6 +29,9 @@ namespace e2e
 // enough that a fault shows within the run.
 inline constexpr Millis kShort { 5000 };
 inline constexpr Millis kLong { 30000 };
+// The editor's start under the sanitizers (its data loaded, every page built) beside a loaded
+// suite: more than half a minute at a load of 35 on 8 cores.
+inline constexpr Millis kStart { 120000 };
 
 class Session
 {
