@@ -30,43 +30,33 @@ namespace
 using namespace linkleaves;
 
 // Where each value of the states report goes: a console leaf, or a local one for the USB
-// folder position; the three texts are 32-byte fields.
+// folder position. Each takes reports::kStatesValueBytes of the report.
 struct StatesField
 {
     bool inLocalTree;
     const char* path;
-    int width;
 };
 
 constexpr StatesField kStatesFields[reports::kStatesValues] = {
-    { false, "-stat/tape/state", 4 },    { false, "-stat/tape/path", 32 },    { false, "-stat/tape/title", 32 },
-    { false, "-stat/tape/etime", 4 },    { false, "-stat/tape/rtime", 4 },    { false, "-stat/aes50/state", 4 },
-    { false, "-stat/aes50/A", 32 },      { false, "-stat/aes50/B", 32 },      { false, "-show/prepos/current", 4 },
-    { false, "-stat/usbmounted", 4 },    { true, "rec/usb/dir/dirpos", 4 },   { true, "rec/usb/dir/maxpos", 4 },
-    { false, "-stat/xcardtype", 4 },     { false, "-stat/xcardsync", 4 },     { false, "-stat/rtasource", 4 },
-    { false, "-stat/talk/A", 4 },        { false, "-stat/talk/B", 4 },        { false, "-stat/osc/on", 4 },
-    { false, "-stat/keysolo", 4 },       { false, "-stat/urec/state", 4 },    { false, "-stat/urec/etime", 4 },
-    { false, "-stat/urec/rtime", 4 },
+    { false, "-stat/tape/state" },    { false, "-stat/tape/path" },    { false, "-stat/tape/title" },
+    { false, "-stat/tape/etime" },    { false, "-stat/tape/rtime" },    { false, "-stat/aes50/state" },
+    { false, "-stat/aes50/A" },      { false, "-stat/aes50/B" },      { false, "-show/prepos/current" },
+    { false, "-stat/usbmounted" },    { true, "rec/usb/dir/dirpos" },   { true, "rec/usb/dir/maxpos" },
+    { false, "-stat/xcardtype" },     { false, "-stat/xcardsync" },     { false, "-stat/rtasource" },
+    { false, "-stat/talk/A" },        { false, "-stat/talk/B" },        { false, "-stat/osc/on" },
+    { false, "-stat/keysolo" },       { false, "-stat/urec/state" },    { false, "-stat/urec/etime" },
+    { false, "-stat/urec/rtime" },
 };
 
 // The bytes of every states field: 18 integers and 4 texts.
 constexpr int statesBytes()
 {
     int total = 0;
-    for (const auto& f : kStatesFields)
-        total += f.width;
+    for (int width : reports::kStatesValueBytes)
+        total += width;
     return total;
 }
 static_assert (statesBytes() == 200, "the states report holds 200 bytes of values");
-
-constexpr bool widthsAgree()
-{
-    for (int k = 0; k < reports::kStatesValues; ++k)
-        if (kStatesFields[k].width != reports::kStatesValueBytes[k])
-            return false;
-    return true;
-}
-static_assert (widthsAgree());
 
 // A text field up to its first zero byte, never past the field.
 void setFieldText (Cparam* leaf, const unsigned char* field, int width)
@@ -104,14 +94,16 @@ void ReportDecoders::applyStatesBlob (const unsigned char* values, int byteLengt
     if (values == nullptr || byteLength < statesBytes())
         return;
     int offset = 0;
-    for (const auto& field : kStatesFields)
+    for (int k = 0; k < reports::kStatesValues; ++k)
     {
+        const StatesField& field = kStatesFields[k];
+        const int width = reports::kStatesValueBytes[k];
         Cparam* leaf = field.inLocalTree ? local (field.path) : console (field.path);
-        if (field.width == 4)
+        if (width == 4)
             setValue (leaf, readLittleEndian32 (values + offset));
         else
-            setFieldText (leaf, values + offset, field.width);
-        offset += field.width;
+            setFieldText (leaf, values + offset, width);
+        offset += width;
     }
     if (OscSub* sub = oscSub.load())
         sub->noteStatesReport();
