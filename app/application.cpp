@@ -21,12 +21,14 @@ namespace
 {
 std::unique_ptr<juce::ApplicationCommandManager> commandManager;
 
-// A held key sends its press again and again at the keyboard's repeat pace. Between two such
-// presses there is either no key-up at all, or one that arrives together with the next press (the
-// framework cannot always tell those apart from a real key-up). So a press counts as a repeat when
-// the key was pressed before, within the longest repeat delay, and has not been seen going up
-// since, or went up only just before this press (no finger lets go and presses again that fast).
-// A key-up that went to another program is not waited for longer than that delay.
+// A held key sends its press again and again at the keyboard's repeat pace. So a press counts as
+// a repeat when the key was pressed before, within the longest repeat delay, and has not been
+// seen going up since. A key-up that went to another program is not waited for longer than that
+// delay. Where the window system sends repeats as presses alone (XEventPump::useDetectableKeyRepeat)
+// every key-up is a finger letting go, however late a busy editor takes the events in. Elsewhere
+// a repeat may bring a key-up that arrives together with the next press (the framework cannot
+// always tell those apart from a real one): a key-up only just before the press counts as none
+// there (no finger lets go and presses again that fast).
 constexpr juce::uint32 kRepeatDelayMs = 2000;
 constexpr juce::uint32 kRepeatKeyUpMs = 25;
 
@@ -37,7 +39,8 @@ public:
     {
         const juce::uint32 now = platform::millisecondCounter();
         Held& held = keys[key.getKeyCode()];
-        repeat = held.pressed && now - held.pressedAt < kRepeatDelayMs && (! held.released || now - held.releasedAt <= kRepeatKeyUpMs);
+        const bool letGo = held.released && (detectableRepeat || now - held.releasedAt > kRepeatKeyUpMs);
+        repeat = held.pressed && now - held.pressedAt < kRepeatDelayMs && ! letGo;
         held = { true, now, false, 0 };
         lastKey = key;
         if (commandManager == nullptr)
@@ -66,6 +69,8 @@ public:
     }
 
     bool isRepeat (const juce::KeyPress& key) const { return repeat && key == lastKey; }
+
+    bool detectableRepeat = false;
 
 private:
     struct Held
@@ -170,6 +175,7 @@ void K47EditApplication::initialise (const juce::String&)
     mainWindow.reset();
     mainWindow = std::make_unique<MainWindow>();
     eventPump = std::make_unique<XEventPump> (*mainWindow);
+    theCommandKeys.detectableRepeat = XEventPump::useDetectableKeyRepeat();
 }
 
 void K47EditApplication::systemRequestedQuit()

@@ -4,6 +4,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #if JUCE_LINUX || JUCE_BSD
+#include <X11/XKBlib.h>
 #include <juce_events/native/juce_linux_EventLoopInternal.h>
 #endif
 
@@ -28,6 +29,21 @@ bool XEventPump::dispatchQueued()
     // queued event.
     juce::LinuxEventLoopInternal::invokeEventLoopCallbackForFd (connection);
     return true;
+#else
+    return false;
+#endif
+}
+
+bool XEventPump::useDetectableKeyRepeat()
+{
+#if JUCE_LINUX || JUCE_BSD
+    auto* windows = juce::XWindowSystem::getInstanceWithoutCreating();
+    ::Display* display = windows != nullptr ? windows->getDisplay() : nullptr;
+    if (display == nullptr)
+        return false;
+    juce::XWindowSystemUtilities::ScopedXLock lock;
+    Bool supported = False;
+    return XkbSetDetectableAutoRepeat (display, True, &supported) && supported;
 #else
     return false;
 #endif

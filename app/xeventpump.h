@@ -22,6 +22,11 @@ public:
     // Dispatches the events already queued by the client library; true if there were any.
     static bool dispatchQueued();
 
+    // Asks the window system to send a held key's repeats as presses alone, without a key-up
+    // before each, so that every key-up the windows see is a finger letting go. True if it does
+    // (false without a display, or where the window system cannot).
+    static bool useDetectableKeyRepeat();
+
 private:
     juce::VBlankAttachment attachment;
 };

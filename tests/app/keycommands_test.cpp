@@ -16,6 +16,7 @@
 #include "model/console/clocalprefs.h"
 #include "model/console/croot.h"
 #include "model/console/cstate.h"
+#include "app/modulewindows.h"
 #include "model/queue/receivers.h"
 #include "setup/recorder/usbrecorder.h"
 #include "widgets/selectors/namepopup.h"
@@ -278,6 +279,43 @@ TEST_F (KeyCommandsTest, TheTableOfCommandsAndTheirKeysTypedOnTheKeyboard)
         ASSERT_TRUE (runUntil ([&] { return ! invoked.ids.empty(); }));
         EXPECT_EQ (invoked.ids, std::vector<juce::CommandID> ({ Ids::lastChannelCommand }));
     }
+}
+
+// A window's key held down opens or closes the window once, however often the key repeats; let go
+// and pressed again it toggles again, also when the editor takes the key-up and the next press in
+// together (as a busy editor does: here the test holds the message loop while both arrive).
+TEST_F (KeyCommandsTest, AHeldKeyTogglesItsWindowOncePerPress)
+{
+    xkeyboard::Keyboard keyboard;
+    ASSERT_TRUE (keyboard.connected());
+    ASSERT_TRUE (runUntil ([&] { return window().isShowing() && window().getPeer() != nullptr && keyboard.focus (window().getPeer()->getNativeHandle()); }))
+        << "the window did not take the keyboard focus";
+    // Counts the presses of F9 that reach the window (called before the command keys).
+    struct Presses : juce::KeyListener
+    {
+        bool keyPressed (const KeyPress& key, juce::Component*) override
+        {
+            count += key.getKeyCode() == KeyPress::F9Key ? 1 : 0;
+            return false;
+        }
+        int count = 0;
+    } presses;
+    window().addKeyListener (&presses);
+    auto setupOpen = [] { return getSetupWindow() != nullptr; };
+    const bool wasOpen = setupOpen();
+
+    keyboard.key (XK_F9, true);
+    EXPECT_TRUE (runUntil ([&] { return presses.count >= 8; })) << "the key did not repeat: " << presses.count << " presses";
+    EXPECT_NE (setupOpen(), wasOpen) << "after " << presses.count << " presses of the held key";
+
+    // Let go, pressed again 30 ms later and let go: all three wait on the connection until the
+    // loop runs again.
+    const int before = presses.count;
+    keyboard.key (XK_F9, false);
+    keyboard.key (XK_F9, true, 30);
+    keyboard.key (XK_F9, false);
+    EXPECT_TRUE (runUntil ([&] { return presses.count > before && setupOpen() == wasOpen; })) << "the second press did not toggle the window back";
+    window().removeKeyListener (&presses);
 }
 
 TEST_F (KeyCommandsTest, LayerTabAndFaderSteps)

@@ -59,4 +59,12 @@ void Keyboard::type (void* nativeWindow, std::initializer_list<unsigned long> ke
         XTestFakeKeyEvent (display, *it, False, CurrentTime);
     XSync (display, False);
 }
+
+void Keyboard::key (unsigned long keySymbol, bool down, unsigned long afterMs)
+{
+    if (display == nullptr)
+        return;
+    XTestFakeKeyEvent (display, XKeysymToKeycode (display, keySymbol), down ? True : False, afterMs);
+    XSync (display, False);
+}
 } // namespace xkeyboard

@@ -28,6 +28,9 @@ public:
     // Gives the window the focus, then presses the keys (key symbols) in order and lets them go
     // in reverse.
     void type (void* nativeWindow, std::initializer_list<unsigned long> keySymbols);
+    // Presses or lets go one key (a key symbol), the given time after the previous event; returns
+    // once the server has sent the event.
+    void key (unsigned long keySymbol, bool down, unsigned long afterMs = 0);
 
 private:
     XDisplay* display = nullptr;
