@@ -89,7 +89,9 @@ TEST_F (MainSectionLinesTest, PresetKeysSetTheScopeOfTheTabAndPasteNeedsACopy)
     paste.triggerClick();
     panel.getPresetButton (2).triggerClick();
     paste.triggerClick();
-    ASSERT_TRUE (runUntil ([&] { return openPopUp<PasteSelect>() != nullptr; }, kWait));
+    ASSERT_TRUE (runUntil ([&] { return openPopUp<PasteSelect>() != nullptr; }, kWait))
+        << "Paste lit: " << paste.getToggleState() << ", copied from " << panel.getCopySource() << ", call-out open: " << (openCallOut() != nullptr)
+        << ", modal components: " << juce::ModalComponentManager::getInstance()->getNumModalComponents();
     EXPECT_TRUE (paste.getToggleState());
     EXPECT_EQ (panel.getCopySource(), 5);
     EXPECT_EQ (openPopUp<PasteSelect>()->getSource(), 5);
