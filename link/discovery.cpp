@@ -206,10 +206,14 @@ void addDiscoveredConsole (const juce::String& ip, const juce::String& name, con
         return;
 
     Cparam* lastIp = consoleRoot != nullptr && consoleRoot->guiPrefs != nullptr ? consoleRoot->guiPrefs->ipaddr : nullptr;
-    if (isNew && ! isConnected() && valueOf (local ("setup/network/status")) < 2 && valueOf (local ("setup/network/connect")) == 0
-        && text (ip) == textOf (lastIp))
+    // After "Try reconnect" the console's row may still be listed: a reply that came in before the
+    // connection page's rescan (which clears the list) found the row and set the status to 1, so
+    // that no rescan follows. The user asked for the reconnection: the row's reply makes it too.
+    const bool reconnect = valueOf (local ("tryreconnect")) == 1;
+    if ((isNew || reconnect) && ! isConnected() && valueOf (local ("setup/network/status")) < 2
+        && valueOf (local ("setup/network/connect")) == 0 && text (ip) == textOf (lastIp))
     {
-        if (valueOf (local ("tryreconnect")) == 1)
+        if (reconnect)
         {
             connectToRow (*devices, number - 1);
         }

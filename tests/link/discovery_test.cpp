@@ -306,6 +306,33 @@ TEST_F (Devices, TheLastConsoleIsReconnectedOrOfferedOnce)
     EXPECT_TRUE (dialogs.takeShown().empty());
 }
 
+// "Try reconnect" with the console's row still listed (its reply came before the page's rescan
+// and set the status to 1, so no rescan follows): the next reply from it reconnects all the same.
+TEST_F (Devices, TryReconnectAlsoReconnectsAConsoleStillListed)
+{
+    root->guiPrefs->ipaddr->setText ("10.0.0.9");
+    addDiscoveredConsole ("10.0.0.7", "MON", "K47", "3.10");
+    dialogs.answer (1);
+    addDiscoveredConsole ("10.0.0.9", "FOH", "Z74", "3.10");
+    ASSERT_EQ (dialogs.takeShown().size(), 1u);
+    root->guiPrefs->ipaddr->setText ("10.0.0.9");
+    status().setValue (1);
+
+    // Listed, no reconnect flag: asks nothing and stays unconnected.
+    addDiscoveredConsole ("10.0.0.9", "FOH", "Z74", "3.10");
+    EXPECT_TRUE (dialogs.takeShown().empty());
+    EXPECT_EQ (localLeaf ("setup/network/connect").getValue(), 0);
+
+    localLeaf ("tryreconnect").setValue (1);
+    addDiscoveredConsole ("10.0.0.9", "FOH", "Z74", "3.10");
+    EXPECT_TRUE (dialogs.takeShown().empty());
+    ASSERT_EQ (link->devices.getRowCount(), 2);
+    EXPECT_EQ (link->devices.getSelectedRow(), 1);
+    EXPECT_EQ (link->com.getConsoleAddress(), "10.0.0.9");
+    EXPECT_EQ (localLeaf ("setup/network/connect").getValue(), 1);
+    EXPECT_EQ (localLeaf ("tryreconnect").getValue(), 0);
+}
+
 TEST_F (Devices, FirmwareIsComparedAsANumber)
 {
     const struct
