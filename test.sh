@@ -52,5 +52,12 @@ cmake --build "$build" -j "$jobs"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:fast_unwind_on_malloc=0"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+# Tests that start the whole editor take a slot of the resource "editor" (tests/CMakeLists.txt):
+# at most half as many run at once as there are processors, however many jobs run.
+editors=$(( $(nproc) / 2 ))
+[ "$editors" -ge 2 ] || editors=2
+printf '{"version": {"major": 1, "minor": 0}, "local": [{"editor": [{"id": "0", "slots": %d}]}]}\n' "$editors" \
+  > "$PWD/$build/resources.json"
 # scripts/in-netns.sh runs CTest under `unshare -n` with only loopback up (and under Xvfb).
-scripts/in-netns.sh ctest --test-dir "$build" --output-on-failure -j "$jobs" "${repeat[@]}" "${select[@]}"
+scripts/in-netns.sh ctest --test-dir "$build" --output-on-failure -j "$jobs" --resource-spec-file "$PWD/$build/resources.json" \
+  "${repeat[@]}" "${select[@]}"
