@@ -56,6 +56,7 @@ public:
     }
     void end() { TearDown(); }
     using EditorTest::content;
+    using EditorTest::settle;
     using EditorTest::window;
 };
 
@@ -455,11 +456,16 @@ TEST_F (KeyCommandsTest, SwitchesSaveLoadAndScale)
         root().config->linkLeaves[4]->setValue (1); // strips 5 and 6 are a pair
         stat.soloSwitches[0]->setValue (1);
         stat.selidx->setValue (4);
+        // What those changes set off (the solo of the strip's partner) is done before the press,
+        // and what the press sets off before the check.
+        editor->settle();
         EXPECT_TRUE (press ('S', kShift));
+        editor->settle();
         for (int s = 0; s < 8; ++s)
             EXPECT_EQ (stat.soloSwitches[static_cast<size_t> (s)]->getValue(), s == 4 || s == 5 ? 1 : 0) << s;
         // Pressed again on the only soloed strip, every solo clears.
         EXPECT_TRUE (press ('S', kShift));
+        editor->settle();
         for (int s = 0; s < 8; ++s)
             EXPECT_EQ (stat.soloSwitches[static_cast<size_t> (s)]->getValue(), 0) << s;
 

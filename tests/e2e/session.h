@@ -27,7 +27,7 @@ namespace e2e
 {
 // Limits for the waits of the steps: long enough for a sanitizer build on a busy machine, short
 // enough that a fault shows within the run.
-inline constexpr Millis kShort { 5000 };
+inline constexpr Millis kShort { 15000 };
 inline constexpr Millis kLong { 30000 };
 // The editor's start under the sanitizers (its data loaded, every page built) beside a loaded
 // suite: more than half a minute at a load of 35 on 8 cores.
