@@ -48,8 +48,9 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
       -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DZ74_SANITIZE=ON -DZ74_FUZZ=ON -DZ74_BENCH=ON
 cmake --build "$build" -j "$jobs"
 
-# Full stacks at every allocation, so that the suppressions of Xlib's own caches can match.
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:fast_unwind_on_malloc=0"
+# Allocation stacks by frame pointers: the X libraries stay loaded until exit, so that the
+# suppressions of their own caches (tests/lsan.supp) match by the library that allocated.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # Tests that start the whole editor take a slot of the resource "editor" (tests/CMakeLists.txt):
