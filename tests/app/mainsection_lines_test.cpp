@@ -31,7 +31,7 @@ namespace P = MainSectionPictures;
 
 // A deadline for what the message loop brings about: generous, for a loaded machine under the
 // sanitizers (a wait ends as soon as its condition holds).
-constexpr int kWait = 30000;
+constexpr int kWait = 60000;
 
 class MainSectionLinesTest : public EditorTest
 {

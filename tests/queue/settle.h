@@ -34,7 +34,9 @@ inline bool deliverPosted (std::chrono::steady_clock::time_point deadline)
     return dispatchUntil ([&] { return *delivered; }, deadline);
 }
 
-inline bool settle (const CmessageQueue& queue, int timeoutMs = 20000)
+// The default deadline is generous: a sanitized editor beside a loaded suite can be starved for
+// many seconds.
+inline bool settle (const CmessageQueue& queue, int timeoutMs = 60000)
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds (timeoutMs);
     // Messages already posted (an asynchronous click, say) run first; what they post is then

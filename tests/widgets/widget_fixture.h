@@ -154,9 +154,10 @@ inline void mouseDown (juce::Component& c, const juce::MouseEvent& e) { c.mouseD
 inline void mouseDrag (juce::Component& c, const juce::MouseEvent& e) { c.mouseDrag (e); }
 inline void mouseUp (juce::Component& c, const juce::MouseEvent& e) { c.mouseUp (e); }
 
-// Runs the message loop until the condition holds; false when 20 s passed first.
+// Runs the message loop until the condition holds; false when 60 s passed first (a generous
+// deadline: a sanitized editor beside a loaded suite can be starved for many seconds).
 template <typename Condition>
-bool runUntil (Condition&& condition, int timeoutMs = 20000)
+bool runUntil (Condition&& condition, int timeoutMs = 60000)
 {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds (timeoutMs);
     while (! condition())
