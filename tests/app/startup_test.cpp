@@ -13,6 +13,7 @@
 #include "model/files/startup.h"
 #include "model/files/textformat.h"
 #include "model/queue/cmessage.h"
+#include "model/queue/receivers.h"
 
 #include <atomic>
 #include <thread>
@@ -157,20 +158,28 @@ TEST_F (EditorTest, TearDownWhilePostingTouchesNothingDeleted)
     if (auto* peer = window().getPeer())
         peer->performAnyPendingRepaintsNow();
     Cparam* leaf = consoleRoot->stat->selidx;
-    std::atomic<bool> running { true };
+    // The records the windows took in. Until the close, no more than 50 are on their way: the
+    // message loop takes every waiting message before it returns, so a starved editor that cannot
+    // keep up with the poster would never return to this test.
+    std::atomic<int> delivered { 0 };
+    auto registration = recordReceivers().add (RecordReceivers::userSection2 + 1, [&] (const Cmessage& r) {
+        if (r.pointer == leaf)
+            ++delivered;
+    });
+    std::atomic<bool> running { true }, closing { false };
     std::thread poster ([&] {
         int step = 0;
-        // Paced at a thousand records a second (far above what a console sends), so that the
-        // message loop is not flooded with more selection changes than the whole mixer can take.
+        // Paced at a thousand records a second at most (far above what a console sends).
         while (running.load())
         {
-            leaf->setValue (step++ % 72);
+            if (closing.load() || step - delivered.load() < 50)
+                leaf->setValue (step++ % 72);
             std::this_thread::sleep_for (std::chrono::milliseconds (1));
         }
     });
     // The records flow through the queue to the windows when the window closes.
-    const uint32_t handled = content().getQueue()->handledCount();
-    ASSERT_TRUE (runUntil ([&] { return content().getQueue()->handledCount() >= handled + 100; }));
+    ASSERT_TRUE (runUntil ([&] { return delivered.load() >= 100; }));
+    closing.store (true);
     window().closeButtonPressed();
     stop();
     running.store (false);
