@@ -7,6 +7,7 @@
 #include "tests/app/app_fixture.h"
 #include "tests/model/scripted_dialogs.h"
 
+#include "app/modulewindows.h"
 #include "link/discovery.h"
 #include "mixer/channelsection.h"
 #include "mixer/faderlayers.h"
@@ -16,7 +17,6 @@
 #include "model/console/clocalprefs.h"
 #include "model/console/croot.h"
 #include "model/console/cstate.h"
-#include "app/modulewindows.h"
 #include "model/queue/receivers.h"
 #include "setup/recorder/usbrecorder.h"
 #include "widgets/selectors/namepopup.h"
