@@ -6,13 +6,22 @@
 #if JUCE_LINUX || JUCE_BSD
 #include <X11/XKBlib.h>
 #include <juce_events/native/juce_linux_EventLoopInternal.h>
+
+namespace
+{
+// The framework's connection to the display, or null before its windows exist.
+::Display* frameworkDisplay()
+{
+    auto* windows = juce::XWindowSystem::getInstanceWithoutCreating();
+    return windows != nullptr ? windows->getDisplay() : nullptr;
+}
+} // namespace
 #endif
 
 bool XEventPump::dispatchQueued()
 {
 #if JUCE_LINUX || JUCE_BSD
-    auto* windows = juce::XWindowSystem::getInstanceWithoutCreating();
-    ::Display* display = windows != nullptr ? windows->getDisplay() : nullptr;
+    ::Display* display = frameworkDisplay();
     if (display == nullptr)
         return false;
     int queued = 0;
@@ -37,8 +46,7 @@ bool XEventPump::dispatchQueued()
 bool XEventPump::useDetectableKeyRepeat()
 {
 #if JUCE_LINUX || JUCE_BSD
-    auto* windows = juce::XWindowSystem::getInstanceWithoutCreating();
-    ::Display* display = windows != nullptr ? windows->getDisplay() : nullptr;
+    ::Display* display = frameworkDisplay();
     if (display == nullptr)
         return false;
     juce::XWindowSystemUtilities::ScopedXLock lock;

@@ -134,10 +134,7 @@ void futexWait (std::atomic<uint32_t>& word, uint32_t value, std::chrono::nanose
 }
 
 static_assert (sizeof (std::atomic<uint32_t>) == sizeof (uint32_t) && std::atomic<uint32_t>::is_always_lock_free);
-} // namespace
 
-namespace
-{
 void relaxCpu()
 {
 #if defined(__x86_64__) || defined(__i386__)
