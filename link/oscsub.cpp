@@ -273,7 +273,7 @@ void OscSub::service()
 
     Cmessage tick;
     tick.kind = 'T';
-    tick.type = 3;
+    tick.type = kTickType;
     if (ChangeSink* queue = getChangeSink())
         queue->post (tick, false);
 

@@ -31,7 +31,6 @@ namespace
 const char* const kFxSourceNames[18] = { "Insert", "Bus 01", "Bus 02", "Bus 03", "Bus 04", "Bus 05", "Bus 06", "Bus 07", "Bus 08",
                                          "Bus 9",  "Bus 10", "Bus 11", "Bus 12", "Bus 13", "Bus 14", "Bus 15", "Bus 16", "Main M/C" };
 constexpr int kLevelMeterSet = 9;
-constexpr int kTickType = 3;
 const juce::Colour kTransparent (0x00000000);
 
 Cfxunit* unitOf (int slot) { return fxUnitOf (slot); }

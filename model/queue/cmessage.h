@@ -15,6 +15,9 @@ struct Cmessage
 
 static_assert (sizeof (void*) != 8 || sizeof (Cmessage) == 16, "a change record is 16 bytes on 64-bit builds");
 
+// The type of the link's periodic tick ('T'), which the windows take as "time has passed".
+inline constexpr uint8_t kTickType = 3;
+
 // Where setters deliver their records. The change queue installs itself here once it exists;
 // before that (start-up loading) every post is dropped.
 class ChangeSink

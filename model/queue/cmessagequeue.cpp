@@ -218,7 +218,21 @@ void CmessageQueue::handle (Cmessage record)
     }
 
     if (listener != nullptr)
-        listener->postMessage (new MyMessage (record));
+    {
+        // A tick tells the windows that time has passed: one waiting is as good as many. Windows
+        // slower than the ticks (a long paint on a busy machine) would otherwise take in more of
+        // them with every paint, and the message loop, which takes every waiting message before
+        // it looks at the window system again, would never get back to the user's input.
+        if (record.kind == 'T' && record.type == kTickType)
+        {
+            if (! tickPending->exchange (true))
+                listener->postMessage (new MyMessage (record, tickPending));
+        }
+        else
+        {
+            listener->postMessage (new MyMessage (record));
+        }
+    }
     if (hooks.dispatch)
         hooks.dispatch (record);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The change queue: every change record travels through one ring and one thread, which sends
 // changed leaves to the console, applies received packets, steps background text loads and
-// hands each record, in one global order, to the message thread.
+// hands each record, in one global order, to the message thread (a tick only when none waits
+// there already).
 
 #include "model/queue/cmessage.h"
 
@@ -12,6 +13,7 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -30,12 +32,25 @@ public:
 
     MyMessage (int messageKind, juce::MemoryBlock payload) : kind (messageKind), data (std::move (payload)) {}
     explicit MyMessage (const Cmessage& record) : kind (ChangeRecord), data (&record, sizeof (record)) {}
+    // A record whose flag stays set until the message has been handled (or dropped unhandled).
+    MyMessage (const Cmessage& record, std::shared_ptr<std::atomic<bool>> pendingFlag)
+        : kind (ChangeRecord), data (&record, sizeof (record)), pending (std::move (pendingFlag))
+    {
+    }
+    ~MyMessage() override
+    {
+        if (pending != nullptr)
+            pending->store (false);
+    }
 
     // The record of a kind-0 message; an empty record for any other message.
     Cmessage getRecord() const;
 
     const int kind;
     const juce::MemoryBlock data;
+
+private:
+    const std::shared_ptr<std::atomic<bool>> pending;
 };
 
 // What the queue thread calls on the rest of the program. Every hook may be left empty.
@@ -116,6 +131,9 @@ private:
     bool stopping = false;
     bool waitingForWork = false;
     std::atomic<uint32_t> handled { 0 };
+    // Set while a tick waits for the message thread (shared with that message, which may outlive
+    // the queue).
+    const std::shared_ptr<std::atomic<bool>> tickPending = std::make_shared<std::atomic<bool>> (false);
     std::atomic<uint32_t> idleSleeps { 0 };
     void* pendingLoad = nullptr;
 };

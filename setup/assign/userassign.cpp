@@ -558,7 +558,7 @@ void userAssignDecodeSet (int set)
 
 bool userAssignHandleRecord (int set, const Cmessage& record)
 {
-    if (record.kind == 'T' && record.type == 3)
+    if (record.kind == 'T' && record.type == kTickType)
     {
         userTapFlashTick (set);
         return false;

@@ -147,7 +147,7 @@ void MixerSetup::bindControls()
 
 bool MixerSetup::handleMessage (const Cmessage& record)
 {
-    if (record.kind == 'T' && record.type == 3)
+    if (record.kind == 'T' && record.type == kTickType)
     {
         repaint (420, 250, 180, 30); // the date line
         return false;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <mutex>
@@ -429,6 +430,35 @@ TEST (ChangeQueue, FansOutToTheMessageThreadInOrder)
     for (uint16_t i = 0; i < 100; ++i)
         EXPECT_EQ (received[i], rec ('N', i));
     EXPECT_EQ (received.back().kind, 'T');
+}
+
+TEST (ChangeQueue, AtMostOneTickWaitsForTheMessageThread)
+{
+    // Ticks posted while the message thread is busy reach it once; other records all do. A tick
+    // after the message thread took the waiting one goes on again.
+    juce::MessageManager::getInstance();
+    std::vector<Cmessage> received;
+    RecordListener listener ([&] (const Cmessage& r) { received.push_back (r); });
+    const Cmessage tick { 'T', kTickType, 0, nullptr };
+    {
+        ChangeQueueHost host (&listener);
+        CmessageQueue& q = host.getQueue();
+        for (uint16_t i = 0; i < 10; ++i)
+        {
+            q.post (tick, false);
+            q.post (rec ('N', i), false);
+        }
+        ASSERT_TRUE (Log::waitUntil ([&] { return q.handledCount() >= 10 && q.isIdle(); }));
+        ASSERT_TRUE (queuetest::deliverPosted (std::chrono::steady_clock::now() + 20s));
+        EXPECT_EQ (std::count (received.begin(), received.end(), tick), 1);
+        EXPECT_EQ (received.size(), 11u);
+
+        q.post (tick, false);
+        ASSERT_TRUE (queuetest::dispatchUntil ([&] { return received.size() == 12u; }, std::chrono::steady_clock::now() + 20s));
+        EXPECT_EQ (received.back(), tick);
+    }
+    queuetest::deliverPosted (std::chrono::steady_clock::now() + 20s);
+    juce::MessageManager::deleteInstance();
 }
 
 } // namespace
