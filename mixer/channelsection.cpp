@@ -146,9 +146,15 @@ void ChannelSection::rebuildTitle()
         const Csetnetwork& network = *local->setup->network;
         text = "Z74 EDIT [" + juce::String (network.console->getString()) + ", IP: " + juce::String (network.ipaddr->getString()) + "]";
     }
+    // While no console answers, the link announces the same status again every few seconds (the
+    // search starts again): the main window then has nothing new to show.
+    const int status = local != nullptr ? local->setup->network->status->getValue() : -1;
+    const bool changed = text != title || status != titleStatus;
     title = text;
+    titleStatus = status;
     frameServices().setMainWindowTitle (title);
-    owner.repaintOwner();
+    if (changed)
+        owner.repaintOwner();
 }
 
 juce::Component& ChannelSection::editNameAnchor()

@@ -84,6 +84,7 @@ private:
     void editName (int strip) override;
 
     juce::String title;
+    int titleStatus = -1; // the connection status the title was last made for
     MixerOwner& owner;
     ModuleTabbedComponent tabs;
     std::unique_ptr<ChannelMixer> mixerPage;

@@ -138,6 +138,12 @@ TEST_F (ChannelSectionTest, TheWindowTitleFollowsTheConnection)
     set (network.status, 1);
     EXPECT_EQ (frame.title, "Z74 EDIT [FOH, IP: 192.168.1.40]");
     EXPECT_GT (owner.ownerRepaints, repaints);
+    // The same status announced again (the link does so every few seconds while it searches)
+    // repaints nothing.
+    const int settled = owner.ownerRepaints;
+    deliver (recordOf (network.status));
+    EXPECT_EQ (owner.ownerRepaints, settled);
+    EXPECT_EQ (frame.title, "Z74 EDIT [FOH, IP: 192.168.1.40]");
 
     set (network.sync, 1);
     EXPECT_EQ (owner.ownerFronts, 1);
