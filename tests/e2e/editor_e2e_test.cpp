@@ -100,6 +100,11 @@ TEST_F (EditorEndToEnd, ClickOnAStripsNameSelectsIt)
     desktop().click (main, columnX (2) + kColumnWidth / 2, kNameFieldY);
     EXPECT_TRUE (desktop().waitForPixel (main, columnX (2), kSelectionMarkY, kAccent, kShort, 12)) << "channel 3 is not framed";
     EXPECT_FALSE (desktop().pixel (main, columnX (0), kSelectionMarkY).near (kAccent, 12)) << "channel 1 stays framed";
+    // The frame is painted from the selection itself; the level box's colour follows the selection
+    // in turn with every change the editor has still to take in (just after its start, on a busy
+    // machine, many).
+    auto levelLit = [main] (int column) { return desktop().countPixels (main, valueBox (column), kAccent, 40) > 5; };
+    EXPECT_TRUE (waitUntil ([&] { return levelLit (2) && ! levelLit (0); }, kLong)) << "the selection has not reached the level boxes";
     session().screenshot ("channel 3 selected");
 }
 

@@ -66,8 +66,10 @@ inline constexpr Rect kFirstGainBox { kColumnsX + 2, kColumnsY + 1, 43, 19 };
 // A channel strip's name field (a click selects the strip) and its fader (200 high).
 inline constexpr int kNameFieldY = kChannelStripY + 17;
 inline constexpr int kFaderTop = kChannelStripY + 119, kFaderBottom = kFaderTop + 200;
-// The first column's channel strip shows its fader's level in a box above the fader.
-inline constexpr Rect kFirstValueBox { kColumnsX + 2, kChannelStripY + 86, 43, 19 };
+// A channel strip shows its fader's level in a box above the fader, the selected strip's in
+// accent blue.
+inline constexpr Rect valueBox (int column) { return { columnX (column) + 2, kChannelStripY + 86, 43, 19 }; }
+inline constexpr Rect kFirstValueBox = valueBox (0);
 // The selected strip's channel strip is framed in accent blue down its left edge.
 inline constexpr int kSelectionMarkY = kChannelStripY + 300;
 // The Mixer page's Move button, left of the strips: lit (accent blue face) while the drag pad
