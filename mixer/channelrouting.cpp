@@ -179,6 +179,6 @@ void routeChannelRecord (const Cmessage& record, ChannelRecordTargets& targets)
         toPages (targets, record, { T::fxLowTab, T::fxHighTab });
         return;
     }
-    if (record.kind == 'T' && record.type == kTickType)
+    if (isTick (record))
         toPages (targets, record, { T::fxLowTab, T::fxHighTab });
 }

@@ -17,6 +17,7 @@ static_assert (sizeof (void*) != 8 || sizeof (Cmessage) == 16, "a change record 
 
 // The type of the link's periodic tick ('T'), which the windows take as "time has passed".
 inline constexpr uint8_t kTickType = 3;
+inline bool isTick (const Cmessage& record) { return record.kind == 'T' && record.type == kTickType; }
 
 // Where setters deliver their records. The change queue installs itself here once it exists;
 // before that (start-up loading) every post is dropped.

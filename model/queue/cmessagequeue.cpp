@@ -223,7 +223,7 @@ void CmessageQueue::handle (Cmessage record)
         // slower than the ticks (a long paint on a busy machine) would otherwise take in more of
         // them with every paint, and the message loop, which takes every waiting message before
         // it looks at the window system again, would never get back to the user's input.
-        if (record.kind == 'T' && record.type == kTickType)
+        if (isTick (record))
         {
             if (! tickPending->exchange (true))
                 listener->postMessage (new MyMessage (record, tickPending));

@@ -558,7 +558,7 @@ void userAssignDecodeSet (int set)
 
 bool userAssignHandleRecord (int set, const Cmessage& record)
 {
-    if (record.kind == 'T' && record.type == kTickType)
+    if (isTick (record))
     {
         userTapFlashTick (set);
         return false;

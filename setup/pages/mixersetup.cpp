@@ -147,7 +147,7 @@ void MixerSetup::bindControls()
 
 bool MixerSetup::handleMessage (const Cmessage& record)
 {
-    if (record.kind == 'T' && record.type == kTickType)
+    if (isTick (record))
     {
         repaint (420, 250, 180, 30); // the date line
         return false;

@@ -186,7 +186,7 @@ bool QliveControl::handleMessage (const Cmessage& record)
 {
     if (! haveTrees())
         return false;
-    if (record.kind == 'T' && record.type == kTickType)
+    if (isTick (record))
     {
         sdHoldTick (forwardButton->isDown(), rewindButton->isDown());
         sdActivityPhase = sdActivityTick();

@@ -234,7 +234,7 @@ bool UserAssigns::handleMessage (const Cmessage& record)
     Croot* root = consoleRoot;
     if (root == nullptr)
         return false;
-    if (record.kind == 'T' && record.type == kTickType)
+    if (isTick (record))
     {
         userTapFlashTick (set);
         return false;
