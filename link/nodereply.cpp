@@ -6,15 +6,6 @@
 #include <algorithm>
 #include <vector>
 
-void IncomingChangeSink::post (const Cmessage& record, bool dedupe)
-{
-    Cmessage incoming = record;
-    if (incoming.kind == 'N')
-        incoming.kind = 'I';
-    if (ChangeSink* sink = getChangeSink())
-        sink->post (incoming, dedupe);
-}
-
 namespace
 {
 using treetext::isBlank;

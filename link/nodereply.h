@@ -10,14 +10,6 @@
 
 class Cnode;
 
-// Re-posts every 'N' record as 'I' to the installed sink: values that came from the console are
-// shown but never sent back. Hold it on a thread with ScopedThreadChangeSink.
-class IncomingChangeSink : public ChangeSink
-{
-public:
-    void post (const Cmessage& record, bool dedupe) override;
-};
-
 // The paths ("ch/01/eq", no leading "/") of the "/node" requests the editor has sent and not
 // yet seen answered, one entry per request: a path asked for twice waits for two replies.
 // Bounded: the oldest request is forgotten first. Not locked.

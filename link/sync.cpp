@@ -5,6 +5,7 @@
 #include "link/platform.h"
 #include "link/progress.h"
 
+#include "model/files/textformat.h"
 #include "model/seams/dialogs.h"
 
 #include <oscpack/osc/OscOutboundPacketStream.h>
@@ -358,6 +359,10 @@ void Synchroniser::sendTextLine (std::string_view line)
         const std::string argument (line.substr (1));
         osc::OutboundPacketStream out (buffer, sizeof (buffer));
         out << osc::BeginMessage ("/") << argument.c_str() << osc::EndMessage;
+        // The mirror takes what the console is sent, as a value the console holds: a console need
+        // not report back what a client set itself. Queued before the send, so that a report the
+        // console makes afterwards of the same leaf comes later.
+        startIncomingTextLoad (*consoleRoot, line);
         paceSend();
         udp->sendDatagram (out.Data(), static_cast<int> (out.Size()));
         noteSent();

@@ -107,6 +107,8 @@ const std::vector<std::string>& syncAddresses();
 bool runSynchronisation();
 
 // Hands node text to the connected console line by line ("/" and the line), behind the progress
-// window. Only for a non-empty text. A line too long for one datagram is not sent, and the user
-// is told; the result is then false.
+// window. Only for a non-empty text. The mirror takes every line sent, in the background, as
+// values from the console (shown, never sent back), so that the two agree whether or not the
+// console reports the changes. A line too long for one datagram is not sent, and the user is
+// told; the result is then false.
 bool transferTextToConsole (const char* text, int length);

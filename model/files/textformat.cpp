@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 namespace
 {
@@ -262,6 +263,7 @@ struct CloadJob
     int readPos;
     Cnode* root;
     Cnode* base;
+    bool incoming; // values the console holds already: shown, never sent back
 };
 
 void freeJob (CloadJob* job)
@@ -420,7 +422,9 @@ bool applyValues (Cnode& node, const char* text)
 }
 
 //==============================================================================
-bool startTextLoad (Cnode& root, const char* text, int length, bool ownsText)
+namespace
+{
+bool queueLoad (Cnode& root, const char* text, int length, bool ownsText, bool incoming)
 {
     ChangeSink* sink = getChangeSink();
     if (text == nullptr || length < 0 || sink == nullptr)
@@ -429,20 +433,30 @@ bool startTextLoad (Cnode& root, const char* text, int length, bool ownsText)
             delete[] text;
         return false;
     }
-    auto* job = new CloadJob { text, ownsText, length, 0, &root, &root };
+    auto* job = new CloadJob { text, ownsText, length, 0, &root, &root, incoming };
     sink->post ({ 'X', 0, 0, job }, false);
     return true;
 }
 
-bool startTextLoad (Cnode& root, const std::string& text)
+bool queueLoadOfCopy (Cnode& root, std::string_view text, bool incoming)
 {
     if (text.size() > static_cast<size_t> (INT32_MAX))
         return false;
     auto* copy = new char[text.size() + 1];
     std::memcpy (copy, text.data(), text.size());
     copy[text.size()] = 0;
-    return startTextLoad (root, copy, static_cast<int> (text.size()), true);
+    return queueLoad (root, copy, static_cast<int> (text.size()), true, incoming);
 }
+} // namespace
+
+bool startTextLoad (Cnode& root, const char* text, int length, bool ownsText)
+{
+    return queueLoad (root, text, length, ownsText, false);
+}
+
+bool startTextLoad (Cnode& root, const std::string& text) { return queueLoadOfCopy (root, text, false); }
+
+bool startIncomingTextLoad (Cnode& root, std::string_view text) { return queueLoadOfCopy (root, text, true); }
 
 void runLoadJobStep (void* p)
 {
@@ -453,6 +467,10 @@ void runLoadJobStep (void* p)
     {
         char line[kMaxTextLine + 1];
         takeLine (job->text, job->length, job->readPos, line);
+        IncomingChangeSink incoming;
+        std::optional<ScopedThreadChangeSink> asReceived;
+        if (job->incoming)
+            asReceived.emplace (&incoming);
         applyLine (*job->root, line, job->base);
     }
     if (job->readPos < job->length)

@@ -8,6 +8,7 @@
 
 #include <mutex>
 #include <string>
+#include <string_view>
 
 namespace juce
 {
@@ -76,6 +77,9 @@ bool applyValues (Cnode& node, const char* text);
 // change queue).
 bool startTextLoad (Cnode& root, const char* text, int length, bool ownsText);
 bool startTextLoad (Cnode& root, const std::string& text);
+// The same for text whose values the console holds already (what was sent to it): every change
+// posts 'I', shown but never sent back.
+bool startIncomingTextLoad (Cnode& root, std::string_view text);
 // Applies the next line of a job (the pointer of an 'X' record) and posts the job again while
 // text remains; frees the job after its last line.
 void runLoadJobStep (void* job);

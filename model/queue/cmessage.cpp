@@ -41,6 +41,15 @@ ScopedThreadChangeSink::~ScopedThreadChangeSink()
     threadSinkActive = previousActive;
 }
 
+void IncomingChangeSink::post (const Cmessage& record, bool dedupe)
+{
+    Cmessage incoming = record;
+    if (incoming.kind == 'N')
+        incoming.kind = 'I';
+    if (ChangeSink* sink = getChangeSink())
+        sink->post (incoming, dedupe);
+}
+
 void setChangeSink (ChangeSink* sink) { changeSink.store (sink, std::memory_order_release); }
 
 ChangeSink* getChangeSink() { return changeSink.load (std::memory_order_acquire); }

@@ -57,6 +57,14 @@ private:
     bool outermost = false;
 };
 
+// Re-posts every 'N' record as 'I' to the installed sink: values that came from the console are
+// shown but never sent back. Hold it on a thread with ScopedThreadChangeSink.
+class IncomingChangeSink : public ChangeSink
+{
+public:
+    void post (const Cmessage& record, bool dedupe) override;
+};
+
 // While it lives, the posts made on the constructing thread go to the given sink, or nowhere
 // when it is null; other threads keep the installed sink. Scopes nest.
 class ScopedThreadChangeSink

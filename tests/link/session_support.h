@@ -12,6 +12,7 @@
 
 #include "model/console/clocal.h"
 #include "model/console/croot.h"
+#include "model/files/textformat.h"
 #include "model/queue/cmessagequeue.h"
 
 #include <gtest/gtest.h>
@@ -213,7 +214,10 @@ protected:
         link = std::make_unique<ConsoleLink> (nullptr);
         setConsoleAddress (sim.getAddress());
         ASSERT_TRUE (link->com.getUdpConnection()->hasSocket());
-        queue = std::make_unique<ChangeQueueHost> (nullptr, link->com.makeQueueHooks());
+        // As in the editor: the queue runs the background text loads.
+        QueueHooks hooks = link->com.makeQueueHooks();
+        setTextLoadHooks (hooks);
+        queue = std::make_unique<ChangeQueueHost> (nullptr, std::move (hooks));
     }
 
     void TearDown() override

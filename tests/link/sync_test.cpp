@@ -325,4 +325,32 @@ TEST_F (Sync, TextTransferSendsTheConsoleLinesAndReportsOneTooLong)
     // Nothing to transfer, nothing sent.
     EXPECT_FALSE (transferTextToConsole (text.data(), 0));
 }
+TEST_F (Sync, TheMirrorTakesWhatATextTransferSentAsTheConsolesValues)
+{
+    // A console need not report back what a client set: the mirror takes every line sent, and
+    // none of it goes back to the console as an edit of the editor's.
+    leaf ("ch/02/mix/fader").setValue (200);
+    const std::string text = "/ch/01/config \"Kick\" 1 RD 1\n"
+                             "/-prefs/name \"Hacked\"\n"
+                             "/ch/02/mix OFF -10.0 ON +0 OFF -oo";
+    ASSERT_TRUE (dispatchUntil ([&] { return sim.countReceived ("/ch/02/mix/fader") == 1; }));
+    flush();
+    takeReceived();
+
+    ASSERT_TRUE (transferTextToConsole (text.data(), static_cast<int> (text.size())));
+    ASSERT_TRUE (dispatchUntil ([&] { return leaf ("ch/02/mix/fader").valueText() == "-10.0"; }));
+    EXPECT_EQ (leaf ("ch/02/mix/on").getValue(), 0);
+    EXPECT_EQ (leaf ("ch/01/config/name").getString(), "Kick");
+    EXPECT_EQ (leaf ("ch/01/config/color").valueText(), "RD");
+    // A line the console was not sent is not taken either.
+    EXPECT_NE (leaf ("-prefs/name").getString(), "Hacked");
+    EXPECT_EQ (sim.valueText ("ch/02/mix/fader"), "-10.0");
+
+    flush();
+    std::vector<std::string> sent;
+    for (const auto& r : takeReceived())
+        if (r.address != "/batchsubscribe")
+            sent.push_back (r.address);
+    EXPECT_EQ (sent, (std::vector<std::string> { "/", "/" }));
+}
 } // namespace

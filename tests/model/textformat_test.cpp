@@ -465,6 +465,27 @@ TEST_F (TextFormat, BackgroundLoadAppliesOneLinePerStep)
     EXPECT_TRUE (capture.take().empty());
 }
 
+TEST_F (TextFormat, ABackgroundLoadOfTheConsolesValuesPostsThemAsReceived)
+{
+    // What the console holds already is shown ('I'), never sent back ('N').
+    capture.take();
+    ASSERT_TRUE (startIncomingTextLoad (*root, "/ch/01/mix ON -10.0"));
+    auto records = capture.take();
+    ASSERT_EQ (records.size(), 1u);
+    runLoadJobStep (records[0].pointer);
+    records = capture.take();
+    ASSERT_FALSE (records.empty());
+    for (const Cmessage& r : records)
+        EXPECT_EQ (r.kind, 'I');
+    EXPECT_EQ (text ("ch/01/mix/fader"), "-10.0");
+    // An ordinary load still posts its changes as edits.
+    ASSERT_TRUE (startTextLoad (*root, "/ch/01/mix/fader -20.0"));
+    runLoadJobStep (capture.take().at (0).pointer);
+    records = capture.take();
+    ASSERT_EQ (records.size(), 1u);
+    EXPECT_EQ (records[0].kind, 'N');
+}
+
 TEST (TextLoadQueue, WithoutAQueueNothingIsPosted)
 {
     auto root = buildConsoleTree();
