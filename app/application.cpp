@@ -180,10 +180,11 @@ void K47EditApplication::initialise (const juce::String&)
 
 void K47EditApplication::systemRequestedQuit()
 {
+    // The quit command and a request of the system leave the module windows open and the key map
+    // file as it is; only the main window's close button closes the one and writes the other.
+    // The data files are saved in either case, by shutdown.
     if (benchmarkRun())
         std::fprintf (stderr, "z74: quit-begin-ms=%.3f\n", epochMs());
-    if (mainWindow != nullptr)
-        mainWindow->prepareToQuit();
     stopMessageLoop();
 }
 
@@ -261,6 +262,7 @@ K47EditApplication::MainWindow::MainWindow()
 
     discoverConsoles();
 
+    addKeyListener (&content->getChannelSectionKeys());
     addKeyListener (&commandKeys());
     triggerAsyncUpdate();
 }
@@ -270,6 +272,7 @@ K47EditApplication::MainWindow::~MainWindow()
     cancelPendingUpdate();
     setFrameServices (nullptr);
     removeKeyListener (&commandKeys());
+    removeKeyListener (&content->getChannelSectionKeys());
     keyMap.reset();
     clearContentComponent();
     content.reset();
@@ -323,18 +326,10 @@ void K47EditApplication::MainWindow::writeKeyMap()
         reportFailedSave (keyMapFile(), std::cerr);
 }
 
-void K47EditApplication::MainWindow::prepareToQuit()
-{
-    if (preparedToQuit)
-        return;
-    preparedToQuit = true;
-    closeAllWindows (false);
-    writeKeyMap();
-}
-
 void K47EditApplication::MainWindow::closeButtonPressed()
 {
-    prepareToQuit();
+    closeAllWindows (false);
+    writeKeyMap();
     if (auto* app = dynamic_cast<K47EditApplication*> (juce::JUCEApplication::getInstance()))
         app->systemRequestedQuit();
     removeKeyListener (&commandKeys());

@@ -61,10 +61,6 @@ public:
         void closeButtonPressed() override;
         void handleAsyncUpdate() override;
 
-        // Closes the module windows (keeping their open flags) and writes the key map file; the
-        // second and later calls do nothing.
-        void prepareToQuit();
-
         MainContentComponent& getContent() { return *content; }
         const juce::XmlElement* getKeyMap() const { return keyMap.get(); }
 
@@ -74,7 +70,6 @@ public:
 
         std::unique_ptr<MainContentComponent> content;
         std::unique_ptr<juce::XmlElement> keyMap;
-        bool preparedToQuit = false;
     };
 
     MainWindow* getMainWindow() const { return mainWindow.get(); }

@@ -3,6 +3,8 @@
 
 #include "tests/app/app_fixture.h"
 
+#include "app/modulewindows.h"
+
 #include "link/discovery.h"
 #include "link/osccom.h"
 #include "link/oscsub.h"
@@ -80,28 +82,45 @@ TEST_F (EditorTest, FirstStartShowsTheMainWindowAndQuitWritesExactlyTheDataFiles
     EXPECT_TRUE (dataFolder().getChildFile ("Z74Edit.prefs").loadFileAsString().contains ("-guiprefs/windows/main OFF \""));
 }
 
-// The close button, the quit command (Ctrl+Q) and a request of the system all close the module
-// windows, write the key map and save the data files.
-TEST_F (EditorTest, EveryQuitPathWritesTheKeyMapAndSavesTheData)
+// The close button closes the module windows (their open flags kept) and writes the key map;
+// the quit command (Ctrl+Q) and a request of the system leave both alone. Every way saves the
+// data files.
+TEST_F (EditorTest, EveryQuitPathSavesTheDataAndOnlyTheCloseButtonWritesTheKeyMap)
 {
-    const std::function<void (K47EditApplication&)> paths[] = {
-        [] (K47EditApplication& a) { a.getMainWindow()->closeButtonPressed(); },
-        [] (K47EditApplication&) { getCommandManager().invokeDirectly (juce::StandardApplicationCommandIDs::quit, false); },
-        [] (K47EditApplication& a) { a.systemRequestedQuit(); },
+    struct QuitPath
+    {
+        std::function<void (K47EditApplication&)> quit;
+        bool closeButton;
     };
+    const QuitPath paths[] = {
+        { [] (K47EditApplication& a) { a.getMainWindow()->closeButtonPressed(); }, true },
+        { [] (K47EditApplication&) { getCommandManager().invokeDirectly (juce::StandardApplicationCommandIDs::quit, false); }, false },
+        { [] (K47EditApplication& a) { a.systemRequestedQuit(); }, false },
+    };
+    // A key map as the framework never writes it: any write would change it.
+    const juce::String keptKeys = "<KEYMAPPINGS basedOnDefaults=\"1\">\n\n</KEYMAPPINGS>\n";
     int pathNumber = 0;
-    for (const auto& quit : paths)
+    for (const auto& path : paths)
     {
         SCOPED_TRACE (pathNumber++);
         dataFolder().deleteRecursively();
+        ASSERT_TRUE (dataFolder().createDirectory());
+        const juce::File keys = dataFolder().getChildFile ("Z74Edit.keys");
+        ASSERT_TRUE (keys.replaceWithText (keptKeys, false, false, "\n"));
         start();
+        toggleMeterWindow (true);
         juce::Desktop::getInstance().setGlobalScaleFactor (1.25f);
-        quit (*app);
+        path.quit (*app);
         EXPECT_EQ (app->quitRequests, 1);
-        EXPECT_EQ (juce::Desktop::getInstance().getGlobalScaleFactor(), 1.0f); // the windows were closed
-        EXPECT_TRUE (dataFolder().getChildFile ("Z74Edit.keys").existsAsFile());
+        EXPECT_EQ (getModuleWindow (WindowState::meters) == nullptr, path.closeButton);
+        EXPECT_EQ (juce::Desktop::getInstance().getGlobalScaleFactor() == 1.0f, path.closeButton);
+        EXPECT_EQ (keys.loadFileAsString() == keptKeys, ! path.closeButton);
         stop();
+        juce::Desktop::getInstance().setGlobalScaleFactor (1.0f);
         EXPECT_EQ (filesInHome(), kDataFiles);
+        EXPECT_EQ (keys.loadFileAsString() == keptKeys, ! path.closeButton);
+        // The Meters window opens again at the next start.
+        EXPECT_TRUE (dataFolder().getChildFile ("Z74Edit.prefs").loadFileAsString().contains ("-guiprefs/windows/meter ON"));
     }
 }
 
