@@ -97,8 +97,8 @@ void stepTab (MainContentComponent& owner, int direction)
 
 // The recorder's transport keys: the state the key asks for in the state the recorder is in,
 // sent while connected unless the recorder refuses it (while recording or record-paused only
-// STOP and the record toggle pass). REW and FF step through the tracks while the recorder is
-// neither playing nor recording.
+// STOP and the record toggle pass). REW and FF ask for the previous or next track whenever the
+// recorder neither plays nor pauses, whatever the state they then ask for.
 void recorderKey (int key)
 {
     const int v = tape::currentState();
@@ -117,7 +117,7 @@ void recorderKey (int key)
             const bool rewind = key == Ids::recorderRewindCommand;
             if (v == tape::play || v == tape::playPause)
                 n = rewind ? tape::fastRewind : tape::fastForward;
-            else if (v != tape::rec && v != tape::recPause)
+            else
                 rewind ? tapePreviousTrack() : tapeNextTrack();
             break;
         }

@@ -190,13 +190,12 @@ void tapeTransport (int code)
     {
         case 0: b = stop; break;
         case 1: b = a == play ? playPause : play; break;
-        // Rewind and forward step through the tracks while the recorder neither plays nor
-        // records: a recording keeps its track.
+        // Rewind and forward wind while the recorder plays or pauses; in every other state they
+        // ask the console for the previous or next track.
         case 2:
             if (! playingOrPaused (a))
             {
-                if (! recordingOrPaused (a))
-                    tapePreviousTrack();
+                tapePreviousTrack();
                 return;
             }
             b = fastRewind;
@@ -204,8 +203,7 @@ void tapeTransport (int code)
         case 3:
             if (! playingOrPaused (a))
             {
-                if (! recordingOrPaused (a))
-                    tapeNextTrack();
+                tapeNextTrack();
                 return;
             }
             b = fastForward;

@@ -673,8 +673,9 @@ TEST_F (KeyCommandsTest, RecorderKeysInEachRecorderState)
         { tape::playPause, 'F', { "/-stat/tape/state 5" } },
         { tape::stop, 'R', { "/-action/playtrack -1" } },      // the previous track, no state
         { tape::stop, 'F', { "/-action/playtrack 1" } },
-        { tape::rec, 'R', {} },                                // recording: no track is asked for
-        { tape::recPause, 'F', {} },
+        { tape::rec, 'R', { "/-action/playtrack -1" } },       // neither playing nor paused: a track
+        { tape::recPause, 'F', { "/-action/playtrack 1" } },
+        { tape::fastRewind, 'F', { "/-action/playtrack 1" } },
     };
     for (const Case& c : cases)
     {

@@ -90,8 +90,9 @@ TEST_F (UsbRecorder, TransportFromOtherCallers)
         { stop, 3, { "/-action/playtrack ,i 1" } },
         { play, 2, { "/-stat/tape/state ,i 6" } },
         { playPause, 3, { "/-stat/tape/state ,i 5" } },
-        { rec, 2, {} },                              // a recording keeps its track
-        { recPause, 3, {} },
+        { rec, 2, { "/-action/playtrack ,i -1" } },  // whenever it neither plays nor pauses
+        { recPause, 3, { "/-action/playtrack ,i 1" } },
+        { fastForward, 2, { "/-action/playtrack ,i -1" } },
         { play, 4, {} },                             // record while playing: nothing
         { stop, 4, { "/-stat/tape/state ,i 4" } },
         { rec, 4, { "/-stat/tape/state ,i 3" } },
