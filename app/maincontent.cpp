@@ -447,6 +447,18 @@ void MainContentComponent::buttonClicked (juce::Button* button)
 
 void MainContentComponent::changeListenerCallback (juce::ChangeBroadcaster*) { repaint(); }
 
+bool MainContentComponent::ChannelSectionKeys::keyPressed (const juce::KeyPress& key, juce::Component*)
+{
+    ChannelSection* section = owner.channelSection.get();
+    if (section == nullptr)
+        return false;
+    // A key typed inside the section has been through its own handler on its way here.
+    juce::Component* focused = juce::Component::getCurrentlyFocusedComponent();
+    if (focused == nullptr || (focused != section && ! section->isParentOf (focused)))
+        section->keyPressed (key);
+    return false;
+}
+
 void MainContentComponent::bringWidthButtonToFront()
 {
     if (widthButton != nullptr)

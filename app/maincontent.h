@@ -144,6 +144,9 @@ public:
     void renewSceneAndRoutingModules();
 
     KeymapComponent& getKeymapComponent() { return *keymapComponent; }
+    // For the main window: hands the channel section the keys that it did not see itself (Escape
+    // returns it to "Mixer" wherever the keyboard focus is in the window); the key goes on.
+    juce::KeyListener& getChannelSectionKeys() { return channelSectionKeys; }
 
     // The keyboard commands that the editor offers.
     enum CommandIds
@@ -210,6 +213,13 @@ public:
     };
 
 private:
+    struct ChannelSectionKeys : juce::KeyListener
+    {
+        explicit ChannelSectionKeys (MainContentComponent& o) : owner (o) {}
+        bool keyPressed (const juce::KeyPress& key, juce::Component*) override;
+        MainContentComponent& owner;
+    };
+
     void applyMainCompact (int value);
     void applyActiveBank (int bank);
     void followConsoleScreen (const Cmessage& record);
@@ -218,6 +228,7 @@ private:
     void followConnection();
 
     juce::DocumentWindow* const mainWindow;
+    ChannelSectionKeys channelSectionKeys { *this };
 
     std::unique_ptr<DefaultLookAndFeel> look;
     std::unique_ptr<JuceProgressWindow> progress;

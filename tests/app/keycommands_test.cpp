@@ -319,6 +319,25 @@ TEST_F (KeyCommandsTest, AHeldKeyTogglesItsWindowOncePerPress)
     window().removeKeyListener (&presses);
 }
 
+TEST_F (KeyCommandsTest, EscapeReturnsToTheMixerWhereverTheFocusIsInTheMainWindow)
+{
+    // Keys as the window system hands them to the window: to the component with the focus, then
+    // up through its parents and the window's key listeners.
+    auto type = [] (const KeyPress& key) { return window().getPeer()->handleKeyPress (key); };
+    auto lit = [] (int tab) { return content().getChannelSection().getTabIcon (tab)->getToggleState(); };
+    tabs().setCurrentTabIndex (0, true);
+    ASSERT_TRUE (runUntil ([&] { return lit (0); }));
+    for (int tab : { 1, 2 })
+    {
+        type (KeyPress (KeyPress::rightKey, juce::ModifierKeys (kShift), 0));
+        ASSERT_TRUE (runUntil ([&] { return lit (tab); })) << tab;
+    }
+    // Each tab change gave the main section's width button the focus, outside the section.
+    ASSERT_FALSE (content().getChannelSection().hasKeyboardFocus (true));
+    type (KeyPress (KeyPress::escapeKey));
+    EXPECT_TRUE (runUntil ([&] { return tabs().getCurrentTabIndex() == 0 && lit (0); }));
+}
+
 TEST_F (KeyCommandsTest, LayerTabAndFaderSteps)
 {
     {
