@@ -52,7 +52,12 @@ ChannelSection::ChannelSection (MixerOwner& ownerComponent) : owner (ownerCompon
         tabs.addPage (kTabNames[i], contents[i], false, MixerPictures::tabIcon (i, false), MixerPictures::tabIcon (i, true));
 
     getTabBar().addChangeListener (this);
-    getTabBar().setCurrentTabIndex (mixerTab, true);
+    // The framework made the first tab added current while nobody listened: its change is
+    // announced now, so that the whole reaction to it follows once the owner is built.
+    if (getTabBar().getCurrentTabIndex() == mixerTab)
+        getTabBar().sendChangeMessage();
+    else
+        getTabBar().setCurrentTabIndex (mixerTab, true);
     tabs.lightCurrentTab();
     registration = recordReceivers().add (RecordReceivers::channelSection, [this] (const Cmessage& record) { handleMessage (record); });
 }

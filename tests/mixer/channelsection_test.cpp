@@ -49,6 +49,18 @@ protected:
 };
 } // namespace
 
+TEST (ChannelSectionOnItsOwn, ConstructionEndsWithTheMixerTabsWholeReaction)
+{
+    Trees trees;
+    RecordingOwner owner;
+    RecordingFrame frame;
+    ChannelSection section { owner };
+    ASSERT_TRUE (runUntil ([&] { return owner.widthButtonFronts > 0; }));
+    EXPECT_EQ (owner.subscribed, (std::vector<int> { 6, 9, 14, 10 }));
+    for (int i = 0; i < ChannelSection::kTabs; ++i)
+        EXPECT_EQ (section.getTabIcon (i)->getToggleState(), i == 0) << i;
+}
+
 TEST_F (ChannelSectionTest, TenTabsWithTheirIconsLitForTheCurrentOne)
 {
     const char* const names[] = { "Mixer", "Channel", "Config", "Gate", "Dyn", "EQ", "Sends", "Main", "FX1 - 4", "FX5 - 8" };
