@@ -496,10 +496,17 @@ void toggleSetupWindow (bool show)
     window.setUsingNativeTitleBar (false);
     window.setResizable (false, false);
     restoreWindowState (index, window);
-    // Placed a second time: without a saved placement the module gets the whole standard height
-    // below the title bar.
-    if (! hasSavedState (index))
+    // Placed a second time, always at its standard size: without a saved placement it is centred
+    // as if the title bar came on top of that height.
+    if (hasSavedState (index))
+    {
+        window.setSize (SetupWindow::kWidth, SetupWindow::kHeight);
+    }
+    else
+    {
         centreOnDisplay (window, SetupWindow::kWidth, SetupWindow::kHeight + window.getTitleBarHeight());
+        window.setSize (SetupWindow::kWidth, SetupWindow::kHeight);
+    }
     window.bringUp();
 }
 

@@ -178,7 +178,7 @@ void resetEffectWindowSizes()
 {
     for (auto& window : gEffectWindows)
         if (window != nullptr)
-            window->setSize (EffectWindow::kWidth, EffectWindow::kHeight);
+            window->setSize (EffectWindow::kWidth, EffectWindow::kResetHeight);
 }
 
 void restoreEffectWindows()

@@ -12,6 +12,8 @@ class EffectWindow : public ModuleWindow
 {
 public:
     static constexpr int kWidth = 854, kHeight = 246;
+    // The height that a reset of the window sizes gives an open effect window.
+    static constexpr int kResetHeight = 240;
     // Window state of slot 0 ("fx1"); slot s has kFirstStateIndex + s.
     static constexpr int kFirstStateIndex = 19;
 
@@ -58,7 +60,8 @@ void refreshRtaOnGeqEditor();
 // the next start reopens it.
 void deleteEffectWindows();
 
-// Gives every open effect window its standard size, keeping its position.
+// Gives every open effect window the reset size (854 x 240, six pixels lower than it opens),
+// keeping its position.
 void resetEffectWindowSizes();
 
 // Opens the window of every slot whose open flag is set (for the start-up restore).

@@ -188,15 +188,16 @@ TEST_F (ModuleWindowsTest, EveryWindowOpensWithItsTitleButtonsSizeStateAndFlag)
     }
 }
 
-// The effect windows open at 854 x 246 and a reset keeps that size (one size per window).
-TEST_F (ModuleWindowsTest, AResetGivesTheEffectWindowsTheirOpeningSize)
+// The effect windows open at 854 x 246; a reset of the window sizes makes them 854 x 240 where
+// they are.
+TEST_F (ModuleWindowsTest, AResetGivesTheEffectWindowsTheirResetSizeWhereTheyAre)
 {
     toggleEffectWindow (0, false);
     ASSERT_NE (gEffectWindows[0], nullptr);
-    gEffectWindows[0]->setSize (300, 300);
-    resetWindowSizes();
-    EXPECT_EQ (gEffectWindows[0]->getWidth(), EffectWindow::kWidth);
     EXPECT_EQ (gEffectWindows[0]->getHeight(), EffectWindow::kHeight);
+    gEffectWindows[0]->setBounds (120, 90, 300, 300);
+    resetWindowSizes();
+    EXPECT_EQ (gEffectWindows[0]->getBounds(), juce::Rectangle<int> (120, 90, 854, 240));
 }
 
 TEST_F (ModuleWindowsTest, TheMaximiseButtonKeepsAWindowOnTopByItsFlagAndNeverMaximises)

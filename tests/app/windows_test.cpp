@@ -61,11 +61,13 @@ TEST_F (SetupWindowTest, F9OpensTheWindowCentredAndAgainClosesItKeepingItsPlacem
     EXPECT_FALSE (setup->isResizable());
     EXPECT_EQ (setup->getContentComponent(), &content().getSetupModule());
     EXPECT_EQ (setup->findColour (juce::DocumentWindow::textColourId), juce::Colour (0xff63a9ff));
-    // The whole standard height lies below the title bar; the window is centred on its display.
+    // At its standard size, the first time as every time; centred on its display as if the title
+    // bar came on top of that height.
     EXPECT_EQ (setup->getWidth(), SetupWindow::kWidth);
-    EXPECT_EQ (setup->getHeight(), SetupWindow::kHeight + setup->getTitleBarHeight());
+    EXPECT_EQ (setup->getHeight(), SetupWindow::kHeight);
     const auto area = juce::Desktop::getInstance().getDisplays().getDisplayForRect (setup->getScreenBounds())->userArea;
     EXPECT_LE (std::abs (setup->getBounds().getCentreX() - area.getCentreX()), 1);
+    EXPECT_EQ (setup->getY(), area.getY() + area.getHeight() / 2 - (SetupWindow::kHeight + setup->getTitleBarHeight()) / 2);
     EXPECT_EQ (openFlag(), 1);
 
     // The module shows the connection page on its first tab, with that tab's picture lit.
