@@ -16,17 +16,19 @@ int followedMode (bool pcShow)
 {
     if (consoleRoot == nullptr)
         return noMode;
+    const int console = consoleRoot->prefs->show_control->getValue();
     if (! pcShow)
-        return consoleRoot->prefs->show_control->getValue();
+        return console;
+    // "Use mixer setting" (3): the console's own choice of cues, scenes or snippets.
     const int setting = consoleRoot->guiPrefs->showControl[0]->getValue();
-    return setting >= cueMode && setting <= snippetMode ? setting : noMode;
+    return setting >= cueMode && setting <= snippetMode ? setting : console;
 }
 
 void stepAfterLoad (bool pcShow)
 {
     // The console's show is setting 3, stepped in the console's own mode.
     const int mode = followedMode (pcShow);
-    if (pcShow && mode == noMode)
+    if (mode < cueMode || mode > snippetMode)
         return;
     runShowControlCommand (ShowNext, pcShow ? mode : 3);
 }

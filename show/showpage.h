@@ -4,9 +4,9 @@
 // console (a leaf sent at once, only while connected).
 //
 // Show modes: a show counts its entries of one kind as "current" (0 cues, 1 scenes, 2 snippets).
-// A page of the PC show follows the editor's own show-control setting (0-2; 3 means the editor
-// steps the console's show, and the PC show then has no mode); a page of the console's show
-// follows the console's "-prefs/show_control".
+// A page of the PC show follows the editor's own show-control setting (0-2), or with "use mixer
+// setting" (3) the console's "-prefs/show_control"; a page of the console's show follows the
+// console's "-prefs/show_control".
 
 #include "show/showpictures.h"
 #include "widgets/controls/xbutton.h"
@@ -43,7 +43,7 @@ enum Mode : int
 // The mode that a page of the PC show (pcShow) or of the console's show follows.
 int followedMode (bool pcShow);
 // After a load that made an entry current: steps that page's show on to its next entry, in the
-// mode the page follows.
+// mode the page follows (the cursor of the show that was loaded from).
 void stepAfterLoad (bool pcShow);
 // The show a page works on: the PC show or the console's.
 Cshow& pageShow (bool pcShow);

@@ -308,9 +308,9 @@ TEST_F (PcCues, AFullListRefusesAddAndInsert)
 TEST_F (PcCues, LoadRequestsAskOrWarnByTheCuesLinks)
 {
     buildWith ({ 100, 200 });
-    // The editor steps the console's show (its first setting): a PC cue does not become current,
-    // even with the console counting cues.
-    prefs().show_control->setValue (0);
+    // The editor uses the console's setting (its first setting), and the console counts scenes:
+    // a PC cue does not become current.
+    prefs().show_control->setValue (1);
     select (1);
     press (*page->getLoadKey());
     EXPECT_EQ (root->localShow->current->getValue(), -1);
@@ -331,14 +331,30 @@ TEST_F (PcCues, LoadRequestsAskOrWarnByTheCuesLinks)
     EXPECT_EQ (shown[1].message, "#2.0.0: c200");
     EXPECT_EQ (scenes().localCueControl->go->getValue(), 0);
 
-    // Without the question a cue becomes current in cue mode and the cursor steps on.
-    useCueMode();
+    // With the console counting cues, a cue loaded without the question becomes current and the
+    // cursor steps on; so it does with the editor's own choice of cues, whatever the console's.
     prefs().confirm_sceneload->setValue (0);
     prefs().scene_advance->setValue (1);
+    for (const auto& [editor, console] : { std::pair { 3, 0 }, std::pair { 0, 1 } })
+    {
+        SCOPED_TRACE (editor);
+        root->guiPrefs->showControl[0]->setValue (editor);
+        prefs().show_control->setValue (console);
+        root->localShow->current->setValue (-1);
+        select (0);
+        press (*page->getLoadKey());
+        EXPECT_EQ (root->localShow->current->getValue(), 0);
+        EXPECT_EQ (page->getCurrentRow(), 0);
+        EXPECT_EQ (scenes().localCueControl->pos->getValue(), 1);
+    }
+    // The editor's own choice of scenes: a cue does not become current.
+    root->guiPrefs->showControl[0]->setValue (1);
+    prefs().show_control->setValue (0);
+    root->localShow->current->setValue (-1);
     select (0);
     press (*page->getLoadKey());
-    EXPECT_EQ (root->localShow->current->getValue(), 0);
-    EXPECT_EQ (scenes().localCueControl->pos->getValue(), 1);
+    EXPECT_EQ (root->localShow->current->getValue(), -1);
+    EXPECT_EQ (scenes().localCueControl->pos->getValue(), 0);
 }
 
 TEST_F (PcCues, ClicksEditLinksSkipAndNamesOfScenes)

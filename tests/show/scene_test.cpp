@@ -298,6 +298,17 @@ TEST_F (PcScenes, TheCurrentRowFollowsTheModeTheEditorSteps)
     deliver();
     EXPECT_EQ (root->localShow->current->getValue(), 3);
     EXPECT_EQ (scenes().localCueControl->pos->getValue(), 0);
+
+    // "Use mixer setting": the console's scene mode makes the PC scene current, and the PC
+    // scenes' cursor steps on.
+    editorMode.setValue (3);
+    scenes().localSceneControl->pos->setValue (2);
+    deliver();
+    page.loadScene (2);
+    deliver();
+    EXPECT_EQ (root->localShow->current->getValue(), 2);
+    EXPECT_EQ (page.getCurrentRow(), 2);
+    EXPECT_EQ (scenes().localSceneControl->pos->getValue(), 5);
 }
 
 //==============================================================================

@@ -263,6 +263,12 @@ TEST_F (PcSnippets, MarksLoadsAndTheRowMarker)
     root->localShow->current->notify();
     deliver();
     EXPECT_EQ (page.getCurrentRow(), -1);
+    // "Use mixer setting" with the console counting cues: the current cue's snippet again.
+    root->guiPrefs->showControl[0]->setValue (3);
+    prefs().show_control->setValue (0);
+    root->localShow->current->notify();
+    deliver();
+    EXPECT_EQ (page.getCurrentRow(), 3);
 
     // An empty snippet is no load.
     page.cellDoubleClicked (8, 2, click (page.getTable()));
