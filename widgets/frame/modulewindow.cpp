@@ -3,6 +3,7 @@
 #include "model/console/clocalprefs.h"
 #include "model/console/croot.h"
 #include "widgets/frame/frameservices.h"
+#include "widgets/frame/windowstack.h"
 
 namespace
 {
@@ -107,4 +108,6 @@ void ModuleWindow::bringUp()
         removeKeyListener (mappings);
         addKeyListener (mappings);
     }
+    // A box that waits for an answer stays in front of a window that opens meanwhile.
+    raiseModalWindows();
 }

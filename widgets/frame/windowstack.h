@@ -1,0 +1,9 @@
+#pragma once
+// Keeps the editor's modal boxes (its questions, messages and progress window) in front of its
+// other windows. A window shown while a box waits for its answer would lie over the box where no
+// window manager stacks windows (the framework's raise only asks a window manager), and every
+// key and click would then be blocked with nothing on screen saying why.
+
+// Raises the window of every modal component over all others, the topmost modal one last.
+// Does nothing while none is modal.
+void raiseModalWindows();
