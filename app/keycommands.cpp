@@ -97,8 +97,8 @@ void stepTab (MainContentComponent& owner, int direction)
 
 // The recorder's transport keys: the state the key asks for in the state the recorder is in,
 // sent while connected unless the recorder refuses it (while recording or record-paused only
-// STOP and the record toggle pass). REW and FF ask for the previous or next track whenever the
-// recorder neither plays nor pauses, whatever the state they then ask for.
+// STOP and the record toggle pass). REW and FF wind while the recorder plays or pauses, and in
+// every other state (recording too) ask for the previous or next track.
 void recorderKey (int key)
 {
     const int v = tape::currentState();

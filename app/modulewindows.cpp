@@ -496,17 +496,11 @@ void toggleSetupWindow (bool show)
     window.setUsingNativeTitleBar (false);
     window.setResizable (false, false);
     restoreWindowState (index, window);
-    // Placed a second time, always at its standard size: without a saved placement it is centred
-    // as if the title bar came on top of that height.
-    if (hasSavedState (index))
-    {
-        window.setSize (SetupWindow::kWidth, SetupWindow::kHeight);
-    }
-    else
-    {
+    // Placed a second time: without a saved placement it is centred as if the title bar came on
+    // top of its standard height. Either way it keeps its standard size.
+    if (! hasSavedState (index))
         centreOnDisplay (window, SetupWindow::kWidth, SetupWindow::kHeight + window.getTitleBarHeight());
-        window.setSize (SetupWindow::kWidth, SetupWindow::kHeight);
-    }
+    window.setSize (SetupWindow::kWidth, SetupWindow::kHeight);
     window.bringUp();
 }
 
