@@ -14,6 +14,7 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <vector>
 
 
 namespace e2e
@@ -175,7 +176,7 @@ TEST_F (EditorEndToEnd, SetupButtonOpensAndClosesTheSetupWindow)
     EXPECT_TRUE (desktop().waitForPixel (mainWindow(), kSetupButtonX, kSetupButtonMarkY, kAccent, kShort, 6)) << "the Setup button is not lit";
     const Rect r = desktop().boundsOf (setup);
     EXPECT_EQ (r.width, kSetupWidth);
-    EXPECT_EQ (r.height, kSetupFirstHeight);
+    EXPECT_EQ (r.height, kSetupHeight);
     EXPECT_EQ (r.x, (desktop().screenWidth() - r.width) / 2);
     // The console found by broadcast is listed.
     EXPECT_TRUE (waitUntil ([] { return pagePixels (rowIpCell (0), kText) > 20; }, kLong)) << "no row for the console found by broadcast";
@@ -185,7 +186,14 @@ TEST_F (EditorEndToEnd, SetupButtonOpensAndClosesTheSetupWindow)
     EXPECT_TRUE (desktop().waitForNoWindow (kSetupTitle, kLong)) << "a second click left the Setup window open";
     EXPECT_TRUE (desktop().waitForPixel (mainWindow(), kSetupButtonX, kSetupButtonMarkY, kButtonUnlit, kShort, 6)) << "the Setup button stays lit";
     desktop().click (mainWindow(), kSetupButtonX, kSetupButtonY);
-    EXPECT_NE (desktop().waitForWindow (kSetupTitle, kLong), 0u);
+    const XWindow again = desktop().waitForWindow (kSetupTitle, kLong);
+    ASSERT_NE (again, 0u);
+    // Where it was, at the same size.
+    const Rect reopened = desktop().boundsOf (again);
+    EXPECT_EQ (reopened.x, r.x);
+    EXPECT_EQ (reopened.y, r.y);
+    EXPECT_EQ (reopened.width, kSetupWidth);
+    EXPECT_EQ (reopened.height, kSetupHeight);
     ASSERT_TRUE (waitUntil ([] { return pagePixels (rowIpCell (0), kText) > 20; }, kLong));
 }
 
@@ -505,15 +513,21 @@ TEST_F (EditorEndToEnd, KeysStepTheLayersAndTheChannelTabsAndMuteTheSelectedChan
     EXPECT_TRUE (waitForReceived (received ("/xremote", "", kLoopback) + 1, "/xremote", "", kLoopback));
     EXPECT_TRUE (layerLit (0) && ! layerLit (7)) << "Alt+Up on the first layer wrapped round";
 
-    // Shift+Right: the channel section's next tab ("Channel") over the mixer; Shift+Left back.
+    // Shift+Right: the channel section's next tab ("Channel") over the mixer, then "Config";
+    // Shift+Left back to "Channel"; Escape, wherever the tab steps left the keyboard focus, back
+    // to the mixer.
     const PagePoint frame = onChannelPage (kGateGraphFrame);
     auto mixerLit = [main] { return desktop().countPixels (main, tabIcon (kMixerTab), kAccent, 20) > 100; };
+    auto channelPage = [&] { return ! mixerLit() && desktop().pixel (main, frame.x, frame.y).near (kOutline, 4); };
     press ("shift+Right");
-    EXPECT_TRUE (waitUntil ([&] { return ! mixerLit() && desktop().pixel (main, frame.x, frame.y).near (kOutline, 4); }, kLong))
-        << "Shift+Right did not open the Channel page";
+    EXPECT_TRUE (waitUntil (channelPage, kLong)) << "Shift+Right did not open the Channel page";
     session().screenshot ("the next channel tab by its key");
+    press ("shift+Right");
+    EXPECT_TRUE (waitUntil ([&] { return ! mixerLit() && ! channelPage(); }, kLong)) << "the second Shift+Right did not step on";
     press ("shift+Left");
-    EXPECT_TRUE (waitUntil (mixerLit, kLong)) << "Shift+Left did not go back to the mixer";
+    EXPECT_TRUE (waitUntil (channelPage, kLong)) << "Shift+Left did not go back to the Channel page";
+    press ("Escape");
+    EXPECT_TRUE (waitUntil (mixerLit, kLong)) << "Escape did not go back to the mixer";
 
     // Shift+M: the selected channel's mute switches on the console and on its strip, and back.
     auto mutes = [] {
@@ -918,6 +932,97 @@ TEST_F (EditorEndToEnd, WindowKeysOpenAndCloseTheirWindows)
     }
 }
 
+namespace
+{
+// The fader of a channel that the editor last sent to the console ("ch/02/mix/fader"), and how
+// many the console has received.
+std::string lastFaderSent (consolesim::ConsoleSim& sim)
+{
+    std::string path;
+    for (const auto& d : sim.received())
+        if (d.address.starts_with ("/ch/") && d.address.ends_with ("/mix/fader"))
+            path = d.address.substr (1);
+    return path;
+}
+
+size_t fadersSent (consolesim::ConsoleSim& sim)
+{
+    return sim.countReceived ([] (const consolesim::Received& d) { return d.address.starts_with ("/ch/") && d.address.ends_with ("/mix/fader"); });
+}
+
+// The value text that a saved file gives a node's leaf: the line of the node ("ch/02/mix", with or
+// without its leading "/"), its value number n (0 first).
+std::string savedValue (const std::string& text, const std::string& node, int n)
+{
+    for (const std::string& start : { "\n" + node + " ", "\n/" + node + " " })
+    {
+        const size_t at = text.find (start);
+        if (at == std::string::npos)
+            continue;
+        std::istringstream values (text.substr (at + start.size(), text.find ('\n', at + 1) - at - start.size()));
+        std::string value;
+        for (int i = 0; i <= n && (values >> value); ++i)
+        {
+        }
+        return value;
+    }
+    return {};
+}
+
+// The channel whose fader the scene step moved.
+std::string sceneFader;
+} // namespace
+
+TEST_F (EditorEndToEnd, ASceneLoadedWhileConnectedLeavesTheConsoleAndTheEditorAlike)
+{
+    // A fader moved in the editor, a PC scene saved, the fader moved again, the scene loaded: the
+    // console has the scene's level again (and, as the quit below shows, so has the editor).
+    const XWindow main = mainWindow();
+    const int x = columnX (0) + kColumnWidth / 2;
+    auto moveFader = [&] (int fromY, int toY) {
+        const size_t before = fadersSent (console());
+        desktop().drag (main, x, fromY, x, toY);
+        return waitUntil ([&] { return fadersSent (console()) > before; }, kShort);
+    };
+    ASSERT_TRUE (moveFader (kFaderTop + 120, kFaderTop + 80)) << "the fader sent nothing";
+    sceneFader = lastFaderSent (console());
+    ASSERT_FALSE (sceneFader.empty());
+    const std::string saved = console().valueText (sceneFader.c_str());
+
+    WindowKeys keys (desktop(), console(), main);
+    const XWindow window = keys.open ("shift+F2", "Show Control");
+    ASSERT_NE (window, 0u) << "no window \"Show Control\"";
+    const Shows lit { tabPicture (kPcScenesTab), kAccent, 100 };
+    ASSERT_TRUE (clickUntil (desktop(), window, tabPoint (kPcScenesTab), [&] { return shows (desktop(), window, lit); })) << "\"Scenes\" is not lit";
+    const Rect row = onModulePage (sceneRow (2));
+    auto rowChosen = [&] { return desktop().countPixels (window, { row.x, row.y, row.width, 1 }, kAccent, 40) > 100; };
+    ASSERT_TRUE (clickUntil (desktop(), window, centre (row), rowChosen)) << "scene 2 was not chosen";
+    // An empty scene is saved once it has a name.
+    const std::string sceneFile = session().dataFolder() + "/Qshow/scene.002";
+    const Rect nameCell { row.x + 32, row.y, 180, row.height };
+    auto nameEditor = [&] { return desktop().countPixels (window, nameCell, kOutline, 4) > 100; };
+    const PagePoint save = centre (onModulePage (kSceneSaveKey));
+    ASSERT_TRUE (clickUntil (desktop(), window, save, nameEditor)) << "Save opened no name editor";
+    desktop().typeText ("E2E");
+    desktop().pressKeys ("Return");
+    ASSERT_TRUE (answer ("Save scene?", 0, 2)); // "Ok"
+    ASSERT_TRUE (waitUntil ([&] { return fileExists (sceneFile); }, kLong)) << "scene 2 was not saved";
+    const std::string node = sceneFader.substr (0, sceneFader.rfind ('/'));
+    EXPECT_EQ (savedValue (fileText (sceneFile), node, 1), saved);
+    session().screenshot ("scene 2 saved");
+
+    ASSERT_TRUE (moveFader (kFaderTop + 80, kFaderTop + 160)) << "the fader sent nothing";
+    ASSERT_NE (console().valueText (sceneFader.c_str()), saved);
+
+    const PagePoint load = centre (onModulePage (kSceneLoadKey));
+    desktop().click (window, load.x, load.y);
+    ASSERT_TRUE (answer ("Load scene: ", 0, 2)); // "Ok"
+    EXPECT_TRUE (waitUntil ([&] { return console().valueText (sceneFader.c_str()) == saved; }, kLong)) << "the console did not get the scene";
+    EXPECT_TRUE (desktop().waitForNoWindow (kProgressTitle, kLong));
+    session().screenshot ("scene 2 loaded");
+    EXPECT_TRUE (keys.close ("shift+F2", "Show Control")) << "the key left the window open";
+}
+
 TEST_F (EditorEndToEnd, CtrlQQuitsAndSavesWhatTheConsoleChanged)
 {
     desktop().focus (mainWindow());
@@ -926,11 +1031,19 @@ TEST_F (EditorEndToEnd, CtrlQQuitsAndSavesWhatTheConsoleChanged)
     ASSERT_TRUE (status.has_value()) << "the editor did not quit";
     EXPECT_EQ (*status, 0);
     const std::string data = session().dataFolder();
-    for (const char* file : { "/Z74Edit.prefs", "/Z74Edit.init", "/Z74Edit.keys", "/Qshow/showfile.shw" })
+    for (const char* file : { "/Z74Edit.prefs", "/Z74Edit.init", "/Qshow/showfile.shw" })
         EXPECT_TRUE (fileExists (data + file)) << file;
-    // The console state holds the console's change; the preferences the console's address.
+    // The quit command writes no key map.
+    EXPECT_FALSE (fileExists (data + "/Z74Edit.keys"));
+    // The console state holds the console's change, and the level of the loaded scene as the
+    // console has it; the preferences the console's address.
     const std::string init = fileText (data + "/Z74Edit.init");
     EXPECT_NE (init.find (pushedLine()), std::string::npos) << "the console state lacks the console's change";
+    if (! sceneFader.empty())
+    {
+        const std::string node = sceneFader.substr (0, sceneFader.rfind ('/'));
+        EXPECT_EQ (savedValue (init, node, 1), console().valueText (sceneFader.c_str())) << node;
+    }
     EXPECT_NE (fileText (data + "/Z74Edit.prefs").find (std::string ("\"") + kLoopback + "\""), std::string::npos);
 }
 
@@ -1004,6 +1117,71 @@ TEST_F (EditorEndToEnd, TheWindowsFollowTheConsolesScreen)
     ASSERT_TRUE (console().setValueText ("-stat/screen/screen", "CHAN"));
     EXPECT_TRUE (desktop().waitForNoWindow ("Show Control", kLong));
 
+    // Ctrl+Q leaves the key map file as the close button of the run before wrote it.
+    const std::string keys = session().dataFolder() + "/Z74Edit.keys";
+    const std::string keysBefore = fileText (keys);
+    ASSERT_NE (keysBefore.find ("KEYMAPPINGS"), std::string::npos);
+    desktop().focus (mainWindow());
+    desktop().pressKeys ("ctrl+q");
+    const auto status = session().editor()->waitForExit (kLong);
+    ASSERT_TRUE (status.has_value()) << "the editor did not quit";
+    EXPECT_EQ (*status, 0);
+    EXPECT_EQ (fileText (keys), keysBefore);
+}
+
+namespace
+{
+// Sets value number n (0 first) of the line that begins with the path in a saved file's text.
+bool setSavedValue (std::string& text, const std::string& path, int n, const std::string& value)
+{
+    size_t at = text.starts_with (path + " ") ? 0 : text.find ("\n" + path + " ");
+    if (at == std::string::npos)
+        return false;
+    // The blank before value 0, then the one before value n.
+    at = text.find (' ', at + 1);
+    for (int i = 0; i < n && at != std::string::npos; ++i)
+        at = text.find (' ', at + 1);
+    const size_t end = at == std::string::npos ? at : text.find_first_of (" \n", at + 1);
+    if (end == std::string::npos)
+        return false;
+    text.replace (at + 1, end - at - 1, value);
+    return true;
+}
+} // namespace
+
+TEST_F (EditorEndToEnd, TheQuestionAtStartStaysInFrontOfTheReopenedWindows)
+{
+    // Windows reopen at the start ("winrestore" on, as on the GUI Prefs page, and their open flags
+    // set), and the console found by broadcast is the one of the last connection: the editor asks
+    // whether to connect to it. The question stays in front of every window, which it blocks.
+    const std::string prefsPath = session().dataFolder() + "/Z74Edit.prefs";
+    std::string prefs = fileText (prefsPath);
+    ASSERT_TRUE (setSavedValue (prefs, "-guiprefs", 4, "ON")) << "no \"-guiprefs\" line";
+    for (const char* window : { "setup", "rout", "libs", "mon", "meter" })
+        ASSERT_TRUE (setSavedValue (prefs, std::string ("-guiprefs/windows/") + window, 0, "ON")) << window;
+    ASSERT_TRUE (setSavedValue (prefs, "-guiprefs/ipaddress", 0, std::string ("\"") + kSubnetAddress + "\""));
+    std::ofstream (prefsPath, std::ios::trunc) << prefs;
+
+    session().startEditor();
+    ASSERT_TRUE (waitForMainWindow()) << "no main window";
+    const XWindow question = desktop().waitForWindow ("Connect to Z74", kStart);
+    ASSERT_NE (question, 0u) << "no question whether to connect";
+    std::vector<XWindow> windows { mainWindow() };
+    for (const char* title : { "Setup", "Routing", "Library", "Monitor", "Meters" })
+    {
+        windows.push_back (desktop().waitForWindow (title, kLong));
+        EXPECT_NE (windows.back(), 0u) << title << " did not reopen";
+    }
+    auto inFront = [&] {
+        return std::all_of (windows.begin(), windows.end(), [&] (XWindow w) { return w == 0 || desktop().isAbove (question, w); });
+    };
+    EXPECT_TRUE (waitUntil (inFront, kShort)) << "the question is not in front of every window";
+    // Painted, its buttons showing.
+    EXPECT_TRUE (waitUntil ([&] { return desktop().dialogButtons (question).size() == 2; }, kLong));
+    session().screenshot ("the question in front of the reopened windows");
+
+    ASSERT_TRUE (answer ("Connect to Z74", 1, 2)); // "Cancel"
+    EXPECT_TRUE (desktop().waitForNoWindow ("Connect to Z74", kLong));
     desktop().focus (mainWindow());
     desktop().pressKeys ("ctrl+q");
     const auto status = session().editor()->waitForExit (kLong);

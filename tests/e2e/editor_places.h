@@ -88,7 +88,7 @@ inline constexpr int layerTabY (int layer) { return 412 + 36 * layer + 16; }
 //==============================================================================
 // The Setup window and its connection page
 inline const std::string kSetupTitle = "Setup";
-inline constexpr int kSetupWidth = 600, kSetupFirstHeight = 432;
+inline constexpr int kSetupWidth = 600, kSetupHeight = 406;
 // The page's top-left corner in the window: below the title bar and the module's tab bar.
 inline constexpr int kPageX = 4, kPageY = 65;
 
@@ -172,6 +172,11 @@ inline constexpr Rect kRtaPost { 778 - 220, 402 - 47 + 24, 50, 23 };
 // Library, "Routing": the table's rows (20 high below a header of 20 inside a one-pixel outline);
 // the chosen row has an accent line along its top.
 inline constexpr Rect libraryRow (int row) { return { 11, 10 + 1 + 20 + 20 * row, 308, 20 }; }
+// Show Control, the PC show's "Scenes": the table's rows (20 high below a header of 20 inside a
+// one-pixel outline), and its "Save" and "Load" keys.
+inline constexpr int kPcScenesTab = 84;
+inline constexpr Rect sceneRow (int row) { return { 11, 10 + 1 + 20 + 20 * row, 708, 20 }; }
+inline constexpr Rect kSceneSaveKey { 740, 25, 36, 36 }, kSceneLoadKey { 782, 25, 36, 36 };
 // Setup, "Mixer": the "Hard Mutes" box.
 inline constexpr Rect kHardMutesBox { 220, 130, 200, 20 };
 // Edit Assigns: the target type chooser of a control's row (encoders 1-4, then buttons 5-12).

@@ -129,7 +129,7 @@ void Session::startEditor()
 void Session::screenshot (const std::string& name)
 {
     char prefix[16];
-    std::snprintf (prefix, sizeof (prefix), "%02d-", ++shots);
+    std::snprintf (prefix, sizeof (prefix), "%03d-", ++shots);
     // Letters and digits of the name, other runs of characters as one "-".
     std::string file;
     for (char c : name)

@@ -5,7 +5,7 @@
 // close request) and checks only what a user can see or what reaches the console: window titles
 // and placement, pixels at known places, the files in the data folder, the datagrams the
 // simulator received. After every step the whole screen goes into the gallery
-// (<build>/gallery/e2e/NN-Step.png); once a step fails, the later ones are skipped.
+// (<build>/gallery/e2e/NNN-Step.png); once a step fails, the later ones are skipped.
 //
 // Adding a page: write a step (a TEST_F of EditorEndToEnd in run order) that opens the page the
 // way a user does, acts on it and waits for what shows the action took effect; the driver below
@@ -52,7 +52,7 @@ public:
     void startEditor();
     Process* editor() { return program.get(); }
 
-    // Saves the screen into the gallery as NN-name.png.
+    // Saves the screen into the gallery as NNN-name.png.
     void screenshot (const std::string& name);
     double secondsSinceStart() const;
 
