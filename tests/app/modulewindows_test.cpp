@@ -154,8 +154,6 @@ TEST_F (ModuleWindowsTest, EveryWindowOpensWithItsTitleButtonsSizeStateAndFlag)
         juce::Rectangle<int> size (row.width, row.height);
         if (row.width == 0)
             size = { shown->getWidth() + 2, shown->getHeight() + window->getTitleBarHeight() + 2 };
-        if (row.state == WindowState::setup)
-            size.setHeight (size.getHeight() + window->getTitleBarHeight());
         EXPECT_EQ (window->getBounds().withPosition (0, 0), size);
         EXPECT_EQ (standardWindowSize (row.state).isEmpty(), false);
 
