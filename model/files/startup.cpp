@@ -1,6 +1,7 @@
 #include "model/files/startup.h"
 
 #include "model/console/clocal.h"
+#include "model/console/clocalprefs.h"
 #include "model/console/croot.h"
 #include "model/console/userbanks.h"
 #include "model/files/filestore.h"
@@ -59,18 +60,27 @@ bool holdsAnyLine (const char* text, size_t size)
     return false;
 }
 
-// Applies the console-state file to the tree only when every line of it applies to a scratch
-// console tree first. False, with the tree unchanged, for a file that cannot be read, holds no
-// line or holds a line that does not apply.
-bool loadConsoleStateFile (Croot& root)
+// Whether every line of a text (ending at CR or LF) is one that the tree text format holds: at
+// most kMaxTextLine characters, and no control character but the tab.
+bool holdsOnlyTextLines (const char* text, size_t size)
 {
-    juce::MemoryBlock data;
-    if (! initFile().loadFileAsData (data))
-        return false;
-    const char* text = static_cast<const char*> (data.getData());
-    size_t size = data.getSize();
-    if (size >= 3 && std::memcmp (text, "\xEF\xBB\xBF", 3) == 0) // UTF-8 byte order mark
-        text += 3, size -= 3;
+    size_t length = 0;
+    for (size_t i = 0; i < size; ++i)
+    {
+        const char c = text[i];
+        if (c == '\n' || c == '\r')
+            length = 0;
+        else if ((treetext::isControl (c) && c != '\t') || ++length > static_cast<size_t> (kMaxTextLine))
+            return false;
+    }
+    return true;
+}
+
+// Applies the console-state text to the tree only when every line of it applies to a scratch
+// console tree first. False, with the tree unchanged, for a text that holds no line or holds a
+// line that does not apply.
+bool loadConsoleStateText (Croot& root, const char* text, size_t size)
+{
     if (! holdsAnyLine (text, size))
         return false;
     Croot scratch;
@@ -78,19 +88,27 @@ bool loadConsoleStateFile (Croot& root)
     return loadTextValidated (root, scratch, text, size);
 }
 
-// The console state, or the model's default configuration. A file that is there but does not
-// load wholly is put aside, so that the exit save cannot overwrite it, and the editor starts as
-// if it were missing.
-void loadConsoleState (Croot& root)
+// Loads a data file with load, which gets the file's text without a UTF-8 byte order mark. A
+// file that is there but does not load wholly (or cannot be read) is put aside, replacing an
+// older one, so that the exit save cannot overwrite it. False when the file is missing or was
+// put aside: the caller then starts as if it were missing.
+template <typename Load>
+bool loadWholeOrPutAside (const juce::File& file, const juce::File& aside, Load load)
 {
-    const juce::File file = initFile();
-    if (file.existsAsFile())
+    if (! file.existsAsFile())
+        return false;
+    juce::MemoryBlock data;
+    if (file.loadFileAsData (data))
     {
-        if (loadConsoleStateFile (root))
-            return;
-        file.moveFileTo (rejectedInitFile());
+        const char* text = static_cast<const char*> (data.getData());
+        size_t size = data.getSize();
+        if (size >= 3 && std::memcmp (text, "\xEF\xBB\xBF", 3) == 0) // UTF-8 byte order mark
+            text += 3, size -= 3;
+        if (load (text, size))
+            return true;
     }
-    loadFactoryInit();
+    file.moveFileTo (aside);
+    return false;
 }
 } // namespace
 
@@ -98,6 +116,18 @@ juce::File prefsFile() { return dataFile ("Z74-Edit/Z74Edit.prefs"); }
 juce::File initFile() { return dataFile ("Z74-Edit/Z74Edit.init"); }
 juce::File rejectedShowStoreFile() { return dataFile ("Z74-Edit/Qshow/showfile.shw.bad"); }
 juce::File rejectedInitFile() { return dataFile ("Z74-Edit/Z74Edit.init.bad"); }
+juce::File rejectedPrefsFile() { return dataFile ("Z74-Edit/Z74Edit.prefs.bad"); }
+
+bool loadPreferencesText (Cnode& root, const char* text, size_t size)
+{
+    if (text == nullptr || ! holdsAnyLine (text, size) || ! holdsOnlyTextLines (text, size))
+        return false;
+    // The scratch tree holds the preferences alone: a line that names anything else fails there.
+    Cnode scratch ("/", NodeType::Root, 0);
+    scratch.add<Clocalprefs>();
+    scratch.buildPaths();
+    return loadTextValidated (root, scratch, text, size);
+}
 
 const std::vector<std::string>& consoleStateParts()
 {
@@ -144,15 +174,16 @@ void initialiseEditorData()
     Clocal& local = *localTree();
 
     // Preferences, or the factory user banks.
-    if (prefsFile().existsAsFile())
-        loadFile (root, prefsFile());
-    else
+    const auto loadPreferences = [&root] (const char* text, size_t size) { return loadPreferencesText (root, text, size); };
+    if (! loadWholeOrPutAside (prefsFile(), rejectedPrefsFile(), loadPreferences))
         for (int bank = 0; bank < 6; ++bank)
             loadDefaultUserBank (*root.guiPrefs, bank);
 
     // Console state, or the model's default configuration; the library entries then follow
     // the library files (a preset saved after the last exit has a file but no entry yet).
-    loadConsoleState (root);
+    const auto loadConsoleState = [&root] (const char* text, size_t size) { return loadConsoleStateText (root, text, size); };
+    if (! loadWholeOrPutAside (initFile(), rejectedInitFile(), loadConsoleState))
+        loadFactoryInit();
     reconcileLibraryEntries();
 
     root.prefs->remoteIoenable->setValue (0);

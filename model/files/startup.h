@@ -11,6 +11,7 @@
 #include "resources/resources.h"
 
 #include <atomic>
+#include <cstddef>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@ namespace juce
 {
 class File;
 }
+class Cnode;
 
 // The console model (0-8: K47, Z74, Z74R, K47C, K47P, V8, K47RACK, K47CORE, Z74C) chosen on
 // the connection page; 0 at start-up. It picks the default configuration of loadFactoryInit.
@@ -29,8 +31,18 @@ juce::File initFile();
 // Where a show store file that failed to load at start-up is kept, so that the exit save does
 // not overwrite it: "Z74-Edit/Qshow/showfile.shw.bad".
 juce::File rejectedShowStoreFile();
-// The same for a console-state file: "Z74-Edit/Z74Edit.init.bad".
+// The same for a console-state file: "Z74-Edit/Z74Edit.init.bad", and for a preferences file:
+// "Z74-Edit/Z74Edit.prefs.bad".
 juce::File rejectedInitFile();
+juce::File rejectedPrefsFile();
+
+// Applies a preferences text (size bytes, no NUL needed) to the tree below root, a node whose
+// child "-guiprefs" holds the preferences (the console root), only when the whole of it loads:
+// it holds a line that is neither blank nor a comment, every line is at most kMaxTextLine
+// characters with no control character but the tab, and every line applies to a scratch
+// "-guiprefs" first (so no line names anything outside it). False, with the tree unchanged,
+// otherwise.
+bool loadPreferencesText (Cnode& root, const char* text, size_t size);
 
 // The 76 subtrees of the console-state file, in file order, relative to the console root.
 const std::vector<std::string>& consoleStateParts();
@@ -46,9 +58,11 @@ void destroyTrees();
 // posted): the stale temporary files of cut-short saves removed, trees, undo snapshot,
 // preferences or the default user banks, console state or the model's default configuration,
 // the library entries checked against the library files, start values, the local show (or the scenes found by their file headers), the connection
-// address, aes50 state 31 and the show copy-paste buffers. A console-state file is tried on a
-// scratch tree first; one that does not load wholly (or holds no line) goes to
-// rejectedInitFile, replacing an older one, and the default configuration loads instead.
+// address, aes50 state 31 and the show copy-paste buffers. A preferences file that does not load
+// wholly (loadPreferencesText) goes to rejectedPrefsFile, replacing an older one, and the default
+// user banks load instead. A console-state file is tried on a scratch tree first; one that does
+// not load wholly (or holds no line) goes to rejectedInitFile in the same way, and the default
+// configuration loads instead.
 void initialiseEditorData();
 
 // The exit saves (console state first, then preferences, then the show store). Each writes

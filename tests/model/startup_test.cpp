@@ -240,6 +240,97 @@ TEST_F (StartupTest, ADamagedConsoleStateIsKeptAsideAndTheDefaultsLoad)
     EXPECT_EQ (data.read ("Z74-Edit/Z74Edit.init.bad"), cases[4].text);
 }
 
+// A preferences file that the editor saved, with changes from the defaults, and the preferences of
+// a first start.
+class PreferencesFileTest : public StartupTest
+{
+protected:
+    void SetUp() override
+    {
+        initialiseEditorData();
+        defaults = toText (*consoleRoot->guiPrefs, 1);
+        Clocalprefs& prefs = *consoleRoot->guiPrefs;
+        prefs.banks[6]->name->setText ("Mine");
+        prefs.banks[6]->count->setValue (3);
+        prefs.fdrfine->setValue (1);
+        prefs.guiscale->setFloat (1.5);
+        prefs.windowStates[0]->state->setText ("3 137 91 1180 760");
+        ASSERT_TRUE (savePrefsFile());
+        sound = data.read ("Z74-Edit/Z74Edit.prefs");
+        ASSERT_NE (sound, "");
+    }
+
+    std::string defaults, sound;
+};
+
+TEST_F (PreferencesFileTest, ADamagedFileIsKeptAsideAndTheDefaultsLoad)
+{
+    std::string binary (4096, 0);
+    juce::Random random (74);
+    for (char& c : binary)
+        c = static_cast<char> (random.nextInt (256));
+    const size_t windows = sound.find ("\n-guiprefs/windows/");
+    ASSERT_NE (windows, std::string::npos);
+    std::string withNul = sound;
+    withNul.insert (withNul.find ('\n'), std::string ("\0\0\0 unread", 10));
+    const struct
+    {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        { "truncated inside a path", sound.substr (0, windows + 15) },
+        { "binary", binary },
+        { "zeroed", std::string (sound.size(), '\0') },
+        { "NUL bytes in a line", withNul },
+        { "a 1 MB line", "-guiprefs/bank8/name \"" + std::string (1 << 20, 'x') + "\"\n" + sound },
+        { "empty", "" },
+        { "a line outside the preferences", sound + "ch/05/mix ON -10.0\n" },
+    };
+    for (const auto& c : cases)
+    {
+        data.write ("Z74-Edit/Z74Edit.prefs.bad", "an older damaged file\n");
+        data.write ("Z74-Edit/Z74Edit.prefs", c.text);
+        ASSERT_TRUE (data.file ("Z74-Edit/Z74Edit.prefs").create()); // writing nothing deletes
+        initialiseEditorData();
+        EXPECT_TRUE (toText (*consoleRoot->guiPrefs, 1) == defaults) << c.what;
+        EXPECT_TRUE (data.read ("Z74-Edit/Z74Edit.prefs.bad") == c.text) << c.what;
+        EXPECT_FALSE (data.file ("Z74-Edit/Z74Edit.prefs").exists()) << c.what;
+    }
+
+    // The next exit writes a sound file, which the next start takes whole.
+    consoleRoot->guiPrefs->banks[7]->name->setText ("Later");
+    ASSERT_TRUE (savePrefsFile());
+    initialiseEditorData();
+    EXPECT_EQ (consoleRoot->guiPrefs->banks[7]->name->getString(), "Later");
+    EXPECT_TRUE (data.read ("Z74-Edit/Z74Edit.prefs.bad") == std::end (cases)[-1].text);
+}
+
+TEST_F (PreferencesFileTest, ASoundFileLoadsWhole)
+{
+    // Also with a byte order mark, CR LF line ends, comments and blank lines.
+    std::string edited = "\xEF\xBB\xBF# saved by hand\r\n\r\n";
+    for (size_t start = 0; start < sound.size();)
+    {
+        const size_t end = sound.find ('\n', start);
+        edited += sound.substr (start, end - start) + "\r\n";
+        start = end + 1;
+    }
+    for (const std::string& text : { sound, edited })
+    {
+        data.write ("Z74-Edit/Z74Edit.prefs", text);
+        initialiseEditorData();
+        const Clocalprefs& prefs = *consoleRoot->guiPrefs;
+        EXPECT_EQ (prefs.banks[6]->name->getString(), "Mine");
+        EXPECT_EQ (prefs.banks[6]->count->getValue(), 3);
+        EXPECT_EQ (prefs.fdrfine->getValue(), 1);
+        EXPECT_FLOAT_EQ (prefs.guiscale->getFloat(), 1.5f);
+        EXPECT_EQ (prefs.windowStates[0]->state->getString(), "3 137 91 1180 760");
+        EXPECT_TRUE (toText (prefs, 1) == sound);
+        EXPECT_TRUE (data.read ("Z74-Edit/Z74Edit.prefs") == text);
+        EXPECT_FALSE (data.file ("Z74-Edit/Z74Edit.prefs.bad").exists());
+    }
+}
+
 TEST_F (StartupTest, StaleTemporaryFilesAreRemovedAtStart)
 {
     // What a save that was cut short leaves beside its target, and files that only look alike.
