@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include "app/keymapfile.h"
 #include "app/maincontent.h"
 #include "app/modulewindows.h"
 #include "app/shiftedkeys.h"
@@ -163,6 +164,8 @@ bool commandManagerExists() { return commandManager != nullptr; }
 
 juce::File keyMapFile() { return applicationDataFolder().getChildFile ("Z74-Edit/Z74Edit.keys"); }
 
+juce::File rejectedKeyMapFile() { return applicationDataFolder().getChildFile ("Z74-Edit/Z74Edit.keys.bad"); }
+
 //==============================================================================
 K47EditApplication::~K47EditApplication()
 {
@@ -303,11 +306,17 @@ void K47EditApplication::MainWindow::readKeyMap()
     const juce::File file = keyMapFile();
     if (! file.existsAsFile())
         return;
-    std::unique_ptr<juce::XmlElement> element = juce::XmlDocument::parse (file);
+    auto& commands = getCommandManager();
+    std::unique_ptr<juce::XmlElement> element = readKeyMapFile (file, commands);
     if (element == nullptr)
+    {
+        // Not a sound key map: the default keys stay, and the file is put aside (replacing an
+        // older one), so that the write at quit cannot overwrite it.
+        file.moveFileTo (rejectedKeyMapFile());
         return;
+    }
     keyMap = std::move (element);
-    getCommandManager().getKeyMappings()->restoreFromXml (*keyMap);
+    commands.getKeyMappings()->restoreFromXml (*keyMap);
 }
 
 void K47EditApplication::MainWindow::writeKeyMap()
@@ -317,11 +326,7 @@ void K47EditApplication::MainWindow::writeKeyMap()
     keyMap = getCommandManager().getKeyMappings()->createXml (true);
     if (keyMap == nullptr)
         return;
-    juce::XmlElement::TextFormat format;
-    format.addDefaultHeader = true;
-    format.dtd = {};
-    const juce::String text = keyMap->toString (format);
-    const std::string bytes = text.toStdString();
+    const std::string bytes = keyMapText (*keyMap);
     if (! replaceFileWith (keyMapFile(), bytes.data(), bytes.size()))
         reportFailedSave (keyMapFile(), std::cerr);
 }

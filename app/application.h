@@ -2,10 +2,10 @@
 // The application object, its one main window, the command manager of the run and the key map
 // file. The main window builds the main content component (which builds everything else), shows
 // itself, starts the search for consoles and, on the first turn of the message loop, registers
-// the keyboard commands, reads the key map and reopens the windows of the last run. Every way of
-// quitting closes the module windows and writes the key map before the loop stops; shutdown then
-// stops the worker threads, saves the console state, the preferences and the show store, in that
-// order, and deletes the window.
+// the keyboard commands, reads the key map (a file that is not sound is put aside) and reopens
+// the windows of the last run. Every way of quitting closes the module windows and writes the key
+// map before the loop stops; shutdown then stops the worker threads, saves the console state, the
+// preferences and the show store, in that order, and deletes the window.
 
 #include "app/xeventpump.h"
 
@@ -29,8 +29,10 @@ juce::KeyListener& commandKeys();
 // command that opens or closes a window acts once per press however long the key is held.
 bool isHeldKeyRepeat (const juce::ApplicationCommandTarget::InvocationInfo& info);
 
-// "Z74-Edit/Z74Edit.keys" in the data folder.
+// "Z74-Edit/Z74Edit.keys" in the data folder, and "Z74-Edit/Z74Edit.keys.bad", where a key map
+// file that is not sound (keymapfile.h) is put aside at start.
 juce::File keyMapFile();
+juce::File rejectedKeyMapFile();
 
 class K47EditApplication : public juce::JUCEApplication
 {

@@ -232,13 +232,17 @@ const Command* findCommand (juce::CommandID id)
 //==============================================================================
 juce::ApplicationCommandTarget* MainContentComponent::getNextCommandTarget() { return findFirstTargetParentComponent(); }
 
-void MainContentComponent::getAllCommands (juce::Array<juce::CommandID>& commands)
+void MainContentComponent::getAllCommands (juce::Array<juce::CommandID>& commands) { listCommands (commands); }
+
+void MainContentComponent::getCommandInfo (juce::CommandID id, juce::ApplicationCommandInfo& info) { describeCommand (id, info); }
+
+void MainContentComponent::listCommands (juce::Array<juce::CommandID>& commands)
 {
     for (const Command& command : kCommands)
         commands.add (command.id);
 }
 
-void MainContentComponent::getCommandInfo (juce::CommandID id, juce::ApplicationCommandInfo& info)
+void MainContentComponent::describeCommand (juce::CommandID id, juce::ApplicationCommandInfo& info)
 {
     if (const Command* command = findCommand (id))
     {

@@ -110,6 +110,10 @@ public:
     void getAllCommands (juce::Array<juce::CommandID>&) override;
     void getCommandInfo (juce::CommandID, juce::ApplicationCommandInfo&) override;
     bool perform (const InvocationInfo&) override;
+    // The commands that getAllCommands and getCommandInfo give, without a component (the key map
+    // file's tests and fuzz target register the editor's commands with them).
+    static void listCommands (juce::Array<juce::CommandID>&);
+    static void describeCommand (juce::CommandID, juce::ApplicationCommandInfo&);
 
     juce::DocumentWindow* getMainWindow() const { return mainWindow; }
     ChannelSection& getChannelSection() { return *channelSection; }

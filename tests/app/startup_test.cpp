@@ -153,6 +153,9 @@ TEST_F (EditorTest, DamagedPreferencesAndKeyMapFilesStillStart)
     const auto quitKeys = getCommandManager().getKeyMappings()->getKeyPressesAssignedToCommand (juce::StandardApplicationCommandIDs::quit);
     ASSERT_EQ (quitKeys.size(), 1);
     EXPECT_EQ (quitKeys[0], juce::KeyPress ('q', juce::ModifierKeys::commandModifier, 0));
+    // Both are kept aside, out of the way of the exit saves.
+    EXPECT_EQ (dataFolder().getChildFile ("Z74Edit.prefs.bad").getSize(), static_cast<juce::int64> (junk.getSize()));
+    EXPECT_EQ (dataFolder().getChildFile ("Z74Edit.keys.bad").loadFileAsString().toStdString(), "<KEYMAPPINGS basedOnDefaults=\"1\"><MAPP");
 
     // A changed key is written at quit and in force at the next start.
     getCommandManager().getKeyMappings()->addKeyPress (juce::StandardApplicationCommandIDs::quit,
@@ -166,6 +169,51 @@ TEST_F (EditorTest, DamagedPreferencesAndKeyMapFilesStillStart)
     start();
     EXPECT_TRUE (getCommandManager().getKeyMappings()->containsMapping (juce::StandardApplicationCommandIDs::quit,
                                                                          juce::KeyPress ('w', juce::ModifierKeys::commandModifier, 0)));
+}
+
+// Key map files that took the editor down: one nested 300,000 elements deep (the XML reader's
+// recursion at start, the element's deletion at quit) and one of 20,000 mappings, over 1 MB (each
+// restored after a look through all those before it). Each is kept aside, the editor starts on
+// the default keys, and Ctrl+Q quits it.
+TEST_F (EditorTest, AHostileKeyMapFileIsKeptAsideAndCtrlQStillQuits)
+{
+    std::string nested = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<KEYMAPPINGS basedOnDefaults=\"1\">";
+    for (int i = 0; i < 300000; ++i)
+        nested += "<a>";
+    for (int i = 0; i < 300000; ++i)
+        nested += "</a>";
+    nested += "</KEYMAPPINGS>\n";
+    std::string huge = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<KEYMAPPINGS basedOnDefaults=\"1\">\n";
+    for (int i = 0; i < 20000; ++i)
+        huge += juce::String::formatted ("  <MAPPING commandId=\"1001\" key=\"ctrl + #%x\"/>\n", 0x10000 + i).toStdString();
+    huge += "</KEYMAPPINGS>\n";
+    ASSERT_GT (huge.size(), 1000000u);
+
+    const juce::KeyPress ctrlQ ('q', juce::ModifierKeys::commandModifier, 0);
+    for (const std::string* hostile : { &nested, &huge })
+    {
+        SCOPED_TRACE (hostile == &nested ? "nested" : "huge");
+        dataFolder().deleteRecursively();
+        ASSERT_TRUE (dataFolder().createDirectory());
+        ASSERT_TRUE (dataFolder().getChildFile ("Z74Edit.keys").replaceWithData (hostile->data(), hostile->size()));
+
+        start();
+        EXPECT_EQ (window().getKeyMap(), nullptr);
+        juce::KeyPressMappingSet& keys = *getCommandManager().getKeyMappings();
+        EXPECT_EQ (keys.getKeyPressesAssignedToCommand (juce::StandardApplicationCommandIDs::quit), juce::Array<juce::KeyPress> { ctrlQ });
+        EXPECT_FALSE (dataFolder().getChildFile ("Z74Edit.keys").exists());
+        EXPECT_TRUE (keys.keyPressed (ctrlQ, &window()));
+        EXPECT_EQ (app->quitRequests, 1);
+        stop();
+
+        auto written = juce::XmlDocument::parse (dataFolder().getChildFile ("Z74Edit.keys"));
+        ASSERT_NE (written, nullptr);
+        EXPECT_TRUE (written->hasTagName ("KEYMAPPINGS"));
+        EXPECT_EQ (written->getNumChildElements(), 0);
+        juce::MemoryBlock aside;
+        ASSERT_TRUE (dataFolder().getChildFile ("Z74Edit.keys.bad").loadFileAsData (aside));
+        EXPECT_TRUE (aside.matches (hostile->data(), hostile->size()));
+    }
 }
 
 // Posts from another thread keep arriving while the editor goes down: the queue leaves the

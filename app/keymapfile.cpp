@@ -1,0 +1,220 @@
+#include "app/keymapfile.h"
+
+#include <cstring>
+
+using namespace keymapfile;
+
+namespace
+{
+// The characters of a tag or attribute name (of plain ASCII), and those it may start with.
+bool isNameStart (char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':'; }
+bool isNameChar (char c) { return isNameStart (c) || (c >= '0' && c <= '9') || c == '-' || c == '.'; }
+
+bool isBlank (char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+bool startsWith (const char* text, size_t size, size_t at, const char* prefix)
+{
+    const size_t length = std::strlen (prefix);
+    return size - at >= length && std::memcmp (text + at, prefix, length) == 0;
+}
+
+// The position just past the first occurrence of mark from at on, or 0 when there is none.
+size_t pastMark (const char* text, size_t size, size_t at, const char* mark)
+{
+    const size_t length = std::strlen (mark);
+    for (size_t i = at; i + length <= size; ++i)
+        if (std::memcmp (text + i, mark, length) == 0)
+            return i + length;
+    return 0;
+}
+
+// Skips the reference at text[i] ('&'): one of the five named ones, or the number of a character
+// ("&#65;", "&#x41;"). False for anything else, which the framework's reader would look up in a
+// document type and could read as markup.
+bool skipReference (const char* text, size_t size, size_t& i)
+{
+    for (const char* named : { "&amp;", "&quot;", "&apos;", "&lt;", "&gt;" })
+        if (startsWith (text, size, i, named))
+        {
+            i += std::strlen (named);
+            return true;
+        }
+    size_t j = i + 1;
+    if (j >= size || text[j] != '#')
+        return false;
+    ++j;
+    const bool hex = j < size && (text[j] == 'x' || text[j] == 'X');
+    if (hex)
+        ++j;
+    const size_t first = j;
+    long value = 0;
+    for (; j < size && j - first < 8; ++j)
+    {
+        const int digit = juce::CharacterFunctions::getHexDigitValue (static_cast<juce::juce_wchar> (static_cast<unsigned char> (text[j])));
+        if (digit < 0 || (! hex && digit > 9))
+            break;
+        value = value * (hex ? 16 : 10) + digit;
+    }
+    if (j == first || j >= size || text[j] != ';' || value < 1 || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
+        return false;
+    i = j + 1;
+    return true;
+}
+
+// Whether a text has a shape that the framework's XML reader takes with its recursion bounded
+// and its loops ending: start tags "<name attribute="value" ...>" or ".../>" with XML names of
+// plain ASCII and their attributes separated by blanks, end tags, comments, processing
+// instructions outside the elements (the XML declaration), text, and the references of
+// skipReference; at most kMaxElements elements, nested at most kMaxDepth deep, every one closed.
+// Anything else fails here, before the reader could read it otherwise than it is counted.
+bool hasBoundedShape (const char* text, size_t size)
+{
+    int depth = 0, elements = 0;
+    size_t i = 0;
+    while (i < size)
+    {
+        const char c = text[i];
+        if (c == '&')
+        {
+            if (! skipReference (text, size, i))
+                return false;
+            continue;
+        }
+        if (c != '<')
+        {
+            ++i;
+            continue;
+        }
+        // A processing instruction only outside the elements: inside one, the framework's reader
+        // skips it and then goes back before it for the text that follows, for ever.
+        if (startsWith (text, size, i, "<!--") || (depth == 0 && startsWith (text, size, i, "<?")))
+        {
+            const bool comment = text[i + 1] == '!';
+            i = pastMark (text, size, i + (comment ? 4 : 2), comment ? "-->" : "?>");
+            if (i == 0)
+                return false;
+            continue;
+        }
+        if (startsWith (text, size, i, "</"))
+        {
+            i = pastMark (text, size, i + 2, ">");
+            if (i == 0 || --depth < 0)
+                return false;
+            continue;
+        }
+
+        ++i;
+        if (i >= size || ! isNameStart (text[i]) || ++elements > kMaxElements)
+            return false;
+        while (i < size && isNameChar (text[i]))
+            ++i;
+        for (;;)
+        {
+            const size_t nameEnd = i;
+            while (i < size && isBlank (text[i]))
+                ++i;
+            if (i >= size)
+                return false;
+            if (text[i] == '>')
+            {
+                ++i;
+                if (++depth > kMaxDepth)
+                    return false;
+                break;
+            }
+            if (text[i] == '/')
+            {
+                if (i + 1 >= size || text[i + 1] != '>')
+                    return false;
+                i += 2;
+                break;
+            }
+            if (i == nameEnd || ! isNameStart (text[i]))
+                return false;
+            while (i < size && isNameChar (text[i]))
+                ++i;
+            while (i < size && isBlank (text[i]))
+                ++i;
+            if (i >= size || text[i] != '=')
+                return false;
+            ++i;
+            while (i < size && isBlank (text[i]))
+                ++i;
+            if (i >= size || (text[i] != '"' && text[i] != '\''))
+                return false;
+            const char quote = text[i++];
+            while (i < size && text[i] != quote)
+            {
+                if (text[i] == '<')
+                    return false;
+                if (text[i] != '&')
+                    ++i;
+                else if (! skipReference (text, size, i))
+                    return false;
+            }
+            if (i >= size)
+                return false;
+            ++i;
+        }
+    }
+    return depth == 0;
+}
+
+bool isKnownCommand (const juce::String& id, const juce::ApplicationCommandManager& commands)
+{
+    return id.isNotEmpty() && id.length() <= 8 && id.containsOnly ("0123456789abcdefABCDEF")
+           && commands.getCommandForID (id.getHexValue32()) != nullptr;
+}
+
+// A key press that the framework writes back as the same text it reads.
+bool isKeyDescription (const juce::String& text)
+{
+    const juce::KeyPress key = juce::KeyPress::createFromDescription (text);
+    return key.isValid() && juce::KeyPress::createFromDescription (key.getTextDescription()) == key;
+}
+
+bool isSoundEntry (const juce::XmlElement& entry, const juce::ApplicationCommandManager& commands)
+{
+    const juce::String& tag = entry.getTagName();
+    return (tag == "MAPPING" || tag == "UNMAPPING") && entry.getFirstChildElement() == nullptr
+           && isKnownCommand (entry.getStringAttribute ("commandId"), commands) && isKeyDescription (entry.getStringAttribute ("key"));
+}
+} // namespace
+
+std::unique_ptr<juce::XmlElement> parseKeyMap (const char* text, size_t size, const juce::ApplicationCommandManager& commands)
+{
+    if (text == nullptr || size > static_cast<size_t> (kMaxSize))
+        return {};
+    if (size >= 3 && std::memcmp (text, "\xEF\xBB\xBF", 3) == 0) // UTF-8 byte order mark
+        text += 3, size -= 3;
+    if (std::memchr (text, 0, size) != nullptr || ! juce::CharPointer_UTF8::isValidString (text, static_cast<int> (size))
+        || ! hasBoundedShape (text, size))
+        return {};
+
+    std::unique_ptr<juce::XmlElement> keyMap = juce::XmlDocument::parse (juce::String::fromUTF8 (text, static_cast<int> (size)));
+    if (keyMap == nullptr || keyMap->getTagName() != "KEYMAPPINGS")
+        return {};
+    for (const juce::XmlElement* entry : keyMap->getChildIterator())
+        if (! isSoundEntry (*entry, commands))
+            return {};
+    return keyMap;
+}
+
+std::string keyMapText (const juce::XmlElement& keyMap)
+{
+    juce::XmlElement::TextFormat format;
+    format.addDefaultHeader = true;
+    format.dtd = {};
+    return keyMap.toString (format).toStdString();
+}
+
+std::unique_ptr<juce::XmlElement> readKeyMapFile (const juce::File& file, const juce::ApplicationCommandManager& commands)
+{
+    juce::FileInputStream in (file);
+    if (! in.openedOk())
+        return {};
+    juce::MemoryBlock data;
+    // One byte past the limit tells a file that is too large, without reading the rest.
+    in.readIntoMemoryBlock (data, kMaxSize + 1);
+    return parseKeyMap (static_cast<const char*> (data.getData()), data.getSize(), commands);
+}
