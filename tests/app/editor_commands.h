@@ -19,8 +19,9 @@ public:
         manager.getKeyMappings()->resetToDefaultMappings();
     }
 
-    // Every command's keys in the manager's key mappings, in a text that does not depend on their
-    // order.
+    // Every command's keys in the manager's key mappings, in a text that depends neither on their
+    // order nor on a key listed twice for a command (the framework adds a key once more to a
+    // command when another command earlier in its list also has it).
     std::string allKeys()
     {
         juce::Array<juce::CommandID> ids;
@@ -31,6 +32,7 @@ public:
             juce::StringArray keys;
             for (const juce::KeyPress& key : manager.getKeyMappings()->getKeyPressesAssignedToCommand (id))
                 keys.add (key.getTextDescription());
+            keys.removeDuplicates (false);
             keys.sort (false);
             text += juce::String::toHexString (id).toStdString() + ": " + keys.joinIntoString (", ").toStdString() + "\n";
         }
