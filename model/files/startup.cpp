@@ -76,6 +76,38 @@ bool holdsOnlyTextLines (const char* text, size_t size)
     return true;
 }
 
+// Whether every line that is neither blank nor a comment names its node by a path that begins
+// with "-guiprefs" ("/-guiprefs"): from the root, and from any node that a line before it made
+// the base, such a path resolves inside the preferences or nowhere. (A path such as "/" names the
+// root, whose first leaves are the preferences' own in a scratch tree, but not in the console
+// tree.)
+bool namesOnlyPreferences (const char* text, size_t size)
+{
+    static constexpr char kPrefs[] = "-guiprefs";
+    constexpr size_t prefsLength = sizeof (kPrefs) - 1;
+    for (size_t start = 0; start < size;)
+    {
+        size_t end = start;
+        while (end < size && text[end] != '\n' && text[end] != '\r')
+            ++end;
+        size_t p = start;
+        while (p < end && treetext::isBlank (text[p]))
+            ++p;
+        if (p < end && text[p] != '#')
+        {
+            if (text[p] == '/')
+                ++p;
+            if (end - p < prefsLength || std::memcmp (text + p, kPrefs, prefsLength) != 0)
+                return false;
+            p += prefsLength;
+            if (p < end && text[p] != '/' && ! treetext::isBlank (text[p]))
+                return false;
+        }
+        start = end + 1;
+    }
+    return true;
+}
+
 // Applies the console-state text to the tree only when every line of it applies to a scratch
 // console tree first. False, with the tree unchanged, for a text that holds no line or holds a
 // line that does not apply.
@@ -120,9 +152,9 @@ juce::File rejectedPrefsFile() { return dataFile ("Z74-Edit/Z74Edit.prefs.bad");
 
 bool loadPreferencesText (Cnode& root, const char* text, size_t size)
 {
-    if (text == nullptr || ! holdsAnyLine (text, size) || ! holdsOnlyTextLines (text, size))
+    if (text == nullptr || ! holdsAnyLine (text, size) || ! holdsOnlyTextLines (text, size) || ! namesOnlyPreferences (text, size))
         return false;
-    // The scratch tree holds the preferences alone: a line that names anything else fails there.
+    // The scratch tree holds the preferences alone.
     Cnode scratch ("/", NodeType::Root, 0);
     scratch.add<Clocalprefs>();
     scratch.buildPaths();

@@ -39,9 +39,9 @@ juce::File rejectedPrefsFile();
 // Applies a preferences text (size bytes, no NUL needed) to the tree below root, a node whose
 // child "-guiprefs" holds the preferences (the console root), only when the whole of it loads:
 // it holds a line that is neither blank nor a comment, every line is at most kMaxTextLine
-// characters with no control character but the tab, and every line applies to a scratch
-// "-guiprefs" first (so no line names anything outside it). False, with the tree unchanged,
-// otherwise.
+// characters with no control character but the tab, every path begins with "-guiprefs" (so that
+// no line names anything outside it), and every line applies to a scratch "-guiprefs" first.
+// False, with the tree unchanged, otherwise.
 bool loadPreferencesText (Cnode& root, const char* text, size_t size);
 
 // The 76 subtrees of the console-state file, in file order, relative to the console root.

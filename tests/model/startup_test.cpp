@@ -284,6 +284,7 @@ TEST_F (PreferencesFileTest, ADamagedFileIsKeptAsideAndTheDefaultsLoad)
         { "NUL bytes in a line", withNul },
         { "a 1 MB line", "-guiprefs/bank8/name \"" + std::string (1 << 20, 'x') + "\"\n" + sound },
         { "empty", "" },
+        { "a line that names the root", sound + "/ 2.000\n" },
         { "a line outside the preferences", sound + "ch/05/mix ON -10.0\n" },
     };
     for (const auto& c : cases)
