@@ -1,9 +1,9 @@
 #pragma once
-// Reading and writing the key map file: the framework's key-mapping XML, a root "KEYMAPPINGS" with one
-// "MAPPING" or "UNMAPPING" element per key press added to or removed from a command's default
-// keys. The file comes from outside: its size and nesting are checked before the framework's XML
-// reader sees it, and then its content, so that only a key map of the editor's own commands
-// reaches the key mappings.
+// Reading and writing the key map file: the framework's key-mapping XML, a root "KEYMAPPINGS"
+// with one "MAPPING" or "UNMAPPING" element per key press added to or removed from a command's
+// default keys. The file comes from outside: its size and shape are checked before the
+// framework's XML reader sees it, and then its content, so that only a key map of the editor's
+// own commands reaches the key mappings.
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -22,13 +22,12 @@ inline constexpr int kMaxDepth = 8;
 
 // The key map in text (size bytes, as the file holds it; a UTF-8 byte order mark is skipped) as
 // the element to restore the key mappings from, or null when it is not a sound key map: larger
-// than kMaxSize, not valid UTF-8 or holding a NUL, an XML shape the check does not take (more
-// elements than kMaxElements, nesting deeper than kMaxDepth, a document type, a character data
-// section, a processing instruction inside an element, an entity reference other than the five
-// named ones and a character number), not XML,
-// a root other than "KEYMAPPINGS", or an entry that is not a "MAPPING" or "UNMAPPING" without
-// children, names a command that commands does not know, or a key that does not read back as
-// itself.
+// than kMaxSize, not valid UTF-8 or holding a NUL, of a shape the check does not take (more
+// elements than kMaxElements, nested deeper than kMaxDepth, a document type, a character data
+// section, a processing instruction inside an element, a reference other than the five named
+// ones and a character number), not XML, a root other than "KEYMAPPINGS", or an entry that is
+// not a "MAPPING" or "UNMAPPING" without children, names a command that commands does not know,
+// or a key that does not read back as itself.
 std::unique_ptr<juce::XmlElement> parseKeyMap (const char* text, size_t size, const juce::ApplicationCommandManager& commands);
 
 // The text of the key map file for an element of the key mappings (createXml): UTF-8 XML with the

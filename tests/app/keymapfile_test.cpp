@@ -40,7 +40,7 @@ TEST_F (KeyMapFileTest, TheFilesTheEditorWritesComeBackWhole)
     // Keys added and removed, and the list of every key (which names each default key).
     const juce::KeyPress ctrlW ('w', juce::ModifierKeys::commandModifier, 0);
     mappings().addKeyPress (juce::StandardApplicationCommandIDs::quit, ctrlW);
-    mappings().addKeyPress (0x2000, juce::KeyPress (juce::KeyPress::F5Key, juce::ModifierKeys::altModifier | juce::ModifierKeys::shiftModifier, 0));
+    mappings().addKeyPress (MainContentComponent::homeMixerCommand, juce::KeyPress (juce::KeyPress::F5Key, juce::ModifierKeys::altModifier | juce::ModifierKeys::shiftModifier, 0));
     mappings().removeKeyPress (juce::KeyPress (juce::KeyPress::homeKey, juce::ModifierKeys::shiftModifier, 0));
     const std::string changed = written();
     const std::string every = keyMapText (*mappings().createXml (false));
