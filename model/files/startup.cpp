@@ -109,11 +109,11 @@ bool namesOnlyPreferences (const char* text, size_t size)
 }
 
 // Applies the console-state text to the tree only when every line of it applies to a scratch
-// console tree first. False, with the tree unchanged, for a text that holds no line or holds a
-// line that does not apply.
+// console tree first. False, with the tree unchanged, for a text that holds no line, a line that
+// the text format cannot hold (a NUL byte, say) or a line that does not apply.
 bool loadConsoleStateText (Croot& root, const char* text, size_t size)
 {
-    if (! holdsAnyLine (text, size))
+    if (! holdsAnyLine (text, size) || ! holdsOnlyTextLines (text, size))
         return false;
     Croot scratch;
     scratch.buildPaths();

@@ -218,6 +218,8 @@ TEST_F (StartupTest, ADamagedConsoleStateIsKeptAsideAndTheDefaultsLoad)
         { "blank lines and comments only", "\n  \n\t\n# nothing\n" },
         { "a line that does not parse", "-prefs/name \"Desk\"\nch/05/mix ON -10.0 OFF\nch/05/mix ON banana\n" },
         { "a path that does not exist", "ch/05/mix ON -10.0\nch/99/mix ON\n" },
+        { "zeroed", std::string (4096, 0) },
+        { "a NUL byte in a line", std::string ("ch/05/mix ON -10.0\0 OFF\nch/06/mix ON\n", 37) },
     };
     for (const auto& c : cases)
     {
@@ -237,7 +239,7 @@ TEST_F (StartupTest, ADamagedConsoleStateIsKeptAsideAndTheDefaultsLoad)
     initialiseEditorData();
     EXPECT_EQ (leaf ("ch/05/mix/fader").valueText(), "-20.0");
     EXPECT_EQ (data.read ("Z74-Edit/Z74Edit.init"), saved);
-    EXPECT_EQ (data.read ("Z74-Edit/Z74Edit.init.bad"), cases[4].text);
+    EXPECT_EQ (data.read ("Z74-Edit/Z74Edit.init.bad"), cases[std::size (cases) - 1].text);
 }
 
 // A preferences file that the editor saved, with changes from the defaults, and the preferences of
