@@ -117,6 +117,12 @@ bool readReportBlob (const OscMessageView& view, int minLength, int maxLength, O
 {
     return readSingleOscArgument (view, 'b', blob) && blob.blobSize >= std::max (4, minLength) && blob.blobSize <= maxLength;
 }
+
+// A "hidden/states" report: one blob of 204 to 207 bytes.
+bool readStatesReport (const OscMessageView& view, OscArgument& blob)
+{
+    return startsWith (view.address, "hidden/states") && readReportBlob (view, 204, 207, blob);
+}
 } // namespace
 
 namespace osc
@@ -403,6 +409,13 @@ bool OscCom::receiveFromTarget (const char* data, int length)
     OscMessageView view;
     if (! isConnected() || ! parseOscMessage (data, length, view))
         return false;
+    // The console is alive now; the report's values wait for the message thread.
+    if (OscArgument blob; readStatesReport (view, blob))
+    {
+        const uint32_t now = platform::millisecondCounter();
+        statesReportArrival.store (now != 0 ? now : 1);
+        return false;
+    }
     if (! startsWith (view.address, "/") && ! startsWith (view.address, "node"))
         return false;
     dispatchConsoleMessage (view);
@@ -443,7 +456,7 @@ void OscCom::dispatchConsoleMessage (const OscMessageView& view)
     }
     else if (startsWith (a, "hidden/states"))
     {
-        if (readReportBlob (view, 204, 207, blob) && hooks.applyStatesBlob)
+        if (readStatesReport (view, blob) && hooks.applyStatesBlob)
             hooks.applyStatesBlob (blob.blob + 4, blob.blobSize - 4);
     }
     else if (startsWith (a, "hidden/prefs"))

@@ -114,6 +114,11 @@ public:
     void dispatchDatagram (const char* data, int length, const juce::String& senderAddress, int senderPort, bool isDatagram = true);
     void handleMessage (const juce::Message& message) override;
 
+    // When the receiving thread last took in a well-formed states report from the connected
+    // console (0: none yet). The report shows the console alive from the moment it arrives,
+    // however long the message thread takes to decode it; the watchdog counts it.
+    uint32_t getStatesReportArrival() const { return statesReportArrival.load(); }
+
     // The change queue's hooks: the connected flag, the leaf send and the packet handler.
     QueueHooks makeQueueHooks();
 
@@ -126,7 +131,8 @@ private:
     // The console's values and the replies to the pending request, while connected, are
     // dispatched on the receive thread: the acknowledgement wakes a waiting walk without a turn
     // of the message thread, and the values reach the change queue in the order they came.
-    // Everything else goes on to the message thread.
+    // A states report's arrival is noted there too. Everything else goes on to the message
+    // thread.
     bool receiveFromTarget (const char* data, int length) override;
     void dispatchConsoleMessage (const OscMessageView& view);
     void dispatchNodeReply (const OscMessageView& view);
@@ -138,6 +144,7 @@ private:
 
     std::unique_ptr<UdpConnection> udp;
     std::atomic<bool> connected { false };
+    std::atomic<uint32_t> statesReportArrival { 0 };
     LinkHooks hooks;
 
     // The sync request lock guards the pending request and the log of node requests.

@@ -333,9 +333,13 @@ void OscSub::keepAlive (uint32_t now)
 
 void OscSub::watchStatesReports (uint32_t now)
 {
-    const uint32_t last = lastStatesReport.load();
+    uint32_t last = lastStatesReport.load();
     if (last == 0)
         return;
+    // A report counts from its arrival: the message thread may decode it much later.
+    if (osc::OscCom* com = oscCom.load())
+        if (const uint32_t arrived = com->getStatesReportArrival(); arrived != 0 && msSince (last, arrived) > 0)
+            last = arrived;
     const uint32_t silent = msSince (last, now);
     if (silent > kStatesGapMs)
         subscribeHiddenStates();

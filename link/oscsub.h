@@ -74,8 +74,9 @@ public:
     // "/-stat/tape/state" ,i while connected, then a 1 ms wait.
     void sendTapeState (int state);
 
-    // The watchdog of the console's states reports: 0 is off. A report feeds it; the start of a
-    // session arms it; a reset switches it off.
+    // The watchdog of the console's states reports: 0 is off. A report feeds it, from the moment
+    // the receiving thread takes it in (OscCom::getStatesReportArrival) and again when it is
+    // decoded; the start of a session arms it; a reset switches it off.
     void noteStatesReport();
     void armWatchdog() { noteStatesReport(); }
     void disarmWatchdog() { lastStatesReport.store (0); }

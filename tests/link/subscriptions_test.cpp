@@ -252,7 +252,11 @@ protected:
         beginConsoleSession();
         ASSERT_TRUE (link->com.isConnected());
         dialogs.takeShown();
+        // The console sends no states report of its own: each test feeds the watchdog itself.
+        // The reports already on their way are taken in before the test begins.
+        sim.faults.stopStatesReports = true;
         flush();
+        ASSERT_TRUE (linktest::readAllSent (*link->com.getUdpConnection(), { &sim }));
         takeReceived();
     }
 
@@ -377,6 +381,103 @@ TEST_F (Watchdog, TryReconnectStopsAWalkThatIsStillRunning)
     EXPECT_TRUE (lostBoxShown());
     EXPECT_FALSE (link->sync.isThreadRunning());
     EXPECT_EQ (localLeaf ("setup/network/sync").getValue(), 0);
+}
+
+// The console is alive when its states report arrives, not when the message thread, busy
+// elsewhere (a burst of changes after a walk, a long paint, a loaded machine), gets round to
+// decoding it: reports that the receiving thread has taken in keep the connection, although the
+// message thread does not run at all. A report that did not come from the console, or is not
+// one, still does not count.
+class WatchdogOnArrival : public Subscriptions
+{
+protected:
+    void SetUp() override
+    {
+        Subscriptions::SetUp();
+        console = linktest::RawUdp::onFreeLoopback (kConsolePort);
+        ASSERT_NE (console, nullptr);
+        elsewhere = std::make_unique<linktest::RawUdp> (console->boundAddress, 0);
+        setConsoleAddress (console->boundAddress);
+        clock = std::make_unique<linktest::FakeClock>();
+        link->sub.beginLoop();
+    }
+
+    void TearDown() override
+    {
+        clock.reset();
+        Subscriptions::TearDown();
+    }
+
+    // Sends the datagram to the editor and waits until its receiving thread has taken it in.
+    void deliver (const linktest::RawUdp& from, const std::vector<char>& message)
+    {
+        UdpConnection& udp = *link->com.getUdpConnection();
+        const uint64_t before = udp.getReadCount();
+        ASSERT_TRUE (from.sendTo ("127.0.0.1", udp.getLocalPort(), message));
+        ASSERT_TRUE (linktest::waitUntil ([&] { return udp.getReadCount() > before; }));
+    }
+
+    // The addresses the editor sent the console since the last call (its sends are on their way
+    // once the pass that made them has returned).
+    std::vector<std::string> sentToConsole()
+    {
+        std::vector<std::string> addresses;
+        while (const auto d = console->receive (0))
+        {
+            OscMessageView view;
+            if (parseOscMessage (d->bytes.data(), static_cast<int> (d->bytes.size()), view))
+                addresses.emplace_back (view.address);
+        }
+        return addresses;
+    }
+
+    std::unique_ptr<linktest::RawUdp> console, elsewhere;
+    std::unique_ptr<linktest::FakeClock> clock;
+};
+
+TEST_F (WatchdogOnArrival, ReportsTakenInKeepTheConnectionWhileTheMessageThreadIsBusy)
+{
+    auto states = [] (size_t length) {
+        auto blob = linktest::countedBlob (length, static_cast<int> (length / 4 - 1));
+        blob[4] = 2; // the tape state
+        return linktest::Osc ("hidden/states").b (blob).bytes();
+    };
+    const struct
+    {
+        const char* what;
+        bool fromConsole;
+        size_t length;
+        bool kept;
+    } cases[] = {
+        { "the console's report", true, 204, true },
+        { "a report from another port", false, 204, false },
+        { "a report too short", true, 200, false },
+    };
+    for (const auto& c : cases)
+    {
+        link->com.setConnected (true);
+        link->sub.armWatchdog();
+        sentToConsole();
+        // A report every second for eleven seconds, the clock moved pass by pass.
+        std::vector<std::string> sent;
+        for (int second = 0; second < 11; ++second)
+        {
+            deliver (c.fromConsole ? *console : *elsewhere, states (c.length));
+            for (int pass = 0; pass < 19; ++pass)
+            {
+                clock->advance (kStep);
+                link->sub.service();
+            }
+            for (auto& a : sentToConsole())
+                sent.push_back (std::move (a));
+        }
+        const auto resubscriptions = std::count (sent.begin(), sent.end(), "/formatsubscribe");
+        EXPECT_EQ (link->com.isConnected(), c.kept) << c.what;
+        EXPECT_EQ (resubscriptions == 0, c.kept) << c.what << ": " << resubscriptions << " subscriptions sent again";
+        // The values of the reports kept still reach the tree once the message thread runs.
+        if (c.kept)
+            EXPECT_TRUE (dispatchUntil ([&] { return leaf ("-stat/tape/state").getValue() == 2; })) << c.what;
+    }
 }
 
 TEST_F (Subscriptions, TheLoopSleepsUntilTheNextTickIsDue)
