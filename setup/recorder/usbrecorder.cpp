@@ -20,7 +20,6 @@ bool haveTree() { return consoleRoot != nullptr && consoleRoot->stat != nullptr;
 Ctape& tapeNode() { return *consoleRoot->stat->tape; }
 
 bool playingOrPaused (int a) { return a == play || a == playPause; }
-bool recordingOrPaused (int a) { return a == rec || a == recPause; }
 
 std::string format (const char* pattern, int a, int b, int c = 0)
 {
