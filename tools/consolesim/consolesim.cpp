@@ -358,6 +358,7 @@ bool ConsoleSim::bindAndRun()
 
 void ConsoleSim::stop()
 {
+    stopFlood();
     if (! running.exchange (false))
         return;
     if (thread.joinable())
@@ -745,6 +746,104 @@ void ConsoleSim::sendReply (const Endpoint& to, std::vector<char> bytes)
     sendBytes (to, bytes.data(), bytes.size());
     if (faults.duplicateReplies.load())
         sendBytes (to, bytes.data(), bytes.size());
+}
+
+bool ConsoleSim::startFlood (FloodKind kind, int perSecond, int seconds, const std::string& fromAddress)
+{
+    stopFlood();
+    if (! running.load() || perSecond <= 0 || seconds <= 0)
+        return false;
+    int fd = socketFd;
+    int own = -1;
+    if (kind == FloodKind::foreignFaders)
+    {
+        bool inUse = false;
+        own = openBoundSocket (fromAddress, options.port, inUse);
+        if (own < 0)
+            return false;
+        fd = own;
+    }
+    flooding.store (true);
+    floodThread = std::thread ([this, kind, perSecond, seconds, fd, own] {
+        runFlood (kind, perSecond, seconds, fd);
+        if (own >= 0)
+            ::close (own);
+        flooding.store (false);
+    });
+    return true;
+}
+
+void ConsoleSim::stopFlood()
+{
+    flooding.store (false);
+    if (floodThread.joinable())
+        floodThread.join();
+}
+
+void ConsoleSim::runFlood (FloodKind kind, int perSecond, int seconds, int fd)
+{
+    // What goes out, in turn: a report of every meter set, or fader changes to every channel that
+    // would each move the fader.
+    std::vector<std::vector<char>> messages;
+    if (kind == FloodKind::meterReports)
+    {
+        for (int set = 0; set < 17; ++set)
+        {
+            std::vector<unsigned char> blob (4 * static_cast<size_t> (kMeterSetSizes[set] + 1), 0);
+            putLittleEndian (blob, 0, kMeterSetSizes[set]);
+            for (int k = 0; k < kMeterSetSizes[set]; ++k)
+            {
+                const float level = 0.25f + 0.5f * static_cast<float> ((k + set) % 8) / 8.0f;
+                std::memcpy (blob.data() + 4 * (k + 1), &level, 4);
+            }
+            messages.push_back (blobMessage ("meters/" + std::to_string (set), blob));
+        }
+    }
+    else
+    {
+        for (int channel = 1; channel <= 32; ++channel)
+            for (const float value : { 0.2f, 0.8f })
+            {
+                char address[32];
+                std::snprintf (address, sizeof (address), "/ch/%02d/mix/fader", channel);
+                std::vector<char> buffer (kMaxDatagram);
+                osc::OutboundPacketStream out (buffer.data(), buffer.size());
+                out << osc::BeginMessage (address) << value << osc::EndMessage;
+                messages.emplace_back (out.Data(), out.Data() + out.Size());
+            }
+    }
+
+    const auto start = Clock::now();
+    const auto end = start + std::chrono::seconds (seconds);
+    std::vector<Endpoint> clients;
+    auto nextClients = start;
+    long long done = 0;
+    for (auto now = start; flooding.load() && now < end; now = Clock::now())
+    {
+        if (now >= nextClients)
+        {
+            std::lock_guard<std::mutex> lock (stateLock);
+            clients.clear();
+            for (const auto& [client, expires] : remoteClients)
+                clients.push_back (client);
+            nextClients = now + std::chrono::milliseconds (100);
+        }
+        const long long due = std::chrono::duration_cast<std::chrono::microseconds> (now - start).count() * perSecond / 1000000;
+        for (; done < due && flooding.load(); ++done)
+        {
+            const auto& m = messages[static_cast<size_t> (done) % messages.size()];
+            for (const Endpoint& to : clients)
+            {
+                sockaddr_in a {};
+                a.sin_family = AF_INET;
+                a.sin_addr.s_addr = to.address;
+                a.sin_port = to.port;
+                if (::sendto (fd, m.data(), m.size(), 0, reinterpret_cast<const sockaddr*> (&a), sizeof (a)) >= 0)
+                    ++floodSent;
+            }
+        }
+        std::this_thread::sleep_for (std::chrono::milliseconds (1));
+    }
 }
 
 void ConsoleSim::sendBytes (const Endpoint& to, const char* bytes, size_t length)

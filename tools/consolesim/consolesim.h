@@ -129,6 +129,22 @@ public:
     // Sends one malformed packet of the given kind to a client.
     void sendMalformed (Malformed kind, const std::string& toAddress, int toPort);
 
+    // A flood, for benchmarks: perSecond datagrams a second to every "/xremote" client for the
+    // given time, on a thread of its own. Meter reports (each set in turn, every one of its size)
+    // go from the console's own socket; fader changes from a socket bound to fromAddress on the
+    // console's port, a host that is not the console. False when the simulator does not run or
+    // that socket cannot be bound. A flood that runs is ended first.
+    enum class FloodKind
+    {
+        meterReports,
+        foreignFaders
+    };
+    bool startFlood (FloodKind kind, int perSecond, int seconds, const std::string& fromAddress = {});
+    void stopFlood();
+    bool isFlooding() const { return flooding.load(); }
+    // Datagrams the floods have sent so far.
+    size_t floodSentCount() const { return floodSent.load(); }
+
 private:
     struct Endpoint
     {
@@ -181,6 +197,7 @@ private:
     void pushLeaf (const Cparam& leaf);
     std::string claimedAddress (uint32_t reached) const;
     void sendMalformedLocked (Malformed kind, const Endpoint& to);
+    void runFlood (FloodKind kind, int perSecond, int seconds, int fd);
 
     Options options;
     std::unique_ptr<Croot> tree;
@@ -190,6 +207,9 @@ private:
     std::thread thread;
     std::atomic<bool> running { false };
     std::atomic<size_t> sent { 0 };
+    std::thread floodThread;
+    std::atomic<bool> flooding { false };
+    std::atomic<size_t> floodSent { 0 };
 
     mutable std::mutex stateLock;
     std::map<Endpoint, Clock::time_point> remoteClients;

@@ -4,6 +4,7 @@
 //              [--no-states] [--withhold K] [--delay K:MS] [--wrong-address] [--wrong-name]
 //              [--bad-firmware] [--bad-blobs] [--foreign-port] [--no-slash-echo]
 //              [--echo-changes] [--malformed]
+//              [--flood meters|faders:ADDRESS] [--flood-rate N] [--flood-seconds S]
 //
 // It answers only the hosts that talk to it. On a loopback address (the default, 127.0.0.1) an
 // editor reaches it only by that address typed on its connection page ("Manual IP"): discovery
@@ -14,6 +15,12 @@
 //
 // While it runs, SIGUSR1 freezes it (it receives but sends nothing: no replies, reports or
 // pushes, as a console whose cable was pulled) and SIGUSR2 lets it answer again.
+//
+// With --flood, each SIGHUP starts a flood of its "/xremote" clients, for benchmarks: N
+// datagrams a second (default 20000) for S seconds (default 30). "meters" sends meter reports of
+// every set from the console's own address and port; "faders:ADDRESS" sends fader changes from
+// ADDRESS on the console's port, a host that is not the console (the address must be one of this
+// machine's).
 
 #include "tools/consolesim/consolesim.h"
 
@@ -29,10 +36,12 @@ namespace
 volatile std::sig_atomic_t stopRequested = 0;
 
 volatile std::sig_atomic_t freezeRequested = 0;
+volatile std::sig_atomic_t floodRequested = 0;
 
 void onSignal (int) { stopRequested = 1; }
 void onFreeze (int) { freezeRequested = 1; }
 void onResume (int) { freezeRequested = 0; }
+void onFlood (int) { floodRequested = 1; }
 
 int usage (const char* program)
 {
@@ -40,7 +49,8 @@ int usage (const char* program)
                   "usage: %s [--address A] [--port P] [--name N] [--model M] [--firmware F] [--verbose]\n"
                   "          [--no-states] [--withhold K] [--delay K:MS] [--wrong-address] [--wrong-name]\n"
                   "          [--bad-firmware] [--bad-blobs] [--foreign-port] [--no-slash-echo]\n"
-                  "          [--echo-changes] [--malformed]\n",
+                  "          [--echo-changes] [--malformed]\n"
+                  "          [--flood meters|faders:ADDRESS] [--flood-rate N] [--flood-seconds S]\n",
                   program);
     return 2;
 }
@@ -54,6 +64,8 @@ int main (int argc, char** argv)
         bool noStates = false, wrongAddress = false, wrongName = false, badFirmware = false, badBlobs = false;
         bool foreignPort = false, noSlashEcho = false, echoChanges = false, malformed = false;
         int withhold = 0, delay = 0, delayMs = 0;
+        std::string flood;
+        int floodRate = 20000, floodSeconds = 30;
     } s;
 
     for (int i = 1; i < argc; ++i)
@@ -75,6 +87,12 @@ int main (int argc, char** argv)
             s.withhold = std::atoi (v);
         else if (arg == "--delay" && (v = value()) && std::strchr (v, ':') != nullptr)
             s.delay = std::atoi (v), s.delayMs = std::atoi (std::strchr (v, ':') + 1);
+        else if (arg == "--flood" && (v = value()))
+            s.flood = v;
+        else if (arg == "--flood-rate" && (v = value()))
+            s.floodRate = std::atoi (v);
+        else if (arg == "--flood-seconds" && (v = value()))
+            s.floodSeconds = std::atoi (v);
         else if (arg == "--verbose")
             options.verbose = true;
         else if (arg == "--no-states")
@@ -98,6 +116,11 @@ int main (int argc, char** argv)
         else
             return usage (argv[0]);
     }
+
+    const bool floodMeters = s.flood == "meters";
+    const std::string floodFrom = s.flood.rfind ("faders:", 0) == 0 ? s.flood.substr (7) : std::string();
+    if (! s.flood.empty() && ! floodMeters && floodFrom.empty())
+        return usage (argv[0]);
 
     consolesim::ConsoleSim sim (options);
     auto& f = sim.faults;
@@ -127,8 +150,23 @@ int main (int argc, char** argv)
     std::signal (SIGTERM, onSignal);
     std::signal (SIGUSR1, onFreeze);
     std::signal (SIGUSR2, onResume);
+    if (! s.flood.empty())
+        std::signal (SIGHUP, onFlood);
+    bool wasFlooding = false;
     while (! stopRequested)
     {
+        if (floodRequested != 0)
+        {
+            floodRequested = 0;
+            const auto kind = floodMeters ? consolesim::ConsoleSim::FloodKind::meterReports : consolesim::ConsoleSim::FloodKind::foreignFaders;
+            if (sim.startFlood (kind, s.floodRate, s.floodSeconds, floodFrom))
+                std::printf ("consolesim: flood of %s, %d a second for %d s\n", s.flood.c_str(), s.floodRate, s.floodSeconds);
+            else
+                std::printf ("consolesim: cannot flood from %s\n", floodFrom.c_str());
+        }
+        if (wasFlooding && ! sim.isFlooding())
+            std::printf ("consolesim: flood ended, %zu datagrams sent\n", sim.floodSentCount());
+        wasFlooding = sim.isFlooding();
         if (f.frozen.exchange (freezeRequested != 0) != (freezeRequested != 0))
             std::printf ("consolesim: %s\n", freezeRequested != 0 ? "frozen" : "answering again");
         std::fflush (stdout);
