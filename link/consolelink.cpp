@@ -33,6 +33,11 @@ ConsoleLink::ConsoleLink (juce::MessageListener* guiListener, bool withNetwork)
 
 ConsoleLink::~ConsoleLink()
 {
+    // The receive thread stores meter sets into the decoders, which go before the OSC object: it
+    // stops first, after the subscription thread, whose keep-alive could make a new socket.
+    sub.stopThread (2000);
+    if (UdpConnection* udp = com.getUdpConnection())
+        udp->stopReceiving();
     setConsoleShowCommands ({});
     setConsoleLink (nullptr, nullptr);
 }

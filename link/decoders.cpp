@@ -76,17 +76,42 @@ void ReportDecoders::storeMeterBlob (int set, const unsigned char* values, int b
 {
     if (set < 0 || set >= reports::kMeterSets || values == nullptr || count != reports::kMeterSetSizes[set] || byteLength < 4 * count)
         return;
-    auto& buffer = meterBuffers[static_cast<size_t> (set)];
-    std::memcpy (buffer.data(), values, 4 * static_cast<size_t> (count));
-    if (juce::MessageListener* listener = guiListener.load())
+    MeterSet& meters = meterSets[static_cast<size_t> (set)];
+    const std::lock_guard<std::mutex> guard (meters.lock);
+    std::memcpy (meters.buffers[static_cast<size_t> (1 - meters.front)].data(), values, 4 * static_cast<size_t> (count));
+    if (meters.fresh)
+        ++replaced;
+    meters.fresh = true;
+}
+
+void ReportDecoders::deliverMeterSets()
+{
+    for (int set = 0; set < reports::kMeterSets; ++set)
     {
-        Cmessage record;
-        record.kind = 'M';
-        record.type = 1;
-        record.index = static_cast<uint16_t> (set);
-        record.pointer = buffer.data();
-        listener->postMessage (new MyMessage (record));
+        MeterSet& meters = meterSets[static_cast<size_t> (set)];
+        {
+            const std::lock_guard<std::mutex> guard (meters.lock);
+            if (! meters.fresh)
+                continue;
+            meters.front = 1 - meters.front;
+            meters.fresh = false;
+        }
+        if (juce::MessageListener* listener = guiListener.load())
+        {
+            Cmessage record;
+            record.kind = 'M';
+            record.type = 1;
+            record.index = static_cast<uint16_t> (set);
+            record.pointer = meters.buffers[static_cast<size_t> (meters.front)].data();
+            listener->handleMessage (MyMessage (record));
+        }
     }
+}
+
+const int32_t* ReportDecoders::meterBuffer (int set) const
+{
+    const MeterSet& meters = meterSets[static_cast<size_t> (set)];
+    return meters.buffers[static_cast<size_t> (meters.front)].data();
 }
 
 void ReportDecoders::applyStatesBlob (const unsigned char* values, int byteLength)
@@ -150,6 +175,7 @@ void ReportDecoders::applyUsbDirNamesBlob (int chunk, const unsigned char* value
 void ReportDecoders::installInto (osc::LinkHooks& hooks)
 {
     hooks.storeMeterBlob = [this] (int set, const unsigned char* v, int n, int count) { storeMeterBlob (set, v, n, count); };
+    hooks.deliverMeterSets = [this] { deliverMeterSets(); };
     hooks.applyStatesBlob = [this] (const unsigned char* v, int n) { applyStatesBlob (v, n); };
     hooks.applyPrefsBlob = [this] (const unsigned char* v, int n) { applyPrefsBlob (v, n); };
     hooks.applySoloBlob = [this] (const unsigned char* v, int n) { applySoloBlob (v, n); };

@@ -1,8 +1,9 @@
 #pragma once
 // Decoders of the console's periodic blob reports: meter sets go straight to the windows, the
 // hidden states, preferences and solo reports and the USB folder names are written into leaves.
-// All run on the message thread. Blob integers are 32-bit little-endian; the values handed in
-// are the blob's bytes after its count word.
+// The meter sets are stored on the receive thread and handed to the windows on the message
+// thread; every other decoder runs on the message thread. Blob integers are 32-bit
+// little-endian; the values handed in are the blob's bytes after its count word.
 
 #include "link/osccom.h"
 
@@ -11,6 +12,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 
 namespace reports
 {
@@ -37,9 +39,17 @@ public:
 
     void setGuiListener (juce::MessageListener* listener) { guiListener.store (listener); }
 
-    // Copies a meter set whose count equals its size into the set's buffer and posts
-    // {'M', 1, set, buffer} to the GUI listener. Anything else is dropped.
+    // Copies a meter set whose count equals its size into the set's back buffer, on any thread;
+    // a set stored again before it was delivered keeps only its latest values. Anything else is
+    // dropped.
     void storeMeterBlob (int set, const unsigned char* values, int byteLength, int count);
+    // On the message thread: each set stored since it was last delivered becomes the set's front
+    // buffer, and {'M', 1, set, front buffer} goes to the GUI listener's handleMessage at once.
+    // The windows read the front buffer while they handle the record; the receive thread writes
+    // only the back one.
+    void deliverMeterSets();
+    // Stored sets that were replaced by a later report of the same set before delivery.
+    uint64_t replacedMeterSets() const { return replaced.load(); }
     // The 22 status values into their leaves, then feeds the connection watchdog.
     void applyStatesBlob (const unsigned char* values, int byteLength);
     // The 14 preference values into their leaves.
@@ -49,12 +59,22 @@ public:
     // Names of 32 bytes into the USB recorder's folder list, 42 entries per report (chunk 0-5).
     void applyUsbDirNamesBlob (int chunk, const unsigned char* values, int byteLength, int count);
 
-    const int32_t* meterBuffer (int set) const { return meterBuffers[static_cast<size_t> (set)].data(); }
+    // The set's front buffer: the values last delivered. Message thread.
+    const int32_t* meterBuffer (int set) const;
 
     // Makes these decoders the OSC object's report hooks.
     void installInto (osc::LinkHooks& hooks);
 
 private:
+    struct MeterSet
+    {
+        std::mutex lock; // guards which buffer is the front and the fresh flag
+        std::array<std::array<int32_t, reports::kMeterBufferWords>, 2> buffers {};
+        int front = 0;
+        bool fresh = false; // the back buffer holds values not yet delivered
+    };
+
     std::atomic<juce::MessageListener*> guiListener;
-    std::array<std::array<int32_t, reports::kMeterBufferWords>, reports::kMeterSets> meterBuffers {};
+    std::array<MeterSet, reports::kMeterSets> meterSets {};
+    std::atomic<uint64_t> replaced { 0 };
 };

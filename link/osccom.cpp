@@ -6,6 +6,9 @@
 
 #include <oscpack/osc/OscOutboundPacketStream.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+
 #include <cctype>
 #include <cstring>
 #include <vector>
@@ -110,6 +113,13 @@ bool readStrings (const OscMessageView& view, std::string_view* out, size_t coun
         return n < count;
     });
     return parsed && n == count;
+}
+
+// A console's "/xinfo" reply: four strings, sent from the console port, the first of them the
+// dotted-quad address that it came from.
+bool readDiscoveryReply (const OscMessageView& view, std::string_view senderAddress, int senderPort, std::string_view (&s)[4])
+{
+    return readStrings (view, s, 4) && senderPort == kConsolePort && isDottedQuad (s[0]) && s[0] == senderAddress;
 }
 
 // One blob argument of at least its count word, with a length in the given range.
@@ -397,28 +407,93 @@ void OscCom::dispatchDatagram (const char* data, int length, const juce::String&
     if (isDatagram && isConnected())
     {
         // While connected only the console's own address and port are listened to.
-        if (isFromConsole (senderAddress, senderPort))
+        if (! isFromConsole (senderAddress, senderPort))
+            return;
+        if (storeMeters (view))
+            deliverStored();
+        else
             dispatchConsoleMessage (view);
         return;
     }
     dispatchDiscovery (view, senderAddress, senderPort, isDatagram);
 }
 
-bool OscCom::receiveFromTarget (const char* data, int length)
+DatagramReceiver::Route OscCom::route (const char* data, int length, const Sender& from)
 {
+    // While connected only the console's own address and port are listened to.
+    const bool connectedNow = isConnected();
+    if (connectedNow && ! from.isTarget)
+        return Route::dropped;
     OscMessageView view;
-    if (! isConnected() || ! parseOscMessage (data, length, view))
-        return false;
-    // The console is alive now; the report's values wait for the message thread.
-    if (OscArgument blob; readStatesReport (view, blob))
+    if (length > kMaxDatagramBytes || ! parseOscMessage (data, length, view))
+        return Route::dropped;
+    const std::string_view a = view.address;
+    if (connectedNow)
     {
-        const uint32_t now = platform::millisecondCounter();
-        statesReportArrival.store (now != 0 ? now : 1);
-        return false;
+        if (startsWith (a, "/") || startsWith (a, "node"))
+        {
+            dispatchConsoleMessage (view);
+            return Route::handled;
+        }
+        if (storeMeters (view))
+            return Route::handledStored;
+        // The console is alive now; the report's values wait for the message thread.
+        if (OscArgument blob; readStatesReport (view, blob))
+        {
+            const uint32_t now = platform::millisecondCounter();
+            statesReportArrival.store (now != 0 ? now : 1);
+            return Route::messageThread;
+        }
+        if (startsWith (a, "hidden/states") || startsWith (a, "hidden/prefs") || startsWith (a, "hidden/solo")
+            || startsWith (a, "usb/dirnames"))
+            return Route::messageThread;
+        return Route::dropped;
     }
-    if (! startsWith (view.address, "/") && ! startsWith (view.address, "node"))
+    if (startsWith (a, "/xinfo"))
+    {
+        in_addr address {};
+        address.s_addr = from.address;
+        char text[INET_ADDRSTRLEN] = {};
+        ::inet_ntop (AF_INET, &address, text, sizeof (text));
+        std::string_view s[4];
+        return readDiscoveryReply (view, text, from.port, s) ? Route::messageThread : Route::dropped;
+    }
+    if (startsWith (a, "/status"))
+    {
+        // Only the selected console, which the UDP connection targets, may answer.
+        std::string_view s[3];
+        return from.isTarget && readStrings (view, s, 3) ? Route::messageThread : Route::dropped;
+    }
+    return Route::dropped;
+}
+
+void OscCom::deliverStored()
+{
+    if (hooks.deliverMeterSets)
+        hooks.deliverMeterSets();
+}
+
+bool OscCom::storeMeters (const OscMessageView& view)
+{
+    const std::string_view a = view.address;
+    // "meters/", one or two digits, then the end of the address.
+    if (! startsWith (a, "meters/") || a.size() < 8 || a.size() > 9 || ! std::isdigit (static_cast<unsigned char> (a[7])))
         return false;
-    dispatchConsoleMessage (view);
+    int set = a[7] - '0';
+    if (a.size() == 9)
+    {
+        if (! std::isdigit (static_cast<unsigned char> (a[8])))
+            return false;
+        set = set * 10 + (a[8] - '0');
+    }
+    OscArgument blob;
+    if (! readReportBlob (view, 4, kMaxDatagramBytes, blob))
+        return false;
+    const int count = readLittleEndian32 (blob.blob);
+    if (count != blob.blobSize / 4 - 1)
+        return false;
+    if (hooks.storeMeterBlob)
+        hooks.storeMeterBlob (set, blob.blob + 4, blob.blobSize - 4, count);
     return true;
 }
 
@@ -433,26 +508,6 @@ void OscCom::dispatchConsoleMessage (const OscMessageView& view)
             return;
         postDatagramRecord (view.data, view.length);
         acknowledgeReply (a);
-    }
-    else if (startsWith (a, "meters/"))
-    {
-        // One or two digits, then the end of the address.
-        if (a.size() < 8 || a.size() > 9 || ! std::isdigit (static_cast<unsigned char> (a[7])))
-            return;
-        int set = a[7] - '0';
-        if (a.size() == 9)
-        {
-            if (! std::isdigit (static_cast<unsigned char> (a[8])))
-                return;
-            set = set * 10 + (a[8] - '0');
-        }
-        if (! readReportBlob (view, 4, kMaxDatagramBytes, blob))
-            return;
-        const int count = readLittleEndian32 (blob.blob);
-        if (count != blob.blobSize / 4 - 1)
-            return;
-        if (hooks.storeMeterBlob)
-            hooks.storeMeterBlob (set, blob.blob + 4, blob.blobSize - 4, count);
     }
     else if (startsWith (a, "hidden/states"))
     {
@@ -522,10 +577,8 @@ void OscCom::dispatchDiscovery (const OscMessageView& view, const juce::String& 
     if (startsWith (a, "/xinfo"))
     {
         std::string_view s[4];
-        if (! readStrings (view, s, 4) || ! isDatagram)
-            return;
         // A console answers from the console port with its own address.
-        if (senderPort != kConsolePort || ! isDottedQuad (s[0]) || networkText (s[0]) != senderAddress)
+        if (! isDatagram || ! readDiscoveryReply (view, senderAddress.toStdString(), senderPort, s))
             return;
         if (Cparam* status = leafAt (localRoot, "setup/network/status"))
             status->setValue (1);

@@ -28,7 +28,10 @@ namespace osc
 // the blob's bytes after its count word, with their length in bytes.
 struct LinkHooks
 {
+    // Called on the receive thread for the console's meter reports, and then, on the message
+    // thread, deliverMeterSets hands the stored sets on.
     std::function<void (int set, const unsigned char* values, int byteLength, int count)> storeMeterBlob;
+    std::function<void()> deliverMeterSets;
     std::function<void (const unsigned char* values, int byteLength)> applyStatesBlob;
     std::function<void (const unsigned char* values, int byteLength)> applyPrefsBlob;
     std::function<void (const unsigned char* values, int byteLength)> applySoloBlob;
@@ -128,12 +131,18 @@ public:
 private:
     bool sendLeaf (Cnode& leaf);
     bool makePending (const char* address, const std::string& argument, bool isNodeRequest);
-    // The console's values and the replies to the pending request, while connected, are
-    // dispatched on the receive thread: the acknowledgement wakes a waiting walk without a turn
-    // of the message thread, and the values reach the change queue in the order they came.
-    // A states report's arrival is noted there too. Everything else goes on to the message
-    // thread.
-    bool receiveFromTarget (const char* data, int length) override;
+    // Decided on the receive thread. While connected only the console's own address and port
+    // are listened to: its values and the replies to the pending request are dispatched there
+    // (the acknowledgement wakes a waiting walk without a turn of the message thread, and the
+    // values reach the change queue in the order they came), its meter sets are stored there, a
+    // states report's arrival is noted there, and only its other reports go on to the message
+    // thread. While not connected only
+    // well-formed discovery replies, and status replies from the target, go on. Everything
+    // else is dropped before it costs the message thread anything.
+    Route route (const char* data, int length, const Sender& from) override;
+    void deliverStored() override;
+    // True for a meter report that reached storeMeterBlob.
+    bool storeMeters (const OscMessageView& view);
     void dispatchConsoleMessage (const OscMessageView& view);
     void dispatchNodeReply (const OscMessageView& view);
     void dispatchDiscovery (const OscMessageView& view, const juce::String& senderAddress, int senderPort, bool isDatagram);

@@ -180,18 +180,20 @@ bool WakeEvent::wait (int timeoutMs)
     }
 }
 
-int waitReadable (int socketHandle, WakeSignal& wake)
+int waitReadable (int socketHandle, WakeSignal& wake, int timeoutMs)
 {
     if (socketHandle < 0 || wake.handle() < 0)
         return -1;
     pollfd fds[2] = { { socketHandle, POLLIN, 0 }, { wake.handle(), POLLIN, 0 } };
     for (;;)
     {
-        const int ready = ::poll (fds, 2, -1);
+        const int ready = ::poll (fds, 2, timeoutMs < 0 ? -1 : timeoutMs);
         if (ready < 0 && errno == EINTR)
             continue;
         if (ready < 0)
             return -1;
+        if (ready == 0)
+            return 0;
         if ((fds[1].revents & POLLIN) != 0)
         {
             uint64_t count = 0;

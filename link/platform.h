@@ -90,7 +90,8 @@ private:
     std::atomic<uint32_t> state { 0 }; // 0 clear, 1 raised, 2 the waiter sleeps
 };
 
-// Blocks until the socket has a datagram to read (1) or the signal is raised (0, the signal is
-// taken), without a time-out. -1 when the socket reports an error.
-int waitReadable (int socketHandle, WakeSignal& wake);
+// Blocks until the socket has a datagram to read (1), the signal is raised (0, the signal is
+// taken) or the time-out has passed (0); a negative time-out waits without one. -1 when the
+// socket reports an error.
+int waitReadable (int socketHandle, WakeSignal& wake, int timeoutMs = -1);
 } // namespace platform

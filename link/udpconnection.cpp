@@ -120,17 +120,25 @@ void UdpConnection::run()
     {
         juce::DatagramSocket* from = receiveSocket.load();
         if (from == nullptr)
-            return;
-        // Sleeps until a datagram arrives or a stop request raises the wake signal.
-        const int ready = receiveFailed.load() ? -1 : platform::waitReadable (from->getRawSocketHandle(), wake);
+            break;
+        // Sleeps until a datagram arrives, deferred work for the message thread is due, or the
+        // wake signal is raised (a stop request, or a round that left work).
+        const int timeout = inbox->msUntilDue (ReceiveInbox::Clock::now());
+        const int ready = receiveFailed.load() ? -1 : platform::waitReadable (from->getRawSocketHandle(), wake, timeout);
         if (ready < 0)
         {
             giveUpSocket();
-            return;
+            break;
         }
         if (ready > 0)
             readWaiting (*from);
+        if (inbox->takeDue (ReceiveInbox::Clock::now()))
+            postRound();
     }
+    // What still waits for its gap goes now: no receive loop would post it before the next
+    // connect.
+    if (inbox->takeDeferred())
+        postRound();
 }
 
 void UdpConnection::readWaiting (juce::DatagramSocket& from)
@@ -167,19 +175,99 @@ void UdpConnection::readWaiting (juce::DatagramSocket& from)
         const sockaddr_in& sender = senders[k];
         const auto count = static_cast<int> (messages[k].msg_len);
         const bool kept = count > 0 && count <= kMaxDatagramBytes && count % 4 == 0;
-        const bool fromTarget = ntohs (sender.sin_port) == kConsolePort && sender.sin_addr.s_addr == hostAddress.load();
-        if (kept && fromTarget && receiver != nullptr && receiver->receiveFromTarget (buffer, count))
+        if (! kept)
         {
             ++readCount;
             continue;
         }
-        if (kept && listener != nullptr)
+        DatagramReceiver::Sender from;
+        from.address = sender.sin_addr.s_addr;
+        from.port = ntohs (sender.sin_port);
+        from.isTarget = from.port == kConsolePort && from.address == hostAddress.load();
+        const auto route = receiver != nullptr ? receiver->route (buffer, count, from) : DatagramReceiver::Route::messageThread;
+        switch (route)
         {
-            char address[INET_ADDRSTRLEN] = {};
-            ::inet_ntop (AF_INET, &sender.sin_addr, address, sizeof (address));
-            listener->postMessage (new DatagramMessage (juce::MemoryBlock (buffer, static_cast<size_t> (count)), juce::String (address),
-                                                        ntohs (sender.sin_port)));
+            case DatagramReceiver::Route::messageThread:
+                // Counted once the message thread has handled it.
+                toMessageThread (buffer, count, from.address, from.port);
+                continue;
+            case DatagramReceiver::Route::handledStored:
+            {
+                bool post = false;
+                inbox->addStored (ReceiveInbox::Clock::now(), post);
+                if (post)
+                    postRound();
+                break;
+            }
+            case DatagramReceiver::Route::dropped:
+                ++refusedCount;
+                break;
+            case DatagramReceiver::Route::handled:
+                break;
         }
         ++readCount;
     }
+}
+
+void UdpConnection::toMessageThread (const char* bytes, int length, uint32_t fromAddress, int fromPort)
+{
+    in_addr address {};
+    address.s_addr = fromAddress;
+    char text[INET_ADDRSTRLEN] = {};
+    ::inet_ntop (AF_INET, &address, text, sizeof (text));
+    bool post = false;
+    if (! inbox->add (std::make_unique<DatagramMessage> (juce::MemoryBlock (bytes, static_cast<size_t> (length)), juce::String (text), fromPort),
+                      ReceiveInbox::Clock::now(), post))
+        ++readCount; // dropped: the inbox is full
+    if (post)
+        postRound();
+}
+
+namespace
+{
+// The one message of the inbox's round; while it is on its way, new work joins it.
+class RoundMessage : public juce::Message
+{
+public:
+    explicit RoundMessage (std::shared_ptr<ReceiveInbox> box) : inbox (std::move (box)) {}
+    ~RoundMessage() override
+    {
+        if (! taken)
+            inbox->lost();
+    }
+
+    const std::shared_ptr<ReceiveInbox> inbox;
+    mutable bool taken = false;
+};
+
+// A round's datagrams are handled until this much time has gone; the rest wait for the next round,
+// so that a round stays well inside the gap between rounds.
+constexpr auto kRoundBudget = std::chrono::milliseconds (4);
+} // namespace
+
+void UdpConnection::postRound() { postMessage (new RoundMessage (inbox)); }
+
+void UdpConnection::handleMessage (const juce::Message& message)
+{
+    const auto* round = dynamic_cast<const RoundMessage*> (&message);
+    if (round == nullptr)
+        return;
+    round->taken = true;
+    const auto start = ReceiveInbox::Clock::now();
+    const ReceiveInbox::Round taken = inbox->beginRound (start);
+    if (taken.stored && receiver != nullptr)
+        receiver->deliverStored();
+    for (size_t k = 0; k < taken.datagrams; ++k)
+    {
+        if (k > 0 && ReceiveInbox::Clock::now() - start >= kRoundBudget)
+            break;
+        const std::unique_ptr<juce::Message> datagram = inbox->next();
+        if (datagram == nullptr)
+            break;
+        if (listener != nullptr)
+            listener->handleMessage (*datagram);
+        ++readCount;
+    }
+    if (inbox->endRound (ReceiveInbox::Clock::now()))
+        wake.raise();
 }

@@ -1,11 +1,12 @@
 #pragma once
-// The editor's only UDP socket. Its thread ("UDP connection") receives every datagram and posts
-// it, unparsed, to the OSC object on the message thread; every part of the link sends through
-// it to one target host on the console port. The thread sleeps until a datagram arrives or it is
-// asked to stop.
+// The editor's only UDP socket. Its thread ("UDP connection") receives every datagram, asks the
+// OSC object on that thread what becomes of it, and hands what the message thread must see to a
+// bounded inbox there; every part of the link sends through it to one target host on the console
+// port. The thread sleeps until a datagram arrives, deferred work is due or it is asked to stop.
 
 #include "link/oscmessage.h"
 #include "link/platform.h"
+#include "link/receiveinbox.h"
 #include "model/queue/cmessagequeue.h"
 
 #include <juce_core/juce_core.h>
@@ -29,25 +30,44 @@ public:
     const int senderPort;
 };
 
-// What the receive thread may hand a datagram from the target to at once, on its own thread,
-// instead of posting it to the message thread.
+// What the receive thread asks about each datagram, on its own thread, so that only what the
+// message thread must see is handed to it.
 class DatagramReceiver
 {
 public:
     virtual ~DatagramReceiver() = default;
-    // A datagram from the target host's console port; true when it has been dealt with.
-    virtual bool receiveFromTarget (const char* data, int length) = 0;
+
+    struct Sender
+    {
+        uint32_t address = 0; // network order
+        int port = 0;
+        bool isTarget = false; // the target host's console port
+    };
+
+    enum class Route
+    {
+        handled,       // dealt with on the receive thread
+        handledStored, // dealt with, and stored work that deliverStored hands on
+        messageThread, // to be dispatched on the message thread
+        dropped        // refused
+    };
+
+    virtual Route route (const char* data, int length, const Sender& from) = 0;
+    // On the message thread, after the receive thread stored work (handledStored).
+    virtual void deliverStored() = 0;
 };
 
 // Serialises every write to the socket; the sync request lock and the subscription lock are
 // always taken before it, never after.
 juce::CriticalSection& udpSendLock();
 
-class UdpConnection : public juce::Thread, private juce::Thread::Listener
+class UdpConnection : public juce::Thread, private juce::Thread::Listener, private juce::MessageListener
 {
 public:
-    // Each kept datagram from the target host's console port goes to the receiver first, when
-    // there is one; the others, and those the receiver did not take, are posted to the listener.
+    // Each kept datagram goes to the receiver first, when there is one, which decides where it
+    // goes. Those for the message thread (all of them without a receiver) wait in a bounded
+    // inbox and reach the listener's handleMessage there, one DatagramMessage each, in the order
+    // they came.
     explicit UdpConnection (juce::MessageListener* listener, DatagramReceiver* receiver = nullptr);
     ~UdpConnection() override;
 
@@ -56,6 +76,9 @@ public:
     void connect (const juce::String& host);
     // Stops the thread (2000 ms), then deletes the socket.
     void disconnect();
+    // Stops the thread (2000 ms) and keeps the socket: sends still go out, nothing is received
+    // until the next connect.
+    void stopReceiving() { stopThread (2000); }
 
     // One datagram to the target host. True only when the socket took every byte; without a
     // socket nothing is sent and only a length of 0 succeeds.
@@ -77,8 +100,16 @@ public:
         wake.raise();
     }
 
-    // Datagrams read so far, kept or dropped; each is counted once it has been handed on.
+    // Datagrams read so far, kept or dropped. Each is counted once it has been dealt with: on
+    // the receive thread when it was handled or dropped there, on the message thread once the
+    // listener has handled it.
     uint64_t getReadCount() const { return readCount.load(); }
+    // Datagrams that the receiver refused on the receive thread.
+    uint64_t getRefusedCount() const { return refusedCount.load(); }
+    // Datagrams for the message thread that were dropped because the inbox was full.
+    uint64_t getOverflowCount() const { return inbox->overflowCount(); }
+    // Datagrams waiting in the inbox for the message thread.
+    size_t getWaitingCount() const { return inbox->waiting(); }
 
     void run() override;
 
@@ -86,9 +117,16 @@ private:
     void exitSignalSent() override { wake.raise(); }
     void readWaiting (juce::DatagramSocket& from);
     void giveUpSocket();
+    void toMessageThread (const char* bytes, int length, uint32_t fromAddress, int fromPort);
+    void postRound();
+    // The inbox's round, on the message thread.
+    void handleMessage (const juce::Message& message) override;
 
     juce::MessageListener* const listener;
     DatagramReceiver* const receiver;
+    // Shared with the posted message, which may outlive the connection.
+    const std::shared_ptr<ReceiveInbox> inbox = std::make_shared<ReceiveInbox>();
+    std::atomic<uint64_t> refusedCount { 0 };
     // Replaced only under the UDP send lock; read by the receive thread, which alone deletes it
     // while it runs.
     std::unique_ptr<juce::DatagramSocket> socket;

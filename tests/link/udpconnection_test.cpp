@@ -95,6 +95,43 @@ TEST_F (Udp, ABurstOfDatagramsIsReadWholeAndInTheOrderSent)
     }
 }
 
+TEST_F (Udp, AtMostTheInboxLimitWaitsForTheMessageThreadAndTheRestIsCounted)
+{
+    connection->connect (console->boundAddress);
+    const int localPort = connection->getLocalPort();
+    ASSERT_GT (localPort, 0);
+
+    // A flood while the message thread is busy: sent 32 at a time, each burst once the receive
+    // thread has taken the one before, so that the kernel drops none.
+    constexpr int kFlood = 1000;
+    const auto word = [] (int k) {
+        return std::vector<char> { 'n', static_cast<char> ('0' + k / 100), static_cast<char> ('0' + k / 10 % 10),
+                                   static_cast<char> ('0' + k % 10) };
+    };
+    for (int k = 0; k < kFlood; ++k)
+    {
+        ASSERT_TRUE (console->sendTo ("127.0.0.1", localPort, word (k)));
+        if ((k + 1) % 32 == 0 || k + 1 == kFlood)
+            ASSERT_TRUE (linktest::waitUntil ([&] {
+                return connection->getWaitingCount() + connection->getOverflowCount() == static_cast<uint64_t> (k + 1);
+            }));
+    }
+    EXPECT_EQ (connection->getWaitingCount(), ReceiveInbox::kLimit);
+    EXPECT_EQ (connection->getOverflowCount(), kFlood - ReceiveInbox::kLimit);
+
+    // The first ones reach the message thread, in order; the dropped ones count as read.
+    ASSERT_TRUE (dispatchUntil ([&] { return connection->getReadCount() == kFlood; }));
+    ASSERT_TRUE (queuetest::deliverPosted (std::chrono::steady_clock::now() + std::chrono::seconds (20)));
+    ASSERT_EQ (collector->received.size(), ReceiveInbox::kLimit);
+    for (size_t k = 0; k < ReceiveInbox::kLimit; ++k)
+        EXPECT_EQ (collector->received[k].bytes, word (static_cast<int> (k))) << k;
+
+    // Once drained, the inbox takes datagrams again.
+    ASSERT_TRUE (console->sendTo ("127.0.0.1", localPort, word (999)));
+    ASSERT_TRUE (dispatchUntil ([&] { return collector->received.size() == ReceiveInbox::kLimit + 1; }));
+    EXPECT_EQ (collector->received.back().bytes, word (999));
+}
+
 TEST_F (Udp, SendsGoToTheTargetOnTheConsolePort)
 {
     EXPECT_TRUE (connection->sendDatagram ("", 0));
