@@ -121,11 +121,17 @@ run() { # kind (meters | foreign)
   "$editor" >"$work/$kind-editor.log" 2>&1 &
   editor_pid=$!
 
+  # Each question is answered with its first button, which has the keyboard focus in the box;
+  # a press that came before the box took keys is made again.
   local window
   for question in "Connect to" "Synchronize"; do
-    wait_for 120 xdotool search --name "^$question" >/dev/null
-    window=$(xdotool search --name "^$question" | head -n 1)
-    xdotool windowfocus --sync "$window" key Return
+    wait_for 120 xdotool search --onlyvisible --name "^$question" >/dev/null
+    for _ in $(seq 30); do
+      window=$(xdotool search --onlyvisible --name "^$question" 2>/dev/null | head -n 1 || true)
+      [ -n "$window" ] || break
+      xdotool windowfocus --sync "$window" key Return 2>/dev/null || true
+      sleep 2
+    done
   done
   walk_ended() { [ "$(sed -n '/ \/showdump /,$p' "$work/$kind-simulator.log" | grep -c ' /batchsubscribe ')" -ge 5 ]; }
   wait_for 180 walk_ended
