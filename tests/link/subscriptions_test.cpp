@@ -408,13 +408,15 @@ protected:
         Subscriptions::TearDown();
     }
 
-    // Sends the datagram to the editor and waits until its receiving thread has taken it in.
+    // Sends the datagram to the editor and waits until its receiving thread has taken it in:
+    // handled there, refused, or waiting for the message thread (which does not run here).
     void deliver (const linktest::RawUdp& from, const std::vector<char>& message)
     {
         UdpConnection& udp = *link->com.getUdpConnection();
-        const uint64_t before = udp.getReadCount();
+        auto takenIn = [&udp] { return udp.getReadCount() + udp.getRefusedCount() + udp.getWaitingCount() + udp.getOverflowCount(); };
+        const uint64_t before = takenIn();
         ASSERT_TRUE (from.sendTo ("127.0.0.1", udp.getLocalPort(), message));
-        ASSERT_TRUE (linktest::waitUntil ([&] { return udp.getReadCount() > before; }));
+        ASSERT_TRUE (linktest::waitUntil ([&] { return takenIn() > before; }));
     }
 
     // The addresses the editor sent the console since the last call (its sends are on their way
