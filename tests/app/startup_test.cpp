@@ -206,10 +206,8 @@ TEST_F (EditorTest, AHostileKeyMapFileIsKeptAsideAndCtrlQStillQuits)
         EXPECT_EQ (app->quitRequests, 1);
         stop();
 
-        auto written = juce::XmlDocument::parse (dataFolder().getChildFile ("Z74Edit.keys"));
-        ASSERT_NE (written, nullptr);
-        EXPECT_TRUE (written->hasTagName ("KEYMAPPINGS"));
-        EXPECT_EQ (written->getNumChildElements(), 0);
+        // Ctrl+Q writes no key map: the hostile file stays aside, and none takes its place.
+        EXPECT_FALSE (dataFolder().getChildFile ("Z74Edit.keys").exists());
         juce::MemoryBlock aside;
         ASSERT_TRUE (dataFolder().getChildFile ("Z74Edit.keys.bad").loadFileAsData (aside));
         EXPECT_TRUE (aside.matches (hostile->data(), hostile->size()));
