@@ -979,10 +979,14 @@ TEST_F (EditorEndToEnd, ASceneLoadedWhileConnectedLeavesTheConsoleAndTheEditorAl
     // console has the scene's level again (and, as the quit below shows, so has the editor).
     const XWindow main = mainWindow();
     const int x = columnX (0) + kColumnWidth / 2;
+    // A drag sends the fader's level step by step: once the second keep-alive after it has come,
+    // its last level has come too.
     auto moveFader = [&] (int fromY, int toY) {
         const size_t before = fadersSent (console());
         desktop().drag (main, x, fromY, x, toY);
-        return waitUntil ([&] { return fadersSent (console()) > before; }, kShort);
+        const size_t keepAlives = received ("/xremote", "", kLoopback);
+        return waitUntil ([&] { return fadersSent (console()) > before; }, kShort)
+               && waitForReceived (keepAlives + 2, "/xremote", "", kLoopback);
     };
     ASSERT_TRUE (moveFader (kFaderTop + 120, kFaderTop + 80)) << "the fader sent nothing";
     sceneFader = lastFaderSent (console());
