@@ -36,7 +36,9 @@ console=192.168.1.1 # the default console address: the editor's first probe goes
 foreign=192.168.1.2
 ip addr add "$console/32" dev lo
 ip addr add "$foreign/32" dev lo
-export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
+# FLOOD_ASAN_OPTIONS adds to the sanitizer options (quarantine_size_mb=0 keeps freed memory out of
+# the resident figures).
+export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1${FLOOD_ASAN_OPTIONS:+:$FLOOD_ASAN_OPTIONS}"
 
 after_seconds=10
 toggle_limit=120 # a toggle that takes longer is cut short and shown as this
