@@ -57,14 +57,7 @@ else
   trap 'stop_programs; rm -rf "$work"' EXIT
 fi
 
-wait_for() { # limit in seconds, command...
-  local limit=$1 t=0
-  shift
-  until "$@"; do
-    ((t++ < limit * 10)) || { echo "timed out waiting for: $*" >&2; return 1; }
-    sleep 0.1
-  done
-}
+source bench/wait_for.sh
 
 now() { echo "$EPOCHREALTIME"; }
 elapsed() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", b - a }'; }

@@ -37,15 +37,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Seconds until the condition holds, at most the limit; fails after it.
-wait_for() { # limit command...
-  local limit=$1 t=0
-  shift
-  until "$@"; do
-    ((t++ < limit * 10)) || { echo "timed out waiting for: $*" >&2; return 1; }
-    sleep 0.1
-  done
-}
+source bench/wait_for.sh
 
 # A first start writes the preferences, which then name the console as the last one connected:
 # the editor asks to connect to it as soon as it answers.

@@ -19,6 +19,7 @@
 // It opens sockets, so run it inside a private network namespace:
 //   scripts/in-netns.sh ./build/release/bench/link_soak
 
+#include "bench/link_bench_support.h"
 #include "link/consolelink.h"
 #include "link/linkleaves.h"
 #include "tools/consolesim/consolesim.h"
@@ -45,64 +46,9 @@
 
 namespace
 {
+using linkbench::MessageThread;
+using linkbench::onlyLoopbackIsUp;
 using Clock = std::chrono::steady_clock;
-
-bool onlyLoopbackIsUp()
-{
-    ifaddrs* list = nullptr;
-    if (getifaddrs (&list) != 0)
-        return false;
-    bool onlyLoopback = true;
-    for (const ifaddrs* i = list; i != nullptr; i = i->ifa_next)
-        if ((i->ifa_flags & IFF_UP) != 0 && (i->ifa_flags & IFF_LOOPBACK) == 0)
-            onlyLoopback = false;
-    freeifaddrs (list);
-    return onlyLoopback;
-}
-
-// A message thread with JUCE's blocking dispatch loop, as the application's main loop runs it.
-class MessageThread
-{
-public:
-    MessageThread()
-    {
-        thread = std::thread ([this] {
-            juce::MessageManager::getInstance();
-            {
-                std::lock_guard<std::mutex> lock (mutex);
-                started = true;
-            }
-            ready.notify_all();
-            juce::MessageManager::getInstance()->runDispatchLoop();
-            juce::MessageManager::deleteInstance();
-        });
-        std::unique_lock<std::mutex> lock (mutex);
-        ready.wait (lock, [this] { return started; });
-    }
-
-    ~MessageThread()
-    {
-        juce::MessageManager::callAsync ([] { juce::MessageManager::getInstance()->stopDispatchLoop(); });
-        thread.join();
-    }
-
-    // Runs the function on the message thread and returns once it has run.
-    void call (std::function<void()> function)
-    {
-        juce::MessageManager::getInstanceWithoutCreating()->callFunctionOnMessageThread (
-            [] (void* f) -> void* {
-                (*static_cast<std::function<void()>*> (f))();
-                return nullptr;
-            },
-            &function);
-    }
-
-private:
-    std::thread thread;
-    std::mutex mutex;
-    std::condition_variable ready;
-    bool started = false;
-};
 
 // The user: "PC -> Mixer", then "Continue"; a lost connection is counted and answered "Cancel".
 class SoakDialogs : public Dialogs
