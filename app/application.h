@@ -3,9 +3,10 @@
 // file. The main window builds the main content component (which builds everything else), shows
 // itself, starts the search for consoles and, on the first turn of the message loop, registers
 // the keyboard commands, reads the key map (a file that is not sound is put aside) and reopens
-// the windows of the last run. Every way of quitting closes the module windows and writes the key
-// map before the loop stops; shutdown then stops the worker threads, saves the console state, the
-// preferences and the show store, in that order, and deletes the window.
+// the windows of the last run. The main window's close button closes the module windows (keeping
+// their open flags) and writes the key map before the loop stops; the quit command and a request
+// of the system leave both alone. Shutdown then stops the worker threads, saves the console
+// state, the preferences and the show store, in that order, and deletes the window.
 
 #include "app/xeventpump.h"
 
