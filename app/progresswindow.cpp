@@ -32,6 +32,15 @@ JuceProgressWindow::~JuceProgressWindow()
     instance.compare_exchange_strong (self, nullptr);
 }
 
+void JuceProgressWindow::Box::resized()
+{
+    juce::AlertWindow::resized();
+    // As the framework places them: their bottom at 95 % of the height.
+    for (auto* child : getChildren())
+        if (dynamic_cast<juce::Button*> (child) != nullptr)
+            child->setTopLeftPosition (child->getX(), proportionOfHeight (0.95f) - child->getHeight());
+}
+
 JuceProgressWindow* JuceProgressWindow::getInstance() { return instance.load(); }
 
 bool JuceProgressWindow::runThread (juce::Thread& job, const juce::String& title, const std::atomic<double>& fraction, int cancelWaitMs)

@@ -25,7 +25,15 @@ public:
 
 private:
     double shownFraction = 0.0;
-    juce::AlertWindow box { "Transferring parameters...", {}, juce::MessageBoxIconType::NoIcon };
+    // The framework lays a box out only when it sizes it itself; one sized from outside (the
+    // window-size reset) keeps its buttons where the layout before put them, below its edge
+    // when it got smaller. This box keeps them where the framework puts them for its height.
+    struct Box : juce::AlertWindow
+    {
+        using juce::AlertWindow::AlertWindow;
+        void resized() override;
+    };
+    Box box { "Transferring parameters...", {}, juce::MessageBoxIconType::NoIcon };
     // The box's progress bar. It follows its value on a timer while it is visible, so it is shown
     // only while a job runs (and the box is on the desktop only then too).
     juce::Component* bar = nullptr;

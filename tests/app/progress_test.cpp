@@ -68,4 +68,35 @@ TEST_F (EditorTest, ProgressWindowRunsTheJobAndCancelStopsIt)
     EXPECT_TRUE (barShown);
     EXPECT_FALSE (progressBar()->isVisible());
 }
+
+// The window-size reset makes the box 350 x 160, smaller than the framework makes it for its
+// title: the Cancel button stays wholly inside it, below the bar.
+TEST_F (EditorTest, ProgressWindowKeepsCancelInsideAtTheResetSize)
+{
+    start();
+    auto* window = JuceProgressWindow::getInstance();
+    ASSERT_NE (window, nullptr);
+    std::atomic<double> fraction { 0.5 };
+    Job first (false);
+    EXPECT_TRUE (window->runThread (first, "Transferring parameters...", fraction, 1000));
+    window->setSize (350, 160);
+
+    juce::Rectangle<int> box, bar, cancel;
+    juce::MessageManager::callAsync ([&] {
+        box = window->getComponent().getLocalBounds();
+        for (auto* child : window->getComponent().getChildren())
+        {
+            if (dynamic_cast<juce::ProgressBar*> (child) != nullptr)
+                bar = child->getBounds();
+            if (dynamic_cast<juce::Button*> (child) != nullptr)
+                cancel = child->getBounds();
+        }
+    });
+    Job second (false);
+    EXPECT_TRUE (window->runThread (second, "Transferring parameters...", fraction, 1000));
+    EXPECT_EQ (box, juce::Rectangle<int> (350, 160));
+    EXPECT_FALSE (cancel.isEmpty());
+    EXPECT_TRUE (box.contains (cancel)) << cancel.toString().toStdString();
+    EXPECT_GE (cancel.getY(), bar.getBottom()) << bar.toString().toStdString();
+}
 } // namespace apptest
