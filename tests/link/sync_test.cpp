@@ -338,13 +338,13 @@ TEST_F (Sync, TheMirrorTakesWhatATextTransferSentAsTheConsolesValues)
     takeReceived();
 
     ASSERT_TRUE (transferTextToConsole (text.data(), static_cast<int> (text.size())));
-    ASSERT_TRUE (dispatchUntil ([&] { return leaf ("ch/02/mix/fader").valueText() == "-10.0"; }));
+    // The transfer hands the lines over without waiting for the console to take them in.
+    ASSERT_TRUE (dispatchUntil ([&] { return leaf ("ch/02/mix/fader").valueText() == "-10.0" && sim.valueText ("ch/02/mix/fader") == "-10.0"; }));
     EXPECT_EQ (leaf ("ch/02/mix/on").getValue(), 0);
     EXPECT_EQ (leaf ("ch/01/config/name").getString(), "Kick");
     EXPECT_EQ (leaf ("ch/01/config/color").valueText(), "RD");
     // A line the console was not sent is not taken either.
     EXPECT_NE (leaf ("-prefs/name").getString(), "Hacked");
-    EXPECT_EQ (sim.valueText ("ch/02/mix/fader"), "-10.0");
 
     flush();
     std::vector<std::string> sent;
