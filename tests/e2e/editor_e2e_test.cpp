@@ -1186,9 +1186,16 @@ TEST_F (EditorEndToEnd, TheQuestionAtStartStaysInFrontOfTheReopenedWindows)
 
     ASSERT_TRUE (answer ("Connect to Z74", 1, 2)); // "Cancel"
     EXPECT_TRUE (desktop().waitForNoWindow ("Connect to Z74", kLong));
-    desktop().focus (mainWindow());
-    desktop().pressKeys ("ctrl+q");
-    const auto status = session().editor()->waitForExit (kLong);
+    // Once its box has gone, a busy editor can still be handing the keyboard focus back to the
+    // window that had it before: the main window is focused and the key pressed again until the
+    // editor quits.
+    std::optional<int> status;
+    for (int press = 0; press < 3 && ! status.has_value(); ++press)
+    {
+        desktop().focus (mainWindow());
+        desktop().pressKeys ("ctrl+q");
+        status = session().editor()->waitForExit (kShort);
+    }
     ASSERT_TRUE (status.has_value()) << "the editor did not quit";
     EXPECT_EQ (*status, 0);
 }
