@@ -6,9 +6,6 @@
 
 #include <oscpack/osc/OscOutboundPacketStream.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-
 #include <cctype>
 #include <cstring>
 #include <vector>
@@ -451,12 +448,8 @@ DatagramReceiver::Route OscCom::route (const char* data, int length, const Sende
     }
     if (startsWith (a, "/xinfo"))
     {
-        in_addr address {};
-        address.s_addr = from.address;
-        char text[INET_ADDRSTRLEN] = {};
-        ::inet_ntop (AF_INET, &address, text, sizeof (text));
         std::string_view s[4];
-        return readDiscoveryReply (view, text, from.port, s) ? Route::messageThread : Route::dropped;
+        return readDiscoveryReply (view, from.addressText(), from.port, s) ? Route::messageThread : Route::dropped;
     }
     if (startsWith (a, "/status"))
     {

@@ -189,7 +189,7 @@ void UdpConnection::readWaiting (juce::DatagramSocket& from)
         {
             case DatagramReceiver::Route::messageThread:
                 // Counted once the message thread has handled it.
-                toMessageThread (buffer, count, from.address, from.port);
+                toMessageThread (buffer, count, from);
                 continue;
             case DatagramReceiver::Route::handledStored:
             {
@@ -209,14 +209,19 @@ void UdpConnection::readWaiting (juce::DatagramSocket& from)
     }
 }
 
-void UdpConnection::toMessageThread (const char* bytes, int length, uint32_t fromAddress, int fromPort)
+std::string DatagramReceiver::Sender::addressText() const
 {
-    in_addr address {};
-    address.s_addr = fromAddress;
+    in_addr a {};
+    a.s_addr = address;
     char text[INET_ADDRSTRLEN] = {};
-    ::inet_ntop (AF_INET, &address, text, sizeof (text));
+    ::inet_ntop (AF_INET, &a, text, sizeof (text));
+    return text;
+}
+
+void UdpConnection::toMessageThread (const char* bytes, int length, const DatagramReceiver::Sender& from)
+{
     bool post = false;
-    if (! inbox->add (std::make_unique<DatagramMessage> (juce::MemoryBlock (bytes, static_cast<size_t> (length)), juce::String (text), fromPort),
+    if (! inbox->add (std::make_unique<DatagramMessage> (juce::MemoryBlock (bytes, static_cast<size_t> (length)), juce::String (from.addressText()), from.port),
                       ReceiveInbox::Clock::now(), post))
         ++readCount; // dropped: the inbox is full
     if (post)

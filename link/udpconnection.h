@@ -14,6 +14,7 @@
 
 #include <atomic>
 #include <memory>
+#include <string>
 
 inline constexpr int kConsolePort = 10023;
 
@@ -42,6 +43,9 @@ public:
         uint32_t address = 0; // network order
         int port = 0;
         bool isTarget = false; // the target host's console port
+
+        // The address in dotted-quad form ("192.168.1.1").
+        std::string addressText() const;
     };
 
     enum class Route
@@ -117,7 +121,7 @@ private:
     void exitSignalSent() override { wake.raise(); }
     void readWaiting (juce::DatagramSocket& from);
     void giveUpSocket();
-    void toMessageThread (const char* bytes, int length, uint32_t fromAddress, int fromPort);
+    void toMessageThread (const char* bytes, int length, const DatagramReceiver::Sender& from);
     void postRound();
     // The inbox's round, on the message thread.
     void handleMessage (const juce::Message& message) override;

@@ -787,7 +787,7 @@ void ConsoleSim::runFlood (FloodKind kind, int perSecond, int seconds, int fd)
     std::vector<std::vector<char>> messages;
     if (kind == FloodKind::meterReports)
     {
-        for (int set = 0; set < 17; ++set)
+        for (int set = 0; set < static_cast<int> (std::size (kMeterSetSizes)); ++set)
         {
             std::vector<unsigned char> blob (4 * static_cast<size_t> (kMeterSetSizes[set] + 1), 0);
             putLittleEndian (blob, 0, kMeterSetSizes[set]);
