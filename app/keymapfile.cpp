@@ -1,5 +1,7 @@
 #include "app/keymapfile.h"
 
+#include "model/files/filestore.h"
+
 #include <cstring>
 
 using namespace keymapfile;
@@ -210,11 +212,8 @@ std::string keyMapText (const juce::XmlElement& keyMap)
 
 std::unique_ptr<juce::XmlElement> readKeyMapFile (const juce::File& file, const juce::ApplicationCommandManager& commands)
 {
-    juce::FileInputStream in (file);
-    if (! in.openedOk())
+    std::string text;
+    if (readDataFile (file, static_cast<size_t> (kMaxSize), text) != FileRead::Read)
         return {};
-    juce::MemoryBlock data;
-    // One byte past the limit tells a file that is too large, without reading the rest.
-    in.readIntoMemoryBlock (data, kMaxSize + 1);
-    return parseKeyMap (static_cast<const char*> (data.getData()), data.getSize(), commands);
+    return parseKeyMap (text.data(), text.size(), commands);
 }

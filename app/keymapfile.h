@@ -34,6 +34,6 @@ std::unique_ptr<juce::XmlElement> parseKeyMap (const char* text, size_t size, co
 // XML declaration and no document type.
 std::string keyMapText (const juce::XmlElement& keyMap);
 
-// Reads a key map file with parseKeyMap (reading no more than one byte past kMaxSize). Null as
-// there, and for a file that cannot be read.
+// Reads a key map file with parseKeyMap. Null as there, and for a file that is missing or refused
+// (readDataFile: not a regular file, or larger than kMaxSize, which is not read at all).
 std::unique_ptr<juce::XmlElement> readKeyMapFile (const juce::File& file, const juce::ApplicationCommandManager& commands);

@@ -65,16 +65,13 @@ bool openInto (const char* title, FileKind kind, Cnode* node, bool effectsOnly)
     juce::File chosen;
     if (! choose (false, title, homeFolder().getFullPathName().toStdString(), kind, "Failed to open scene file...", chosen))
         return false;
-    juce::String text;
-    bool ok = node != nullptr && chosen.existsAsFile();
+    std::string body;
+    bool ok = node != nullptr && readDataFile (chosen, CfileStore::kMaxFileBytes, body) == FileRead::Read && ! body.empty();
     if (ok)
     {
-        juce::MemoryBlock data;
-        ok = chosen.loadFileAsData (data) && data.getSize() > 0;
-        std::string body (static_cast<const char*> (data.getData()), data.getSize());
-        if (ok && effectsOnly)
+        if (effectsOnly)
             body = effectsPresetLines (body);
-        ok = ok && ! body.empty() && startTextLoad (*node, body);
+        ok = ! body.empty() && startTextLoad (*node, body);
     }
     return reported (ok, "Failed to open scene file...");
 }

@@ -18,7 +18,9 @@
 #include <system_error>
 
 #if ! JUCE_WINDOWS
+#include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -89,16 +91,85 @@ using treetext::isControl;
 
 Cshow* localShow() { return consoleRoot != nullptr ? consoleRoot->localShow : nullptr; }
 
-// Reads at most count bytes of the file's start; the number read, 0 when there is no file.
+// Reads at most count bytes of the file's start; the number read, 0 when there is no file or
+// it is refused (readDataFile).
 int readStart (const juce::File& file, char* buffer, int count)
 {
-    if (! file.existsAsFile())
+    size_t read = 0;
+    if (count <= 0 || readDataFileStart (file, kMaxDataFileBytes, buffer, static_cast<size_t> (count), read) != FileRead::Read)
         return 0;
-    juce::FileInputStream in (file);
-    if (! in.openedOk())
-        return 0;
-    return std::max (0, in.read (buffer, count));
+    return static_cast<int> (read);
 }
+
+#if ! JUCE_WINDOWS
+// A file descriptor that closes itself.
+struct OpenFile
+{
+    int fd = -1;
+    OpenFile() = default;
+    OpenFile (const OpenFile&) = delete;
+    OpenFile& operator= (const OpenFile&) = delete;
+    ~OpenFile()
+    {
+        if (fd >= 0)
+            ::close (fd);
+    }
+};
+
+// What a file's status says of it: a folder counts as missing, anything but a regular file within
+// the limit is refused.
+FileRead judge (const struct stat& info, size_t limit)
+{
+    if (S_ISDIR (info.st_mode))
+        return FileRead::Missing;
+    if (! S_ISREG (info.st_mode) || info.st_size < 0 || static_cast<unsigned long long> (info.st_size) > limit)
+        return FileRead::Refused;
+    return FileRead::Read;
+}
+
+// Opens a regular file within the limit for reading; its size goes to size. Anything else is not
+// opened at all (a device), and the open never waits (a pipe put in its place meanwhile); what
+// was opened is looked at again.
+FileRead openRegularFile (const juce::File& file, size_t limit, OpenFile& opened, size_t& size)
+{
+    if (file == juce::File())
+        return FileRead::Missing;
+    const juce::String fullPath = file.getFullPathName();
+    const char* path = fullPath.toRawUTF8();
+    struct stat info {};
+    if (::stat (path, &info) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? FileRead::Missing : FileRead::Refused;
+    if (const FileRead found = judge (info, limit); found != FileRead::Read)
+        return found;
+    opened.fd = ::open (path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (opened.fd < 0)
+        return errno == ENOENT || errno == ENOTDIR ? FileRead::Missing : FileRead::Refused;
+    if (::fstat (opened.fd, &info) != 0)
+        return FileRead::Refused;
+    if (const FileRead found = judge (info, limit); found != FileRead::Read)
+        return found;
+    size = static_cast<size_t> (info.st_size);
+    return FileRead::Read;
+}
+
+// Reads up to count bytes into buffer; the count read, or -1 on an error.
+ssize_t readUpTo (int fd, char* buffer, size_t count)
+{
+    size_t done = 0;
+    while (done < count)
+    {
+        const ssize_t n = ::read (fd, buffer + done, count - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return -1;
+        if (n == 0)
+            break;
+        done += static_cast<size_t> (n);
+    }
+    return static_cast<ssize_t> (done);
+}
+#endif
 
 // The values of a header line: the first line of the data (at most 128 bytes), from the
 // position on, NUL-terminated in line.
@@ -131,6 +202,84 @@ juce::File applicationDataFolder()
 }
 
 void setApplicationDataFolder (const juce::File& folder) { movedDataFolder() = folder; }
+
+#if ! JUCE_WINDOWS
+FileRead readDataFile (const juce::File& file, size_t limit, std::string& out)
+{
+    out.clear();
+    OpenFile opened;
+    size_t size = 0;
+    const FileRead found = openRegularFile (file, limit, opened, size);
+    if (found != FileRead::Read)
+        return found;
+    out.resize (size);
+    const ssize_t n = readUpTo (opened.fd, out.data(), size);
+    if (n < 0)
+    {
+        out.clear();
+        return FileRead::Refused;
+    }
+    out.resize (static_cast<size_t> (n));
+    // A file that grew while it was read: on to its end, within the limit.
+    char more[4096];
+    for (;;)
+    {
+        const ssize_t m = readUpTo (opened.fd, more, sizeof (more));
+        if (m < 0 || out.size() + static_cast<size_t> (m) > limit)
+        {
+            out.clear();
+            return FileRead::Refused;
+        }
+        if (m == 0)
+            return FileRead::Read;
+        out.append (more, static_cast<size_t> (m));
+    }
+}
+
+FileRead readDataFileStart (const juce::File& file, size_t limit, char* buffer, size_t count, size_t& bytesRead)
+{
+    bytesRead = 0;
+    OpenFile opened;
+    size_t size = 0;
+    const FileRead found = openRegularFile (file, limit, opened, size);
+    if (found != FileRead::Read)
+        return found;
+    const ssize_t n = buffer != nullptr ? readUpTo (opened.fd, buffer, count) : -1;
+    if (n < 0)
+        return FileRead::Refused;
+    bytesRead = static_cast<size_t> (n);
+    return FileRead::Read;
+}
+#else
+FileRead readDataFile (const juce::File& file, size_t limit, std::string& out)
+{
+    out.clear();
+    if (! file.exists() || file.isDirectory())
+        return FileRead::Missing;
+    if (file.getSize() < 0 || static_cast<unsigned long long> (file.getSize()) > limit)
+        return FileRead::Refused;
+    juce::FileInputStream in (file);
+    juce::MemoryBlock data;
+    if (! in.openedOk() || in.readIntoMemoryBlock (data, static_cast<ssize_t> (limit) + 1) > limit)
+        return FileRead::Refused;
+    out.assign (static_cast<const char*> (data.getData()), data.getSize());
+    return FileRead::Read;
+}
+
+FileRead readDataFileStart (const juce::File& file, size_t limit, char* buffer, size_t count, size_t& bytesRead)
+{
+    bytesRead = 0;
+    if (! file.exists() || file.isDirectory())
+        return FileRead::Missing;
+    if (file.getSize() < 0 || static_cast<unsigned long long> (file.getSize()) > limit)
+        return FileRead::Refused;
+    juce::FileInputStream in (file);
+    if (! in.openedOk() || buffer == nullptr)
+        return FileRead::Refused;
+    bytesRead = static_cast<size_t> (std::max (0, in.read (buffer, static_cast<int> (count))));
+    return FileRead::Read;
+}
+#endif
 
 bool replaceFileWith (const juce::File& target, const char* data, size_t size)
 {
@@ -273,17 +422,7 @@ juce::File CfileStore::resolve (const std::string& path, bool absolute)
     return applicationDataFolder().getChildFile (path);
 }
 
-bool CfileStore::readWholeFile (const juce::File& file, std::string& out) const
-{
-    out.clear();
-    if (! file.existsAsFile() || file.getSize() > static_cast<juce::int64> (kMaxFileBytes))
-        return false;
-    juce::MemoryBlock data;
-    if (! file.loadFileAsData (data))
-        return false;
-    out.assign (static_cast<const char*> (data.getData()), data.getSize());
-    return true;
-}
+bool CfileStore::readWholeFile (const juce::File& file, std::string& out) const { return readDataFile (file, kMaxFileBytes, out) == FileRead::Read; }
 
 bool CfileStore::writeFile (const std::string& path, const char* data, size_t length, bool absolute)
 {

@@ -24,6 +24,28 @@ class Cparam;
 juce::File applicationDataFolder();
 void setApplicationDataFolder (const juce::File& folder);
 
+// The most any data file of the editor may hold: its text files (console state, preferences, show
+// store, scenes, snippets, presets and the files users open or import) are some hundreds of kB
+// at most, even with every name at its longest. A larger file is refused without being read.
+inline constexpr size_t kMaxDataFileBytes = 4 * 1024 * 1024;
+
+// What a read of a data file found.
+enum class FileRead
+{
+    Read,    // the whole file (or the start asked for) was read
+    Missing, // no such file, or a folder
+    Refused  // something else is there: not a regular file (a pipe, a device, a socket; a
+             // symbolic link counts as what it names), larger than the limit, or unreadable
+};
+// Reads a whole regular file of at most limit bytes into out (emptied first; a UTF-8 byte order
+// mark is kept). Nothing here can block: the file is opened without waiting for a writer and is
+// read only once it is known to be a regular file within the limit (a file that grows past the
+// limit while it is read is refused too).
+FileRead readDataFile (const juce::File& file, size_t limit, std::string& out);
+// Reads at most count bytes of the start of such a file into buffer; the count read goes to
+// bytesRead (0 unless Read).
+FileRead readDataFileStart (const juce::File& file, size_t limit, char* buffer, size_t count, size_t& bytesRead);
+
 // Replaces target with size bytes of data: written to a temporary file beside it that then
 // replaces it, the folders created as needed. False on any failure; the old file then stays.
 bool replaceFileWith (const juce::File& target, const char* data, size_t size);
@@ -68,7 +90,7 @@ public:
         RoutingLibrary = 2
     };
     // The most a file read or a store write takes; larger files are refused, not cut.
-    static constexpr size_t kMaxFileBytes = 64 * 1024 * 1024;
+    static constexpr size_t kMaxFileBytes = kMaxDataFileBytes;
     // What a library page reads of a preset file.
     static constexpr int kFileHeadBytes = 2048;
 
@@ -106,7 +128,8 @@ public:
     bool readSceneFile (int i);
     bool readSnippetFile (int i);
     // Reads at most kFileHeadBytes of a file into buffer (which holds that many); the count
-    // read, 0 when the path is empty, names a folder or no file.
+    // read, 0 when the path is empty, names a folder or no file, or the file is refused
+    // (readDataFile).
     int readFileHead (const std::string& path, char* buffer, bool absolute = false);
 
     // Header reads: the file's first line (at most 128 bytes) applied to its entry. True only

@@ -409,9 +409,8 @@ bool importShowFile()
     // The whole file is read and checked before anything of the local show changes.
     const juce::File file (juce::File::isAbsolutePath (path) ? juce::File (path) : juce::File());
     std::string text;
-    juce::MemoryBlock data;
-    if (file.existsAsFile() && file.getSize() <= static_cast<juce::int64> (CfileStore::kMaxFileBytes) && file.loadFileAsData (data))
-        text.assign (static_cast<const char*> (data.getData()), data.getSize());
+    if (readDataFile (file, CfileStore::kMaxFileBytes, text) != FileRead::Read)
+        text.clear();
     const bool current = text.compare (0, 3, "#2.") == 0;
     if (text.empty() || ! showTextValid (text, current))
     {

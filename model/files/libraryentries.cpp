@@ -31,24 +31,15 @@ bool libraryFileHoldsPreset (int kind, int row)
     if (kind < 0 || kind >= Clibs::kLibraryCount || row < 0 || row >= Clibs::kEntriesPerLibrary)
         return false;
     char first = 0;
+    size_t read = 0;
     const juce::File file = CfileStore::resolve (CfileStore::libraryFileName (kind, row), false);
-    if (! file.existsAsFile())
-        return false;
-    juce::FileInputStream in (file);
-    return in.openedOk() && in.read (&first, 1) == 1 && first == '#';
+    return readDataFileStart (file, CfileStore::kMaxFileBytes, &first, 1, read) == FileRead::Read && read == 1 && first == '#';
 }
 
 bool readLibraryPresetFile (int kind, int row, std::string& text)
 {
-    text.clear();
     const juce::File file = CfileStore::resolve (CfileStore::libraryFileName (kind, row), false);
-    if (! file.existsAsFile() || file.getSize() <= 0 || file.getSize() > static_cast<juce::int64> (CfileStore::kMaxFileBytes))
-        return false;
-    juce::MemoryBlock data;
-    if (! file.loadFileAsData (data))
-        return false;
-    text.assign (static_cast<const char*> (data.getData()), data.getSize());
-    return ! text.empty();
+    return readDataFile (file, CfileStore::kMaxFileBytes, text) == FileRead::Read && ! text.empty();
 }
 
 int refreshLibraryEntries()

@@ -20,5 +20,6 @@ void reconcileLibraryEntries();
 // Whether library kind 0-2, row 0-99 has a file that begins with "#".
 bool libraryFileHoldsPreset (int kind, int row);
 
-// The whole library file of kind and row; false when it is missing, a folder or empty.
+// The whole library file of kind and row; false when it is missing, a folder, empty or refused
+// (readDataFile).
 bool readLibraryPresetFile (int kind, int row, std::string& text);

@@ -102,12 +102,12 @@ bool loadLocalShowFile()
 {
     Cshow* local = localShow();
     const juce::File file = showStoreFile();
-    juce::MemoryBlock data;
-    if (local == nullptr || ! file.existsAsFile() || ! file.loadFileAsData (data))
+    std::string data;
+    if (local == nullptr || readDataFile (file, kMaxDataFileBytes, data) != FileRead::Read)
         return false;
 
-    const char* text = static_cast<const char*> (data.getData());
-    size_t size = data.getSize();
+    const char* text = data.data();
+    size_t size = data.size();
     if (size >= 3 && std::memcmp (text, "\xEF\xBB\xBF", 3) == 0) // UTF-8 byte order mark
         text += 3, size -= 3;
     return loadShowText (*local, text, size);

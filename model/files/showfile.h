@@ -49,7 +49,7 @@ bool saveLocalShowFile();
 bool loadShowText (Cshow& show, const char* text, size_t length);
 
 // Loads the show store file into the local show with loadShowText. False, with the local show
-// unchanged, when the file is missing, cannot be read or holds a line that does not apply.
+// unchanged, when the file is missing, refused (readDataFile), or holds a line that does not apply.
 bool loadLocalShowFile();
 
 // Applies text to target only when every line of it applies to scratch first: a detached tree

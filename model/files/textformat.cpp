@@ -1,5 +1,6 @@
 #include "model/files/textformat.h"
 
+#include "model/files/filestore.h"
 #include "model/queue/cmessagequeue.h"
 
 #include <juce_core/juce_core.h>
@@ -344,12 +345,12 @@ bool loadText (Cnode& root, const char* text, int length)
 
 bool loadFile (Cnode& root, const juce::File& file)
 {
-    juce::MemoryBlock data;
-    if (! file.existsAsFile() || ! file.loadFileAsData (data))
+    std::string data;
+    if (readDataFile (file, kMaxDataFileBytes, data) != FileRead::Read)
         return false;
 
-    const char* text = static_cast<const char*> (data.getData());
-    size_t size = data.getSize();
+    const char* text = data.data();
+    size_t size = data.size();
     if (size >= 3 && std::memcmp (text, "\xEF\xBB\xBF", 3) == 0) // UTF-8 byte order mark
         text += 3, size -= 3;
 

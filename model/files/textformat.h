@@ -54,8 +54,9 @@ std::recursive_mutex& treeLock();
 // lock. Lines end at control characters and are at most kMaxTextLine characters. True when every
 // line applied; a failing line does not stop the load.
 bool loadText (Cnode& root, const char* text, int length);
-// Reads a text file and applies it line by line (lines end at CR and LF, any length), without the
-// tree lock. False when the file cannot be read or a line failed.
+// Reads a text file (readDataFile, within kMaxDataFileBytes) and applies it line by line (lines end
+// at CR and LF, any length), without the tree lock. False when the file cannot be read or a line
+// failed.
 bool loadFile (Cnode& root, const juce::File& file);
 
 // Applies one NUL-terminated line. A path that begins with "/" is looked up from root, any other

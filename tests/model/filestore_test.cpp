@@ -6,6 +6,7 @@
 #include "model/files/startup.h"
 #include "model/show/undo.h"
 #include "tests/model/data_folder.h"
+#include "tests/model/odd_files.h"
 
 #include <gtest/gtest.h>
 
@@ -281,3 +282,81 @@ TEST_F (FileStoreTest, LoadFileIntoNodeIsRelativeToTheNode)
     EXPECT_FALSE (store.loadFileIntoNode (data.file ("missing"), *consoleRoot));
 }
 } // namespace
+
+namespace
+{
+// Every data file is read through readDataFile: only a regular file within the limit is read,
+// and nothing can block (a pipe that nobody writes returns at once).
+TEST (DataFileRead, OnlyARegularFileWithinTheLimitIsRead)
+{
+    TemporaryDataFolder data;
+    using oddfiles::Kind;
+    const size_t limit = 1000;
+    data.write ("plain", "#2.7# text\n");
+    data.write ("at-limit", std::string (limit, 'x'));
+    data.write ("over-limit", std::string (limit + 1, 'x'));
+    ASSERT_TRUE (data.file ("empty").create());
+    data.file ("folder").createDirectory();
+    ASSERT_EQ (::symlink (data.file ("plain").getFullPathName().toRawUTF8(), data.file ("link").getFullPathName().toRawUTF8()), 0);
+    ASSERT_EQ (::symlink ("/nowhere/at/all", data.file ("dangling").getFullPathName().toRawUTF8()), 0);
+    for (Kind kind : oddfiles::kAll)
+        ASSERT_TRUE (oddfiles::make (data.file (oddfiles::name (kind)), kind)) << oddfiles::name (kind);
+
+    struct Case
+    {
+        std::string file;
+        FileRead found;
+        std::string text;
+    };
+    const Case cases[] = {
+        { "plain", FileRead::Read, "#2.7# text\n" },
+        { "at-limit", FileRead::Read, std::string (limit, 'x') },
+        { "empty", FileRead::Read, "" },
+        { "link", FileRead::Read, "#2.7# text\n" }, // a link counts as what it names
+        { "missing", FileRead::Missing, "" },
+        { "dangling", FileRead::Missing, "" },
+        { "folder", FileRead::Missing, "" },
+        { "over-limit", FileRead::Refused, "" },
+        { oddfiles::name (Kind::Fifo), FileRead::Refused, "" },
+        { oddfiles::name (Kind::LinkToDevZero), FileRead::Refused, "" },
+        { oddfiles::name (Kind::Sparse), FileRead::Refused, "" },
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE (c.file);
+        std::string out = "old";
+        EXPECT_EQ (readDataFile (data.file (c.file), limit, out), c.found);
+        EXPECT_EQ (out, c.text);
+        char head[4] = {};
+        size_t count = 99;
+        EXPECT_EQ (readDataFileStart (data.file (c.file), limit, head, sizeof (head), count), c.found);
+        EXPECT_EQ (std::string (head, count), c.text.substr (0, sizeof (head)));
+    }
+    // With the editor's own limit, the sparse file is still far over it.
+    std::string out;
+    EXPECT_EQ (readDataFile (data.file (oddfiles::name (Kind::Sparse)), kMaxDataFileBytes, out), FileRead::Refused);
+}
+} // namespace
+
+// Scene, snippet and library files that are pipes, links to a device or far too large are none:
+// no header, no load, no copy, and nothing waits.
+TEST_F (FileStoreTest, OddSceneSnippetAndLibraryFilesAreRefusedUnread)
+{
+    for (oddfiles::Kind kind : oddfiles::kAll)
+    {
+        SCOPED_TRACE (oddfiles::name (kind));
+        for (const std::string& name : { CfileStore::sceneFileName (3), CfileStore::snippetFileName (4), CfileStore::libraryFileName (0, 5) })
+            ASSERT_TRUE (oddfiles::make (data.file (name), kind));
+        EXPECT_FALSE (store.sceneFileHolds (3));
+        EXPECT_FALSE (store.readSceneHeader (3));
+        EXPECT_FALSE (store.readSceneFile (3));
+        EXPECT_FALSE (store.loadSceneFile (3));
+        EXPECT_FALSE (store.readSnippetHeader (4));
+        EXPECT_FALSE (store.loadSnippetFile (4));
+        EXPECT_FALSE (store.readLibraryHeader (0, 5));
+        std::vector<char> head (CfileStore::kFileHeadBytes);
+        EXPECT_EQ (store.readFileHead (CfileStore::libraryFileName (0, 5), head.data()), 0);
+        EXPECT_FALSE (store.copyFile (CfileStore::sceneFileName (3), CfileStore::sceneFileName (6), false, false));
+        EXPECT_FALSE (data.file (CfileStore::sceneFileName (6)).exists());
+    }
+}
