@@ -15,6 +15,7 @@
 
 #include <cstring>
 #include <ostream>
+#include <string_view>
 
 std::atomic<int> consoleModelIndex { 0 };
 
@@ -108,15 +109,76 @@ bool namesOnlyPreferences (const char* text, size_t size)
     return true;
 }
 
-// Applies the console-state text to the tree only when every line of it applies to a scratch
-// console tree first. False, with the tree unchanged, for a text that holds no line, a line that
-// the text format cannot hold (a NUL byte, say) or a line that does not apply.
+// The path of the line that begins at text[start], up to its first blank or line end, without a
+// leading "/" (both name the same node from the root).
+std::string_view linePath (const char* text, size_t start, size_t end)
+{
+    while (start < end && treetext::isBlank (text[start]))
+        ++start;
+    if (start < end && text[start] == '/')
+        ++start;
+    size_t p = start;
+    while (p < end && ! treetext::isBlank (text[p]))
+        ++p;
+    return { text + start, p - start };
+}
+
+// Whether a text that the editor always writes whole, every line and in the same order, is whole:
+// it ends with a line end, and its lines name, in order, the path of every line of expected (the
+// text the editor writes for the tree); blank lines, comments and further lines between them
+// aside. A file cut anywhere, also inside a line or a value list, is not whole.
+bool holdsEveryLineOf (const char* text, size_t size, const std::string& expected)
+{
+    if (size == 0 || (text[size - 1] != '\n' && text[size - 1] != '\r'))
+        return false;
+    size_t at = 0; // in text
+    for (size_t start = 0; start < expected.size();)
+    {
+        size_t end = expected.find ('\n', start);
+        if (end == std::string::npos)
+            end = expected.size();
+        const std::string_view wanted = linePath (expected.data(), start, end);
+        start = end + 1;
+        if (wanted.empty())
+            continue;
+        for (;;)
+        {
+            if (at >= size)
+                return false;
+            size_t lineEnd = at;
+            while (lineEnd < size && text[lineEnd] != '\n' && text[lineEnd] != '\r')
+                ++lineEnd;
+            const std::string_view found = linePath (text, at, lineEnd);
+            at = lineEnd + 1;
+            if (found == wanted)
+                break;
+        }
+    }
+    return true;
+}
+
+// The console-state text that the editor writes for a console tree (saveInitFile).
+std::string consoleStateText (Croot& root)
+{
+    std::string text;
+    for (const std::string& part : consoleStateParts())
+        if (const Cnode* node = root.find (part.c_str()))
+            toText (*node, text, 1);
+    return text;
+}
+
+// Applies the console-state text to the tree only when it is whole (holdsEveryLineOf) and every
+// line of it applies to a scratch console tree first. False, with the tree unchanged, for a text
+// that holds no line, a line that the text format cannot hold (a NUL byte, say), a text that lacks
+// any line the editor writes, or a line that does not apply.
 bool loadConsoleStateText (Croot& root, const char* text, size_t size)
 {
     if (! holdsAnyLine (text, size) || ! holdsOnlyTextLines (text, size))
         return false;
     Croot scratch;
     scratch.buildPaths();
+    if (! holdsEveryLineOf (text, size, consoleStateText (scratch)))
+        return false;
     return loadTextValidated (root, scratch, text, size);
 }
 
@@ -129,11 +191,11 @@ bool loadWholeOrPutAside (const juce::File& file, const juce::File& aside, Load 
 {
     if (! file.existsAsFile())
         return false;
-    juce::MemoryBlock data;
-    if (file.loadFileAsData (data))
+    std::string data;
+    if (readDataFile (file, kMaxDataFileBytes, data) == FileRead::Read)
     {
-        const char* text = static_cast<const char*> (data.getData());
-        size_t size = data.getSize();
+        const char* text = data.data();
+        size_t size = data.size();
         if (size >= 3 && std::memcmp (text, "\xEF\xBB\xBF", 3) == 0) // UTF-8 byte order mark
             text += 3, size -= 3;
         if (load (text, size))
@@ -156,8 +218,10 @@ bool loadPreferencesText (Cnode& root, const char* text, size_t size)
         return false;
     // The scratch tree holds the preferences alone.
     Cnode scratch ("/", NodeType::Root, 0);
-    scratch.add<Clocalprefs>();
+    const Clocalprefs* prefs = scratch.add<Clocalprefs>();
     scratch.buildPaths();
+    if (! holdsEveryLineOf (text, size, toText (*prefs, 1)))
+        return false;
     return loadTextValidated (root, scratch, text, size);
 }
 
@@ -247,11 +311,7 @@ bool saveInitFile()
     Croot* root = consoleRoot;
     if (root == nullptr)
         return false;
-    std::string text;
-    for (const std::string& part : consoleStateParts())
-        if (const Cnode* node = root->find (part.c_str()))
-            toText (*node, text, 1);
-    return saveTextFile (initFile(), text);
+    return saveTextFile (initFile(), consoleStateText (*root));
 }
 
 void reportFailedSave (const juce::File& file, std::ostream& errors)

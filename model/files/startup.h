@@ -40,8 +40,10 @@ juce::File rejectedPrefsFile();
 // child "-guiprefs" holds the preferences (the console root), only when the whole of it loads:
 // it holds a line that is neither blank nor a comment, every line is at most kMaxTextLine
 // characters with no control character but the tab, every path begins with "-guiprefs" (so that
-// no line names anything outside it), and every line applies to a scratch "-guiprefs" first.
-// False, with the tree unchanged, otherwise.
+// no line names anything outside it), it is whole (it ends with a line end and holds, in order, a
+// line of every path that savePrefsFile writes: a cut file would leave the rest at the builders'
+// start values, not the defaults), and every line applies to a scratch "-guiprefs" first. False,
+// with the tree unchanged, otherwise.
 bool loadPreferencesText (Cnode& root, const char* text, size_t size);
 
 // The 76 subtrees of the console-state file, in file order, relative to the console root.
@@ -61,8 +63,11 @@ void destroyTrees();
 // address, aes50 state 31 and the show copy-paste buffers. A preferences file that does not load
 // wholly (loadPreferencesText) goes to rejectedPrefsFile, replacing an older one, and the default
 // user banks load instead. A console-state file is tried on a scratch tree first; one that does
-// not load wholly (or holds no line) goes to rejectedInitFile in the same way, and the default
-// configuration loads instead.
+// not load wholly (or holds no line, or is not whole: it lacks a line of the 76 subtrees or its
+// last line end) goes to rejectedInitFile in the same way, and the default configuration loads
+// instead. A data file that is refused unread (readDataFile: not a regular file, or larger than
+// kMaxDataFileBytes) is kept aside in the same way; the show store goes to
+// rejectedShowStoreFile.
 void initialiseEditorData();
 
 // The exit saves (console state first, then preferences, then the show store). Each writes

@@ -4,6 +4,7 @@
 #include "tests/app/app_fixture.h"
 
 #include "app/modulewindows.h"
+#include "tests/model/odd_files.h"
 
 #include "link/discovery.h"
 #include "link/osccom.h"
@@ -211,6 +212,35 @@ TEST_F (EditorTest, AHostileKeyMapFileIsKeptAsideAndCtrlQStillQuits)
         juce::MemoryBlock aside;
         ASSERT_TRUE (dataFolder().getChildFile ("Z74Edit.keys.bad").loadFileAsData (aside));
         EXPECT_TRUE (aside.matches (hostile->data(), hostile->size()));
+    }
+}
+
+// The three start files as a pipe that nobody writes, a link to an endless device and a sparse
+// file far over the size limit: the editor comes up on its defaults with its window showing, each
+// file is kept aside unread, and Ctrl+Q quits it and saves sound files in their place.
+TEST_F (EditorTest, OddStartFilesAreKeptAsideAndCtrlQStillQuits)
+{
+    const juce::KeyPress ctrlQ ('q', juce::ModifierKeys::commandModifier, 0);
+    for (oddfiles::Kind kind : oddfiles::kAll)
+    {
+        SCOPED_TRACE (oddfiles::name (kind));
+        dataFolder().deleteRecursively();
+        for (const char* name : { "Z74Edit.init", "Z74Edit.prefs", "Z74Edit.keys" })
+            ASSERT_TRUE (oddfiles::make (dataFolder().getChildFile (name), kind)) << name;
+
+        start();
+        EXPECT_TRUE (window().isVisible());
+        EXPECT_EQ (window().getKeyMap(), nullptr);
+        EXPECT_EQ (consoleRoot->guiPrefs->banks[5]->count->getValue(), 80); // the default banks
+        EXPECT_TRUE (getCommandManager().getKeyMappings()->keyPressed (ctrlQ, &window()));
+        EXPECT_EQ (app->quitRequests, 1);
+        stop();
+
+        for (const char* name : { "Z74Edit.init", "Z74Edit.prefs", "Z74Edit.keys" })
+            EXPECT_TRUE (oddfiles::is (dataFolder().getChildFile (juce::String (name) + ".bad"), kind)) << name;
+        EXPECT_GT (dataFolder().getChildFile ("Z74Edit.init").getSize(), 20000);
+        EXPECT_TRUE (dataFolder().getChildFile ("Z74Edit.prefs").loadFileAsString().startsWith ("-guiprefs "));
+        EXPECT_FALSE (dataFolder().getChildFile ("Z74Edit.keys").exists()); // Ctrl+Q writes no key map
     }
 }
 

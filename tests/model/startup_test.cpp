@@ -8,9 +8,11 @@
 #include "model/files/startup.h"
 #include "model/show/undo.h"
 #include "tests/model/data_folder.h"
+#include "tests/model/odd_files.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <sstream>
 #include <sys/resource.h>
@@ -447,3 +449,139 @@ TEST_F (StartupTest, RestoreFactoryLibrariesWritesTheListedFilesOnly)
     EXPECT_TRUE (data.file ("Z74-Edit/Qlib/librout.004").existsAsFile());
 }
 } // namespace
+
+namespace
+{
+// The first count lines of a text, each with its line feed.
+std::string firstLines (const std::string& text, size_t count)
+{
+    size_t end = 0;
+    for (size_t n = 0; n < count && end < text.size(); ++n)
+        end = text.find ('\n', end) + 1;
+    return text.substr (0, end);
+}
+
+size_t lineCount (const std::string& text) { return static_cast<size_t> (std::count (text.begin(), text.end(), '\n')); }
+
+// The text up to and with the first value of the line that begins with the path: cut inside its
+// value list.
+std::string cutAfterFirstValue (const std::string& text, const std::string& path)
+{
+    const size_t line = text.find ("\n" + path + " ");
+    EXPECT_NE (line, std::string::npos) << path;
+    const size_t firstValue = line + 1 + path.size() + 1;
+    return text.substr (0, text.find (' ', firstValue));
+}
+} // namespace
+
+// The editor writes every line of the console state and of the preferences, in the same order,
+// each ending with a line feed. A file cut anywhere is not whole: it is kept aside whole and the
+// defaults load, so that no leaf keeps the value the tree is built with where the cut file lacked
+// its line (the main bus muted and panned hard left, user banks 5 and 6 without channels).
+TEST_F (StartupTest, ACutConsoleStateOrPreferencesFileIsKeptAsideAndTheDefaultsLoad)
+{
+    const std::vector<std::string> defaults = defaultConsoleState();
+    initialiseEditorData();
+    const std::string defaultPrefs = toText (*consoleRoot->guiPrefs, 1);
+    leaf ("ch/28/preamp/trim").parseValue ("6.5", 3);
+    consoleRoot->guiPrefs->banks[6]->name->setText ("Mine");
+    ASSERT_TRUE (saveInitFile());
+    ASSERT_TRUE (savePrefsFile());
+    const std::string state = data.read ("Z74-Edit/Z74Edit.init");
+    const std::string prefs = data.read ("Z74-Edit/Z74Edit.prefs");
+    ASSERT_GT (state.size(), 20000u);
+    ASSERT_GT (prefs.size(), 1000u);
+
+    const struct
+    {
+        const char* what;
+        const char* file;
+        std::string text;
+    } cases[] = {
+        { "state: half the lines", "Z74-Edit/Z74Edit.init", firstLines (state, lineCount (state) / 2) },
+        { "state: 20,000 bytes, inside a line", "Z74-Edit/Z74Edit.init", state.substr (0, 20000) },
+        { "state: inside a value list", "Z74-Edit/Z74Edit.init", cutAfterFirstValue (state, "main/st/mix") },
+        { "state: 9 lines", "Z74-Edit/Z74Edit.init", firstLines (state, 9) },
+        { "state: all but the last line", "Z74-Edit/Z74Edit.init", firstLines (state, lineCount (state) - 1) },
+        { "state: the last line end", "Z74-Edit/Z74Edit.init", state.substr (0, state.size() - 1) },
+        { "preferences: half the lines", "Z74-Edit/Z74Edit.prefs", firstLines (prefs, lineCount (prefs) / 2) },
+        { "preferences: 1,000 bytes, inside a line", "Z74-Edit/Z74Edit.prefs", prefs.substr (0, 1000) },
+        { "preferences: inside a value list", "Z74-Edit/Z74Edit.prefs", cutAfterFirstValue (prefs, "-guiprefs/bank6/channels") },
+        { "preferences: 9 lines", "Z74-Edit/Z74Edit.prefs", firstLines (prefs, 9) },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        data.write ("Z74-Edit/Z74Edit.init", state);
+        data.write ("Z74-Edit/Z74Edit.prefs", prefs);
+        data.write (c.file, c.text);
+        data.file ("Z74-Edit/Z74Edit.init.bad").deleteFile();
+        data.file ("Z74-Edit/Z74Edit.prefs.bad").deleteFile();
+        initialiseEditorData();
+
+        const bool stateCut = std::string (c.file).ends_with (".init");
+        EXPECT_TRUE (data.read (std::string (c.file) + ".bad") == c.text);
+        EXPECT_FALSE (data.file (c.file).exists());
+        if (stateCut)
+        {
+            expectConsoleState (defaults, c.what);
+            EXPECT_EQ (leaf ("main/st/mix/on").valueText(), "ON");
+            EXPECT_EQ (leaf ("main/st/mix/pan").valueText(), "+0");
+            EXPECT_EQ (consoleRoot->guiPrefs->banks[6]->name->getString(), "Mine"); // the whole preferences
+        }
+        else
+        {
+            EXPECT_TRUE (toText (*consoleRoot->guiPrefs, 1) == defaultPrefs);
+            EXPECT_EQ (consoleRoot->guiPrefs->banks[4]->count->getValue(), 22);
+            EXPECT_EQ (consoleRoot->guiPrefs->banks[5]->count->getValue(), 80);
+            EXPECT_EQ (leaf ("ch/28/preamp/trim").valueText(), "+6.5"); // the whole console state
+        }
+    }
+
+    // Whole files still load, with a comment and a blank line added by hand.
+    data.write ("Z74-Edit/Z74Edit.init", "# kept by hand\n\n" + state);
+    data.write ("Z74-Edit/Z74Edit.prefs", prefs);
+    initialiseEditorData();
+    EXPECT_EQ (leaf ("ch/28/preamp/trim").valueText(), "+6.5");
+    EXPECT_EQ (consoleRoot->guiPrefs->banks[6]->name->getString(), "Mine");
+    EXPECT_TRUE (data.file ("Z74-Edit/Z74Edit.init").existsAsFile());
+}
+
+// A start file that is a pipe nobody writes, a link to an endless device or far too large is
+// refused unread and kept aside (the link itself, not what it names), and the editor starts as
+// without it; library, scene and snippet files of the kind are passed over.
+TEST_F (StartupTest, OddStartFilesAreKeptAsideUnreadAndNothingWaits)
+{
+    const std::vector<std::string> defaults = defaultConsoleState();
+    initialiseEditorData();
+    const std::string defaultPrefs = toText (*consoleRoot->guiPrefs, 1);
+    for (oddfiles::Kind kind : oddfiles::kAll)
+    {
+        SCOPED_TRACE (oddfiles::name (kind));
+        for (const char* name : { "Z74-Edit/Z74Edit.init", "Z74-Edit/Z74Edit.prefs", "Z74-Edit/Qshow/showfile.shw" })
+        {
+            data.file (std::string (name) + ".bad").deleteFile();
+            ASSERT_TRUE (oddfiles::make (data.file (name), kind)) << name;
+        }
+        for (const std::string& name : { CfileStore::sceneFileName (2), CfileStore::snippetFileName (2), CfileStore::libraryFileName (1, 2) })
+            ASSERT_TRUE (oddfiles::make (data.file (name), kind)) << name;
+
+        initialiseEditorData();
+        expectConsoleState (defaults, oddfiles::name (kind));
+        EXPECT_TRUE (toText (*consoleRoot->guiPrefs, 1) == defaultPrefs);
+        EXPECT_EQ (consoleRoot->localShow->showfile->scenes[2]->hasdata->getValue(), 0);
+        EXPECT_EQ (consoleRoot->libs->entry (1, 2)->hasdata->getValue(), 0);
+        for (const char* name : { "Z74-Edit/Z74Edit.init", "Z74-Edit/Z74Edit.prefs", "Z74-Edit/Qshow/showfile.shw" })
+        {
+            EXPECT_FALSE (data.file (name).exists() || oddfiles::is (data.file (name), kind)) << name;
+            EXPECT_TRUE (oddfiles::is (data.file (std::string (name) + ".bad"), kind)) << name;
+        }
+
+        // The exit saves write sound files in their place.
+        ASSERT_TRUE (saveInitFile());
+        ASSERT_TRUE (savePrefsFile());
+        EXPECT_GT (data.file ("Z74-Edit/Z74Edit.init").getSize(), 20000);
+        data.file ("Z74-Edit/Z74Edit.init").deleteFile();
+        data.file ("Z74-Edit/Z74Edit.prefs").deleteFile();
+    }
+}
