@@ -278,15 +278,15 @@ bool MainContentComponent::stopThreads()
 void MainContentComponent::handleMessage (const juce::Message& message)
 {
     if (auto* m = dynamic_cast<const MyMessage*> (&message); m != nullptr && m->kind == MyMessage::ChangeRecord)
-        handleRecord (m->getRecord());
+        handleRecord (m->getRecord(), m->fromConsole);
 }
 
-void MainContentComponent::handleRecord (const Cmessage& record)
+void MainContentComponent::handleRecord (const Cmessage& record, bool fromConsole)
 {
     if (consoleRoot == nullptr)
         return;
 
-    recordReceivers().deliver (record);
+    recordReceivers().deliver (record, fromConsole);
 
     if (record.kind != 'N')
         return;

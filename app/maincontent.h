@@ -90,8 +90,8 @@ public:
     bool stopThreads();
 
     // Hands one change record to every registered receiver (recordReceivers()), then the
-    // component's own reactions.
-    void handleRecord (const Cmessage& record);
+    // component's own reactions. fromConsole: a value the console reported.
+    void handleRecord (const Cmessage& record, bool fromConsole = false);
 
     void paint (juce::Graphics&) override;
     void resized() override;

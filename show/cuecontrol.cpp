@@ -6,6 +6,7 @@
 #include "model/console/clocal.h"
 #include "model/console/croot.h"
 #include "model/files/importexport.h"
+#include "model/queue/receivers.h"
 #include "model/show/showops.h"
 #include "model/show/undo.h"
 
@@ -477,7 +478,9 @@ void CueControl::handleMessage (const Cmessage& record)
         if (leaf == file.header->name)
         {
             showNameBox.refresh();
-            if (! pcShow)
+            // The console's show: a name given here goes to the console; one it reported stays
+            // (sent back, a name that had to be cleaned would rename its show).
+            if (! pcShow && ! recordReceivers().isConsoleReport())
                 showpage::sendLeaf (*file.header->name);
         }
         for (int i = 0; i < 100; ++i)

@@ -5,6 +5,7 @@
 
 #include "model/console/clocal.h"
 #include "model/console/croot.h"
+#include "model/queue/receivers.h"
 
 const char* const cueMidiModeShortNames[4] = { "Off", "Prog", "Cntr", "Note" };
 const char* const cueMidiModeLabels[4] = { "Off", "Program Change", "Control Change", "Note" };
@@ -90,16 +91,19 @@ void ScenesMidi::handleMessage (const Cmessage& record)
         return;
     Ccueentry& c = cue (selectedRow);
     const int mode = c.miditype->getValue();
+    // What the console reported it holds already: shown, not sent back.
+    const bool send = ! recordReceivers().isConsoleReport();
     if (record.pointer == c.miditype)
     {
         bindControls();
         repaint();
         table.repaint();
-        showpage::sendLeaf (*c.miditype);
+        if (send)
+            showpage::sendLeaf (*c.miditype);
     }
-    else if ((record.pointer == c.midichan || record.pointer == c.midipara1) && mode != 0)
+    else if ((record.pointer == c.midichan || record.pointer == c.midipara1) && mode != 0 && send)
         showpage::sendLeaf (*static_cast<Cparam*> (record.pointer));
-    else if (record.pointer == c.midipara2 && (mode == 2 || mode == 3))
+    else if (record.pointer == c.midipara2 && (mode == 2 || mode == 3) && send)
         showpage::sendLeaf (*c.midipara2);
 }
 

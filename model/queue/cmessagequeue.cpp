@@ -191,11 +191,13 @@ bool CmessageQueue::stopQueue (int timeoutMs)
 
 void CmessageQueue::handle (Cmessage record)
 {
+    bool reported = false;
     switch (record.kind)
     {
         case 'I':
             // A value the console reported: shown, never echoed back.
             record.kind = 'N';
+            reported = true;
             break;
         case 'N':
         {
@@ -230,7 +232,7 @@ void CmessageQueue::handle (Cmessage record)
         }
         else
         {
-            listener->postMessage (new MyMessage (record));
+            listener->postMessage (new MyMessage (record, reported));
         }
     }
     if (hooks.dispatch)

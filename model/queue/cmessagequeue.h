@@ -31,7 +31,11 @@ public:
     };
 
     MyMessage (int messageKind, juce::MemoryBlock payload) : kind (messageKind), data (std::move (payload)) {}
-    explicit MyMessage (const Cmessage& record) : kind (ChangeRecord), data (&record, sizeof (record)) {}
+    // reported: the record of a value the console reported ('I', handed on as 'N').
+    explicit MyMessage (const Cmessage& record, bool reported = false)
+        : kind (ChangeRecord), data (&record, sizeof (record)), fromConsole (reported)
+    {
+    }
     // A record whose flag stays set until the message has been handled (or dropped unhandled).
     MyMessage (const Cmessage& record, std::shared_ptr<std::atomic<bool>> pendingFlag)
         : kind (ChangeRecord), data (&record, sizeof (record)), pending (std::move (pendingFlag))
@@ -48,6 +52,8 @@ public:
 
     const int kind;
     const juce::MemoryBlock data;
+    // A value the console reported: the windows show it and never send it back.
+    const bool fromConsole = false;
 
 private:
     const std::shared_ptr<std::atomic<bool>> pending;

@@ -74,8 +74,11 @@ void RecordReceivers::tidy()
         insert (std::move (entry));
 }
 
-void RecordReceivers::deliver (const Cmessage& record)
+void RecordReceivers::deliver (const Cmessage& record, bool fromConsole)
 {
+    // A handler may run a modal loop that delivers other records before it returns.
+    const bool outer = consoleReport;
+    consoleReport = fromConsole;
     ++delivering;
     for (size_t i = 0; i < entries.size(); ++i)
     {
@@ -83,6 +86,7 @@ void RecordReceivers::deliver (const Cmessage& record)
         if (Handler handler = entries[i].handler)
             handler (record);
     }
+    consoleReport = outer;
     if (--delivering == 0)
         tidy();
 }

@@ -71,8 +71,13 @@ public:
 
     [[nodiscard]] Registration add (int rank, Handler handler);
 
-    // Hands the record to every registered handler in rank order.
-    void deliver (const Cmessage& record);
+    // Hands the record to every registered handler in rank order. fromConsole: the record is of
+    // a value the console reported (isConsoleReport() while it is delivered).
+    void deliver (const Cmessage& record, bool fromConsole = false);
+
+    // Whether the record being delivered is of a value the console reported: a handler that
+    // sends what it shows to the console leaves such a value alone (the console holds it).
+    bool isConsoleReport() const { return consoleReport; }
 
     // The number of registered handlers.
     size_t size() const;
@@ -94,6 +99,7 @@ private:
     std::uint64_t nextId = 1;
     int delivering = 0;
     bool removedDuringDelivery = false;
+    bool consoleReport = false;
 };
 
 // The receivers of the run.

@@ -19,6 +19,11 @@
 #include "model/console/cstate.h"
 #include "routing/meters/mainsolometer.h"
 #include "widgets/controls/gmeter.h"
+#include "link/discovery.h"
+#include "link/osccom.h"
+#include "tools/consolesim/consolesim.h"
+
+#include <oscpack/osc/OscOutboundPacketStream.h>
 
 namespace apptest
 {
@@ -413,6 +418,96 @@ TEST_F (ModuleWindowsTest, WhileConnectedTheWindowsSubscribeTheirMeterSetsAndThe
     closeAllWindows (true);
     EXPECT_FALSE (subscribed (4));
     EXPECT_FALSE (subscribed (12));
+}
+
+namespace
+{
+// A message from the console with one string or int32 argument, as the datagram that carries it.
+std::vector<char> consoleMessage (const char* address, const std::string& text)
+{
+    std::vector<char> buffer (512);
+    osc::OutboundPacketStream out (buffer.data(), buffer.size());
+    out << osc::BeginMessage (address) << text.c_str() << osc::EndMessage;
+    return { out.Data(), out.Data() + out.Size() };
+}
+
+std::vector<char> consoleMessage (const char* address, int value)
+{
+    std::vector<char> buffer (512);
+    osc::OutboundPacketStream out (buffer.data(), buffer.size());
+    out << osc::BeginMessage (address) << static_cast<osc::int32> (value) << osc::EndMessage;
+    return { out.Data(), out.Data() + out.Size() };
+}
+} // namespace
+
+// The console's show name (and a cue's MIDI command) as the console reports them reach the editor
+// through its incoming dispatch with every window open: shown, and never sent back, also when the
+// name had to be cleaned. The same leaves changed in the editor go to the console.
+TEST_F (ModuleWindowsTest, WhatTheConsoleReportsOfItsShowIsShownAndNeverSentBack)
+{
+    consolesim::ConsoleSim sim;
+    ASSERT_TRUE (sim.startOnFreeLoopbackAddress());
+    setConsoleAddress (sim.getAddress());
+    goOnline();
+    ASSERT_TRUE (runUntil ([&] { return content().getSceneModule().getTabs().getNumTabs() == 8; }));
+    for (const auto& open : std::initializer_list<std::function<void()>> {
+             [] { toggleSetupWindow (true); }, [] { toggleRoutingWindow (true); }, [] { toggleShowControlWindow (true); },
+             [] { toggleLibraryWindow (true); }, [] { toggleMonitorWindow (true); }, [] { toggleRecorderWindow (true); },
+             [] { toggleEditAssignWindow (true); }, [] { showAssignSetWindow (0); }, [] { showAssignSetWindow (1); },
+             [] { showAssignSetWindow (2); }, [] { toggleMeterWindow (true); }, [] { showRtaWindow(); }, [] { showBusWindow (0); },
+             [] { showBusWindow (1); }, [] { showMatrixWindow(); }, [] { showDcaWindow(); }, [] { showUserWindow (0); },
+             [] { showUserWindow (1); }, [] { showMainMeterWindow(); } })
+        open();
+    for (int slot = 0; slot < 8; ++slot)
+        toggleEffectWindow (slot, true);
+    SceneModule& scenes = content().getSceneModule();
+    scenes.getTabs().setCurrentTabIndex (4); // the console's cues
+    ASSERT_NE (getModuleWindow (WindowState::showControl), nullptr);
+    settle();
+
+    Cparam& showName = *consoleRoot->consoleShow->showfile->header->name;
+    Cparam& midiType = *consoleRoot->consoleShow->showfile->cues[0]->miditype;
+    auto fromConsole = [&] (const std::vector<char>& m) {
+        content().getConsoleLink()->com.dispatchDatagram (m.data(), static_cast<int> (m.size()), sim.getAddress(), sim.getPort());
+    };
+    int flushes = 0;
+    // Every datagram the editor sent before has arrived once the marker has.
+    auto sent = [&] (const char* address) {
+        settle();
+        const std::string marker = "/flush" + std::to_string (++flushes);
+        EXPECT_TRUE (content().getConsoleLink()->com.sendAddressOnly (marker.c_str()));
+        EXPECT_TRUE (sim.waitForReceived (marker, 1, 20000));
+        return sim.countReceived (address);
+    };
+
+    const struct
+    {
+        const char* what;
+        std::string reported;
+        std::string shown;
+    } names[] = {
+        { "a plain name", "Abc Show", "Abc Show" },
+        { "invalid UTF-8", "\xc3\x28\xff\xfe Live \xe2\x82", "?(?? Live ??" },
+        { "a path", "../../x/../..\\y", "../../x/../..\\y" },
+    };
+    for (const auto& n : names)
+    {
+        SCOPED_TRACE (n.what);
+        fromConsole (consoleMessage ("/-show/showfile/show/name", n.reported));
+        ASSERT_TRUE (runUntil ([&] { return showName.getString() == validUtf8 (n.reported); }));
+        EXPECT_EQ (validUtf8 (n.reported), n.shown) << showName.getString();
+        EXPECT_EQ (sent ("/-show/showfile/show/name"), 0u);
+    }
+    fromConsole (consoleMessage ("/-show/showfile/cue/000/miditype", 2));
+    ASSERT_TRUE (runUntil ([&] { return midiType.getValue() == 2; }));
+    EXPECT_EQ (sent ("/-show/showfile/cue/000/miditype"), 0u);
+
+    // Changed in the editor, each goes to the console.
+    showName.setText ("Typed Show");
+    EXPECT_TRUE (runUntil ([&] { return sim.countReceived ("/-show/showfile/show/name") == 1; }));
+    midiType.setValue (3);
+    EXPECT_TRUE (runUntil ([&] { return sim.countReceived ("/-show/showfile/cue/000/miditype") == 1; }));
+    closeAllWindows (true);
 }
 
 // The analyser's set stays while another view still shows it.

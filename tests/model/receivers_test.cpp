@@ -70,3 +70,24 @@ TEST (RecordReceivers, ReceiversMayComeAndGoWhileARecordIsDelivered)
     EXPECT_EQ (seen, "MD");
     EXPECT_EQ (receivers.size(), 2u);
 }
+
+// Every receiver of a console's report sees it as one, also after a record delivered inside its
+// delivery (a modal loop of an earlier receiver); any other record is not one.
+TEST (RecordReceivers, AConsolesReportIsKnownAsOneThroughItsWholeDelivery)
+{
+    RecordReceivers receivers;
+    std::string seen;
+    auto first = receivers.add (RecordReceivers::channelSection, [&] (const Cmessage& r) {
+        seen += receivers.isConsoleReport() ? 'R' : 'n';
+        if (r.index == 1)
+            receivers.deliver (record (2), false);
+    });
+    auto second = receivers.add (RecordReceivers::faderSection, [&] (const Cmessage&) { seen += receivers.isConsoleReport() ? 'R' : 'n'; });
+
+    receivers.deliver (record (1), true);
+    EXPECT_EQ (seen, "RnnR"); // the report, the record inside it (both receivers), the report again
+    EXPECT_FALSE (receivers.isConsoleReport());
+    seen.clear();
+    receivers.deliver (record (3));
+    EXPECT_EQ (seen, "nn");
+}
