@@ -226,6 +226,10 @@ K47EditApplication::MainWindow::MainWindow()
                    juce::jmax (500, static_cast<int> (h * 0.6)));
     }
 
+    // The switch to the native title bar makes the window anew and brings it to the front, which
+    // shows it on some window systems (X11) long before it has its content and place: the
+    // window leaves the desktop for the switch and comes back hidden, to show once, in step 10.
+    removeFromDesktop();
     setUsingNativeTitleBar (true);
     addToDesktop (getDesktopWindowStyleFlags());
     setFrameServices (&applicationFrameServices);

@@ -13,7 +13,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <map>
 #include <memory>
+#include <set>
 #include <poll.h>
 #include <sstream>
 #include <sys/wait.h>
@@ -139,6 +141,93 @@ VirtualDisplay::~VirtualDisplay()
         ::kill (pid, SIGKILL);
         ::waitpid (pid, nullptr, 0);
     }
+}
+
+std::string Rect::text() const
+{
+    return std::to_string (width) + " x " + std::to_string (height) + " at (" + std::to_string (x) + ", " + std::to_string (y) + ")";
+}
+
+//==============================================================================
+MapWatch::MapWatch (const std::string& displayName)
+{
+    display = XOpenDisplay (displayName.c_str());
+    if (display == nullptr)
+        return;
+    // The events of the root window's children: made, changed, shown, gone.
+    XSelectInput (display, DefaultRootWindow (display), SubstructureNotifyMask);
+    XSync (display, False);
+    thread = std::thread ([this] { run(); });
+}
+
+MapWatch::~MapWatch()
+{
+    stopping = true;
+    if (thread.joinable())
+        thread.join();
+    if (display != nullptr)
+        XCloseDisplay (display);
+}
+
+void MapWatch::run()
+{
+    std::map<Window, Rect> geometry; // as the window system has each window now
+    std::set<Window> seen;           // shown once already
+    while (! stopping)
+    {
+        if (XPending (display) == 0)
+        {
+            pollfd p { ConnectionNumber (display), POLLIN, 0 };
+            ::poll (&p, 1, static_cast<int> (kPollInterval.count() * 4));
+            continue;
+        }
+        XEvent e {};
+        XNextEvent (display, &e);
+        switch (e.type)
+        {
+            case CreateNotify:
+                geometry[e.xcreatewindow.window] = { e.xcreatewindow.x, e.xcreatewindow.y, e.xcreatewindow.width, e.xcreatewindow.height };
+                break;
+            case ConfigureNotify:
+                geometry[e.xconfigure.window] = { e.xconfigure.x, e.xconfigure.y, e.xconfigure.width, e.xconfigure.height };
+                break;
+            case DestroyNotify:
+                geometry.erase (e.xdestroywindow.window);
+                break;
+            case MapNotify:
+                if (seen.insert (e.xmap.window).second)
+                {
+                    std::lock_guard<std::mutex> guard (lock);
+                    first.push_back ({ e.xmap.window, geometry[e.xmap.window], e.xmap.override_redirect != 0 });
+                }
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+std::vector<MapWatch::Shown> MapWatch::shown() const
+{
+    std::lock_guard<std::mutex> guard (lock);
+    return first;
+}
+
+std::optional<MapWatch::Shown> MapWatch::firstWindow (Millis limit) const
+{
+    std::optional<Shown> found;
+    waitUntil (
+        [&] {
+            for (const Shown& s : shown())
+                if (! s.popUp)
+                {
+                    found = s;
+                    return true;
+                }
+            return false;
+        },
+        limit);
+    return found;
 }
 
 //==============================================================================

@@ -10,11 +10,15 @@
 //
 // Every wait takes a limit and polls the condition; nothing here sleeps a fixed time.
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <sys/types.h>
+#include <thread>
 #include <vector>
 
 using XDisplay = struct _XDisplay;
@@ -32,6 +36,8 @@ struct Rect
 {
     int x = 0, y = 0, width = 0, height = 0;
     bool contains (int px, int py) const { return px >= x && py >= y && px < x + width && py < y + height; }
+    bool operator== (const Rect&) const = default;
+    std::string text() const;
 };
 
 struct Colour
@@ -59,6 +65,41 @@ public:
 private:
     pid_t pid = -1;
     std::string name;
+};
+
+// Watches the screen, on an X connection and a thread of its own, for top-level windows being
+// shown (mapped): from the moment it is made, each window's first showing with the place and size
+// the window system gave it then (the window system's own record of its creation and every
+// change before the showing, not what a program says of its windows).
+class MapWatch
+{
+public:
+    struct Shown
+    {
+        XWindow window = 0;
+        Rect bounds;
+        bool popUp = false; // a window the window manager leaves alone (menus, tooltips)
+    };
+
+    explicit MapWatch (const std::string& displayName);
+    ~MapWatch();
+    MapWatch (const MapWatch&) = delete;
+    MapWatch& operator= (const MapWatch&) = delete;
+
+    bool watching() const { return display != nullptr; }
+    // Every first showing so far, in order.
+    std::vector<Shown> shown() const;
+    // The first window shown that is not a pop-up, once there is one (within the limit).
+    std::optional<Shown> firstWindow (Millis limit) const;
+
+private:
+    void run();
+
+    XDisplay* display = nullptr;
+    std::atomic<bool> stopping { false };
+    std::thread thread;
+    mutable std::mutex lock;
+    std::vector<Shown> first;
 };
 
 class Desktop

@@ -80,6 +80,7 @@ TEST_F (EditorEndToEnd, StartsAndFindsTheConsoleByBroadcast)
     EXPECT_EQ (main.height, kMainHeight);
     EXPECT_EQ (main.x, (desktop().screenWidth() - kMainWidth) / 2);
     EXPECT_EQ (main.y, (desktop().screenHeight() - kMainHeight) / 2);
+    expectShownOnceWhereItEnds (main);
     // Its title tells that no console is connected.
     EXPECT_TRUE (desktop().waitForTitle (mainWindow(), kMainTitleOffline, kLong)) << "title: \"" << desktop().titleOf (mainWindow()) << "\"";
     // The 8-byte probe (no type tags) reaches the console through the subnet's broadcast.
@@ -1053,8 +1054,19 @@ TEST_F (EditorEndToEnd, CtrlQQuitsAndSavesWhatTheConsoleChanged)
 
 TEST_F (EditorEndToEnd, CloseButtonQuitsTheNextRun)
 {
+    // The main window placed elsewhere at the last exit, as the saved preferences keep it.
+    const std::string prefsPath = session().dataFolder() + "/Z74Edit.prefs";
+    std::string prefs = fileText (prefsPath);
+    const size_t line = prefs.find ("\n-guiprefs/windows/main ");
+    ASSERT_NE (line, std::string::npos) << "no main window line in the preferences";
+    prefs.replace (line + 1, prefs.find ('\n', line + 1) - line - 1, "-guiprefs/windows/main OFF \"150 100 1172 712\"");
+    std::ofstream (prefsPath, std::ios::trunc) << prefs;
+
     session().startEditor();
     ASSERT_TRUE (waitForMainWindow()) << "no main window";
+    const Rect placed { 150, 100, kMainWidth, kMainHeight };
+    EXPECT_EQ (desktop().boundsOf (mainWindow()), placed) << desktop().boundsOf (mainWindow()).text();
+    expectShownOnceWhereItEnds (placed);
     const std::string keys = session().dataFolder() + "/Z74Edit.keys";
     std::remove (keys.c_str());
     // As a window manager does when the title bar's close button is pressed.

@@ -105,6 +105,7 @@ Session::Session() : began (std::chrono::steady_clock::now()), gallery (Z74_E2E_
 Session::~Session()
 {
     program.reset();
+    maps.reset();
     if (sim != nullptr)
         sim->stop();
     screen.reset();
@@ -117,6 +118,7 @@ Session::~Session()
 void Session::startEditor()
 {
     program.reset();
+    maps = std::make_unique<MapWatch> (server->displayName());
     const std::string log = gallery + "/editor-" + std::to_string (++runs) + ".log";
     program = std::make_unique<Process> (std::vector<std::string> { editorProgram() },
                                          std::map<std::string, std::string> { { "HOME", home },
@@ -196,6 +198,14 @@ bool EditorEndToEnd::waitForMainWindow()
                    && desktop().pixel (main, places::kLeftColumnX, places::kLeftColumnY).near (places::kLeftColumn);
         },
         kStart);
+}
+
+void EditorEndToEnd::expectShownOnceWhereItEnds (const Rect& final)
+{
+    const auto first = session().shownWindows().firstWindow (kShort);
+    ASSERT_TRUE (first.has_value()) << "no window was shown";
+    EXPECT_EQ (first->window, mainWindow());
+    EXPECT_EQ (first->bounds, final) << "first shown " << first->bounds.text() << ", at last " << final.text();
 }
 
 void EditorEndToEnd::clickOnPage (places::PagePoint point)

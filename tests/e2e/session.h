@@ -48,9 +48,12 @@ public:
     // The editor's data folder in the fresh home folder.
     std::string dataFolder() const { return home + "/.config/Z74-Edit"; }
 
-    // Starts the editor program (again); its output goes to <gallery>/editor-N.log.
+    // Starts the editor program (again); its output goes to <gallery>/editor-N.log. The windows
+    // shown from then on are watched (shownWindows).
     void startEditor();
     Process* editor() { return program.get(); }
+    // The windows shown since the editor last started.
+    const MapWatch& shownWindows() const { return *maps; }
 
     // Saves the screen into the gallery as NNN-name.png.
     void screenshot (const std::string& name);
@@ -65,6 +68,7 @@ private:
     int runs = 0;
     std::unique_ptr<VirtualDisplay> server;
     std::unique_ptr<Desktop> screen;
+    std::unique_ptr<MapWatch> maps;
     std::unique_ptr<consolesim::ConsoleSim> sim;
     std::unique_ptr<Process> program;
 };
@@ -89,6 +93,9 @@ protected:
     // True once the main window of a program that has just started shows at its final size (the
     // native window first made is made anew once the content is known) and is painted.
     static bool waitForMainWindow();
+    // The editor's first window shown since it started is its main window, where and as large as
+    // it ends up (final): no window shows first elsewhere and then jumps.
+    static void expectShownOnceWhereItEnds (const Rect& final);
     // Clicks a point of the connection page in the open Setup window.
     static void clickOnPage (places::PagePoint point);
     static Colour pagePixel (places::PagePoint point);
