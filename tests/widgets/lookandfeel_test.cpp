@@ -2,6 +2,7 @@
 // alert icon, tab colours, title-bar buttons and the slider drawings, checked on pixels.
 
 #include "widgets/controls/xbutton.h"
+#include "widgets/frame/jucedialogs.h"
 #include "widgets/look/defaultlookandfeel.h"
 #include "widgets/look/widgetfonts.h"
 
@@ -390,4 +391,76 @@ TEST (LookSliders, PanDisplayAndLevelBars)
     EXPECT_PIXEL (reduction, 5, 20, Colour (0xff2070ff).interpolatedWith (Colour (kAccent), 0.205f).getARGB());
     EXPECT_PIXEL (reduction, 5, 30, Colour (0xff2070ff).interpolatedWith (Colour (kAccent), 0.305f).getARGB());
     EXPECT_PIXEL (reduction, 5, 31, 0x00000000);
+}
+
+// Every file chooser of the editor is the framework's own box in the editor's look: its title,
+// the file name's label and the listed files read as light text on the dark box. The picture
+// is taken inside the chooser's modal loop, from the editor's own dialog call, then the box is
+// cancelled.
+TEST (Look, TheFileChooserReadsLightOnDark)
+{
+    const juce::File folder = juce::File::createTempFile ("z74-chooser");
+    ASSERT_TRUE (folder.createDirectory());
+    for (const char* name : { "01-Kick.chn", "02-Snare.chn", "03-Vocal.chn" })
+        ASSERT_TRUE (folder.getChildFile (name).replaceWithText ("#2.0#\n"));
+
+    juce::Image shot;
+    juce::Rectangle<int> label, list;
+    struct Watch : juce::Timer
+    {
+        std::function<bool()> step;
+        void timerCallback() override
+        {
+            if (step())
+                stopTimer();
+        }
+    } watch;
+    watch.step = [&] {
+        auto* box = dynamic_cast<juce::FileChooserDialogBox*> (juce::Component::getCurrentlyModalComponent());
+        if (box == nullptr || ! box->isShowing())
+            return false;
+        juce::FileListComponent* files = nullptr;
+        juce::Label* fileLabel = nullptr;
+        std::function<void (juce::Component&)> find = [&] (juce::Component& c) {
+            for (juce::Component* child : c.getChildren())
+            {
+                if (auto* l = dynamic_cast<juce::FileListComponent*> (child))
+                    files = l;
+                if (auto* l = dynamic_cast<juce::Label*> (child); l != nullptr && l->getText() == "file:")
+                    fileLabel = l;
+                find (*child);
+            }
+        };
+        find (*box);
+        if (files == nullptr || fileLabel == nullptr || files->directoryContentsList.getNumFiles() < 3)
+            return false;
+        label = box->getLocalArea (fileLabel, fileLabel->getLocalBounds());
+        list = box->getLocalArea (files, files->getLocalBounds());
+        shot = box->createComponentSnapshot (box->getLocalBounds());
+        box->exitModalState (0);
+        return true;
+    };
+    watch.startTimer (20);
+    JuceDialogs dialogs;
+    EXPECT_EQ (dialogs.chooseFileToOpen ("Please select channel preset...", folder.getFullPathName().toStdString(), "*.chn"), "");
+    watch.stopTimer();
+    folder.deleteRecursively();
+    ASSERT_TRUE (shot.isValid());
+    EXPECT_TRUE (savePng (shot, "file-chooser"));
+
+    // Light pixels (text) in each area, on a dark box.
+    auto light = [&] (juce::Rectangle<int> area) {
+        int n = 0;
+        area = area.getIntersection (shot.getBounds());
+        for (int y = area.getY(); y < area.getBottom(); ++y)
+            for (int x = area.getX(); x < area.getRight(); ++x)
+                if (shot.getPixelAt (x, y).getPerceivedBrightness() > 0.75f)
+                    ++n;
+        return n;
+    };
+    EXPECT_LT (shot.getPixelAt (3, 3).getPerceivedBrightness(), 0.3f);
+    EXPECT_GT (light ({ 0, 0, shot.getWidth(), 30 }), 40) << "the title";
+    EXPECT_GT (light (label), 10) << "the file name's label";
+    // The names, right of the files' icons.
+    EXPECT_GT (light (list.withTrimmedLeft (40).withWidth (list.getWidth() / 3)), 60) << "the listed files";
 }

@@ -46,8 +46,19 @@ void setLookAndFeelColours (DefaultLookAndFeel& look)
         { AlertWindow::backgroundColourId, WidgetColours::darkField },
         { AlertWindow::textColourId, WidgetColours::text },
         { AlertWindow::outlineColourId, WidgetColours::accent },
+        // The file choosers: light text on the dark box, the boxes like the editor's text boxes.
+        { FileChooserDialogBox::titleTextColourId, WidgetColours::text },
+        { Label::textColourId, WidgetColours::text },
+        { DirectoryContentsDisplayComponent::textColourId, WidgetColours::text },
+        { DirectoryContentsDisplayComponent::highlightColourId, WidgetColours::accent },
+        { DirectoryContentsDisplayComponent::highlightedTextColourId, WidgetColours::text },
+        { FileBrowserComponent::currentPathBoxBackgroundColourId, 0xff000000 },
+        { FileBrowserComponent::currentPathBoxTextColourId, WidgetColours::text },
+        { FileBrowserComponent::currentPathBoxArrowColourId, WidgetColours::text },
+        { FileBrowserComponent::filenameBoxBackgroundColourId, 0xff000000 },
+        { FileBrowserComponent::filenameBoxTextColourId, WidgetColours::text },
     };
-    static_assert (std::size (table) == 25);
+    static_assert (std::size (table) == 35);
     for (const auto& entry : table)
         look.setColour (entry.id, Colour (entry.argb));
 }
