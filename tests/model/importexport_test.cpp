@@ -1,8 +1,10 @@
 // Import and export: the show export with its companion files, both show generations on
 // import, folder exports and their names, batch imports and library entries.
 
+#include "model/files/channelpreset.h"
 #include "model/files/filedialogs.h"
 #include "model/files/importexport.h"
+#include "tests/model/odd_files.h"
 #include "tests/model/show_files_fixture.h"
 
 #include <sstream>
@@ -309,5 +311,51 @@ TEST_F (ImportExportTest, LibraryEntryAndFileChangeTogether)
     EXPECT_EQ (consoleRoot->libs->entry (0, 3)->hasdata->getValue(), 0);
     EXPECT_EQ (consoleRoot->libs->entry (0, 3)->name->getString(), "");
     EXPECT_EQ (boxTitles(), std::vector<std::string> { "Failed to save file..." });
+}
+} // namespace
+
+namespace
+{
+// A file the user opens or imports that is a pipe nobody writes, a link to an endless device or a
+// sparse file far over the size limit: refused unread, with the failure box, and nothing changes.
+TEST_F (ImportExportTest, OddFilesOpenedOrImportedAreRefusedWithTheFailureBox)
+{
+    buildShow();
+    Clibpreset& five = *consoleRoot->libs->entry (0, 5);
+    for (oddfiles::Kind kind : oddfiles::kAll)
+    {
+        SCOPED_TRACE (oddfiles::name (kind));
+        for (const char* name : { "odd.shw", "odd.chn", "odd.scn", "odd.snp", "odd.efx", "odd.bnk" })
+            ASSERT_TRUE (oddfiles::make (juce::File (outsidePath (name)), kind)) << name;
+
+        dialogs.answerPath (outsidePath ("odd.shw"));
+        dialogs.answer (0);
+        EXPECT_FALSE (importShowFile());
+        EXPECT_EQ (boxTitles(), std::vector<std::string> { "Failed to open showfile..." });
+        EXPECT_EQ (local().header->name->getString(), "live");
+
+        dialogs.answerFiles ({ outsidePath ("odd.chn") });
+        EXPECT_FALSE (importPresetFiles (0, 5));
+        dialogs.answerFiles ({ outsidePath ("odd.scn") });
+        EXPECT_FALSE (importSceneFiles (40));
+        dialogs.answerFiles ({ outsidePath ("odd.snp") });
+        EXPECT_FALSE (importSnippetFiles (40));
+        EXPECT_EQ (boxTitles(), std::vector<std::string> (3, "Failed to open file..."));
+        EXPECT_EQ (five.hasdata->getValue(), 0);
+        EXPECT_FALSE (data.file (CfileStore::libraryFileName (0, 5)).exists());
+        EXPECT_EQ (local().scenes[40]->hasdata->getValue(), 0);
+        EXPECT_EQ (local().snippets[40]->hasdata->getValue(), 0);
+
+        dialogs.answerPath (outsidePath ("odd.scn"));
+        EXPECT_FALSE (openSceneFile());
+        dialogs.answerPath (outsidePath ("odd.efx"));
+        EXPECT_FALSE (openEffectsPreset (0));
+        dialogs.answerPath (outsidePath ("odd.bnk"));
+        EXPECT_FALSE (openBankPreset (1));
+        EXPECT_EQ (boxTitles(), std::vector<std::string> (3, "Failed to open scene file..."));
+        dialogs.answerPath (outsidePath ("odd.chn"));
+        EXPECT_FALSE (loadChannelPresetFile());
+        EXPECT_EQ (boxTitles(), std::vector<std::string> { "Failed to open preset file..." });
+    }
 }
 } // namespace
