@@ -37,8 +37,8 @@ enum class FileRead
     Refused  // something else is there: not a regular file (a pipe, a device, a socket; a
              // symbolic link counts as what it names), larger than the limit, or unreadable
 };
-// Reads a whole regular file of at most limit bytes into out (emptied first; a UTF-8 byte order
-// mark is kept). Nothing here can block: the file is opened without waiting for a writer and is
+// Reads a whole regular file of at most limit bytes into out (empty unless Read; a UTF-8 byte
+// order mark is kept). Nothing here can block: the file is opened without waiting for a writer and is
 // read only once it is known to be a regular file within the limit (a file that grows past the
 // limit while it is read is refused too).
 FileRead readDataFile (const juce::File& file, size_t limit, std::string& out);

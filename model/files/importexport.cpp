@@ -408,9 +408,8 @@ bool importShowFile()
 
     // The whole file is read and checked before anything of the local show changes.
     const juce::File file (juce::File::isAbsolutePath (path) ? juce::File (path) : juce::File());
-    std::string text;
-    if (readDataFile (file, CfileStore::kMaxFileBytes, text) != FileRead::Read)
-        text.clear();
+    std::string text; // empty unless read
+    readDataFile (file, CfileStore::kMaxFileBytes, text);
     const bool current = text.compare (0, 3, "#2.") == 0;
     if (text.empty() || ! showTextValid (text, current))
     {
