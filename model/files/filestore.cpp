@@ -260,7 +260,7 @@ FileRead readDataFile (const juce::File& file, size_t limit, std::string& out)
         return FileRead::Refused;
     juce::FileInputStream in (file);
     juce::MemoryBlock data;
-    if (! in.openedOk() || in.readIntoMemoryBlock (data, static_cast<ssize_t> (limit) + 1) > limit)
+    if (! in.openedOk() || in.readIntoMemoryBlock (data, static_cast<juce::pointer_sized_int> (limit) + 1) > limit)
         return FileRead::Refused;
     out.assign (static_cast<const char*> (data.getData()), data.getSize());
     return FileRead::Read;
