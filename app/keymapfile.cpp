@@ -187,8 +187,9 @@ std::unique_ptr<juce::XmlElement> parseKeyMap (const char* text, size_t size, co
 {
     if (text == nullptr || size > static_cast<size_t> (kMaxSize))
         return {};
-    if (size >= 3 && std::memcmp (text, "\xEF\xBB\xBF", 3) == 0) // UTF-8 byte order mark
-        text += 3, size -= 3;
+    const std::string_view body = withoutByteOrderMark ({ text, size });
+    text = body.data();
+    size = body.size();
     if (std::memchr (text, 0, size) != nullptr || ! juce::CharPointer_UTF8::isValidString (text, static_cast<int> (size))
         || ! hasBoundedShape (text, size))
         return {};

@@ -281,6 +281,11 @@ FileRead readDataFileStart (const juce::File& file, size_t limit, char* buffer, 
 }
 #endif
 
+std::string_view withoutByteOrderMark (std::string_view text)
+{
+    return text.starts_with ("\xEF\xBB\xBF") ? text.substr (3) : text;
+}
+
 bool replaceFileWith (const juce::File& target, const char* data, size_t size)
 {
     if (target == juce::File() || target.isDirectory() || target.getParentDirectory().createDirectory().failed())

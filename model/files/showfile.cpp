@@ -8,7 +8,6 @@
 
 #include <juce_core/juce_core.h>
 
-#include <cstring>
 
 namespace
 {
@@ -106,11 +105,8 @@ bool loadLocalShowFile()
     if (local == nullptr || readDataFile (file, kMaxDataFileBytes, data) != FileRead::Read)
         return false;
 
-    const char* text = data.data();
-    size_t size = data.size();
-    if (size >= 3 && std::memcmp (text, "\xEF\xBB\xBF", 3) == 0) // UTF-8 byte order mark
-        text += 3, size -= 3;
-    return loadShowText (*local, text, size);
+    const std::string_view text = withoutByteOrderMark (data);
+    return loadShowText (*local, text.data(), text.size());
 }
 
 void copyLocalShowSafesToConsole()

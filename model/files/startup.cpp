@@ -194,11 +194,8 @@ bool loadWholeOrPutAside (const juce::File& file, const juce::File& aside, Load 
     std::string data;
     if (readDataFile (file, kMaxDataFileBytes, data) == FileRead::Read)
     {
-        const char* text = data.data();
-        size_t size = data.size();
-        if (size >= 3 && std::memcmp (text, "\xEF\xBB\xBF", 3) == 0) // UTF-8 byte order mark
-            text += 3, size -= 3;
-        if (load (text, size))
+        const std::string_view text = withoutByteOrderMark (data);
+        if (load (text.data(), text.size()))
             return true;
     }
     file.moveFileTo (aside);

@@ -349,10 +349,9 @@ bool loadFile (Cnode& root, const juce::File& file)
     if (readDataFile (file, kMaxDataFileBytes, data) != FileRead::Read)
         return false;
 
-    const char* text = data.data();
-    size_t size = data.size();
-    if (size >= 3 && std::memcmp (text, "\xEF\xBB\xBF", 3) == 0) // UTF-8 byte order mark
-        text += 3, size -= 3;
+    const std::string_view body = withoutByteOrderMark (data);
+    const char* text = body.data();
+    const size_t size = body.size();
 
     Cnode* base = &root;
     bool allApplied = true;

@@ -86,7 +86,6 @@ public:
     MapWatch (const MapWatch&) = delete;
     MapWatch& operator= (const MapWatch&) = delete;
 
-    bool watching() const { return display != nullptr; }
     // Every first showing so far, in order.
     std::vector<Shown> shown() const;
     // The first window shown that is not a pop-up, once there is one (within the limit).
