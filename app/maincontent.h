@@ -21,6 +21,7 @@
 #include "routing/rta/rtamodule.h"
 #include "setup/midi/midicom.h"
 #include "widgets/controls/xbutton.h"
+#include "widgets/frame/pointerpass.h"
 #include "widgets/frame/xviewport.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -253,7 +254,7 @@ private:
     std::unique_ptr<iButton> widthButton;
     std::unique_ptr<iButton> layerEditButton;
     std::array<std::unique_ptr<xButton>, kFaderLayers> tabButtons;
-    juce::TooltipWindow tooltipWindow;
+    PassThroughTooltipWindow tooltipWindow;
 
     std::unique_ptr<SetupModule> setupModule;
     std::unique_ptr<RoutingModule> routingModule;

@@ -187,6 +187,7 @@ void MapWatch::run()
         {
             case CreateNotify:
                 geometry[e.xcreatewindow.window] = { e.xcreatewindow.x, e.xcreatewindow.y, e.xcreatewindow.width, e.xcreatewindow.height };
+                ++made;
                 break;
             case ConfigureNotify:
                 geometry[e.xconfigure.window] = { e.xconfigure.x, e.xconfigure.y, e.xconfigure.width, e.xconfigure.height };

@@ -90,12 +90,15 @@ public:
     std::vector<Shown> shown() const;
     // The first window shown that is not a pop-up, once there is one (within the limit).
     std::optional<Shown> firstWindow (Millis limit) const;
+    // How many top-level windows the window system has made so far (shown or not).
+    size_t created() const { return made.load(); }
 
 private:
     void run();
 
     XDisplay* display = nullptr;
     std::atomic<bool> stopping { false };
+    std::atomic<size_t> made { 0 };
     std::thread thread;
     mutable std::mutex lock;
     std::vector<Shown> first;

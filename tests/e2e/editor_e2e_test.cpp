@@ -915,6 +915,64 @@ TEST_F (EditorEndToEnd, ResizeKeyOffersTheGuiScales)
     EXPECT_TRUE (desktop().waitForPixel (mainWindow(), face.x, face.y, kKeyFace, kShort, 6)) << "the Resize key is lit at the standard scale";
 }
 
+// A pop-up that shows what the pointer rests on (a slider's value bubble, a tooltip) never takes
+// the pointer from its control, which would close it and open it again, hundreds of windows a
+// second, with every key unanswered: resting on any point makes at most one window, at the
+// standard scale on the strips' meters and an effect window's controls, and at GUI scale 2.0 (the
+// main window larger than the screen) around the screen's centre, where a key is still answered.
+TEST_F (EditorEndToEnd, PopUpsNeverTakeThePointerFromTheirControls)
+{
+    WindowKeys keys (desktop(), console(), mainWindow());
+    const MapWatch& windows = session().shownWindows();
+    auto keepAlives = [&] { return received ("/xremote", "", kLoopback); };
+    // Rests on each point until the console's second keep-alive since (2 s or more, well past the
+    // tooltip delay); counts the windows made meanwhile. How many points opened a pop-up.
+    auto restOn = [&] (XWindow window, const std::string& where, std::initializer_list<PagePoint> points) {
+        int opened = 0;
+        for (const PagePoint& p : points)
+        {
+            const size_t before = windows.created();
+            const size_t alive = keepAlives();
+            desktop().moveTo (window, p.x, p.y);
+            EXPECT_TRUE (waitForReceived (alive + 2, "/xremote", "", kLoopback));
+            const size_t made = windows.created() - before;
+            EXPECT_LE (made, 1u) << where << " (" << p.x << ", " << p.y << "): " << made << " windows made";
+            opened += made > 0 ? 1 : 0;
+        }
+        session().screenshot ("pointer resting on " + where);
+        return opened;
+    };
+
+    // A column through a strip's meters, the Mixer tab current.
+    ChannelPages pages { desktop(), mainWindow(), console() };
+    ASSERT_TRUE (pages.open (kMixerTab));
+    EXPECT_GT (restOn (mainWindow(), "the meters", { { 212, 60 }, { 212, 100 }, { 212, 140 }, { 212, 180 }, { 212, 220 }, { 212, 260 } }), 0)
+        << "no point opened a bubble";
+
+    // Along the faders of effect window 1 (its first type, a hall reverb: six faders).
+    const XWindow fx = keys.open ("F1", "FX 1 - ");
+    ASSERT_NE (fx, 0u) << "F1 opened no effect window";
+    EXPECT_GT (restOn (fx, "an effect window", { { 97, 140 }, { 226, 140 }, { 358, 140 }, { 488, 140 }, { 620, 140 }, { 750, 140 } }), 0)
+        << "no point opened a bubble";
+    EXPECT_TRUE (keys.close ("F1", "FX 1 - ")) << "the key left the window open";
+
+    // GUI scale 2.0: the main window is larger than the screen.
+    const PagePoint resize = keyMiddle (kResizeKey);
+    ASSERT_TRUE (clickUntil (desktop(), mainWindow(), resize, [&] { return popUp (desktop()) != 0; })) << "Resize opened no GUI scale pop-up";
+    desktop().click (popUp (desktop()), kUltraScale.x, kUltraScale.y);
+    ASSERT_TRUE (waitUntil ([&] { return desktop().boundsOf (mainWindow()).width == kUltraWidth; }, kLong)) << "the scale did not change";
+    const Rect main = desktop().boundsOf (mainWindow());
+    EXPECT_EQ (main.height, kUltraHeight);
+    const int cx = desktop().screenWidth() / 2 - main.x, cy = desktop().screenHeight() / 2 - main.y;
+    EXPECT_GT (restOn (mainWindow(), "scale 2.0", { { cx, cy }, { cx - 150, cy - 150 }, { cx + 150, cy - 150 }, { cx - 150, cy + 150 }, { cx + 150, cy + 150 }, { cx, cy } }), 0)
+        << "no point opened a bubble";
+    // With the pointer still resting there, Ctrl+Minus brings the standard scale back.
+    desktop().focus (mainWindow());
+    desktop().pressKeys ("ctrl+minus");
+    EXPECT_TRUE (waitUntil ([&] { return desktop().boundsOf (mainWindow()).width == kMainWidth; }, kLong)) << "the key was not answered";
+    EXPECT_EQ (desktop().boundsOf (mainWindow()).height, kMainHeight);
+}
+
 TEST_F (EditorEndToEnd, WindowKeysOpenAndCloseTheirWindows)
 {
     struct Opened

@@ -1,6 +1,7 @@
 #include "widgets/controls/xslider.h"
 
 #include "widgets/controls/leaftext.h"
+#include "widgets/frame/pointerpass.h"
 #include "widgets/look/widgetcolours.h"
 #include "widgets/look/widgetpictures.h"
 
@@ -39,6 +40,14 @@ void FaderPopupDisplayComponent::paintContent (juce::Graphics& g, int width, int
     g.drawFittedText (text, juce::Rectangle<int> (0, 0, width, height), juce::Justification::centred, 1);
 }
 
+juce::ComponentPeer* FaderPopupDisplayComponent::createNewPeer (int styleFlags, void* nativeWindowToAttachTo)
+{
+    juce::ComponentPeer* peer = juce::BubbleComponent::createNewPeer (styleFlags, nativeWindowToAttachTo);
+    if (peer != nullptr)
+        letPointerThrough (*peer);
+    return peer;
+}
+
 //==============================================================================
 // BoundSlider
 
@@ -69,11 +78,12 @@ void BoundSlider::refresh()
 void BoundSlider::mouseEnter (const juce::MouseEvent& e)
 {
     juce::Slider::mouseEnter (e);
+    // Placed first, then shown: the window shows once, where it belongs.
     if (! bubble->isOnDesktop())
         bubble->addToDesktop (juce::ComponentPeer::windowIsTemporary | juce::ComponentPeer::windowIgnoresKeyPresses
                               | juce::ComponentPeer::windowIgnoresMouseClicks);
-    bubble->setVisible (true);
     bubble->updatePosition (getTextFromValue (getValue()));
+    bubble->setVisible (true);
 }
 
 void BoundSlider::mouseExit (const juce::MouseEvent& e)

@@ -22,6 +22,10 @@ public:
     void getContentSize (int& width, int& height) override;
     void paintContent (juce::Graphics&, int width, int height) override;
 
+protected:
+    // On a window that the pointer passes through (widgets/frame/pointerpass.h).
+    juce::ComponentPeer* createNewPeer (int styleFlags, void* nativeWindowToAttachTo) override;
+
 private:
     juce::Slider& owner;
     juce::Font font;

@@ -1,0 +1,35 @@
+#define JUCE_GUI_BASICS_INCLUDE_XHEADERS 1
+#include "widgets/frame/pointerpass.h"
+
+#if JUCE_LINUX || JUCE_BSD
+#include <X11/extensions/shape.h>
+#endif
+
+void letPointerThrough (juce::ComponentPeer& peer)
+{
+#if JUCE_LINUX || JUCE_BSD
+    auto* windows = juce::XWindowSystem::getInstanceWithoutCreating();
+    ::Display* display = windows != nullptr ? windows->getDisplay() : nullptr;
+    const auto window = reinterpret_cast<::Window> (peer.getNativeHandle());
+    if (display == nullptr || window == 0)
+        return;
+    juce::XWindowSystemUtilities::ScopedXLock lock;
+    // An empty input region (the shape extension's version 1.1, which every current server has):
+    // the window still shows, the pointer no longer finds it.
+    int eventBase = 0, errorBase = 0, major = 0, minor = 0;
+    if (! XShapeQueryExtension (display, &eventBase, &errorBase) || ! XShapeQueryVersion (display, &major, &minor)
+        || major * 100 + minor < 101)
+        return;
+    XShapeCombineRectangles (display, window, ShapeInput, 0, 0, nullptr, 0, ShapeSet, Unsorted);
+#else
+    juce::ignoreUnused (peer);
+#endif
+}
+
+juce::ComponentPeer* PassThroughTooltipWindow::createNewPeer (int styleFlags, void* nativeWindowToAttachTo)
+{
+    juce::ComponentPeer* peer = juce::TooltipWindow::createNewPeer (styleFlags, nativeWindowToAttachTo);
+    if (peer != nullptr)
+        letPointerThrough (*peer);
+    return peer;
+}
