@@ -1227,10 +1227,13 @@ TEST_F (EditorEndToEnd, TheQuestionAtStartStaysInFrontOfTheReopenedWindows)
 {
     // Windows reopen at the start ("winrestore" on, as on the GUI Prefs page, and their open flags
     // set), and the console found by broadcast is the one of the last connection: the editor asks
-    // whether to connect to it. The question stays in front of every window, which it blocks.
+    // whether to connect to it. The question stays in front of every window, which it blocks,
+    // also of the Library window kept always on top (its flag, value 9 + 5, on): the window
+    // system makes such a window anew, in front of everything.
     const std::string prefsPath = session().dataFolder() + "/Z74Edit.prefs";
     std::string prefs = fileText (prefsPath);
     ASSERT_TRUE (setSavedValue (prefs, "-guiprefs", 4, "ON")) << "no \"-guiprefs\" line";
+    ASSERT_TRUE (setSavedValue (prefs, "-guiprefs", 9 + 5, "ON"));
     for (const char* window : { "setup", "rout", "libs", "mon", "meter" })
         ASSERT_TRUE (setSavedValue (prefs, std::string ("-guiprefs/windows/") + window, 0, "ON")) << window;
     ASSERT_TRUE (setSavedValue (prefs, "-guiprefs/ipaddress", 0, std::string ("\"") + kSubnetAddress + "\""));

@@ -52,6 +52,7 @@ void ModuleWindow::maximiseButtonPressed()
     setAlwaysOnTop (onTop);
     if (juce::Button* button = getMaximiseButton())
         button->setToggleState (onTop, juce::dontSendNotification);
+    raiseModalWindows();
 }
 
 void ModuleWindow::applyOnTopFlag()
@@ -61,7 +62,12 @@ void ModuleWindow::applyOnTopFlag()
         return;
     const bool onTop = flag->getValue() != 0;
     if (onTop)
+    {
         setAlwaysOnTop (true);
+        // The window system makes such a window anew, in front of everything: a box that waits
+        // for an answer comes back in front of it.
+        raiseModalWindows();
+    }
     if (juce::Button* button = getMaximiseButton())
         button->setToggleState (onTop, juce::dontSendNotification);
 }

@@ -21,16 +21,42 @@ void raise (juce::ComponentPeer& peer)
     peer.toFront (false);
 #endif
 }
+
+// Whether a window other than the modal ones is kept always on top.
+bool anyWindowAlwaysOnTop (const juce::ModalComponentManager& modal)
+{
+    auto& desktop = juce::Desktop::getInstance();
+    for (int i = 0; i < desktop.getNumComponents(); ++i)
+        if (juce::Component* c = desktop.getComponent (i); c != nullptr && c->isVisible() && c->isAlwaysOnTop() && ! modal.isModal (c))
+            return true;
+    return false;
+}
 } // namespace
 
 void raiseModalWindows()
 {
     auto* modal = juce::ModalComponentManager::getInstanceWithoutCreating();
-    if (modal == nullptr)
+    if (modal == nullptr || modal->getNumModalComponents() == 0)
         return;
+    // The framework keeps a window that is always on top in front of every other one, also where
+    // it looks for the window under a click: a box behind such a window takes no click, even where
+    // it shows. So beside such a window the boxes are kept always on top too.
+    const bool besideOnTop = anyWindowAlwaysOnTop (*modal);
     // Index 0 is the topmost: raised last.
     for (int i = modal->getNumModalComponents(); --i >= 0;)
-        if (juce::Component* c = modal->getModalComponent (i))
-            if (juce::ComponentPeer* peer = c->getTopLevelComponent()->getPeer())
-                raise (*peer);
+    {
+        juce::Component* c = modal->getModalComponent (i);
+        if (c == nullptr)
+            continue;
+        juce::Component* box = c->getTopLevelComponent();
+        if (besideOnTop && ! box->isAlwaysOnTop())
+        {
+            // Made anew by the window system: the box that waits for the answer takes the keys.
+            box->setAlwaysOnTop (true);
+            if (i == 0)
+                box->toFront (true);
+        }
+        if (juce::ComponentPeer* peer = box->getPeer())
+            raise (*peer);
+    }
 }

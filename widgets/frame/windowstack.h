@@ -4,6 +4,8 @@
 // window manager stacks windows (the framework's raise only asks a window manager), and every
 // key and click would then be blocked with nothing on screen saying why.
 
-// Raises the window of every modal component over all others, the topmost modal one last.
-// Does nothing while none is modal.
+// Raises the window of every modal component over all others, the topmost modal one last; while
+// another window is kept always on top, the modal ones are kept so too (the framework passes a
+// click on a box to the always-on-top window it believes in front). Does nothing while none is
+// modal.
 void raiseModalWindows();
