@@ -466,7 +466,9 @@ void CueControl::handleMessage (const Cmessage& record)
     }
     if (! pcShow && rowInRange (selectedRow) && leaf == cue (selectedRow).name)
     {
-        renameCueOnConsole (selectedRow, cue (selectedRow).name->getString());
+        // A name given here renames the console's cue; one the console reported stays as it is.
+        if (! recordReceivers().isConsoleReport())
+            renameCueOnConsole (selectedRow, cue (selectedRow).name->getString());
         if (leaf == nameEditor.getParam())
             nameEditor.setVisible (false);
         refreshView();

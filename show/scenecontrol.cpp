@@ -6,6 +6,7 @@
 #include "model/files/filestore.h"
 #include "model/files/importexport.h"
 #include "model/files/textformat.h"
+#include "model/queue/receivers.h"
 #include "model/show/showops.h"
 #include "model/show/undo.h"
 
@@ -105,7 +106,8 @@ void SceneControl::handleMessage (const Cmessage& record)
         const Csceneentry& selected = scene (selectedRow);
         if (record.pointer == selected.name || record.pointer == selected.notes || record.pointer == selected.safes)
         {
-            if (hasData (selectedRow))
+            // What the console reported of its scene stays as it is there.
+            if (hasData (selectedRow) && (pcShow || ! recordReceivers().isConsoleReport()))
                 renameScene (selectedRow);
             refresh();
             return;

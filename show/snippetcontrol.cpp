@@ -9,6 +9,7 @@
 #include "model/files/filestore.h"
 #include "model/files/importexport.h"
 #include "model/files/textformat.h"
+#include "model/queue/receivers.h"
 #include "model/show/showops.h"
 
 namespace
@@ -87,7 +88,7 @@ void SnippetControl::handleMessage (const Cmessage& record)
         {
             if (pcShow)
                 rewriteEntryFile (selectedRow);
-            else
+            else if (! recordReceivers().isConsoleReport()) // what the console reported stays
                 renameSnippetOnConsole (entryName (selectedRow), selectedRow);
         }
         closeEditors();

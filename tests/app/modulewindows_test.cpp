@@ -16,6 +16,7 @@
 #include "model/console/clocal.h"
 #include "model/console/clocalprefs.h"
 #include "model/console/croot.h"
+#include "model/console/cshow.h"
 #include "model/console/cstate.h"
 #include "routing/meters/mainsolometer.h"
 #include "widgets/controls/gmeter.h"
@@ -440,9 +441,10 @@ std::vector<char> consoleMessage (const char* address, int value)
 }
 } // namespace
 
-// The console's show name (and a cue's MIDI command) as the console reports them reach the editor
-// through its incoming dispatch with every window open: shown, and never sent back, also when the
-// name had to be cleaned. The same leaves changed in the editor go to the console.
+// The console's show name, a cue's MIDI command and the names of its cues, scenes and snippets as
+// the console reports them reach the editor through its incoming dispatch with every window open:
+// shown, and never sent back (nor renamed), also when a name had to be cleaned. The same leaves
+// changed in the editor go to the console.
 TEST_F (ModuleWindowsTest, WhatTheConsoleReportsOfItsShowIsShownAndNeverSentBack)
 {
     consolesim::ConsoleSim sim;
@@ -502,11 +504,54 @@ TEST_F (ModuleWindowsTest, WhatTheConsoleReportsOfItsShowIsShownAndNeverSentBack
     ASSERT_TRUE (runUntil ([&] { return midiType.getValue() == 2; }));
     EXPECT_EQ (sent ("/-show/showfile/cue/000/miditype"), 0u);
 
+    // The names of the cue, scene and snippet at the selected rows, each in use (cues in use lead
+    // the list): shown, no rename sent back (a cleaned name would rename the console's entry).
+    Cshowfile& file = *consoleRoot->consoleShow->showfile;
+    Cscenenode& cursors = *localTree()->scenes;
+    file.cues[0]->numb->setValue (100);
+    file.scenes[2]->hasdata->setValue (1);
+    file.snippets[2]->hasdata->setValue (1);
+    cursors.consoleCueControl->pos->setValue (0);
+    cursors.consoleSceneControl->pos->setValue (2);
+    cursors.consoleBitControl->pos->setValue (2);
+    settle();
+    const size_t renamesBefore = sent ("/rename");
+    const struct
+    {
+        const char* address;
+        Cparam& leaf;
+    } entryNames[] = {
+        { "/-show/showfile/cue/000/name", *file.cues[0]->name },
+        { "/-show/showfile/scene/002/name", *file.scenes[2]->name },
+        { "/-show/showfile/scene/002/notes", *file.scenes[2]->notes },
+        { "/-show/showfile/snippet/002/name", *file.snippets[2]->name },
+    };
+    for (const auto& entry : entryNames)
+        for (const auto& n : names)
+        {
+            SCOPED_TRACE (std::string (entry.address) + ", " + n.what);
+            fromConsole (consoleMessage (entry.address, n.reported));
+            const std::string shown = validUtf8 (n.reported).substr (0, static_cast<size_t> (entry.leaf.getMaxStep()));
+            ASSERT_TRUE (runUntil ([&] { return entry.leaf.getString() == shown; })) << entry.leaf.getString();
+            EXPECT_EQ (sent ("/rename"), renamesBefore);
+        }
+    fromConsole (consoleMessage ("/-show/showfile/scene/002/safes", 5));
+    ASSERT_TRUE (runUntil ([&] { return file.scenes[2]->safes->getValue() == 5; }));
+    EXPECT_EQ (sent ("/rename"), renamesBefore);
+    EXPECT_EQ (sent ("/-show/showfile/scene/002/safes"), 0u);
+
     // Changed in the editor, each goes to the console.
     showName.setText ("Typed Show");
     EXPECT_TRUE (runUntil ([&] { return sim.countReceived ("/-show/showfile/show/name") == 1; }));
     midiType.setValue (3);
     EXPECT_TRUE (runUntil ([&] { return sim.countReceived ("/-show/showfile/cue/000/miditype") == 1; }));
+    size_t renames = renamesBefore;
+    for (Cparam* name : { file.cues[0]->name, file.scenes[2]->name, file.snippets[2]->name })
+    {
+        name->setText ("Typed");
+        ++renames;
+        EXPECT_TRUE (runUntil ([&] { return sim.countReceived ("/rename") == renames; })) << name->getPath() << ": " << sim.countReceived ("/rename");
+    }
     closeAllWindows (true);
 }
 
