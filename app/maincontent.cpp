@@ -349,21 +349,9 @@ RecorderModule& MainContentComponent::renewRecorderModule()
 void MainContentComponent::renewSceneAndRoutingModules()
 {
     sceneModule.reset();
+    sceneModule = std::make_unique<SceneModule>();
     routingModule.reset();
-}
-
-SceneModule& MainContentComponent::getSceneModule()
-{
-    if (sceneModule == nullptr)
-        sceneModule = std::make_unique<SceneModule>();
-    return *sceneModule;
-}
-
-RoutingModule& MainContentComponent::getRoutingModule()
-{
-    if (routingModule == nullptr)
-        routingModule = std::make_unique<RoutingModule>();
-    return *routingModule;
+    routingModule = std::make_unique<RoutingModule>();
 }
 
 void MainContentComponent::applyMainCompact (int value)

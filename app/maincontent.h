@@ -129,10 +129,8 @@ public:
     ConnectPage* getConnectPage() { return connectPage.get(); }
     // The modules and pages that the module windows show (they own none of them).
     SetupModule& getSetupModule() { return *setupModule; }
-    RoutingModule& getRoutingModule();
-    // (The Show Control and Routing modules are built when first asked for after a connection
-    // came or went.)
-    SceneModule& getSceneModule();
+    RoutingModule& getRoutingModule() { return *routingModule; }
+    SceneModule& getSceneModule() { return *sceneModule; }
     LibraryModule& getLibraryModule() { return *libraryModule; }
     MonitorModule& getMonitorModule() { return *monitorModule; }
     AssignModule& getAssignModule() { return *assignModule; }
@@ -143,9 +141,9 @@ public:
     MainSoloMeter& getMainSoloMeter() { return *mainSoloMeter; }
     // Builds the Recorder module anew (its window must not show the old one any more).
     RecorderModule& renewRecorderModule();
-    // Lets the Show Control and Routing modules go, for a connection that came or went (their
-    // windows must not show them any more): the next ask builds them anew, for the new state,
-    // so that the connection's own moment is not spent building pages.
+    // Builds the Show Control and Routing modules anew, for a connection that came or went (their
+    // windows must not show the old ones any more). The new ones take the records at once: the
+    // show line's GO and its keys are answered by the Show Control pages, open or not.
     void renewSceneAndRoutingModules();
 
     KeymapComponent& getKeymapComponent() { return *keymapComponent; }

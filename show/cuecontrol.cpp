@@ -56,19 +56,21 @@ CueControl::CueControl (int pcShowFlag)
         addAndMakeVisible (*box);
     }
 
-    selectedRow = 0;
+    // A page built anew (a connection came or went, another GUI scale) starts where its cursor
+    // stands, on the cue the show line names and GO loads.
+    selectedRow = juce::jlimit (0, kRows - 1, cursor.pos->getValue());
     renumberSource = -1;
     cueCount = 0;
     while (cueCount < kRows && inUse (cueCount))
         ++cueCount;
     if (pcShow)
         compactPcCues();
-    offerCueNumbers (0);
+    offerCueNumbers (selectedRow);
 
     showpage::setUpTable (table, { { "Index", indexColumn, 80 }, { "Cue List", nameColumn, 200 }, { "Skip", skipColumn, 50 },
                                    { "Scenes", sceneColumn, 180 }, { "Snippets", snippetColumn, 180 } });
     addAndMakeVisible (table);
-    table.selectRow (0);
+    table.selectRow (selectedRow);
 
     showpage::styleNameEditor (nameEditor);
     addChildComponent (nameEditor);

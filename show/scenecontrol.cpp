@@ -66,8 +66,9 @@ SceneControl::SceneControl (int pcShowFlag)
         addChildComponent (*editor);
     }
 
-    selectedRow = 0;
-    table.selectRow (0);
+    // A page built anew (a connection came or went, another GUI scale) starts where its cursor
+    // stands, on the scene the show line names and GO loads.
+    followCursor();
     setSize (880, 534);
 }
 

@@ -51,6 +51,8 @@ SnippetControl::SnippetControl (int pcShowFlag)
         selectKey = &keys.add (Key::select, "Select", { 820, 30, 36, 36 }, captionUnder (820), *this, *this);
         selectKey->setParam (sceneNode().select);
     }
+    // Where the cursor stands, as on the scene page.
+    followCursor();
     setSize (880, 534);
 }
 

@@ -230,7 +230,13 @@ void runShowControlCommand (int command, int setting)
         case ShowPrevious: stepPrevious (entries, *pos); break;
         case ShowNext: stepNext (entries, *pos); break;
         case ShowGo:
-            if (pos->getValue() != show->current->getValue())
+            // A request still standing (none of the pages was there to answer it) is posted
+            // again, so that the page that answers now sees it.
+            if (pos->getValue() == show->current->getValue())
+                break;
+            if (request->getValue() == 1)
+                request->notify();
+            else
                 request->setValue (1);
             break;
         default: break;

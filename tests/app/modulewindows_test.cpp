@@ -6,6 +6,7 @@
 // connection. Each window's picture goes into the gallery.
 
 #include "tests/app/app_fixture.h"
+#include "tests/model/scripted_dialogs.h"
 
 #include "app/modules.h"
 #include "app/modulewindows.h"
@@ -21,10 +22,15 @@
 #include "routing/meters/mainsolometer.h"
 #include "widgets/controls/gmeter.h"
 #include "link/discovery.h"
+#include "model/console/cprefs.h"
+#include "model/files/filestore.h"
 #include "link/osccom.h"
 #include "tools/consolesim/consolesim.h"
 
 #include <oscpack/osc/OscOutboundPacketStream.h>
+
+#include <cmath>
+#include <tuple>
 
 namespace apptest
 {
@@ -552,6 +558,89 @@ TEST_F (ModuleWindowsTest, WhatTheConsoleReportsOfItsShowIsShownAndNeverSentBack
         ++renames;
         EXPECT_TRUE (runUntil ([&] { return sim.countReceived ("/rename") == renames; })) << name->getPath() << ": " << sim.countReceived ("/rename");
     }
+    closeAllWindows (true);
+}
+
+// The show line's keys while connected, before the Show Control window was ever opened and after:
+// Alt+Right selects the next PC scene with data (also before the connection) and Alt+G loads it
+// (asked first when the console's preference says so), in the mirror and on the console.
+TEST_F (ModuleWindowsTest, GoLoadsTheSelectedPcSceneWhileConnectedWithTheWindowNeverOpenedOrOpen)
+{
+    ScriptedDialogs dialogs;
+    consolesim::ConsoleSim sim;
+    ASSERT_TRUE (sim.startOnFreeLoopbackAddress());
+    setConsoleAddress (sim.getAddress());
+    Cshowfile& show = *consoleRoot->localShow->showfile;
+    for (const auto& [row, name, fader] : { std::tuple (2, "Verse", "-5"), std::tuple (5, "Chorus", "-20") })
+    {
+        show.scenes[static_cast<size_t> (row)]->name->setText (name);
+        show.scenes[static_cast<size_t> (row)]->hasdata->setValue (1);
+        fileStore().store().assign (128, ' ');
+        fileStore().store() += std::string ("/ch/03/mix/fader ") + fader + "\n";
+        ASSERT_TRUE (fileStore().saveSceneFile (row));
+    }
+    auto press = [&] (int key, const char* what) {
+        SCOPED_TRACE (what);
+        EXPECT_TRUE (getCommandManager().getKeyMappings()->keyPressed (juce::KeyPress (key, juce::ModifierKeys::altModifier, 0), &window()));
+    };
+    // Offline, GO on the console's scenes: no page of the console's show exists to answer it yet.
+    Cparam& showMode = *consoleRoot->guiPrefs->showControl[0];
+    Cscenecontrol& consoleScenes = *localTree()->scenes->consoleSceneControl;
+    consoleRoot->prefs->show_control->setValue (1);
+    consoleScenes.pos->setValue (4);
+    showMode.setValue (3);
+    press ('G', "Alt+G offline");
+    settle();
+
+    // PC scenes: the first scene with data chosen offline, then the connection.
+    showMode.setValue (1);
+    consoleRoot->prefs->confirm_sceneload->setValue (0);
+    Cparam& fader = *findParam (*consoleRoot, "ch/03/mix/fader");
+    Cparam& cursor = *localTree()->scenes->localSceneControl->pos;
+    press (juce::KeyPress::rightKey, "Alt+Right");
+    ASSERT_TRUE (runUntil ([&] { return cursor.getValue() == 2; }));
+    goOnline();
+    settle();
+    ASSERT_EQ (getModuleWindow (WindowState::showControl), nullptr);
+
+    // Loaded: the mirror and the console hold the scene's level.
+    auto loaded = [&] (float level) {
+        return runUntil ([&] { return std::abs (fader.getFloat() - level) < 0.1f && sim.valueText ("/ch/03/mix/fader") == fader.valueText(); });
+    };
+    press ('G', "Alt+G");
+    EXPECT_TRUE (loaded (-5.0f)) << "no page answered GO: " << fader.getFloat();
+    EXPECT_TRUE (dialogs.takeShown().empty());
+
+    // Asked first, "Ok".
+    consoleRoot->prefs->confirm_sceneload->setValue (1);
+    dialogs.answer (0);
+    press (juce::KeyPress::rightKey, "Alt+Right");
+    ASSERT_TRUE (runUntil ([&] { return cursor.getValue() == 5; }));
+    press ('G', "Alt+G");
+    EXPECT_TRUE (loaded (-20.0f)) << fader.getFloat() << ", the console: " << sim.valueText ("/ch/03/mix/fader");
+    const auto shown = dialogs.takeShown();
+    ASSERT_EQ (shown.size(), 1u);
+    EXPECT_EQ (shown[0].title, "Load Scene?");
+
+    // With the window open, the same keys again.
+    toggleShowControlWindow (true);
+    ASSERT_NE (getModuleWindow (WindowState::showControl), nullptr);
+    dialogs.answer (0);
+    press (juce::KeyPress::leftKey, "Alt+Left");
+    ASSERT_TRUE (runUntil ([&] { return cursor.getValue() == 2; }));
+    press ('G', "Alt+G");
+    EXPECT_TRUE (loaded (-5.0f)) << fader.getFloat() << ", the console: " << sim.valueText ("/ch/03/mix/fader");
+    EXPECT_EQ (localTree()->scenes->localSceneControl->load->getValue(), 0);
+
+    // The console's scenes again (the console reported scene 4): the GO pressed offline does not
+    // leave the key dead.
+    consoleRoot->consoleShow->showfile->scenes[4]->hasdata->setIntFromConsole (1);
+    showMode.setValue (3);
+    dialogs.takeShown();
+    dialogs.answer (0);
+    press ('G', "Alt+G connected");
+    EXPECT_TRUE (runUntil ([&] { return sim.countReceived ("/load") == 1; }));
+    EXPECT_EQ (consoleScenes.load->getValue(), 0);
     closeAllWindows (true);
 }
 

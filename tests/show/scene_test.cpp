@@ -1,7 +1,9 @@
 // The scene page on the PC show (files of the data folder) and on the console's show (commands
 // to the simulator): saving, naming, loading, copying, marks, safes and the current row.
 
+#include "show/cuecontrol.h"
 #include "show/scenecontrol.h"
+#include "show/snippetcontrol.h"
 #include "tests/show/show_fixture.h"
 
 #include "model/files/textformat.h"
@@ -262,6 +264,32 @@ TEST_F (PcScenes, LoadRequestsLoadScenesWithDataAndRefuseEmptyOnes)
     prefs().confirm_sceneload->setValue (0);
     press (*page.getLoadKey());
     EXPECT_EQ (boxTitles(), std::vector<std::string> { "Failed to open file..." });
+}
+
+// A page built anew while its cursor stands on an entry (a connection came or went, another GUI
+// scale) starts there, on the entry the show line names: GO loads that one, not the first.
+TEST_F (ShowRig, PagesBuiltAnewStartAtTheirCursor)
+{
+    givePcScene (3, "Three", "/ch/03/mix/fader -5\n");
+    for (int row = 0; row <= 3; ++row)
+        pcShow().cues[static_cast<size_t> (row)]->numb->setValue (100 * (row + 1));
+    scenes().localCueControl->pos->setValue (3);
+    scenes().localSceneControl->pos->setValue (3);
+    scenes().localBitControl->pos->setValue (3);
+    deliver();
+
+    CueControl cues (1);
+    SceneControl sceneList (1);
+    SnippetControl snippets (1);
+    EXPECT_EQ (cues.getSelectedRow(), 3);
+    EXPECT_EQ (sceneList.getSelectedRow(), 3);
+    EXPECT_EQ (snippets.getSelectedRow(), 3);
+
+    receive (sceneList);
+    scenes().localSceneControl->load->setValue (1);
+    deliver();
+    EXPECT_TRUE (boxTitles().empty());
+    EXPECT_NEAR (leaf ("ch/03/mix/fader").getFloat(), -5.0f, 0.1f);
 }
 
 TEST_F (PcScenes, TheCurrentRowFollowsTheModeTheEditorSteps)
