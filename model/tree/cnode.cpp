@@ -677,6 +677,79 @@ int copyText (char* out, size_t capacity, const char* text, size_t length)
     out[n] = 0;
     return static_cast<int> (n);
 }
+
+// The text of a step of a real law (linear, logarithmic, fader level, level).
+int printRealStep (const LeafLaw& l, int step, char* out, size_t capacity)
+{
+    const float x = realOfStep (l, step);
+    if (l.kind == NodeType::Linear || l.kind == NodeType::Logarithmic)
+        return formatText (out, capacity, l.format, x);
+    if (x > -0.1f && x < 0.1f)
+        return copyText (out, capacity, "  0.0", 5);
+    if (x > -90.0f)
+        return formatText (out, capacity, "%+5.1f", x);
+    return copyText (out, capacity, "  -oo", 5);
+}
+
+// Steps looked at on each side of the step nearest to a number read, for one that prints the
+// text read. The printer rounds to the format's places, or cuts the last places where a kilo
+// value or a width leaves no room for them, so the steps that print a text begin within a step
+// or two of its number.
+constexpr int kSameTextReach = 8;
+
+// The number that a step's text stands for, as the reader takes it (leading blanks, a "+" and
+// the "k" of kilo values read as numbers, so "  5.0", "+5.0" and "5" are one text); false for a
+// text without a number ("-oo").
+bool printedNumber (const LeafLaw& l, int step, float& number)
+{
+    char text[64];
+    const int n = printRealStep (l, step, text, sizeof (text));
+    int start = 0;
+    while (start < n && text[start] == ' ')
+        ++start;
+    return parseFloatText (number, text + start, n - start) > 0;
+}
+
+// The step that a text of a real law loads as: of the steps that print the text (whose number is
+// the one read), the nearest to that number, so that saving and loading again never moves a
+// value further. Where none does (a text with other places than the printer's), the step nearest
+// to the number. The search runs outward from the nearest step, on each side only while the
+// printed numbers come closer to the one read, and a bounded number of steps.
+int stepOfRealText (const LeafLaw& l, float number)
+{
+    int nearest = 0;
+    if (! stepFromReal (l, number, nearest))
+        return nearest;
+    nearest = std::clamp (nearest, l.minStep, l.maxStep);
+    float printed = 0;
+    if (! printedNumber (l, nearest, printed) || printed == number)
+        return nearest;
+
+    const double gap = std::abs (static_cast<double> (printed) - number);
+    int best = nearest;
+    double bestDistance = std::numeric_limits<double>::infinity();
+    for (const int side : { -1, 1 })
+    {
+        for (int d = 1; d <= kSameTextReach; ++d)
+        {
+            const int step = nearest + side * d;
+            float here = 0;
+            if (step < l.minStep || step > l.maxStep || ! printedNumber (l, step, here))
+                break;
+            if (here == number)
+            {
+                const double distance = std::abs (static_cast<double> (realOfStep (l, step)) - number);
+                if (distance < bestDistance)
+                    best = step, bestDistance = distance;
+                break;
+            }
+            // Past the number, or going away from it: no step further on prints it.
+            if ((here < number) != (printed < number) || std::abs (static_cast<double> (here) - number) > gap)
+                break;
+        }
+    }
+    return best;
+}
 } // namespace
 
 int Cparam::printValue (char* out, size_t capacity) const
@@ -693,21 +766,13 @@ int Cparam::printValue (char* out, size_t capacity) const
         }
         case NodeType::Linear:
         case NodeType::Logarithmic:
-            return formatText (out, capacity, l.format, realOfStep (l, getValue()));
+        case NodeType::FaderLevel:
+        case NodeType::Level:
+            return printRealStep (l, getValue(), out, capacity);
         case NodeType::Text:
         {
             const std::string text = getString();
             return copyText (out, capacity, text.data(), text.size());
-        }
-        case NodeType::FaderLevel:
-        case NodeType::Level:
-        {
-            const float x = realOfStep (l, getValue());
-            if (x > -0.1f && x < 0.1f)
-                return copyText (out, capacity, "  0.0", 5);
-            if (x > -90.0f)
-                return formatText (out, capacity, "%+5.1f", x);
-            return copyText (out, capacity, "  -oo", 5);
         }
         default:
             if (out != nullptr && capacity > 0)
@@ -858,7 +923,7 @@ bool Cparam::parseValue (const char* text, int length)
             float number = 0;
             if (parseFloatText (number, text, length) == 0)
                 return false;
-            setFloat (number);
+            setValue (stepOfRealText (l, number));
             return true;
         }
         default:

@@ -244,6 +244,9 @@ public:
     // The step that setFloat (x) would set (inside the range), or the present step for a value
     // that has none (NaN).
     int stepOfFloat (double x) const;
+    // Reads a value text (a file line's, the console's, a typed one). A real value's text loads
+    // as the nearest step that prints that same text, so that saving and loading again never
+    // moves a value; a text that no step prints loads as the step nearest to its number.
     virtual bool parseValue (const char* text, int length);
     bool setText (const char* text);
     // Text leaves: stores the text as given, without parseValue's rules for a leading "\" or

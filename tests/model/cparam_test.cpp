@@ -100,6 +100,48 @@ TEST (LevelLaw, ParseOffAndNumbers)
     EXPECT_EQ (f->getValue(), 512);
 }
 
+// A text loads as the nearest step that prints that same text, so that a save and a load never
+// move a value: the fader's "-0.1" at step 764 is not taken as step 765 ("0.0"), nor a falling
+// law's "2k3" (2399, printed with its last places cut) as 2299 ("2k2"). A text that no step
+// prints loads as the step nearest to its number, as before.
+TEST (ValueText, ATextLoadsAsTheNearestStepThatPrintsIt)
+{
+    auto f = fader();
+    Cparam falling ("falling", 0, 2499.0f, 999.0f, 16, "%.0kf"); // 2499, 2399, 2299, ... 999
+    falling.setValue (1);
+    ASSERT_EQ (falling.valueText(), "2k3");
+    f->setValue (764);
+    ASSERT_EQ (f->valueText(), " -0.1");
+
+    const struct
+    {
+        Cparam* leaf;
+        const char* text;
+        int step;
+    } cases[] = {
+        { f.get(), "-0.1", 764 },    { f.get(), "  -0.1", 764 },  { f.get(), "-0.10 dB", 764 },
+        { f.get(), "-0.12", 764 },   { f.get(), "0.0", 767 },     { f.get(), "+5.2", 900 },
+        { f.get(), "5.2", 900 },     { &falling, "2k3", 1 },      { &falling, "2300", 1 },
+        { &falling, "+2k30", 1 },    { &falling, "2k31", 2 },     { &falling, "1k0", 14 },
+        { &falling, "999", 15 },     { &falling, "900", 15 },     { &falling, "3k0", 0 },
+    };
+    for (const auto& c : cases)
+    {
+        c.leaf->setValue (c.leaf == f.get() ? 0 : 8);
+        EXPECT_TRUE (c.leaf->setText (c.text)) << c.text;
+        EXPECT_EQ (c.leaf->getValue(), c.step) << c.leaf->getName() << " \"" << c.text << "\"";
+    }
+
+    // The load posts one change, of the step it ends at.
+    RecordCapture capture;
+    Holder h (new Cparam ("falling", 0, 2499.0f, 999.0f, 16, "%.0kf"));
+    h.param->setValue (8);
+    capture.take();
+    EXPECT_TRUE (h.param->setText ("2k3"));
+    EXPECT_EQ (h.param->getValue(), 1);
+    EXPECT_EQ (capture.take().size(), 1u);
+}
+
 TEST (LinearAndLogLaws, RoundTripThroughText)
 {
     Cparam gain ("gain", 0, -12.0f, 20.0f, 129, "%+.2f");

@@ -1,7 +1,10 @@
 // The console tree: the root's children, its references, addresses and the path rules.
 
+#include "model/console/cfxunit.h"
+#include "model/console/clocal.h"
 #include "model/console/croot.h"
 #include "tests/model/record_capture.h"
+#include "tests/model/save_load_steps.h"
 
 #include <gtest/gtest.h>
 
@@ -232,6 +235,33 @@ TEST_F (ConsoleTree, ConstructionPostsNothingAndValidatesOnlyStartingValues)
         });
     }
     EXPECT_EQ (valid, Croot::kStripCount);
+}
+
+// Every real value law of the console tree and the local tree (faders, levels, distances, ...)
+// keeps every step's text through saves and loads, and through a value box that reads back the
+// text it shows.
+TEST_F (ConsoleTree, EveryStepOfEveryRealLeafKeepsItsTextThroughSaveAndLoad)
+{
+    const std::unique_ptr<Clocal> local = buildLocalTree();
+    std::set<const LeafLaw*> laws;
+    for (Cnode* tree : { static_cast<Cnode*> (root.get()), static_cast<Cnode*> (local.get()) })
+    {
+        walk (*tree, [&laws] (Cnode& node) {
+            if (! node.isLeaf())
+                return true;
+            auto& leaf = static_cast<Cparam&> (node);
+            const int kind = leaf.getLaw().kind;
+            if ((kind == NodeType::Linear || kind == NodeType::Logarithmic || kind == NodeType::FaderLevel || kind == NodeType::Level)
+                && laws.insert (&leaf.getLaw()).second)
+            {
+                const SaveLoadMoves moves = saveLoadMoves (leaf);
+                EXPECT_EQ (moves.steps, 0) << leaf.getPath() << " (format " << leaf.getFormat() << "): " << moves.first;
+            }
+            return true;
+        });
+    }
+    EXPECT_GT (laws.size(), 30u);
+    setFxUnitLinks ({});
 }
 
 TEST_F (ConsoleTree, InsertMapHasItsTwentyTwoSlots)

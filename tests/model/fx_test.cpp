@@ -3,6 +3,7 @@
 #include "model/console/cfxunit.h"
 #include "model/console/fxtable.h"
 #include "tests/model/record_capture.h"
+#include "tests/model/save_load_steps.h"
 
 #include <gtest/gtest.h>
 
@@ -243,6 +244,31 @@ TEST (FxTypeTable, DescriptorsAndDefaults)
             }
         }
     }
+}
+
+// A saved parameter text loads back as a step that prints the same text, for every step of
+// every parameter of every type: saving and loading again never moves a value.
+TEST (FxTypeTable, EveryStepKeepsItsTextThroughSaveAndLoad)
+{
+    int movedParams = 0;
+    std::set<std::string> movedTypes;
+    for (int t = 0; t < kNumFxTypes; ++t)
+    {
+        for (int i = 0; i < fxParamCount (t); ++i)
+        {
+            Cparam leaf ("p", 0, 0, 0);
+            fxConfigureParam (t, i, leaf);
+            const SaveLoadMoves moves = saveLoadMoves (leaf);
+            EXPECT_EQ (moves.steps, 0) << fxTypeKeyword (t) << " parameter " << i + 1 << " (" << fxParamName (t, i)
+                                       << ", format " << fxParamDescriptor (t, i)->format << "): " << moves.first;
+            if (moves.steps > 0)
+            {
+                ++movedParams;
+                movedTypes.insert (fxTypeKeyword (t));
+            }
+        }
+    }
+    EXPECT_EQ (movedParams, 0) << "parameters of " << movedTypes.size() << " types";
 }
 
 bool sameDescriptor (const FxParamDescriptor& a, const FxParamDescriptor& b)
