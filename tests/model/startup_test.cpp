@@ -405,6 +405,29 @@ TEST_F (StartupTest, AStoredShowBringsItsSafesToTheConsoleShow)
     EXPECT_EQ (consoleRoot->consoleShow->showfile->header->chan16->getValue(), 0x00F0);
 }
 
+// Texts that the file format prints coarser than the step ("2k3" for 2399 Hz, "-0.1" for
+// -0.127 dB) come back as the same texts however often the editor quits and starts again.
+TEST_F (StartupTest, ValueTextsStayTheSameOverRepeatedExitsAndStarts)
+{
+    initialiseEditorData();
+    ASSERT_TRUE (leaf ("fx/1/type").setText ("DRV"));
+    Cparam& hiFreq = leaf ("fx/1/par/10");
+    for (int step = 0; step <= hiFreq.getMaxStep() && hiFreq.valueText() != "2k3"; ++step)
+        hiFreq.setValue (step);
+    ASSERT_EQ (hiFreq.valueText(), "2k3");
+    leaf ("ch/01/mix/fader").setValue (764);
+    ASSERT_EQ (leaf ("ch/01/mix/fader").valueText(), " -0.1");
+
+    for (int start = 1; start <= 3; ++start)
+    {
+        ASSERT_TRUE (saveInitFile());
+        initialiseEditorData();
+        EXPECT_EQ (leaf ("fx/1/type").valueText(), "DRV") << "start " << start;
+        EXPECT_EQ (leaf ("fx/1/par/10").valueText(), "2k3") << "start " << start;
+        EXPECT_EQ (leaf ("ch/01/mix/fader").valueText(), " -0.1") << "start " << start;
+    }
+}
+
 TEST_F (StartupTest, FactoryInitFollowsTheConsoleModel)
 {
     createTrees();

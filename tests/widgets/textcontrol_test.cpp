@@ -135,6 +135,31 @@ TEST (XTextbox, ReturnAndFocusLossCommitEscapeRestores)
     EXPECT_EQ (leaf->getValue(), 14);
 }
 
+// Leaving a box, or pressing Return, without typing reads back the text it shows: that is the
+// value's own step, not a neighbour's ("100.0" m, 100.02 printed in five places, is not taken as
+// 99.98 m; "-0.1" dB as 0.0 dB).
+TEST (XTextbox, ReadingBackTheShownTextKeepsTheValue)
+{
+    LeafTree tree;
+    Cparam* metres = tree.add ("delay_mt", 0, 0.1029f, 171.5f, 4998, "%5.2f", Unit::Metres);
+    Cparam* fader = tree.add ("fader", 1, -90.0f, 10.0f, 1024, "#f");
+    tree.preset (metres, 2913);
+    tree.preset (fader, 764);
+    ASSERT_EQ (metres->valueText(), "100.0");
+    ASSERT_EQ (fader->valueText(), " -0.1");
+
+    xTextbox box;
+    for (Cparam* leaf : { metres, fader })
+    {
+        const int step = leaf->getValue();
+        box.setParam (leaf);
+        box.textEditorFocusLost (box);
+        box.textEditorReturnKeyPressed (box);
+        EXPECT_EQ (leaf->getValue(), step) << leaf->getName();
+    }
+    EXPECT_TRUE (tree.capture.take().empty());
+}
+
 TEST (XTextbox, TypedTextIsStoredAsValidUtf8)
 {
     LeafTree tree;
