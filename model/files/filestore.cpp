@@ -129,7 +129,9 @@ FileRead judge (const struct stat& info, size_t limit)
 
 // Opens a regular file within the limit for reading; its size goes to size. Anything else is not
 // opened at all (a device), and the open never waits (a pipe put in its place meanwhile); what
-// was opened is looked at again.
+// was opened is looked at again, and once it is known to be a regular file it is read in the
+// ordinary, waiting mode (a network or user-space file system may answer a read that must not wait
+// with "try again").
 FileRead openRegularFile (const juce::File& file, size_t limit, OpenFile& opened, size_t& size)
 {
     if (file == juce::File())
@@ -148,6 +150,9 @@ FileRead openRegularFile (const juce::File& file, size_t limit, OpenFile& opened
         return FileRead::Refused;
     if (const FileRead found = judge (info, limit); found != FileRead::Read)
         return found;
+    const int flags = ::fcntl (opened.fd, F_GETFL);
+    if (flags < 0 || ::fcntl (opened.fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
+        return FileRead::Refused;
     size = static_cast<size_t> (info.st_size);
     return FileRead::Read;
 }

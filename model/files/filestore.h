@@ -39,9 +39,10 @@ enum class FileRead
              // symbolic link counts as what it names), larger than the limit, or unreadable
 };
 // Reads a whole regular file of at most limit bytes into out (empty unless Read; a UTF-8 byte
-// order mark is kept). Nothing here can block: the file is opened without waiting for a writer
-// and is read only once it is known to be a regular file within the limit (a file that grows past
-// the limit while it is read is refused too).
+// order mark is kept). The read never waits on a pipe or a device: the file is opened without
+// waiting for a writer, and read (then in the ordinary, waiting mode) only once it is known to be
+// a regular file within the limit (a file that grows past the limit while it is read is refused
+// too).
 FileRead readDataFile (const juce::File& file, size_t limit, std::string& out);
 // The text without the UTF-8 byte order mark it may begin with.
 std::string_view withoutByteOrderMark (std::string_view text);

@@ -286,7 +286,7 @@ TEST_F (FileStoreTest, LoadFileIntoNodeIsRelativeToTheNode)
 namespace
 {
 // Every data file is read through readDataFile: only a regular file within the limit is read,
-// and nothing can block (a pipe that nobody writes returns at once).
+// and the read never waits on a pipe or a device (a pipe that nobody writes returns at once).
 TEST (DataFileRead, OnlyARegularFileWithinTheLimitIsRead)
 {
     TemporaryDataFolder data;
