@@ -314,9 +314,9 @@ void K47EditApplication::MainWindow::readKeyMap()
     std::unique_ptr<juce::XmlElement> element = readKeyMapFile (file, commands);
     if (element == nullptr)
     {
-        // Not a sound key map: the default keys stay, and the file is put aside (replacing an
-        // older one), so that the write at quit cannot overwrite it.
-        file.moveFileTo (rejectedKeyMapFile());
+        // Not a sound key map: the default keys stay, and the file is kept aside (beside any kept
+        // before), so that the write at quit cannot overwrite it.
+        keepAside (file, rejectedKeyMapFile());
         return;
     }
     keyMap = std::move (element);

@@ -31,7 +31,8 @@ juce::KeyListener& commandKeys();
 bool isHeldKeyRepeat (const juce::ApplicationCommandTarget::InvocationInfo& info);
 
 // "Z74-Edit/Z74Edit.keys" in the data folder, and "Z74-Edit/Z74Edit.keys.bad", where a key map
-// file that is not sound (keymapfile.h) is put aside at start.
+// file that is not sound (keymapfile.h) is kept aside at start (keepAside: beside any kept before,
+// under the first free of ".bad.2", ".bad.3"...).
 juce::File keyMapFile();
 juce::File rejectedKeyMapFile();
 

@@ -19,6 +19,7 @@
 
 #if ! JUCE_WINDOWS
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -157,6 +158,35 @@ FileRead openRegularFile (const juce::File& file, size_t limit, OpenFile& opened
     return FileRead::Read;
 }
 
+std::string nativePath (const juce::File& file) { return file.getFullPathName().toStdString(); }
+
+// Moves from to to unless something (even a dangling link) is there: 0, or the error, EEXIST
+// when the name is taken.
+int moveWithoutReplacing (const char* from, const char* to)
+{
+    if (::renameat2 (AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+    // A file system (or system) that cannot rename so: a second name, which is never made over
+    // another one, and then the first name removed. The link itself gets the second name.
+    if (::linkat (AT_FDCWD, from, AT_FDCWD, to, 0) == 0)
+    {
+        ::unlink (from);
+        return 0;
+    }
+    if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOTSUP)
+        return errno;
+    // Nor one without second names (a FAT file system): the name is looked at just before the
+    // rename, the best it allows.
+    struct stat info {};
+    if (::lstat (to, &info) == 0)
+        return EEXIST;
+    if (errno != ENOENT)
+        return errno;
+    return ::rename (from, to) == 0 ? 0 : errno;
+}
+
 // Reads up to count bytes into buffer; the count read, or -1 on an error.
 ssize_t readUpTo (int fd, char* buffer, size_t count)
 {
@@ -289,6 +319,27 @@ FileRead readDataFileStart (const juce::File& file, size_t limit, char* buffer, 
 std::string_view withoutByteOrderMark (std::string_view text)
 {
     return text.starts_with ("\xEF\xBB\xBF") ? text.substr (3) : text;
+}
+
+bool keepAside (const juce::File& file, const juce::File& aside)
+{
+    if (file == juce::File() || aside == juce::File())
+        return false;
+    // Far more kept files than anyone lets gather; past them the file stays where it is.
+    constexpr int kMaxKeptAside = 10000;
+    for (int n = 1; n <= kMaxKeptAside; ++n)
+    {
+        const juce::File to = n == 1 ? aside : aside.getSiblingFile (aside.getFileName() + "." + juce::String (n));
+#if ! JUCE_WINDOWS
+        const int error = moveWithoutReplacing (nativePath (file).c_str(), nativePath (to).c_str());
+        if (error != EEXIST)
+            return error == 0;
+#else
+        if (! to.exists())
+            return file.moveFileTo (to);
+#endif
+    }
+    return false;
 }
 
 bool replaceFileWith (const juce::File& target, const char* data, size_t size)

@@ -55,6 +55,11 @@ FileRead readDataFileStart (const juce::File& file, size_t limit, char* buffer, 
 bool replaceFileWith (const juce::File& target, const char* data, size_t size);
 // The same with a text; an empty text deletes the target instead (true when it is gone).
 bool saveTextFile (const juce::File& target, const std::string& text);
+// Moves a data file that the start refused out of the way of the exit saves, as itself (a link is
+// moved, not what it names): to aside ("X.bad") or, where that name is taken, to the first free
+// of "X.bad.2", "X.bad.3" and so on. A file kept aside is never replaced, nor one that appears
+// under the chosen name meanwhile. False when the file could not be moved.
+bool keepAside (const juce::File& file, const juce::File& aside);
 // Called with each file and folder that a whole-file write flushes to the disk, in order (tests
 // watch it); null for none.
 using FlushObserver = void (*) (const juce::File& flushed);

@@ -25,8 +25,8 @@ std::atomic<ResourceLookup> installedLookup { nullptr };
 
 juce::File dataFile (const char* name) { return applicationDataFolder().getChildFile (name); }
 
-// Loads the show store; a file that is there but does not load is put aside, so that the exit
-// save cannot overwrite it, and the scenes are then found by their file headers.
+// Loads the show store; a file that is there but does not load is kept aside (keepAside: beside
+// any kept before), and the scenes are then found by their file headers.
 void loadLocalShow()
 {
     const juce::File store = showStoreFile();
@@ -37,7 +37,7 @@ void loadLocalShow()
             copyLocalShowSafesToConsole();
             return;
         }
-        store.moveFileTo (rejectedShowStoreFile());
+        keepAside (store, rejectedShowStoreFile());
     }
     restoreSceneEntriesFromFiles();
 }
@@ -183,9 +183,9 @@ bool loadConsoleStateText (Croot& root, const char* text, size_t size)
 }
 
 // Loads a data file with load, which gets the file's text without a UTF-8 byte order mark. A
-// file that is there but does not load wholly (or cannot be read) is put aside, replacing an
-// older one, so that the exit save cannot overwrite it. False when the file is missing or was
-// put aside: the caller then starts as if it were missing.
+// file that is there but does not load wholly (or cannot be read) is kept aside (keepAside:
+// beside any kept before), so that the exit save cannot overwrite it. False when the file is
+// missing or was kept aside: the caller then starts as if it were missing.
 template <typename Load>
 bool loadWholeOrPutAside (const juce::File& file, const juce::File& aside, Load load)
 {
@@ -198,7 +198,7 @@ bool loadWholeOrPutAside (const juce::File& file, const juce::File& aside, Load 
         if (load (text.data(), text.size()))
             return true;
     }
-    file.moveFileTo (aside);
+    keepAside (file, aside);
     return false;
 }
 } // namespace

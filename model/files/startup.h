@@ -29,7 +29,8 @@ extern std::atomic<int> consoleModelIndex;
 juce::File prefsFile();
 juce::File initFile();
 // Where a show store file that failed to load at start-up is kept, so that the exit save does
-// not overwrite it: "Z74-Edit/Qshow/showfile.shw.bad".
+// not overwrite it: "Z74-Edit/Qshow/showfile.shw.bad", or the first free of ".bad.2", ".bad.3"...
+// beside it when that is taken (keepAside, filestore.h).
 juce::File rejectedShowStoreFile();
 // The same for a console-state file: "Z74-Edit/Z74Edit.init.bad", and for a preferences file:
 // "Z74-Edit/Z74Edit.prefs.bad".
@@ -56,18 +57,18 @@ void createTrees();
 // Deletes both trees (tests).
 void destroyTrees();
 
-// The start-up sequence, run once before the change queue exists (nothing it writes is
-// posted): the stale temporary files of cut-short saves removed, trees, undo snapshot,
-// preferences or the default user banks, console state or the model's default configuration,
-// the library entries checked against the library files, start values, the local show (or the scenes found by their file headers), the connection
-// address, aes50 state 31 and the show copy-paste buffers. A preferences file that does not load
-// wholly (loadPreferencesText) goes to rejectedPrefsFile, replacing an older one, and the default
-// user banks load instead. A console-state file is tried on a scratch tree first; one that does
-// not load wholly (or holds no line, or is not whole: it lacks a line of the 76 subtrees or its
-// last line end) goes to rejectedInitFile in the same way, and the default configuration loads
+// The start-up sequence, run once before the change queue exists (nothing it writes is posted): the
+// stale temporary files of cut-short saves removed, trees, undo snapshot, preferences or the
+// default user banks, console state or the model's default configuration, the library entries
+// checked against the library files, start values, the local show (or the scenes found by their
+// file headers), the connection address, aes50 state 31 and the show copy-paste buffers. A
+// preferences file that does not load wholly (loadPreferencesText) is kept aside as
+// rejectedPrefsFile (keepAside: an older one stays, the new one takes the next free name), and the
+// default user banks load instead. A console-state file is tried on a scratch tree first; one that
+// does not load wholly (or holds no line, or is not whole: it lacks a line of the 76 subtrees or
+// its last line end) goes to rejectedInitFile in the same way, and the default configuration loads
 // instead. A data file that is refused unread (readDataFile: not a regular file, or larger than
-// kMaxDataFileBytes) is kept aside in the same way; the show store goes to
-// rejectedShowStoreFile.
+// kMaxDataFileBytes) is kept aside in the same way; the show store goes to rejectedShowStoreFile.
 void initialiseEditorData();
 
 // The exit saves (console state first, then preferences, then the show store). Each writes

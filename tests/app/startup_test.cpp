@@ -174,8 +174,8 @@ TEST_F (EditorTest, DamagedPreferencesAndKeyMapFilesStillStart)
 
 // Key map files that took the editor down: one nested 300,000 elements deep (the XML reader's
 // recursion at start, the element's deletion at quit) and one of 20,000 mappings, over 1 MB (each
-// restored after a look through all those before it). Each is kept aside, the editor starts on
-// the default keys, and Ctrl+Q quits it.
+// restored after a look through all those before it). Each is kept aside (the second beside the
+// first), the editor starts on the default keys, and Ctrl+Q quits it.
 TEST_F (EditorTest, AHostileKeyMapFileIsKeptAsideAndCtrlQStillQuits)
 {
     std::string nested = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<KEYMAPPINGS basedOnDefaults=\"1\">";
@@ -191,11 +191,10 @@ TEST_F (EditorTest, AHostileKeyMapFileIsKeptAsideAndCtrlQStillQuits)
     ASSERT_GT (huge.size(), 1000000u);
 
     const juce::KeyPress ctrlQ ('q', juce::ModifierKeys::commandModifier, 0);
+    ASSERT_TRUE (dataFolder().createDirectory());
     for (const std::string* hostile : { &nested, &huge })
     {
         SCOPED_TRACE (hostile == &nested ? "nested" : "huge");
-        dataFolder().deleteRecursively();
-        ASSERT_TRUE (dataFolder().createDirectory());
         ASSERT_TRUE (dataFolder().getChildFile ("Z74Edit.keys").replaceWithData (hostile->data(), hostile->size()));
 
         start();
@@ -209,10 +208,12 @@ TEST_F (EditorTest, AHostileKeyMapFileIsKeptAsideAndCtrlQStillQuits)
 
         // Ctrl+Q writes no key map: the hostile file stays aside, and none takes its place.
         EXPECT_FALSE (dataFolder().getChildFile ("Z74Edit.keys").exists());
-        juce::MemoryBlock aside;
-        ASSERT_TRUE (dataFolder().getChildFile ("Z74Edit.keys.bad").loadFileAsData (aside));
-        EXPECT_TRUE (aside.matches (hostile->data(), hostile->size()));
     }
+    juce::MemoryBlock first, second;
+    ASSERT_TRUE (dataFolder().getChildFile ("Z74Edit.keys.bad").loadFileAsData (first));
+    EXPECT_TRUE (first.matches (nested.data(), nested.size()));
+    ASSERT_TRUE (dataFolder().getChildFile ("Z74Edit.keys.bad.2").loadFileAsData (second));
+    EXPECT_TRUE (second.matches (huge.data(), huge.size()));
 }
 
 // The three start files as a pipe that nobody writes, a link to an endless device and a sparse

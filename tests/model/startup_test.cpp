@@ -16,6 +16,7 @@
 #include <csignal>
 #include <sstream>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <string>
 #include <tuple>
@@ -196,11 +197,12 @@ TEST_F (StartupTest, ARejectedShowStoreIsKeptAside)
     EXPECT_EQ (consoleRoot->localShow->showfile->header->name->getString(), "MyShow");
     EXPECT_EQ (consoleRoot->localShow->showfile->scenes[3]->hasdata->getValue(), 1); // found by its header
     EXPECT_EQ (consoleRoot->localShow->showfile->scenes[3]->name->getString(), "Found");
-    EXPECT_EQ (data.read ("Z74-Edit/Qshow/showfile.shw.bad"), broken);
+    EXPECT_EQ (data.read ("Z74-Edit/Qshow/showfile.shw.bad"), "an older rejected store\n");
+    EXPECT_EQ (data.read ("Z74-Edit/Qshow/showfile.shw.bad.2"), broken);
     EXPECT_FALSE (data.file ("Z74-Edit/Qshow/showfile.shw").exists());
 
     ASSERT_TRUE (saveLocalShowFile());
-    EXPECT_EQ (data.read ("Z74-Edit/Qshow/showfile.shw.bad"), broken);
+    EXPECT_EQ (data.read ("Z74-Edit/Qshow/showfile.shw.bad.2"), broken);
 }
 
 TEST_F (StartupTest, ADamagedConsoleStateIsKeptAsideAndTheDefaultsLoad)
@@ -226,11 +228,13 @@ TEST_F (StartupTest, ADamagedConsoleStateIsKeptAsideAndTheDefaultsLoad)
     for (const auto& c : cases)
     {
         data.write ("Z74-Edit/Z74Edit.init.bad", "an older damaged file\n");
+        data.file ("Z74-Edit/Z74Edit.init.bad.2").deleteFile();
         data.write ("Z74-Edit/Z74Edit.init", c.text);
         ASSERT_TRUE (data.file ("Z74-Edit/Z74Edit.init").create()); // writing nothing deletes
         initialiseEditorData();
         expectConsoleState (defaults, c.what);
-        EXPECT_EQ (data.read ("Z74-Edit/Z74Edit.init.bad"), c.text) << c.what;
+        EXPECT_EQ (data.read ("Z74-Edit/Z74Edit.init.bad"), "an older damaged file\n") << c.what;
+        EXPECT_EQ (data.read ("Z74-Edit/Z74Edit.init.bad.2"), c.text) << c.what;
         EXPECT_FALSE (data.file ("Z74-Edit/Z74Edit.init").exists()) << c.what;
     }
 
@@ -241,7 +245,7 @@ TEST_F (StartupTest, ADamagedConsoleStateIsKeptAsideAndTheDefaultsLoad)
     initialiseEditorData();
     EXPECT_EQ (leaf ("ch/05/mix/fader").valueText(), "-20.0");
     EXPECT_EQ (data.read ("Z74-Edit/Z74Edit.init"), saved);
-    EXPECT_EQ (data.read ("Z74-Edit/Z74Edit.init.bad"), cases[std::size (cases) - 1].text);
+    EXPECT_EQ (data.read ("Z74-Edit/Z74Edit.init.bad.2"), cases[std::size (cases) - 1].text);
 }
 
 // A preferences file that the editor saved, with changes from the defaults, and the preferences of
@@ -294,11 +298,13 @@ TEST_F (PreferencesFileTest, ADamagedFileIsKeptAsideAndTheDefaultsLoad)
     for (const auto& c : cases)
     {
         data.write ("Z74-Edit/Z74Edit.prefs.bad", "an older damaged file\n");
+        data.file ("Z74-Edit/Z74Edit.prefs.bad.2").deleteFile();
         data.write ("Z74-Edit/Z74Edit.prefs", c.text);
         ASSERT_TRUE (data.file ("Z74-Edit/Z74Edit.prefs").create()); // writing nothing deletes
         initialiseEditorData();
         EXPECT_TRUE (toText (*consoleRoot->guiPrefs, 1) == defaults) << c.what;
-        EXPECT_TRUE (data.read ("Z74-Edit/Z74Edit.prefs.bad") == c.text) << c.what;
+        EXPECT_EQ (data.read ("Z74-Edit/Z74Edit.prefs.bad"), "an older damaged file\n") << c.what;
+        EXPECT_TRUE (data.read ("Z74-Edit/Z74Edit.prefs.bad.2") == c.text) << c.what;
         EXPECT_FALSE (data.file ("Z74-Edit/Z74Edit.prefs").exists()) << c.what;
     }
 
@@ -307,7 +313,7 @@ TEST_F (PreferencesFileTest, ADamagedFileIsKeptAsideAndTheDefaultsLoad)
     ASSERT_TRUE (savePrefsFile());
     initialiseEditorData();
     EXPECT_EQ (consoleRoot->guiPrefs->banks[7]->name->getString(), "Later");
-    EXPECT_TRUE (data.read ("Z74-Edit/Z74Edit.prefs.bad") == std::end (cases)[-1].text);
+    EXPECT_TRUE (data.read ("Z74-Edit/Z74Edit.prefs.bad.2") == std::end (cases)[-1].text);
 }
 
 TEST_F (PreferencesFileTest, ASoundFileLoadsWhole)
@@ -606,5 +612,52 @@ TEST_F (StartupTest, OddStartFilesAreKeptAsideUnreadAndNothingWaits)
         EXPECT_GT (data.file ("Z74-Edit/Z74Edit.init").getSize(), 20000);
         data.file ("Z74-Edit/Z74Edit.init").deleteFile();
         data.file ("Z74-Edit/Z74Edit.prefs").deleteFile();
+    }
+}
+
+namespace
+{
+// The start files that the exit saves write (runExitSaves).
+const char* const kSavedStartFiles[] = { "Z74-Edit/Z74Edit.init", "Z74-Edit/Z74Edit.prefs", "Z74-Edit/Qshow/showfile.shw" };
+
+bool makeLink (const juce::String& to, const juce::File& at)
+{
+    at.getParentDirectory().createDirectory();
+    return ::symlink (to.toRawUTF8(), at.getFullPathName().toRawUTF8()) == 0;
+}
+
+// What the link at the path names; empty when no link is there.
+std::string linkTarget (const juce::File& link)
+{
+    char to[4096];
+    const ssize_t length = ::readlink (link.getFullPathName().toRawUTF8(), to, sizeof (to));
+    return length > 0 ? std::string (to, static_cast<size_t> (length)) : std::string();
+}
+} // namespace
+
+// A start file refused at start after start: each copy is kept beside those kept before, byte for
+// byte, under the first free of "X.bad", "X.bad.2", "X.bad.3"...; a name already taken, even by a
+// link that names nothing, is passed over.
+TEST_F (StartupTest, EveryRefusedStartFileIsKeptBesideTheOnesBefore)
+{
+    const std::string refused[] = { std::string ("first refused\0\xff\n", 16), "second refused\n", "third refused\n" };
+    for (const char* name : kSavedStartFiles)
+        ASSERT_TRUE (makeLink ("/nonexistent", data.file (std::string (name) + ".bad.2")));
+    for (const std::string& text : refused)
+    {
+        for (const char* name : kSavedStartFiles)
+            data.write (name, text);
+        initialiseEditorData();
+    }
+    for (const char* name : kSavedStartFiles)
+    {
+        SCOPED_TRACE (name);
+        const std::string bad = std::string (name) + ".bad";
+        EXPECT_FALSE (data.file (name).exists());
+        EXPECT_EQ (data.read (bad), refused[0]);
+        EXPECT_EQ (linkTarget (data.file (bad + ".2")), "/nonexistent");
+        EXPECT_EQ (data.read (bad + ".3"), refused[1]);
+        EXPECT_EQ (data.read (bad + ".4"), refused[2]);
+        EXPECT_FALSE (data.file (bad + ".5").exists());
     }
 }
