@@ -308,15 +308,15 @@ void K47EditApplication::MainWindow::handleAsyncUpdate()
 void K47EditApplication::MainWindow::readKeyMap()
 {
     const juce::File file = keyMapFile();
-    if (! file.existsAsFile())
-        return;
     auto& commands = getCommandManager();
-    std::unique_ptr<juce::XmlElement> element = readKeyMapFile (file, commands);
+    FileRead found = FileRead::Missing;
+    std::unique_ptr<juce::XmlElement> element = readKeyMapFile (file, commands, &found);
     if (element == nullptr)
     {
         // Not a sound key map: the default keys stay, and the file is kept aside (beside any kept
         // before), so that the write at quit cannot overwrite it.
-        keepAside (file, rejectedKeyMapFile());
+        if (found != FileRead::Missing)
+            keepAside (file, rejectedKeyMapFile());
         return;
     }
     keyMap = std::move (element);

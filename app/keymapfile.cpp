@@ -1,7 +1,5 @@
 #include "app/keymapfile.h"
 
-#include "model/files/filestore.h"
-
 #include <cstring>
 
 using namespace keymapfile;
@@ -211,10 +209,13 @@ std::string keyMapText (const juce::XmlElement& keyMap)
     return keyMap.toString (format).toStdString();
 }
 
-std::unique_ptr<juce::XmlElement> readKeyMapFile (const juce::File& file, const juce::ApplicationCommandManager& commands)
+std::unique_ptr<juce::XmlElement> readKeyMapFile (const juce::File& file, const juce::ApplicationCommandManager& commands, FileRead* found)
 {
     std::string text;
-    if (readDataFile (file, static_cast<size_t> (kMaxSize), text) != FileRead::Read)
+    const FileRead read = readDataFile (file, static_cast<size_t> (kMaxSize), text);
+    if (found != nullptr)
+        *found = read;
+    if (read != FileRead::Read)
         return {};
     return parseKeyMap (text.data(), text.size(), commands);
 }

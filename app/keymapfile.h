@@ -5,6 +5,8 @@
 // framework's XML reader sees it, and then its content, so that only a key map of the editor's
 // own commands reaches the key mappings.
 
+#include "model/files/filestore.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <cstddef>
@@ -35,5 +37,7 @@ std::unique_ptr<juce::XmlElement> parseKeyMap (const char* text, size_t size, co
 std::string keyMapText (const juce::XmlElement& keyMap);
 
 // Reads a key map file with parseKeyMap. Null as there, and for a file that is missing or refused
-// (readDataFile: not a regular file, or larger than kMaxSize, which is not read at all).
-std::unique_ptr<juce::XmlElement> readKeyMapFile (const juce::File& file, const juce::ApplicationCommandManager& commands);
+// (readDataFile: not a regular file, or larger than kMaxSize, which is not read at all); what the
+// read found goes to found, when given.
+std::unique_ptr<juce::XmlElement> readKeyMapFile (const juce::File& file, const juce::ApplicationCommandManager& commands,
+                                                  FileRead* found = nullptr);

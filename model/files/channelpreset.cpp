@@ -342,7 +342,7 @@ bool loadChannelPresetFile()
     if (chosen.empty())
         return false;
     const std::string path = juce::File::isAbsolutePath (chosen) ? withKindExtension (chosen, FileKind::ChannelPreset) : std::string();
-    if (! path.empty() && juce::File (path).isDirectory())
+    if (! path.empty() && isFolder (juce::File (path)))
         return false;
     const int count = path.empty() ? 0 : readPresetHead (path, channelPresetBuffer, true);
     channelPresetLength = count;

@@ -321,6 +321,27 @@ std::string_view withoutByteOrderMark (std::string_view text)
     return text.starts_with ("\xEF\xBB\xBF") ? text.substr (3) : text;
 }
 
+bool isFolder (const juce::File& file)
+{
+#if ! JUCE_WINDOWS
+    struct stat info {};
+    return file != juce::File() && ::stat (nativePath (file).c_str(), &info) == 0 && S_ISDIR (info.st_mode);
+#else
+    return file.isDirectory();
+#endif
+}
+
+bool deleteDataFile (const juce::File& file)
+{
+    if (file == juce::File() || isFolder (file))
+        return false;
+#if ! JUCE_WINDOWS
+    return ::unlink (nativePath (file).c_str()) == 0 || errno == ENOENT;
+#else
+    return file.deleteFile();
+#endif
+}
+
 bool keepAside (const juce::File& file, const juce::File& aside)
 {
     if (file == juce::File() || aside == juce::File())
@@ -344,7 +365,7 @@ bool keepAside (const juce::File& file, const juce::File& aside)
 
 bool replaceFileWith (const juce::File& target, const char* data, size_t size)
 {
-    if (target == juce::File() || target.isDirectory() || target.getParentDirectory().createDirectory().failed())
+    if (target == juce::File() || isFolder (target) || target.getParentDirectory().createDirectory().failed())
         return false;
     // Named "." + name + "_temp" + hex digits + extension (removeStaleTemporaryFiles knows it);
     // removed again when anything below fails.
@@ -389,7 +410,7 @@ void removeStaleTemporaryFiles()
 bool saveTextFile (const juce::File& target, const std::string& text)
 {
     if (text.empty())
-        return target.isDirectory() ? false : target.deleteFile();
+        return deleteDataFile (target);
     return replaceFileWith (target, text.data(), text.size());
 }
 
@@ -525,7 +546,7 @@ bool CfileStore::copyFile (const std::string& source, const std::string& target,
 bool CfileStore::deleteFile (const std::string& path)
 {
     const juce::File file = resolve (path, false);
-    return file != juce::File() && ! file.isDirectory() && file.deleteFile();
+    return file != juce::File() && deleteDataFile (file);
 }
 
 bool CfileStore::readSceneFile (int i) { return readWholeFile (resolve (sceneFileName (i), false), storeBuffer) && ! storeBuffer.empty(); }

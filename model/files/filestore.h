@@ -55,6 +55,12 @@ FileRead readDataFileStart (const juce::File& file, size_t limit, char* buffer, 
 bool replaceFileWith (const juce::File& target, const char* data, size_t size);
 // The same with a text; an empty text deletes the target instead (true when it is gone).
 bool saveTextFile (const juce::File& target, const std::string& text);
+// Deletes the file at the path (a link itself, not what it names); false for a folder, true when
+// nothing is there.
+bool deleteDataFile (const juce::File& file);
+// Whether the path names a folder (through links). The framework's File::isDirectory also takes
+// a socket or a block device for a folder.
+bool isFolder (const juce::File& file);
 // Moves a data file that the start refused out of the way of the exit saves, as itself (a link is
 // moved, not what it names): to aside ("X.bad") or, where that name is taken, to the first free
 // of "X.bad.2", "X.bad.3" and so on. A file kept aside is never replaced, nor one that appears

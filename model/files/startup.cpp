@@ -25,23 +25,6 @@ std::atomic<ResourceLookup> installedLookup { nullptr };
 
 juce::File dataFile (const char* name) { return applicationDataFolder().getChildFile (name); }
 
-// Loads the show store; a file that is there but does not load is kept aside (keepAside: beside
-// any kept before), and the scenes are then found by their file headers.
-void loadLocalShow()
-{
-    const juce::File store = showStoreFile();
-    if (store.existsAsFile())
-    {
-        if (loadLocalShowFile())
-        {
-            copyLocalShowSafesToConsole();
-            return;
-        }
-        keepAside (store, rejectedShowStoreFile());
-    }
-    restoreSceneEntriesFromFiles();
-}
-
 // Whether a text holds a line that is neither blank nor a comment.
 bool holdsAnyLine (const char* text, size_t size)
 {
@@ -183,16 +166,17 @@ bool loadConsoleStateText (Croot& root, const char* text, size_t size)
 }
 
 // Loads a data file with load, which gets the file's text without a UTF-8 byte order mark. A
-// file that is there but does not load wholly (or cannot be read) is kept aside (keepAside:
+// file that is there but does not load wholly (or is refused unread) is kept aside (keepAside:
 // beside any kept before), so that the exit save cannot overwrite it. False when the file is
-// missing or was kept aside: the caller then starts as if it were missing.
+// missing (or a folder) or was kept aside: the caller then starts as if it were missing.
 template <typename Load>
 bool loadWholeOrPutAside (const juce::File& file, const juce::File& aside, Load load)
 {
-    if (! file.existsAsFile())
-        return false;
     std::string data;
-    if (readDataFile (file, kMaxDataFileBytes, data) == FileRead::Read)
+    const FileRead found = readDataFile (file, kMaxDataFileBytes, data);
+    if (found == FileRead::Missing)
+        return false;
+    if (found == FileRead::Read)
     {
         const std::string_view text = withoutByteOrderMark (data);
         if (load (text.data(), text.size()))
@@ -200,6 +184,20 @@ bool loadWholeOrPutAside (const juce::File& file, const juce::File& aside, Load 
     }
     keepAside (file, aside);
     return false;
+}
+
+// Loads the show store; a file that is there but does not load is kept aside, and the scenes are
+// then found by their file headers.
+void loadLocalShow()
+{
+    const auto loadShow = [] (const char* text, size_t size) {
+        Cshow* local = consoleRoot != nullptr ? consoleRoot->localShow : nullptr;
+        return local != nullptr && loadShowText (*local, text, size);
+    };
+    if (loadWholeOrPutAside (showStoreFile(), rejectedShowStoreFile(), loadShow))
+        copyLocalShowSafesToConsole();
+    else
+        restoreSceneEntriesFromFiles();
 }
 } // namespace
 

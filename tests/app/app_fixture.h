@@ -15,10 +15,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <set>
 #include <string>
+#include <system_error>
 
 namespace apptest
 {
@@ -73,7 +75,9 @@ protected:
             ::unsetenv ("HOME");
         else
             ::setenv ("HOME", savedHome.c_str(), 1);
-        home.deleteRecursively();
+        // Not the framework's deleteRecursively, which takes a socket for a folder and stops there.
+        std::error_code error;
+        std::filesystem::remove_all (home.getFullPathName().toStdString(), error);
     }
 
     juce::File dataFolder() const { return home.getChildFile (".config/Z74-Edit"); }

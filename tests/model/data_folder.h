@@ -10,7 +10,9 @@
 
 #include <unistd.h>
 
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 // A new, empty folder under the temporary folder. Test processes run in parallel, so the name
 // carries the process and a random part, and the folder is made at once.
@@ -37,7 +39,9 @@ public:
     ~TemporaryDataFolder()
     {
         setApplicationDataFolder ({});
-        folder.deleteRecursively();
+        // Not the framework's deleteRecursively, which takes a socket for a folder and stops there.
+        std::error_code error;
+        std::filesystem::remove_all (folder.getFullPathName().toStdString(), error);
     }
 
     juce::File file (const std::string& relative) const { return folder.getChildFile (relative); }

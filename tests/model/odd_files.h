@@ -1,15 +1,21 @@
 #pragma once
 // Files in the data folder that are not what the editor writes there: a named pipe nobody
-// writes, a symbolic link to an endless device, a sparse file far over the size limit. Each is
-// made in place of the file at the path (its folders made first).
+// writes, a symbolic link to an endless device, a sparse file far over the size limit, a Unix
+// socket (which the framework's File::isDirectory takes for a folder). Each is made in place of
+// the file at the path (its folders made first).
 
 #include <juce_core/juce_core.h>
 
 #include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace oddfiles
@@ -18,7 +24,8 @@ enum class Kind
 {
     Fifo,
     LinkToDevZero,
-    Sparse
+    Sparse,
+    Socket
 };
 
 inline const char* name (Kind kind)
@@ -28,16 +35,38 @@ inline const char* name (Kind kind)
         case Kind::Fifo: return "a named pipe";
         case Kind::LinkToDevZero: return "a link to /dev/zero";
         case Kind::Sparse: return "a sparse 3 GB file";
+        case Kind::Socket: return "a Unix socket";
     }
     return "";
+}
+
+// A Unix socket bound at the path, left behind by a closed listener. A socket's path is short, so
+// it is bound in a new folder of its own under /tmp and then moved to the path.
+inline bool makeSocket (const std::string& path)
+{
+    char folder[] = "/tmp/z74-socketXXXXXX";
+    if (::mkdtemp (folder) == nullptr)
+        return false;
+    const std::string bound = std::string (folder) + "/s";
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    std::memcpy (address.sun_path, bound.c_str(), bound.size() + 1);
+    const int fd = ::socket (AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const bool made = fd >= 0 && ::bind (fd, reinterpret_cast<const sockaddr*> (&address), sizeof (address)) == 0
+                      && std::rename (bound.c_str(), path.c_str()) == 0;
+    if (fd >= 0)
+        ::close (fd);
+    ::unlink (bound.c_str());
+    ::rmdir (folder);
+    return made;
 }
 
 // True when the file was made.
 inline bool make (const juce::File& file, Kind kind)
 {
     file.getParentDirectory().createDirectory();
-    file.deleteFile();
     const std::string path = file.getFullPathName().toStdString();
+    ::unlink (path.c_str());
     switch (kind)
     {
         case Kind::Fifo:
@@ -52,6 +81,8 @@ inline bool make (const juce::File& file, Kind kind)
                 ::close (fd);
             return made;
         }
+        case Kind::Socket:
+            return makeSocket (path);
     }
     return false;
 }
@@ -67,9 +98,10 @@ inline bool is (const juce::File& file, Kind kind)
         case Kind::Fifo: return S_ISFIFO (info.st_mode);
         case Kind::LinkToDevZero: return S_ISLNK (info.st_mode);
         case Kind::Sparse: return S_ISREG (info.st_mode) && info.st_size == static_cast<off_t> (3) * 1024 * 1024 * 1024;
+        case Kind::Socket: return S_ISSOCK (info.st_mode);
     }
     return false;
 }
 
-inline constexpr Kind kAll[] = { Kind::Fifo, Kind::LinkToDevZero, Kind::Sparse };
+inline constexpr Kind kAll[] = { Kind::Fifo, Kind::LinkToDevZero, Kind::Sparse, Kind::Socket };
 } // namespace oddfiles

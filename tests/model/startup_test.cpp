@@ -576,9 +576,10 @@ TEST_F (StartupTest, ACutConsoleStateOrPreferencesFileIsKeptAsideAndTheDefaultsL
     EXPECT_TRUE (data.file ("Z74-Edit/Z74Edit.init").existsAsFile());
 }
 
-// A start file that is a pipe nobody writes, a link to an endless device or far too large is
-// refused unread and kept aside (the link itself, not what it names), and the editor starts as
-// without it; library, scene and snippet files of the kind are passed over.
+// A start file that is a pipe nobody writes, a link to an endless device, far too large or a
+// socket is refused unread and kept aside (the link itself, not what it names), the editor starts
+// as without it, and the exit saves write sound files in its place; library, scene and snippet
+// files of the kind are passed over.
 TEST_F (StartupTest, OddStartFilesAreKeptAsideUnreadAndNothingWaits)
 {
     const std::vector<std::string> defaults = defaultConsoleState();
@@ -609,9 +610,10 @@ TEST_F (StartupTest, OddStartFilesAreKeptAsideUnreadAndNothingWaits)
         // The exit saves write sound files in their place.
         ASSERT_TRUE (saveInitFile());
         ASSERT_TRUE (savePrefsFile());
+        ASSERT_TRUE (saveLocalShowFile());
         EXPECT_GT (data.file ("Z74-Edit/Z74Edit.init").getSize(), 20000);
-        data.file ("Z74-Edit/Z74Edit.init").deleteFile();
-        data.file ("Z74-Edit/Z74Edit.prefs").deleteFile();
+        for (const char* name : { "Z74-Edit/Z74Edit.init", "Z74-Edit/Z74Edit.prefs", "Z74-Edit/Qshow/showfile.shw" })
+            data.file (name).deleteFile();
     }
 }
 
