@@ -19,7 +19,9 @@
 
 #if ! JUCE_WINDOWS
 #include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -185,6 +187,50 @@ int moveWithoutReplacing (const char* from, const char* to)
     if (errno != ENOENT)
         return errno;
     return ::rename (from, to) == 0 ? 0 : errno;
+}
+
+// The file that a save to path replaces: path itself unless it is a symbolic link; else the file
+// at the end of the chain of links (each relative to its link's folder), named through its
+// folder's real path, since a juce::File shortens ".." by the letters, not as the system resolves
+// it. False for a chain of more than kMaxLinks links, a link that cannot be read, or a folder that
+// does not exist. throughLink tells whether a link was followed.
+bool fileToReplace (const std::string& path, std::string& named, bool& throughLink)
+{
+    named = path;
+    throughLink = false;
+    for (int links = 0;; ++links)
+    {
+        struct stat info {};
+        if (::lstat (named.c_str(), &info) != 0)
+        {
+            if (errno != ENOENT)
+                return false;
+            break;
+        }
+        if (! S_ISLNK (info.st_mode))
+            break;
+        if (links == kMaxLinks)
+            return false;
+        char to[PATH_MAX];
+        const ssize_t length = ::readlink (named.c_str(), to, sizeof (to));
+        if (length <= 0 || static_cast<size_t> (length) >= sizeof (to))
+            return false;
+        throughLink = true;
+        const std::string next (to, static_cast<size_t> (length));
+        named = next.front() == '/' ? next : named.substr (0, named.rfind ('/') + 1) + next;
+    }
+    if (! throughLink)
+        return true;
+    const size_t slash = named.rfind ('/');
+    char* folder = ::realpath (slash == 0 ? "/" : named.substr (0, slash).c_str(), nullptr);
+    if (folder == nullptr)
+        return false;
+    std::string real (folder);
+    std::free (folder);
+    if (real.back() != '/')
+        real.push_back ('/');
+    named = real + named.substr (slash + 1);
+    return true;
 }
 
 // Reads up to count bytes into buffer; the count read, or -1 on an error.
@@ -365,11 +411,33 @@ bool keepAside (const juce::File& file, const juce::File& aside)
 
 bool replaceFileWith (const juce::File& target, const char* data, size_t size)
 {
-    if (target == juce::File() || isFolder (target) || target.getParentDirectory().createDirectory().failed())
+    if (target == juce::File() || target.getParentDirectory().createDirectory().failed())
         return false;
+#if ! JUCE_WINDOWS
+    // Through a link, the file it names.
+    std::string namedPath;
+    bool throughLink = false;
+    if (! fileToReplace (nativePath (target), namedPath, throughLink))
+        return false;
+    const juce::File named = throughLink ? juce::File (namedPath) : target;
+    struct stat info {};
+    if (::stat (namedPath.c_str(), &info) == 0)
+    {
+        if (S_ISDIR (info.st_mode) || (throughLink && ! S_ISREG (info.st_mode)))
+            return false;
+    }
+    else if (errno != ENOENT)
+    {
+        return false;
+    }
+#else
+    if (target.isDirectory())
+        return false;
+    const juce::File& named = target;
+#endif
     // Named "." + name + "_temp" + hex digits + extension (removeStaleTemporaryFiles knows it);
     // removed again when anything below fails.
-    juce::TemporaryFile temp (target, juce::TemporaryFile::useHiddenFile);
+    juce::TemporaryFile temp (named, juce::TemporaryFile::useHiddenFile);
     {
         juce::FileOutputStream out (temp.getFile(), 8192);
         if (! out.openedOk())
@@ -385,10 +453,10 @@ bool replaceFileWith (const juce::File& target, const char* data, size_t size)
     if (temp.getFile().getSize() != static_cast<juce::int64> (size) || ! flushToDisk (temp.getFile()))
         return false;
     std::error_code error;
-    std::filesystem::rename (pathOf (temp.getFile()), pathOf (target), error);
+    std::filesystem::rename (pathOf (temp.getFile()), pathOf (named), error);
     if (error)
         return false;
-    return flushToDisk (target.getParentDirectory());
+    return flushToDisk (named.getParentDirectory());
 }
 
 void setFlushObserver (FlushObserver observer) { flushObserver.store (observer); }

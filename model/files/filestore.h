@@ -6,7 +6,7 @@
 //
 // File names are relative to the folder that holds "Z74-Edit/" unless a caller passes an
 // absolute path. Files are never kept open; every whole-file write goes through a temporary
-// file in the target's folder that replaces the target only once it is complete.
+// file in the folder of the file it replaces, which it replaces only once it is complete.
 
 #include <cstddef>
 #include <functional>
@@ -51,8 +51,15 @@ std::string_view withoutByteOrderMark (std::string_view text);
 FileRead readDataFileStart (const juce::File& file, size_t limit, char* buffer, size_t count, size_t& bytesRead);
 
 // Replaces target with size bytes of data: written to a temporary file beside it that then
-// replaces it, the folders created as needed. False on any failure; the old file then stays.
+// replaces it, the target's folders created as needed. A target that is a symbolic link stays:
+// the file it names (at the end of a chain of links) is replaced, or made where it is missing in a
+// folder that exists; a link that names anything else than a regular file (a folder, a device), a
+// chain of more than kMaxLinks links (a loop) or a link that cannot be read fails. A target that
+// is a folder fails too; anything else (a pipe, a socket) is replaced. False on any failure; the
+// old file then stays.
 bool replaceFileWith (const juce::File& target, const char* data, size_t size);
+// The longest chain of symbolic links that a save follows (as the system's own limit).
+inline constexpr int kMaxLinks = 40;
 // The same with a text; an empty text deletes the target instead (true when it is gone).
 bool saveTextFile (const juce::File& target, const std::string& text);
 // Deletes the file at the path (a link itself, not what it names); false for a folder, true when

@@ -14,10 +14,13 @@
 
 #include <algorithm>
 #include <csignal>
+#include <filesystem>
+#include <iterator>
 #include <sstream>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <map>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -622,6 +625,8 @@ namespace
 // The start files that the exit saves write (runExitSaves).
 const char* const kSavedStartFiles[] = { "Z74-Edit/Z74Edit.init", "Z74-Edit/Z74Edit.prefs", "Z74-Edit/Qshow/showfile.shw" };
 
+std::string fileName (const std::string& path) { return path.substr (path.rfind ('/') + 1); }
+
 bool makeLink (const juce::String& to, const juce::File& at)
 {
     at.getParentDirectory().createDirectory();
@@ -662,4 +667,95 @@ TEST_F (StartupTest, EveryRefusedStartFileIsKeptBesideTheOnesBefore)
         EXPECT_EQ (data.read (bad + ".4"), refused[2]);
         EXPECT_FALSE (data.file (bad + ".5").exists());
     }
+}
+
+// A start file that is a symbolic link is read through it, and the exit save writes the file it
+// names while the link stays: a link to a file elsewhere, a relative one, a chain of two, and one
+// that names no file yet (the save makes the file). A chain that loops fails the save, which says
+// so, and nothing is written.
+TEST_F (StartupTest, AStartFileThatIsALinkIsSavedThroughIt)
+{
+    initialiseEditorData();
+    leaf ("ch/05/mix/fader").parseValue ("-20.0", 5);
+    consoleRoot->guiPrefs->banks[6]->name->setText ("Linked");
+    consoleRoot->localShow->showfile->cues[2]->numb->setValue (120);
+    std::ostringstream errors;
+    runExitSaves (true, errors);
+    std::map<std::string, std::string> saved;
+    for (const char* name : kSavedStartFiles)
+        saved[name] = data.read (name);
+
+    enum class Way
+    {
+        Absolute,
+        Relative,
+        Chain,
+        NoFileYet
+    };
+    const juce::File elsewhere = data.file ("elsewhere");
+    for (const Way way : { Way::Absolute, Way::Relative, Way::Chain, Way::NoFileYet })
+    {
+        SCOPED_TRACE (static_cast<int> (way));
+        data.file ("Z74-Edit").deleteRecursively();
+        elsewhere.deleteRecursively();
+        ASSERT_TRUE (elsewhere.createDirectory());
+        std::map<std::string, std::string> targets;
+        for (const char* name : kSavedStartFiles)
+        {
+            const juce::File link = data.file (name);
+            const juce::File named = elsewhere.getChildFile (fileName (name));
+            if (way != Way::NoFileYet)
+                ASSERT_TRUE (named.replaceWithData (saved[name].data(), saved[name].size()));
+            juce::String to = named.getFullPathName();
+            if (way == Way::Relative)
+                to = named.getRelativePathFrom (link.getParentDirectory());
+            if (way == Way::Chain)
+            {
+                to = elsewhere.getChildFile ("hop-" + fileName (name)).getFullPathName();
+                ASSERT_TRUE (makeLink (fileName (name), juce::File (to)));
+            }
+            ASSERT_TRUE (makeLink (to, link));
+            targets[name] = to.toStdString();
+        }
+
+        initialiseEditorData();
+        if (way != Way::NoFileYet)
+        {
+            EXPECT_EQ (leaf ("ch/05/mix/fader").valueText(), "-20.0");
+            EXPECT_EQ (consoleRoot->guiPrefs->banks[6]->name->getString(), "Linked");
+            EXPECT_EQ (consoleRoot->localShow->showfile->cues[2]->numb->getValue(), 120);
+        }
+        leaf ("ch/05/mix/fader").parseValue ("-30.0", 5);
+        consoleRoot->guiPrefs->banks[7]->name->setText ("Saved");
+        consoleRoot->localShow->showfile->cues[3]->numb->setValue (130);
+        runExitSaves (true, errors);
+        EXPECT_EQ (errors.str(), "");
+        for (const char* name : kSavedStartFiles)
+        {
+            EXPECT_EQ (linkTarget (data.file (name)), targets[name]) << name;
+            const juce::File named = elsewhere.getChildFile (fileName (name));
+            EXPECT_TRUE (named.existsAsFile() && data.read (name) == data.read ("elsewhere/" + fileName (name))) << name;
+        }
+        // The next start reads what was saved, through the links.
+        initialiseEditorData();
+        EXPECT_EQ (leaf ("ch/05/mix/fader").valueText(), "-30.0");
+        EXPECT_EQ (consoleRoot->guiPrefs->banks[7]->name->getString(), "Saved");
+        EXPECT_EQ (consoleRoot->localShow->showfile->cues[3]->numb->getValue(), 130);
+    }
+
+    // Links that go round in a loop.
+    for (const char* name : kSavedStartFiles)
+    {
+        ::unlink (data.file (name).getFullPathName().toRawUTF8());
+        ASSERT_TRUE (makeLink (elsewhere.getChildFile ("loop-a").getFullPathName(), data.file (name)));
+    }
+    elsewhere.deleteRecursively();
+    ASSERT_TRUE (makeLink ("loop-b", elsewhere.getChildFile ("loop-a")));
+    ASSERT_TRUE (makeLink ("loop-a", elsewhere.getChildFile ("loop-b")));
+    runExitSaves (true, errors);
+    EXPECT_EQ (juce::StringArray::fromLines (juce::String (errors.str()).trimEnd()).size(), 3) << errors.str();
+    for (const char* name : kSavedStartFiles)
+        EXPECT_EQ (linkTarget (data.file (name)), elsewhere.getChildFile ("loop-a").getFullPathName().toStdString()) << name;
+    const auto left = std::filesystem::directory_iterator (elsewhere.getFullPathName().toStdString());
+    EXPECT_EQ (std::distance (std::filesystem::begin (left), std::filesystem::end (left)), 2); // the two links alone
 }
