@@ -414,17 +414,19 @@ bool replaceFileWith (const juce::File& target, const char* data, size_t size)
     if (target == juce::File() || target.getParentDirectory().createDirectory().failed())
         return false;
 #if ! JUCE_WINDOWS
-    // Through a link, the file it names.
+    // Through a link, the file it names; the mode of the file that is replaced.
     std::string namedPath;
     bool throughLink = false;
     if (! fileToReplace (nativePath (target), namedPath, throughLink))
         return false;
     const juce::File named = throughLink ? juce::File (namedPath) : target;
     struct stat info {};
+    bool keepMode = false;
     if (::stat (namedPath.c_str(), &info) == 0)
     {
         if (S_ISDIR (info.st_mode) || (throughLink && ! S_ISREG (info.st_mode)))
             return false;
+        keepMode = S_ISREG (info.st_mode);
     }
     else if (errno != ENOENT)
     {
@@ -442,6 +444,11 @@ bool replaceFileWith (const juce::File& target, const char* data, size_t size)
         juce::FileOutputStream out (temp.getFile(), 8192);
         if (! out.openedOk())
             return false;
+#if ! JUCE_WINDOWS
+        // The mode of the file it replaces, before any of the data is written.
+        if (keepMode && ::chmod (nativePath (temp.getFile()).c_str(), info.st_mode & 0777) != 0)
+            return false;
+#endif
         if (size > 0 && ! out.write (data, size))
             return false;
         out.flush();

@@ -55,8 +55,9 @@ FileRead readDataFileStart (const juce::File& file, size_t limit, char* buffer, 
 // the file it names (at the end of a chain of links) is replaced, or made where it is missing in a
 // folder that exists; a link that names anything else than a regular file (a folder, a device), a
 // chain of more than kMaxLinks links (a loop) or a link that cannot be read fails. A target that
-// is a folder fails too; anything else (a pipe, a socket) is replaced. False on any failure; the
-// old file then stays.
+// is a folder fails too; anything else (a pipe, a socket) is replaced. The file that is replaced
+// keeps its mode (permission bits); a new file has the mode of any new file. False on any
+// failure; the old file then stays.
 bool replaceFileWith (const juce::File& target, const char* data, size_t size);
 // The longest chain of symbolic links that a save follows (as the system's own limit).
 inline constexpr int kMaxLinks = 40;

@@ -18,6 +18,7 @@
 #include <iterator>
 #include <sstream>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <map>
@@ -640,6 +641,15 @@ std::string linkTarget (const juce::File& link)
     const ssize_t length = ::readlink (link.getFullPathName().toRawUTF8(), to, sizeof (to));
     return length > 0 ? std::string (to, static_cast<size_t> (length)) : std::string();
 }
+
+// The permission bits of a regular file (through links); -1 for anything else.
+int modeOf (const juce::File& file)
+{
+    struct stat info {};
+    if (::stat (file.getFullPathName().toRawUTF8(), &info) != 0 || ! S_ISREG (info.st_mode))
+        return -1;
+    return static_cast<int> (info.st_mode & 07777);
+}
 } // namespace
 
 // A start file refused at start after start: each copy is kept beside those kept before, byte for
@@ -669,10 +679,27 @@ TEST_F (StartupTest, EveryRefusedStartFileIsKeptBesideTheOnesBefore)
     }
 }
 
+// The exit saves keep the mode of the files they replace: preferences kept private stay private.
+TEST_F (StartupTest, TheExitSavesKeepTheModeOfTheFilesTheyReplace)
+{
+    initialiseEditorData();
+    std::ostringstream errors;
+    runExitSaves (true, errors);
+    for (const int mode : { 0600, 0640, 0604 })
+    {
+        for (const char* name : kSavedStartFiles)
+            ASSERT_EQ (::chmod (data.file (name).getFullPathName().toRawUTF8(), static_cast<mode_t> (mode)), 0);
+        runExitSaves (true, errors);
+        for (const char* name : kSavedStartFiles)
+            EXPECT_EQ (modeOf (data.file (name)), mode) << name;
+    }
+    EXPECT_EQ (errors.str(), "");
+}
+
 // A start file that is a symbolic link is read through it, and the exit save writes the file it
-// names while the link stays: a link to a file elsewhere, a relative one, a chain of two, and one
-// that names no file yet (the save makes the file). A chain that loops fails the save, which says
-// so, and nothing is written.
+// names (which keeps its mode) while the link stays: a link to a file elsewhere, a relative one, a
+// chain of two, and one that names no file yet (the save makes the file). A chain that loops
+// fails the save, which says so, and nothing is written.
 TEST_F (StartupTest, AStartFileThatIsALinkIsSavedThroughIt)
 {
     initialiseEditorData();
@@ -705,7 +732,10 @@ TEST_F (StartupTest, AStartFileThatIsALinkIsSavedThroughIt)
             const juce::File link = data.file (name);
             const juce::File named = elsewhere.getChildFile (fileName (name));
             if (way != Way::NoFileYet)
+            {
                 ASSERT_TRUE (named.replaceWithData (saved[name].data(), saved[name].size()));
+                ASSERT_EQ (::chmod (named.getFullPathName().toRawUTF8(), 0640), 0);
+            }
             juce::String to = named.getFullPathName();
             if (way == Way::Relative)
                 to = named.getRelativePathFrom (link.getParentDirectory());
@@ -735,6 +765,8 @@ TEST_F (StartupTest, AStartFileThatIsALinkIsSavedThroughIt)
             EXPECT_EQ (linkTarget (data.file (name)), targets[name]) << name;
             const juce::File named = elsewhere.getChildFile (fileName (name));
             EXPECT_TRUE (named.existsAsFile() && data.read (name) == data.read ("elsewhere/" + fileName (name))) << name;
+            if (way != Way::NoFileYet)
+                EXPECT_EQ (modeOf (named), 0640) << name;
         }
         // The next start reads what was saved, through the links.
         initialiseEditorData();
