@@ -327,7 +327,7 @@ void K47EditApplication::MainWindow::writeKeyMap()
 {
     if (! commandManagerExists())
         return;
-    keyMap = getCommandManager().getKeyMappings()->createXml (true);
+    keyMap = keyMapElement (*getCommandManager().getKeyMappings());
     if (keyMap == nullptr)
         return;
     const std::string bytes = keyMapText (*keyMap);

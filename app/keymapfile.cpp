@@ -1,6 +1,7 @@
 #include "app/keymapfile.h"
 
 #include <cstring>
+#include <utility>
 
 using namespace keymapfile;
 
@@ -166,11 +167,15 @@ bool isKnownCommand (const juce::String& id, const juce::ApplicationCommandManag
            && commands.getCommandForID (id.getHexValue32()) != nullptr;
 }
 
-// A key press that the framework writes back as the same text it reads.
+// Whether the framework's reader reads the text as this key: the same code (a letter in either
+// case, as the framework compares keys) and the same modifiers.
+bool readsAs (const juce::String& text, const juce::KeyPress& key) { return juce::KeyPress::createFromDescription (text) == key; }
+
+// A key press that the file can hold: one that reads back as itself when written.
 bool isKeyDescription (const juce::String& text)
 {
     const juce::KeyPress key = juce::KeyPress::createFromDescription (text);
-    return key.isValid() && juce::KeyPress::createFromDescription (key.getTextDescription()) == key;
+    return key.isValid() && readsAs (keyText (key), key);
 }
 
 bool isSoundEntry (const juce::XmlElement& entry, const juce::ApplicationCommandManager& commands)
@@ -198,6 +203,64 @@ std::unique_ptr<juce::XmlElement> parseKeyMap (const char* text, size_t size, co
     for (const juce::XmlElement* entry : keyMap->getChildIterator())
         if (! isSoundEntry (*entry, commands))
             return {};
+    return keyMap;
+}
+
+juce::String keyText (const juce::KeyPress& key)
+{
+    const int code = key.getKeyCode();
+    if (code == 0)
+        return {};
+    const juce::KeyPress bare (code, key.getModifiers(), 0);
+    const juce::String framework = bare.getTextDescription();
+    if (readsAs (framework, bare))
+        return framework;
+    // The framework's text of the modifiers alone: that of a letter with them, without the letter.
+    const juce::String modifiers = juce::KeyPress ('A', key.getModifiers(), 0).getTextDescription().dropLastCharacters (1);
+    if (code > 0)
+        return modifiers + "#" + juce::String::toHexString (code);
+    // The keys that the framework reads by their names but does not write, their codes being below
+    // zero on this platform.
+    const std::pair<int, const char*> named[] = {
+        { juce::KeyPress::playKey, "play" },
+        { juce::KeyPress::stopKey, "stop" },
+        { juce::KeyPress::fastForwardKey, "fast forward" },
+        { juce::KeyPress::rewindKey, "rewind" },
+    };
+    for (const auto& [namedCode, name] : named)
+        if (code == namedCode)
+            return modifiers + name;
+    return framework;
+}
+
+std::unique_ptr<juce::XmlElement> keyMapElement (const juce::KeyPressMappingSet& mappings)
+{
+    juce::ApplicationCommandManager& commands = mappings.getCommandManager();
+    juce::KeyPressMappingSet defaults (commands);
+    defaults.resetToDefaultMappings();
+
+    auto keyMap = std::make_unique<juce::XmlElement> ("KEYMAPPINGS");
+    keyMap->setAttribute ("basedOnDefaults", true);
+    const auto add = [&] (const char* tag, juce::CommandID id, const juce::KeyPress& key) {
+        juce::XmlElement* entry = keyMap->createNewChildElement (tag);
+        entry->setAttribute ("commandId", juce::String::toHexString (static_cast<int> (id)));
+        entry->setAttribute ("description", commands.getDescriptionOfCommand (id));
+        entry->setAttribute ("key", keyText (key));
+    };
+    for (int i = 0; i < commands.getNumCommands(); ++i)
+    {
+        const juce::CommandID id = commands.getCommandForIndex (i)->commandID;
+        for (const juce::KeyPress& key : mappings.getKeyPressesAssignedToCommand (id))
+            if (! defaults.containsMapping (id, key))
+                add ("MAPPING", id, key);
+    }
+    for (int i = 0; i < commands.getNumCommands(); ++i)
+    {
+        const juce::CommandID id = commands.getCommandForIndex (i)->commandID;
+        for (const juce::KeyPress& key : defaults.getKeyPressesAssignedToCommand (id))
+            if (! mappings.containsMapping (id, key))
+                add ("UNMAPPING", id, key);
+    }
     return keyMap;
 }
 

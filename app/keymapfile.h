@@ -29,11 +29,24 @@ inline constexpr int kMaxDepth = 8;
 // section, a processing instruction inside an element, a reference other than the five named
 // ones and a character number), not XML, a root other than "KEYMAPPINGS", or an entry that is
 // not a "MAPPING" or "UNMAPPING" without children, names a command that commands does not know,
-// or a key that does not read back as itself.
+// or a key that keyText does not write back as a text that reads as it.
 std::unique_ptr<juce::XmlElement> parseKeyMap (const char* text, size_t size, const juce::ApplicationCommandManager& commands);
 
-// The text of the key map file for an element of the key mappings (createXml): UTF-8 XML with the
-// XML declaration and no document type.
+// A key's text in the key map file, which the framework's reader (KeyPress::createFromDescription)
+// reads back as the same key: the framework's own text where it does so; else, with the same
+// modifiers, the key code in the framework's "#" form (the keypad's Delete, which the framework
+// writes as "numpad delete" and reads as Delete) or, for a key with a name but a code below zero
+// (the media keys here), its name. The character a key types is left out, as the framework's
+// reader gives none: the framework writes any key that types "/" as "/" alone, whatever its
+// modifiers. Empty for a key with code 0 (none).
+juce::String keyText (const juce::KeyPress& key);
+
+// The element of the key map file for the key mappings: as the framework's createXml (true) makes
+// it (the keys added to the default keys and those removed from them), each key in keyText.
+std::unique_ptr<juce::XmlElement> keyMapElement (const juce::KeyPressMappingSet& mappings);
+
+// The text of the key map file for such an element: UTF-8 XML with the XML declaration and no
+// document type.
 std::string keyMapText (const juce::XmlElement& keyMap);
 
 // Reads a key map file with parseKeyMap. Null as there, and for a file that is missing or refused

@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
         std::abort(); // taken, but not a key map
 
     const std::string keys = editor.commands.allKeys();
-    const std::string written = keyMapText (*mappings.createXml (true));
+    const std::string written = keyMapText (*keyMapElement (mappings));
     const std::unique_ptr<juce::XmlElement> again = parseKeyMap (written.data(), written.size(), editor.manager);
     if (again == nullptr)
         std::abort(); // the editor's own file would be put aside at the next start

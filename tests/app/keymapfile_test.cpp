@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -17,7 +19,7 @@ protected:
     std::unique_ptr<juce::XmlElement> parse (const std::string& text) { return parseKeyMap (text.data(), text.size(), manager); }
     juce::KeyPressMappingSet& mappings() { return *manager.getKeyMappings(); }
     // What the editor writes at quit.
-    std::string written() { return keyMapText (*mappings().createXml (true)); }
+    std::string written() { return keyMapText (*keyMapElement (mappings())); }
 
     juce::ApplicationCommandManager manager;
     EditorCommands commands { manager };
@@ -115,6 +117,81 @@ TEST_F (KeyMapFileTest, UnsoundFilesAreRefused)
 
     // What the cases are built on is taken.
     EXPECT_NE (parse (root + soundEntries() + end), nullptr);
+}
+
+// Every key that the key map editor can record, with every set of modifiers, is written to the key
+// map file and read back from it as the same key, by the framework's reader: also those whose
+// text in the framework reads as another key (a key typing "/" with a modifier, which the
+// framework writes as "/" alone; the keypad's Delete, which it reads as Delete).
+TEST_F (KeyMapFileTest, EveryKeyReadsBackAsItself)
+{
+    using juce::KeyPress;
+    // What a key press can carry: a character and the key code it types (with the window system's
+    // key symbol for keys that type nothing), or the code of a key with a name, a function key or a
+    // key of the keypad.
+    std::vector<KeyPress> keys;
+    for (int c = 1; c < 0x250; ++c)
+        keys.emplace_back (c, juce::ModifierKeys(), static_cast<juce::juce_wchar> (c));
+    for (int c : { 0x436, 0x20ac, 0xfffd, 0x1f600, 0x10ffff })
+        keys.emplace_back (c, juce::ModifierKeys(), static_cast<juce::juce_wchar> (c));
+    for (int symbol : { 0xff61, 0xff67, 0x1008ff14 }) // Print, Menu, a media key
+        keys.emplace_back (symbol);
+    for (int code : { KeyPress::spaceKey, KeyPress::escapeKey, KeyPress::returnKey, KeyPress::tabKey, KeyPress::deleteKey, KeyPress::backspaceKey,
+                      KeyPress::insertKey, KeyPress::upKey, KeyPress::downKey, KeyPress::leftKey, KeyPress::rightKey, KeyPress::pageUpKey,
+                      KeyPress::pageDownKey, KeyPress::homeKey, KeyPress::endKey, KeyPress::playKey, KeyPress::stopKey, KeyPress::fastForwardKey,
+                      KeyPress::rewindKey, KeyPress::numberPadAdd, KeyPress::numberPadSubtract, KeyPress::numberPadMultiply, KeyPress::numberPadDivide,
+                      KeyPress::numberPadSeparator, KeyPress::numberPadDecimalPoint, KeyPress::numberPadEquals, KeyPress::numberPadDelete })
+        keys.emplace_back (code);
+    for (int n = 0; n < 10; ++n)
+        keys.emplace_back (KeyPress::numberPad0 + n);
+    for (int n = 0; n < 16; ++n)
+        keys.emplace_back (KeyPress::F1Key + n);
+    for (int n = 0; n < 8; ++n)
+        keys.emplace_back (KeyPress::F17Key + n);
+    for (int n = 0; n < 11; ++n)
+        keys.emplace_back (KeyPress::F25Key + n);
+    keys.emplace_back (KeyPress::numberPadDivide, juce::ModifierKeys(), '/'); // the keypad's slash types one
+    // The character of a press as it comes, but none for a capital without Shift, which the
+    // framework takes for a mistake.
+    const auto typed = [] (const KeyPress& key, int modifiers) {
+        const juce::juce_wchar c = key.getTextCharacter();
+        return juce::CharacterFunctions::isUpperCase (c) && (modifiers & juce::ModifierKeys::shiftModifier) == 0 ? 0 : c;
+    };
+
+    const juce::File folder = juce::File::createTempFile ("z74-keys");
+    ASSERT_TRUE (folder.createDirectory());
+    const juce::File file = folder.getChildFile ("Z74Edit.keys");
+    using Mods = juce::ModifierKeys;
+    const int shift = Mods::shiftModifier, ctrl = Mods::ctrlModifier, alt = Mods::altModifier;
+    for (const int modifiers : { 0, shift, ctrl, alt, ctrl | shift, ctrl | alt, shift | alt, ctrl | shift | alt })
+    {
+        // In files of some hundreds of keys, as the file's limits allow.
+        for (size_t first = 0; first < keys.size(); first += 400)
+        {
+            mappings().resetToDefaultMappings();
+            for (size_t k = first; k < std::min (keys.size(), first + 400); ++k)
+                mappings().addKeyPress (juce::StandardApplicationCommandIDs::quit,
+                                        KeyPress (keys[k].getKeyCode(), Mods (modifiers), typed (keys[k], modifiers)));
+            const juce::Array<KeyPress> assigned = mappings().getKeyPressesAssignedToCommand (juce::StandardApplicationCommandIDs::quit);
+            const std::string text = keyMapText (*keyMapElement (mappings()));
+            ASSERT_TRUE (replaceFileWith (file, text.data(), text.size()));
+
+            const std::unique_ptr<juce::XmlElement> read = readKeyMapFile (file, manager);
+            ASSERT_NE (read, nullptr) << "modifiers " << modifiers;
+            mappings().clearAllKeyPresses();
+            ASSERT_TRUE (mappings().restoreFromXml (*read));
+            const juce::Array<KeyPress> back = mappings().getKeyPressesAssignedToCommand (juce::StandardApplicationCommandIDs::quit);
+            // The same keys (a key the framework adds twice, told apart only by the character
+            // it types, which no key map file holds, aside).
+            for (const KeyPress& key : assigned)
+                EXPECT_TRUE (back.contains (key)) << "key code 0x" << juce::String::toHexString (key.getKeyCode()) << " modifiers " << modifiers
+                                                  << " written as \"" << keyText (key) << "\"";
+            for (const KeyPress& key : back)
+                EXPECT_TRUE (assigned.contains (key)) << "read 0x" << juce::String::toHexString (key.getKeyCode()) << " modifiers "
+                                                      << key.getModifiers().getRawFlags() << " from \"" << keyText (key) << "\"";
+        }
+    }
+    folder.deleteRecursively();
 }
 
 TEST_F (KeyMapFileTest, AFileIsReadNoFurtherThanTheLimit)
