@@ -496,6 +496,14 @@ std::string firstLines (const std::string& text, size_t count)
 
 size_t lineCount (const std::string& text) { return static_cast<size_t> (std::count (text.begin(), text.end(), '\n')); }
 
+// The text with line in place of its line that begins with the path.
+std::string withLine (const std::string& text, const std::string& path, const std::string& line)
+{
+    const size_t start = text.find ("\n" + path + " ") + 1;
+    EXPECT_NE (start, 0u) << path;
+    return text.substr (0, start) + line + text.substr (text.find ('\n', start));
+}
+
 // The text up to and with the first value of the line that begins with the path: cut inside its
 // value list.
 std::string cutAfterFirstValue (const std::string& text, const std::string& path)
@@ -510,7 +518,8 @@ std::string cutAfterFirstValue (const std::string& text, const std::string& path
 // The editor writes every line of the console state and of the preferences, in the same order,
 // each ending with a line feed. A file cut anywhere is not whole: it is kept aside whole and the
 // defaults load, so that no leaf keeps the value the tree is built with where the cut file lacked
-// its line (the main bus muted and panned hard left, user banks 5 and 6 without channels).
+// its line (the main bus muted and panned hard left, user banks 5 and 6 without channels). So is
+// a whole file with a line that does not apply.
 TEST_F (StartupTest, ACutConsoleStateOrPreferencesFileIsKeptAsideAndTheDefaultsLoad)
 {
     const std::vector<std::string> defaults = defaultConsoleState();
@@ -541,6 +550,8 @@ TEST_F (StartupTest, ACutConsoleStateOrPreferencesFileIsKeptAsideAndTheDefaultsL
         { "preferences: 1,000 bytes, inside a line", "Z74-Edit/Z74Edit.prefs", prefs.substr (0, 1000) },
         { "preferences: inside a value list", "Z74-Edit/Z74Edit.prefs", cutAfterFirstValue (prefs, "-guiprefs/bank6/channels") },
         { "preferences: 9 lines", "Z74-Edit/Z74Edit.prefs", firstLines (prefs, 9) },
+        { "state: a value that does not parse", "Z74-Edit/Z74Edit.init", withLine (state, "ch/05/mix", "ch/05/mix ON banana") },
+        { "preferences: a value that does not parse", "Z74-Edit/Z74Edit.prefs", withLine (prefs, "-guiprefs/bank6", "-guiprefs/bank6 banana") },
     };
     for (const auto& c : cases)
     {
