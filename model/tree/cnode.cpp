@@ -714,12 +714,13 @@ bool printedNumber (const LeafLaw& l, int step, float& number)
 // the one read), the nearest to that number, so that saving and loading again never moves a
 // value further. Where none does (a text with other places than the printer's), the step nearest
 // to the number. The search runs outward from the nearest step, on each side only while the
-// printed numbers come closer to the one read, and a bounded number of steps.
-int stepOfRealText (const LeafLaw& l, float number)
+// printed numbers come closer to the one read, and a bounded number of steps. A number that is
+// none (NaN) leaves the present step.
+int stepOfRealText (const LeafLaw& l, float number, int present)
 {
-    int nearest = 0;
+    int nearest = present;
     if (! stepFromReal (l, number, nearest))
-        return nearest;
+        return present;
     nearest = std::clamp (nearest, l.minStep, l.maxStep);
     float printed = 0;
     if (! printedNumber (l, nearest, printed) || printed == number)
@@ -923,7 +924,7 @@ bool Cparam::parseValue (const char* text, int length)
             float number = 0;
             if (parseFloatText (number, text, length) == 0)
                 return false;
-            setValue (stepOfRealText (l, number));
+            setValue (stepOfRealText (l, number, getValue()));
             return true;
         }
         default:
