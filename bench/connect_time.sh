@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# Connecting, measured end to end: each run starts the Release editor with a fresh home folder and
+# the console simulator on the default console address, inside a private network namespace under
+# a virtual display; the editor asks to connect to it, and the two questions are answered at once
+# with their first button through XTest (xdotool): "Connect", then "Mixer -> PC".
+#   ask   from "Connect" to the synchronisation question on the screen (the session begins: the
+#         connected flag, the subscriptions, the windows' modules built for the connection)
+#   walk  from "Mixer -> PC" to the walk's end (the console got "/showdump" and the five default
+#         meter subscriptions)
+#   total the two together: connecting without the user's own time
+#
+#   bench/connect_time.sh [editor] [simulator] [runs]
+#     (defaults build/release/app/Z74Edit, build/release/tools/consolesim/consolesim, 10)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+editor=${1:-build/release/app/Z74Edit}
+simulator=${2:-build/release/tools/consolesim/consolesim}
+runs=${3:-10}
+for program in "$editor" "$simulator"; do
+  [ -x "$program" ] || { echo "no program at $program (build the Release tree: see README.md)" >&2; exit 1; }
+done
+command -v xdotool >/dev/null || { echo "xdotool is needed to answer the editor's questions" >&2; exit 1; }
+
+if [ "${Z74_IN_NETNS:-}" != "1" ]; then
+  exec scripts/in-netns.sh "$0" "$editor" "$simulator" "$runs"
+fi
+
+console=192.168.1.1 # the default console address: the editor's first probe goes there
+ip addr add "$console/32" dev lo
+
+work=$(mktemp -d)
+editor_pid= simulator_pid=
+stop() {
+  [ -n "$editor_pid" ] && kill "$editor_pid" 2>/dev/null && wait "$editor_pid" 2>/dev/null
+  [ -n "$simulator_pid" ] && kill "$simulator_pid" 2>/dev/null && wait "$simulator_pid" 2>/dev/null
+  editor_pid= simulator_pid=
+}
+trap 'stop; rm -rf "$work"' EXIT
+
+# Polls every 10 ms, as wait_for (bench/wait_for.sh) does every 100 ms.
+wait_fine() { # limit in seconds, command...
+  local limit=$1 t=0
+  shift
+  until "$@"; do
+    ((t++ < limit * 100)) || { echo "timed out waiting for: $*" >&2; return 1; }
+    sleep 0.01
+  done
+}
+window() { xdotool search --name "^$1" 2>/dev/null | head -n 1; }
+shows() { [ -n "$(window "$1")" ]; }
+# Presses Return in the question, whose first button has the keyboard focus.
+answer() { xdotool windowfocus --sync "$(window "$1")" key Return; }
+walk_ended() { [ "$(sed -n '/ \/showdump /,$p' "$work/simulator.log" | grep -c ' /batchsubscribe ')" -ge 5 ]; }
+ms() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.1f", (b - a) * 1000 }'; }
+
+measure() { # -> "ask walk total"
+  export HOME=$work/home
+  rm -rf "$HOME"
+  mkdir -p "$HOME"
+  # A first start writes the preferences, which then name the console as the last one connected:
+  # the editor asks to connect to it as soon as it answers.
+  Z74_EDIT_QUIT_AFTER_START=1 "$editor" >/dev/null 2>&1
+  sed -i "s|^-guiprefs/ipaddress .*|-guiprefs/ipaddress \"$console\"|" "$HOME/.config/Z74-Edit/Z74Edit.prefs"
+
+  stdbuf -oL "$simulator" --address "$console" --verbose >"$work/simulator.log" 2>&1 &
+  simulator_pid=$!
+  "$editor" >"$work/editor.log" 2>&1 &
+  editor_pid=$!
+
+  wait_fine 60 shows "Connect to"
+  local connect ask sync ended
+  connect=$EPOCHREALTIME
+  answer "Connect to"
+  wait_fine 60 shows "Synchronize"
+  ask=$EPOCHREALTIME
+  sync=$EPOCHREALTIME
+  answer "Synchronize"
+  wait_fine 120 walk_ended
+  ended=$EPOCHREALTIME
+  stop
+  local a w
+  a=$(ms "$connect" "$ask")
+  w=$(ms "$sync" "$ended")
+  echo "$a $w $(awk -v a="$a" -v w="$w" 'BEGIN { printf "%.1f", a + w }')"
+}
+
+column() { # lines, column -> "median min max"
+  cut -d' ' -f"$2" <<<"$1" | sort -n | awk '{ v[NR] = $1 } END { printf "%.1f %.1f %.1f", v[int((NR + 1) / 2)], v[1], v[NR] }'
+}
+
+lines=()
+for ((i = 0; i < runs; ++i)); do
+  lines+=("$(measure)")
+done
+all=$(printf '%s\n' "${lines[@]}")
+for c in 1 2 3; do
+  read -r median low high <<<"$(column "$all" "$c")"
+  name=$(cut -d' ' -f"$c" <<<"ask walk total")
+  printf '%-5s runs %s  median %s ms (min %s, max %s)\n' "$name" "$runs" "$median" "$low" "$high"
+done
