@@ -926,8 +926,14 @@ TEST_F (EditorEndToEnd, PopUpsNeverTakeThePointerFromTheirControls)
     const MapWatch& windows = session().shownWindows();
     auto keepAlives = [&] { return received ("/xremote", "", kLoopback); };
     // Rests on each point until the console's second keep-alive since (2 s or more, well past the
-    // tooltip delay); counts the windows made meanwhile. How many points opened a pop-up.
+    // tooltip delay); counts the windows made meanwhile. The pointer first waits off the windows
+    // (the screen's corner) for a keep-alive, so that nothing it rested on before opens meanwhile.
+    // How many points opened a pop-up.
     auto restOn = [&] (XWindow window, const std::string& where, std::initializer_list<PagePoint> points) {
+        const Rect at = desktop().boundsOf (window);
+        const size_t parked = keepAlives();
+        desktop().moveTo (window, -at.x, -at.y);
+        EXPECT_TRUE (waitForReceived (parked + 1, "/xremote", "", kLoopback));
         int opened = 0;
         for (const PagePoint& p : points)
         {
@@ -943,10 +949,10 @@ TEST_F (EditorEndToEnd, PopUpsNeverTakeThePointerFromTheirControls)
         return opened;
     };
 
-    // A column through a strip's meters, the Mixer tab current.
+    // A column through a strip's upper part, the Mixer tab current, last on its meter.
     ChannelPages pages { desktop(), mainWindow(), console() };
     ASSERT_TRUE (pages.open (kMixerTab));
-    EXPECT_GT (restOn (mainWindow(), "the meters", { { 212, 60 }, { 212, 100 }, { 212, 140 }, { 212, 180 }, { 212, 220 }, { 212, 260 } }), 0)
+    EXPECT_GT (restOn (mainWindow(), "the meters", { { 212, 60 }, { 212, 260 }, { 212, 220 }, { 212, 180 }, { 212, 140 }, { 212, 100 } }), 0)
         << "no point opened a bubble";
 
     // Along the faders of effect window 1 (its first type, a hall reverb: six faders).
