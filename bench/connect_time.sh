@@ -17,10 +17,8 @@ cd "$(dirname "$0")/.."
 editor=${1:-build/release/app/Z74Edit}
 simulator=${2:-build/release/tools/consolesim/consolesim}
 runs=${3:-10}
-for program in "$editor" "$simulator"; do
-  [ -x "$program" ] || { echo "no program at $program (build the Release tree: see README.md)" >&2; exit 1; }
-done
-command -v xdotool >/dev/null || { echo "xdotool is needed to answer the editor's questions" >&2; exit 1; }
+source bench/editor_runs.sh
+need_programs "$editor" "$simulator"
 
 if [ "${Z74_IN_NETNS:-}" != "1" ]; then
   exec scripts/in-netns.sh "$0" "$editor" "$simulator" "$runs"
@@ -31,22 +29,10 @@ ip addr add "$console/32" dev lo
 
 work=$(mktemp -d)
 editor_pid= simulator_pid=
-stop() {
-  [ -n "$editor_pid" ] && kill "$editor_pid" 2>/dev/null && wait "$editor_pid" 2>/dev/null
-  [ -n "$simulator_pid" ] && kill "$simulator_pid" 2>/dev/null && wait "$simulator_pid" 2>/dev/null
-  editor_pid= simulator_pid=
-}
-trap 'stop; rm -rf "$work"' EXIT
+trap 'stop_programs; rm -rf "$work"' EXIT
 
-# Polls every 10 ms, as wait_for (bench/wait_for.sh) does every 100 ms.
-wait_fine() { # limit in seconds, command...
-  local limit=$1 t=0
-  shift
-  until "$@"; do
-    ((t++ < limit * 100)) || { echo "timed out waiting for: $*" >&2; return 1; }
-    sleep 0.01
-  done
-}
+# Looked for every 10 ms.
+wait_fine() { wait_every 0.01 "$@"; }
 window() { xdotool search --name "^$1" 2>/dev/null | head -n 1; }
 shows() { [ -n "$(window "$1")" ]; }
 # Presses Return in the question, whose first button has the keyboard focus.
@@ -78,7 +64,7 @@ measure() { # -> "ask walk total"
   answer "Synchronize"
   wait_fine 120 walk_ended
   ended=$EPOCHREALTIME
-  stop
+  stop_programs
   local a w
   a=$(ms "$connect" "$ask")
   w=$(ms "$sync" "$ended")

@@ -23,10 +23,8 @@ editor=${1:-build/release/app/Z74Edit}
 simulator=${2:-build/release/tools/consolesim/consolesim}
 rate=${3:-20000}
 seconds=${4:-30}
-for program in "$editor" "$simulator"; do
-  [ -x "$program" ] || { echo "no program at $program (build the Release tree: see README.md)" >&2; exit 1; }
-done
-command -v xdotool >/dev/null || { echo "xdotool is needed to answer the editor's questions and toggle its windows" >&2; exit 1; }
+source bench/editor_runs.sh
+need_programs "$editor" "$simulator"
 
 if [ "${Z74_IN_NETNS:-}" != "1" ]; then
   exec scripts/in-netns.sh "$0" "$editor" "$simulator" "$rate" "$seconds"
@@ -44,12 +42,6 @@ after_seconds=10
 toggle_limit=120 # a toggle that takes longer is cut short and shown as this
 work=$(mktemp -d)
 editor_pid= simulator_pid=
-stop_programs() {
-  if [ -n "$editor_pid" ]; then kill "$editor_pid" 2>/dev/null && { wait "$editor_pid" 2>/dev/null || true; }; fi
-  if [ -n "$simulator_pid" ]; then kill "$simulator_pid" 2>/dev/null && { wait "$simulator_pid" 2>/dev/null || true; }; fi
-  editor_pid= simulator_pid=
-  return 0
-}
 # Z74_FLOOD_KEEP=1 keeps the programs' output and every toggle's time in the work folder.
 if [ -n "${Z74_FLOOD_KEEP:-}" ]; then
   trap 'stop_programs; echo "output kept in $work" >&2' EXIT
@@ -57,7 +49,6 @@ else
   trap 'stop_programs; rm -rf "$work"' EXIT
 fi
 
-source bench/wait_for.sh
 
 now() { echo "$EPOCHREALTIME"; }
 elapsed() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", b - a }'; }

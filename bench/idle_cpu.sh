@@ -16,10 +16,8 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 editor=${2:-build/release/app/Z74Edit}
 simulator=${3:-build/release/tools/consolesim/consolesim}
-for program in "$editor" "$simulator"; do
-  [ -x "$program" ] || { echo "no program at $program (build the Release tree: see README.md)" >&2; exit 1; }
-done
-command -v xdotool >/dev/null || { echo "xdotool is needed to answer the editor's questions" >&2; exit 1; }
+source bench/editor_runs.sh
+need_programs "$editor" "$simulator"
 
 if [ "${Z74_IN_NETNS:-}" != "1" ]; then
   exec scripts/in-netns.sh "$0" "$seconds" "$editor" "$simulator"
@@ -30,14 +28,7 @@ ip addr add "$console/32" dev lo
 
 work=$(mktemp -d)
 editor_pid= simulator_pid=
-cleanup() {
-  [ -n "$editor_pid" ] && kill "$editor_pid" 2>/dev/null && wait "$editor_pid" 2>/dev/null
-  [ -n "$simulator_pid" ] && kill "$simulator_pid" 2>/dev/null && wait "$simulator_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-source bench/wait_for.sh
+trap 'stop_programs; rm -rf "$work"' EXIT
 
 # A first start writes the preferences, which then name the console as the last one connected:
 # the editor asks to connect to it as soon as it answers.

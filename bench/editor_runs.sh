@@ -1,0 +1,34 @@
+# Sourced by the benchmark scripts that run the editor against the console simulator.
+
+# wait_for limit command...: runs the command every 0.1 s until it succeeds; fails (saying so)
+# once the limit in seconds has passed. wait_every step limit command...: the same every step
+# seconds.
+wait_every() {
+  local step=$1 limit=$2 t=0
+  shift 2
+  local tries
+  tries=$(awk -v l="$limit" -v s="$step" 'BEGIN { printf "%d", l / s }')
+  until "$@"; do
+    ((t++ < tries)) || { echo "timed out waiting for: $*" >&2; return 1; }
+    sleep "$step"
+  done
+}
+wait_for() { wait_every 0.1 "$@"; }
+
+# need_programs editor simulator: both built, and xdotool at hand to answer the editor's questions
+# and press its keys; else the script ends, saying what is missing.
+need_programs() {
+  local program
+  for program in "$1" "$2"; do
+    [ -x "$program" ] || { echo "no program at $program (build the Release tree: see README.md)" >&2; exit 1; }
+  done
+  command -v xdotool >/dev/null || { echo "xdotool is needed to answer the editor's questions and press its keys" >&2; exit 1; }
+}
+
+# stop_programs: ends the editor and the simulator started as $editor_pid and $simulator_pid.
+stop_programs() {
+  if [ -n "${editor_pid:-}" ]; then kill "$editor_pid" 2>/dev/null && { wait "$editor_pid" 2>/dev/null || true; }; fi
+  if [ -n "${simulator_pid:-}" ]; then kill "$simulator_pid" 2>/dev/null && { wait "$simulator_pid" 2>/dev/null || true; }; fi
+  editor_pid= simulator_pid=
+  return 0
+}
