@@ -24,12 +24,7 @@ if [ "${Z74_IN_NETNS:-}" != "1" ]; then
   exec scripts/in-netns.sh "$0" "$editor" "$simulator" "$runs"
 fi
 
-console=192.168.1.1 # the default console address: the editor's first probe goes there
-ip addr add "$console/32" dev lo
-
-work=$(mktemp -d)
-editor_pid= simulator_pid=
-trap 'stop_programs; rm -rf "$work"' EXIT
+begin_run
 
 # Looked for every 10 ms.
 wait_fine() { wait_every 0.01 "$@"; }

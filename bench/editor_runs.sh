@@ -25,6 +25,16 @@ need_programs() {
   command -v xdotool >/dev/null || { echo "xdotool is needed to answer the editor's questions and press its keys" >&2; exit 1; }
 }
 
+# begin_run: the default console address (where the editor's first probe goes) on loopback as
+# $console, and a work folder $work; at the end the programs are stopped and the folder removed.
+begin_run() {
+  console=192.168.1.1
+  ip addr add "$console/32" dev lo
+  work=$(mktemp -d)
+  editor_pid= simulator_pid=
+  trap 'stop_programs; rm -rf "$work"' EXIT
+}
+
 # stop_programs: ends the editor and the simulator started as $editor_pid and $simulator_pid.
 stop_programs() {
   if [ -n "${editor_pid:-}" ]; then kill "$editor_pid" 2>/dev/null && { wait "$editor_pid" 2>/dev/null || true; }; fi

@@ -23,12 +23,7 @@ if [ "${Z74_IN_NETNS:-}" != "1" ]; then
   exec scripts/in-netns.sh "$0" "$seconds" "$editor" "$simulator"
 fi
 
-console=192.168.1.1 # the default console address: the editor's first probe goes there
-ip addr add "$console/32" dev lo
-
-work=$(mktemp -d)
-editor_pid= simulator_pid=
-trap 'stop_programs; rm -rf "$work"' EXIT
+begin_run
 
 # A first start writes the preferences, which then name the console as the last one connected:
 # the editor asks to connect to it as soon as it answers.
