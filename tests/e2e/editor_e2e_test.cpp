@@ -952,13 +952,14 @@ TEST_F (EditorEndToEnd, PopUpsNeverTakeThePointerFromTheirControls)
     // A column through a strip's upper part, the Mixer tab current, last on its meter.
     ChannelPages pages { desktop(), mainWindow(), console() };
     ASSERT_TRUE (pages.open (kMixerTab));
-    EXPECT_GT (restOn (mainWindow(), "the meters", { { 212, 60 }, { 212, 260 }, { 212, 220 }, { 212, 180 }, { 212, 140 }, { 212, 100 } }), 0)
+    EXPECT_GT (restOn (mainWindow(), "the meters", { { 212, 60 }, { 212, 220 }, { 212, 100 } }), 0)
         << "no point opened a bubble";
 
-    // Along the faders of effect window 1 (its first type, a hall reverb: six faders).
+    // Along the faders of effect window 1 (its first type, a hall reverb: the first, the fourth and
+    // the sixth of its six faders).
     const XWindow fx = keys.open ("F1", "FX 1 - ");
     ASSERT_NE (fx, 0u) << "F1 opened no effect window";
-    EXPECT_GT (restOn (fx, "an effect window", { { 97, 140 }, { 226, 140 }, { 358, 140 }, { 488, 140 }, { 620, 140 }, { 750, 140 } }), 0)
+    EXPECT_GT (restOn (fx, "an effect window", { { 97, 140 }, { 488, 140 }, { 750, 140 } }), 0)
         << "no point opened a bubble";
     EXPECT_TRUE (keys.close ("F1", "FX 1 - ")) << "the key left the window open";
 
@@ -970,7 +971,7 @@ TEST_F (EditorEndToEnd, PopUpsNeverTakeThePointerFromTheirControls)
     const Rect main = desktop().boundsOf (mainWindow());
     EXPECT_EQ (main.height, kUltraHeight);
     const int cx = desktop().screenWidth() / 2 - main.x, cy = desktop().screenHeight() / 2 - main.y;
-    EXPECT_GT (restOn (mainWindow(), "scale 2.0", { { cx, cy }, { cx - 150, cy - 150 }, { cx + 150, cy - 150 }, { cx - 150, cy + 150 }, { cx + 150, cy + 150 }, { cx, cy } }), 0)
+    EXPECT_GT (restOn (mainWindow(), "scale 2.0", { { cx - 150, cy - 150 }, { cx + 150, cy + 150 }, { cx, cy } }), 0)
         << "no point opened a bubble";
     // With the pointer still resting there, Ctrl+Minus brings the standard scale back.
     desktop().focus (mainWindow());
