@@ -32,17 +32,13 @@ window() { xdotool search --name "^$1" 2>/dev/null | head -n 1; }
 shows() { [ -n "$(window "$1")" ]; }
 # Presses Return in the question, whose first button has the keyboard focus.
 answer() { xdotool windowfocus --sync "$(window "$1")" key Return; }
-walk_ended() { [ "$(sed -n '/ \/showdump /,$p' "$work/simulator.log" | grep -c ' /batchsubscribe ')" -ge 5 ]; }
 ms() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.1f", (b - a) * 1000 }'; }
 
 measure() { # -> "ask walk total"
   export HOME=$work/home
   rm -rf "$HOME"
   mkdir -p "$HOME"
-  # A first start writes the preferences, which then name the console as the last one connected:
-  # the editor asks to connect to it as soon as it answers.
-  Z74_EDIT_QUIT_AFTER_START=1 "$editor" >/dev/null 2>&1
-  sed -i "s|^-guiprefs/ipaddress .*|-guiprefs/ipaddress \"$console\"|" "$HOME/.config/Z74-Edit/Z74Edit.prefs"
+  first_start
 
   stdbuf -oL "$simulator" --address "$console" --verbose >"$work/simulator.log" 2>&1 &
   simulator_pid=$!
@@ -57,7 +53,7 @@ measure() { # -> "ask walk total"
   ask=$EPOCHREALTIME
   sync=$EPOCHREALTIME
   answer "Synchronize"
-  wait_fine 120 walk_ended
+  wait_fine 120 walk_ended "$work/simulator.log"
   ended=$EPOCHREALTIME
   stop_programs
   local a w

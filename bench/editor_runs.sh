@@ -35,6 +35,20 @@ begin_run() {
   trap 'stop_programs; rm -rf "$work"' EXIT
 }
 
+# first_start: a first start of $editor (in $HOME) writes the preferences, which are then made to
+# name $console as the last console connected: the next start asks to connect to it as soon as it
+# answers.
+first_start() {
+  Z74_EDIT_QUIT_AFTER_START=1 "$editor" >/dev/null 2>&1
+  local prefs=$HOME/.config/Z74-Edit/Z74Edit.prefs
+  grep -q '^-guiprefs/ipaddress ' "$prefs" || { echo "no console address in $prefs" >&2; exit 1; }
+  sed -i "s|^-guiprefs/ipaddress .*|-guiprefs/ipaddress \"$console\"|" "$prefs"
+}
+
+# walk_ended simulator-log: the walk has ended once the console got "/showdump" and then the five
+# meter subscriptions.
+walk_ended() { [ "$(sed -n '/ \/showdump /,$p' "$1" | grep -c ' /batchsubscribe ')" -ge 5 ]; }
+
 # stop_programs: ends the editor and the simulator started as $editor_pid and $simulator_pid.
 stop_programs() {
   if [ -n "${editor_pid:-}" ]; then kill "$editor_pid" 2>/dev/null && { wait "$editor_pid" 2>/dev/null || true; }; fi

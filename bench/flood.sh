@@ -49,7 +49,6 @@ else
   trap 'stop_programs; rm -rf "$work"' EXIT
 fi
 
-
 now() { echo "$EPOCHREALTIME"; }
 elapsed() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", b - a }'; }
 rss_kb() { awk '/^VmRSS:/ { print $2 }' /proc/"$editor_pid"/status; }
@@ -95,11 +94,7 @@ run() { # kind (meters | foreign)
 
   export HOME=$work/$kind
   mkdir -p "$HOME"
-  # A first start writes the preferences, which then name the console as the last one connected.
-  Z74_EDIT_QUIT_AFTER_START=1 "$editor" >/dev/null 2>&1
-  local prefs=$HOME/.config/Z74-Edit/Z74Edit.prefs
-  grep -q '^-guiprefs/ipaddress ' "$prefs" || { echo "no console address in $prefs" >&2; exit 1; }
-  sed -i "s|^-guiprefs/ipaddress .*|-guiprefs/ipaddress \"$console\"|" "$prefs"
+  first_start
 
   stdbuf -oL "$simulator" --address "$console" --verbose --flood "$flood" --flood-rate "$rate" --flood-seconds "$seconds" \
     >"$work/$kind-simulator.log" 2>&1 &
@@ -119,8 +114,7 @@ run() { # kind (meters | foreign)
       sleep 2
     done
   done
-  walk_ended() { [ "$(sed -n '/ \/showdump /,$p' "$work/$kind-simulator.log" | grep -c ' /batchsubscribe ')" -ge 5 ]; }
-  wait_for 180 walk_ended
+  wait_for 180 walk_ended "$work/$kind-simulator.log"
   main=$(xdotool search --onlyvisible --name '^Z74 EDIT' | head -n 1)
   [ -n "$main" ] || { echo "no main window" >&2; exit 1; }
   # The Meters window shows meter sets too, beside the main window's strips.

@@ -25,14 +25,9 @@ fi
 
 begin_run
 
-# A first start writes the preferences, which then name the console as the last one connected:
-# the editor asks to connect to it as soon as it answers.
 export HOME=$work/home
 mkdir -p "$HOME"
-Z74_EDIT_QUIT_AFTER_START=1 "$editor" >/dev/null 2>&1
-prefs=$HOME/.config/Z74-Edit/Z74Edit.prefs
-grep -q '^-guiprefs/ipaddress ' "$prefs" || { echo "no console address in $prefs" >&2; exit 1; }
-sed -i "s|^-guiprefs/ipaddress .*|-guiprefs/ipaddress \"$console\"|" "$prefs"
+first_start
 
 stdbuf -oL "$simulator" --address "$console" --verbose >"$work/simulator.log" 2>&1 &
 simulator_pid=$!
@@ -49,9 +44,7 @@ answer() { # window title
 answer "Connect to"
 answer "Synchronize"
 
-# The walk has ended once the console got "/showdump" and then the five meter subscriptions.
-walk_ended() { [ "$(sed -n '/ \/showdump /,$p' "$work/simulator.log" | grep -c ' /batchsubscribe ')" -ge 5 ]; }
-wait_for 120 walk_ended
+wait_for 120 walk_ended "$work/simulator.log"
 sleep 2
 
 ticks=$(getconf CLK_TCK)

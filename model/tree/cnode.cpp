@@ -712,18 +712,14 @@ bool printedNumber (const LeafLaw& l, int step, float& number)
 
 // The step that a text of a real law loads as: of the steps that print the text (whose number is
 // the one read), the nearest to that number, so that saving and loading again never moves a
-// value further. Where none does (a text with other places than the printer's), the step nearest
-// to the number. The search runs outward from the nearest step, on each side only while the
-// printed numbers come closer to the one read, and a bounded number of steps. A number that is
-// none (NaN) leaves the present step.
-int stepOfRealText (const LeafLaw& l, float number, int present)
+// value further. Where none does (a text with other places than the printer's), nearest: the step
+// nearest to the number (stepOfFloat). The search runs outward from that step, on each side only
+// while the printed numbers come closer to the one read, and a bounded number of steps. A number
+// that is none (NaN) leaves nearest.
+int stepOfRealText (const LeafLaw& l, float number, int nearest)
 {
-    int nearest = present;
-    if (! stepFromReal (l, number, nearest))
-        return present;
-    nearest = std::clamp (nearest, l.minStep, l.maxStep);
     float printed = 0;
-    if (! printedNumber (l, nearest, printed) || printed == number)
+    if (std::isnan (number) || ! printedNumber (l, nearest, printed) || printed == number)
         return nearest;
 
     const double gap = std::abs (static_cast<double> (printed) - number);
@@ -924,7 +920,7 @@ bool Cparam::parseValue (const char* text, int length)
             float number = 0;
             if (parseFloatText (number, text, length) == 0)
                 return false;
-            setValue (stepOfRealText (l, number, getValue()));
+            setValue (stepOfRealText (l, number, stepOfFloat (number)));
             return true;
         }
         default:

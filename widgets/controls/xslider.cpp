@@ -1,7 +1,6 @@
 #include "widgets/controls/xslider.h"
 
 #include "widgets/controls/leaftext.h"
-#include "widgets/frame/pointerpass.h"
 #include "widgets/look/widgetcolours.h"
 #include "widgets/look/widgetpictures.h"
 
@@ -38,14 +37,6 @@ void FaderPopupDisplayComponent::paintContent (juce::Graphics& g, int width, int
     g.setFont (font);
     g.setColour (owner.findColour (juce::TooltipWindow::textColourId, true));
     g.drawFittedText (text, juce::Rectangle<int> (0, 0, width, height), juce::Justification::centred, 1);
-}
-
-juce::ComponentPeer* FaderPopupDisplayComponent::createNewPeer (int styleFlags, void* nativeWindowToAttachTo)
-{
-    juce::ComponentPeer* peer = juce::BubbleComponent::createNewPeer (styleFlags, nativeWindowToAttachTo);
-    if (peer != nullptr)
-        letPointerThrough (*peer);
-    return peer;
 }
 
 //==============================================================================

@@ -4,13 +4,14 @@
 // slider, a bubble shows the leaf's value text with its unit.
 
 #include "model/tree/cnode.h"
+#include "widgets/frame/pointerpass.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <memory>
 
-// The value bubble of a slider.
-class FaderPopupDisplayComponent : public juce::BubbleComponent
+// The value bubble of a slider, on a window that the pointer passes through.
+class FaderPopupDisplayComponent : public PointerPassing<juce::BubbleComponent>
 {
 public:
     explicit FaderPopupDisplayComponent (juce::Slider& owner);
@@ -21,10 +22,6 @@ public:
 
     void getContentSize (int& width, int& height) override;
     void paintContent (juce::Graphics&, int width, int height) override;
-
-protected:
-    // On a window that the pointer passes through (widgets/frame/pointerpass.h).
-    juce::ComponentPeer* createNewPeer (int styleFlags, void* nativeWindowToAttachTo) override;
 
 private:
     juce::Slider& owner;

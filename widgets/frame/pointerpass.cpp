@@ -25,11 +25,3 @@ void letPointerThrough (juce::ComponentPeer& peer)
     juce::ignoreUnused (peer);
 #endif
 }
-
-juce::ComponentPeer* PassThroughTooltipWindow::createNewPeer (int styleFlags, void* nativeWindowToAttachTo)
-{
-    juce::ComponentPeer* peer = juce::TooltipWindow::createNewPeer (styleFlags, nativeWindowToAttachTo);
-    if (peer != nullptr)
-        letPointerThrough (*peer);
-    return peer;
-}

@@ -13,12 +13,22 @@
 // does so (or the display cannot), nothing changes.
 void letPointerThrough (juce::ComponentPeer& peer);
 
-// The editor's tooltip window: the framework's, on a window that the pointer passes through.
-class PassThroughTooltipWindow : public juce::TooltipWindow
+// A pop-up window class on a window that the pointer passes through.
+template <typename Window>
+class PointerPassing : public Window
 {
 public:
-    using juce::TooltipWindow::TooltipWindow;
+    using Window::Window;
 
 protected:
-    juce::ComponentPeer* createNewPeer (int styleFlags, void* nativeWindowToAttachTo) override;
+    juce::ComponentPeer* createNewPeer (int styleFlags, void* nativeWindowToAttachTo) override
+    {
+        juce::ComponentPeer* peer = Window::createNewPeer (styleFlags, nativeWindowToAttachTo);
+        if (peer != nullptr)
+            letPointerThrough (*peer);
+        return peer;
+    }
 };
+
+// The editor's tooltip window.
+using PassThroughTooltipWindow = PointerPassing<juce::TooltipWindow>;
