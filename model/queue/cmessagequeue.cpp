@@ -254,7 +254,12 @@ void CmessageQueue::run()
         if (taken && record.kind != 'X')
         {
             if (threadShouldExit())
+            {
+                // Dropped at the stop: the queue owns a datagram copy from the moment it was posted.
+                if (record.kind == 'O')
+                    freeDatagramCopy (record.pointer);
                 break;
+            }
             handle (record);
             if (record.kind != 'T')
                 ++handled;
