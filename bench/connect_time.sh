@@ -35,15 +35,7 @@ answer() { xdotool windowfocus --sync "$(window "$1")" key Return; }
 ms() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.1f", (b - a) * 1000 }'; }
 
 measure() { # -> "ask walk total"
-  export HOME=$work/home
-  rm -rf "$HOME"
-  mkdir -p "$HOME"
-  first_start
-
-  stdbuf -oL "$simulator" --address "$console" --verbose >"$work/simulator.log" 2>&1 &
-  simulator_pid=$!
-  "$editor" >"$work/editor.log" 2>&1 &
-  editor_pid=$!
+  start_programs run
 
   wait_fine 60 shows "Connect to"
   local connect ask sync ended
@@ -53,7 +45,7 @@ measure() { # -> "ask walk total"
   ask=$EPOCHREALTIME
   sync=$EPOCHREALTIME
   answer "Synchronize"
-  wait_fine 120 walk_ended "$work/simulator.log"
+  wait_fine 120 walk_ended "$work/run-simulator.log"
   ended=$EPOCHREALTIME
   stop_programs
   local a w

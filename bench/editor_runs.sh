@@ -35,14 +35,25 @@ begin_run() {
   trap 'stop_programs; rm -rf "$work"' EXIT
 }
 
-# first_start: a first start of $editor (in $HOME) writes the preferences, which are then made to
-# name $console as the last console connected: the next start asks to connect to it as soon as it
-# answers.
-first_start() {
+# start_programs name [simulator option...]: a fresh home folder $work/name, where a first start of
+# $editor writes the preferences, which are then made to name $console as the last console
+# connected (the editor asks to connect to it as soon as it answers); then the simulator on
+# $console with the options given (output in $work/name-simulator.log) and the editor (output in
+# $work/name-editor.log), as $simulator_pid and $editor_pid.
+start_programs() {
+  local name=$1
+  shift
+  export HOME=$work/$name
+  rm -rf "$HOME"
+  mkdir -p "$HOME"
   Z74_EDIT_QUIT_AFTER_START=1 "$editor" >/dev/null 2>&1
   local prefs=$HOME/.config/Z74-Edit/Z74Edit.prefs
   grep -q '^-guiprefs/ipaddress ' "$prefs" || { echo "no console address in $prefs" >&2; exit 1; }
   sed -i "s|^-guiprefs/ipaddress .*|-guiprefs/ipaddress \"$console\"|" "$prefs"
+  stdbuf -oL "$simulator" --address "$console" --verbose "$@" >"$work/$name-simulator.log" 2>&1 &
+  simulator_pid=$!
+  "$editor" >"$work/$name-editor.log" 2>&1 &
+  editor_pid=$!
 }
 
 # walk_ended simulator-log: the walk has ended once the console got "/showdump" and then the five

@@ -92,15 +92,7 @@ run() { # kind (meters | foreign)
   flood=meters
   [ "$kind" = foreign ] && flood=faders:$foreign
 
-  export HOME=$work/$kind
-  mkdir -p "$HOME"
-  first_start
-
-  stdbuf -oL "$simulator" --address "$console" --verbose --flood "$flood" --flood-rate "$rate" --flood-seconds "$seconds" \
-    >"$work/$kind-simulator.log" 2>&1 &
-  simulator_pid=$!
-  "$editor" >"$work/$kind-editor.log" 2>&1 &
-  editor_pid=$!
+  start_programs "$kind" --flood "$flood" --flood-rate "$rate" --flood-seconds "$seconds"
 
   # Each question is answered with its first button, which has the keyboard focus in the box;
   # a press that came before the box took keys is made again.

@@ -25,14 +25,7 @@ fi
 
 begin_run
 
-export HOME=$work/home
-mkdir -p "$HOME"
-first_start
-
-stdbuf -oL "$simulator" --address "$console" --verbose >"$work/simulator.log" 2>&1 &
-simulator_pid=$!
-"$editor" >"$work/editor.log" 2>&1 &
-editor_pid=$!
+start_programs run
 
 # Answers a question box with its first button, which has the keyboard focus in the box.
 answer() { # window title
@@ -44,7 +37,7 @@ answer() { # window title
 answer "Connect to"
 answer "Synchronize"
 
-wait_for 120 walk_ended "$work/simulator.log"
+wait_for 120 walk_ended "$work/run-simulator.log"
 sleep 2
 
 ticks=$(getconf CLK_TCK)
