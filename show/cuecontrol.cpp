@@ -391,17 +391,22 @@ void CueControl::openEditor (int columnId, int row)
 //==============================================================================
 void CueControl::answerLoadRequest()
 {
-    if (cursor.go->getValue() != 0 && inUse (selectedRow))
-    {
-        const Ccueentry& selected = cue (selectedRow);
-        if (consoleRoot->prefs->confirm_sceneload->getValue() == 0 || consoleRoot->action->gocue->getValue() >= 0)
-            loadCue (selectedRow);
-        else if (selected.scene->getValue() < 0 && selected.bit->getValue() < 0)
-            showpage::warn ("Load empty Cue?", " ");
-        else if (showpage::askOk ("Load Cue (scene and snippet)?", cueLabel (selected.numb->getValue(), selected.name->getString())))
-            loadCue (selectedRow);
-    }
+    // One request, one answer: the request is taken back before any box opens, so that a record
+    // of it delivered while the question is open (a request still standing is posted again)
+    // finds nothing to answer. The cue loaded is the one asked about.
+    if (cursor.go->getValue() == 0)
+        return;
     cursor.go->setValue (0);
+    const int row = selectedRow;
+    if (! inUse (row))
+        return;
+    const Ccueentry& selected = cue (row);
+    if (consoleRoot->prefs->confirm_sceneload->getValue() == 0 || consoleRoot->action->gocue->getValue() >= 0)
+        loadCue (row);
+    else if (selected.scene->getValue() < 0 && selected.bit->getValue() < 0)
+        showpage::warn ("Load empty Cue?", " ");
+    else if (showpage::askOk ("Load Cue (scene and snippet)?", cueLabel (selected.numb->getValue(), selected.name->getString())))
+        loadCue (row);
 }
 
 void CueControl::loadCue (int row)

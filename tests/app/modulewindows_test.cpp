@@ -24,6 +24,7 @@
 #include "link/discovery.h"
 #include "model/console/cprefs.h"
 #include "model/files/filestore.h"
+#include "model/show/undo.h"
 #include "link/osccom.h"
 #include "tools/consolesim/consolesim.h"
 
@@ -642,6 +643,92 @@ TEST_F (ModuleWindowsTest, GoLoadsTheSelectedPcSceneWhileConnectedWithTheWindowN
     EXPECT_TRUE (runUntil ([&] { return sim.countReceived ("/load") == 1; }));
     EXPECT_EQ (consoleScenes.load->getValue(), 0);
     closeAllWindows (true);
+}
+
+// One GO, one question, one load on the cue pages. GO pressed again while its request still
+// stands posts the request again; the page sees that second record while its question is open
+// (the editor delivers records during a modal box, as the dialogs here do): it asks nothing more,
+// the cue asked about is loaded once, and the cursor steps on once.
+TEST_F (ModuleWindowsTest, ASecondRecordOfOneGoIsNotAnsweredAgainWhileTheCuePageAsks)
+{
+    struct ModalDialogs : ScriptedDialogs
+    {
+        std::function<void()> whileOpen;
+        int ask (Icon icon, const std::string& title, const std::string& message, const std::vector<std::string>& buttons) override
+        {
+            const int answer = ScriptedDialogs::ask (icon, title, message, buttons);
+            if (whileOpen)
+                whileOpen();
+            return answer;
+        }
+    } dialogs;
+    dialogs.whileOpen = [this] { EXPECT_TRUE (queuetest::settle (*content().getQueue())); };
+    consolesim::ConsoleSim sim;
+    ASSERT_TRUE (sim.startOnFreeLoopbackAddress());
+    setConsoleAddress (sim.getAddress());
+
+    // Three cues on each show: the PC cues recall scenes 2, 5 and 2, whose files set a fader.
+    Cshowfile& pc = *consoleRoot->localShow->showfile;
+    Cshowfile& console = *consoleRoot->consoleShow->showfile;
+    for (const auto& [row, fader] : { std::pair (2, "-5"), std::pair (5, "-20") })
+    {
+        pc.scenes[static_cast<size_t> (row)]->name->setText ("Scene");
+        pc.scenes[static_cast<size_t> (row)]->hasdata->setValue (1);
+        fileStore().store().assign (128, ' ');
+        fileStore().store() += std::string ("/ch/03/mix/fader ") + fader + "\n";
+        ASSERT_TRUE (fileStore().saveSceneFile (row));
+    }
+    const int links[] = { 2, 5, 2 };
+    for (size_t i = 0; i < 3; ++i)
+    {
+        pc.cues[i]->numb->setValue (static_cast<int> (i + 1) * 100);
+        pc.cues[i]->scene->setValue (links[i]);
+        console.cues[i]->numb->setIntFromConsole (static_cast<int> (i + 1) * 100);
+        console.cues[i]->scene->setIntFromConsole (links[i]);
+    }
+    Cprefs& prefs = *consoleRoot->prefs;
+    prefs.confirm_sceneload->setValue (1);
+    prefs.scene_advance->setValue (1);
+    prefs.show_control->setValue (0);
+    Cparam& fader = *findParam (*consoleRoot, "ch/03/mix/fader");
+
+    // GO twice, with other changes between (the queue folds a record into an equal one only
+    // among the newest few), then everything delivered.
+    auto goTwice = [&] {
+        dialogs.answer (0);
+        dialogs.answer (0);
+        runShowControlCommand (ShowGo);
+        for (const char* on : { "ch/05/mix/on", "ch/06/mix/on", "ch/07/mix/on", "ch/08/mix/on" })
+            findParam (*consoleRoot, on)->toggle();
+        runShowControlCommand (ShowGo);
+        settle();
+        EXPECT_EQ (dialogs.takeBoxTitles(), std::vector<std::string> { "Load Cue (scene and snippet)?" });
+    };
+
+    // The PC show's cue page.
+    Ccuecontrol& pcCursor = *localTree()->scenes->localCueControl;
+    consoleRoot->guiPrefs->showControl[0]->setValue (0);
+    pcCursor.pos->setValue (0);
+    settle();
+    goTwice();
+    EXPECT_EQ (consoleRoot->localShow->current->getValue(), 0);
+    EXPECT_EQ (pcCursor.pos->getValue(), 1);
+    EXPECT_EQ (pcCursor.go->getValue(), 0);
+    EXPECT_NEAR (fader.getFloat(), -5.0f, 0.1f) << "not the first cue's scene, or the next cue's too";
+
+    // The console's cue page.
+    goOnline();
+    Ccuecontrol& consoleCursor = *localTree()->scenes->consoleCueControl;
+    consoleRoot->guiPrefs->showControl[0]->setValue (3);
+    consoleCursor.pos->setValue (0);
+    settle();
+    goTwice();
+    EXPECT_EQ (consoleRoot->consoleShow->current->getValue(), 0);
+    EXPECT_EQ (consoleCursor.pos->getValue(), 1);
+    EXPECT_EQ (consoleCursor.go->getValue(), 0);
+    ASSERT_TRUE (content().getConsoleLink()->com.sendAddressOnly ("/flush"));
+    ASSERT_TRUE (sim.waitForReceived ("/flush", 1, 20000));
+    EXPECT_EQ (sim.countReceived ("/load"), 1u);
 }
 
 // The analyser's set stays while another view still shows it.
