@@ -357,10 +357,13 @@ void SceneControl::paintCell (juce::Graphics& g, int row, int columnId, int widt
         showpage::paintCellBorder (g, width, height);
         return;
     }
+    // The current row's text stays dark on its accent ground, also while the row is selected.
     juce::uint32 colour = showpage::kText;
-    if (row == selectedRow)
+    if (row == currentRow)
+        colour = showpage::kDarkText;
+    else if (row == selectedRow)
         colour = showpage::kAccent;
-    else if (row == currentRow || isMarked (row))
+    else if (isMarked (row))
         colour = showpage::kDarkText;
     const juce::String text = columnId == 1 ? juce::String (row) : juce::String (columnId == 2 ? s.name->getString() : s.notes->getString());
     showpage::paintCellText (g, text, width, height, juce::Colour (colour), columnId == 1 ? juce::Justification::centred : juce::Justification::centredLeft);

@@ -347,7 +347,8 @@ void RecordControl::paintRowBackground (juce::Graphics& g, int row, int width, i
 void RecordControl::paintCell (juce::Graphics& g, int row, int columnId, int width, int height, bool rowIsSelected)
 {
     g.setFont (arialFont (14.0f, false));
-    const Colour text (rowIsSelected ? WidgetColours::accent : row == playingRow ? WidgetColours::darkField : WidgetColours::text);
+    // The playing row's text stays dark on its accent ground, also while the row is selected.
+    const Colour text (row == playingRow ? WidgetColours::darkField : rowIsSelected ? WidgetColours::accent : WidgetColours::text);
     if (columnId == 1)
     {
         const int s = height - 6;

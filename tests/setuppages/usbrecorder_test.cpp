@@ -231,6 +231,22 @@ TEST_F (UsbRecorder, TimesNamesAndTheMarkedRow)
     EXPECT_EQ (p.getPositionBar().getMaximum(), 3660.0);
 }
 
+// The row of the file being played, also selected (as after a play): its name dark on the accent
+// ground, not accent on accent.
+TEST_F (UsbRecorder, ThePlayingRowKeepsItsNameDarkWhileSelected)
+{
+    RecordControl& p = makePage();
+    fillFolder ({ "[Archive]", "Soundcheck.wav", "Opener.wav" });
+    root->stat->tape->title->setText ("Opener.wav");
+    records.pump();
+    ASSERT_EQ (p.getPlayingRow(), 2);
+    p.getTable().selectRow (2);
+    const juce::Image image = widgettest::paintImage (p);
+    pagerig::saveGalleryPicture (p, "setup", "usb-recorder-playing-selected");
+    // The name cell of row 2: inside the outline, two rows of 24 down, behind the icon column.
+    EXPECT_GT (widgettest::countNear (image, { 15 + 1 + 30 + 2, 12 + 1 + 48 + 4, 280, 16 }, juce::Colour (0xff111111), 64), 40);
+}
+
 TEST_F (UsbRecorder, MetersReelsAndGallery)
 {
     RecordControl& p = makePage();

@@ -75,6 +75,40 @@ TEST_F (Gallery, ScenePages)
         receivers.clear();
     }
 }
+// The scene that is both current and selected: its name and note stay dark on the accent ground
+// (selected text is accent), on the PC and the console page.
+TEST_F (Gallery, TheCurrentSceneKeepsItsTextDarkWhileSelected)
+{
+    for (Cshowfile* show : { &pcShow(), &consoleShow() })
+    {
+        nameScene (*show, 1, "Walk-in", "house music", 0);
+        nameScene (*show, 2, "Opener", "full band", 0);
+    }
+    root->guiPrefs->showControl[0]->setValue (1);
+    prefs().show_control->setValue (1);
+    deliver();
+
+    for (int pc : { 1, 0 })
+    {
+        SCOPED_TRACE (pc);
+        SceneControl page (pc);
+        receive (page);
+        page.setBounds (0, 0, 880, 534);
+        page.cellClicked (2, 2, click (page.getTable()));
+        (pc == 1 ? root->localShow : root->consoleShow)->current->setValue (2);
+        deliver();
+        ASSERT_EQ (page.getSelectedRow(), 2);
+        ASSERT_EQ (page.getCurrentRow(), 2);
+        const juce::Image image = widgettest::paintImage (page);
+        if (pc == 1)
+            showtest::savePicture (page, "scenes-current-selected");
+        // The Name and Note cells of row 2 (below the outline, the header and two rows).
+        const juce::Rectangle<int> cells { 10 + 1 + 32 + 2, 10 + 1 + 20 + 40 + 3, 440, 14 };
+        EXPECT_GT (countNear (image, cells, juce::Colour (0xff111111), 64), 60) << "dark text";
+        receivers.clear();
+    }
+}
+
 TEST_F (Gallery, CueAndMidiPages)
 {
     const struct
