@@ -60,49 +60,76 @@ juce::String MainSection::cueNumberText (int n)
 }
 
 //==============================================================================
-void MainSection::updateShowDisplay()
+namespace
 {
+// The entry that the show line names: the show in use, the selection's position in it and the
+// leaves the line reads (a cue's number, or a scene's or snippet's data flag, and its name); no
+// leaves while the line names nothing.
+struct ShowLineEntry
+{
+    const Cshow* show = nullptr;
+    int position = -1;
+    bool cue = false;
+    const Cparam* mark = nullptr;
+    const Cparam* name = nullptr;
+
+    bool reads (const void* leaf) const { return leaf != nullptr && (leaf == mark || leaf == name); }
+};
+
+ShowLineEntry showLineEntry()
+{
+    ShowLineEntry entry;
     const int m = consoleRoot->guiPrefs->showControl[0]->getValue();
     const bool online = connected();
     const bool console = m == 3 && online;
-    const Cshow& show = console ? *consoleRoot->consoleShow : *consoleRoot->localShow;
-    const int a = show.current->getValue();
-    // Only one show has a current entry; that is settled when an entry is loaded, not here, so a
-    // console's report of its scene is never cleared by the line being drawn again.
-
+    entry.show = console ? consoleRoot->consoleShow : consoleRoot->localShow;
+    // The effective mode: the editor's own choice, else the console's while connected.
     const int b = m < 3 ? m : online ? consoleRoot->prefs->show_control->getValue() : 3;
     const Clocal* local = localTree();
+    if (local == nullptr)
+        return entry;
+    const Cscenenode& scenes = *local->scenes;
+    const Cshowfile& file = *entry.show->showfile;
+    const int k = entry.position = b == 0   ? (console ? scenes.consoleCueControl : scenes.localCueControl)->pos->getValue()
+                                   : b == 1 ? (console ? scenes.consoleSceneControl : scenes.localSceneControl)->pos->getValue()
+                                   : b == 2 ? (console ? scenes.consoleBitControl : scenes.localBitControl)->pos->getValue()
+                                            : -1;
+    if (b == 0 && k >= 0 && k < Cshowfile::kCueCount)
+    {
+        entry.cue = true;
+        entry.mark = file.cues[static_cast<size_t> (k)]->numb;
+        entry.name = file.cues[static_cast<size_t> (k)]->name;
+    }
+    else if (b == 1 && k >= 0 && k < Cshowfile::kSceneCount)
+    {
+        entry.mark = file.scenes[static_cast<size_t> (k)]->hasdata;
+        entry.name = file.scenes[static_cast<size_t> (k)]->name;
+    }
+    else if (b == 2 && k >= 0 && k < Cshowfile::kSnippetCount)
+    {
+        entry.mark = file.snippets[static_cast<size_t> (k)]->hasdata;
+        entry.name = file.snippets[static_cast<size_t> (k)]->name;
+    }
+    return entry;
+}
+} // namespace
+
+bool MainSection::showLineReads (const void* leaf) { return showLineEntry().reads (leaf); }
+
+void MainSection::updateShowDisplay()
+{
+    const ShowLineEntry entry = showLineEntry();
+    const int a = entry.show->current->getValue();
+    const int k = entry.position;
+    // Only one show has a current entry; that is settled when an entry is loaded, not here, so a
+    // console's report of its scene is never cleared by the line being drawn again.
     juce::String text;
     bool go = false;
-    int k = -1;
-    if (local != nullptr)
+    if (entry.name != nullptr)
     {
-        const Cscenenode& scenes = *local->scenes;
-        const Cshowfile& file = *show.showfile;
-        if (b == 0)
-        {
-            k = (console ? scenes.consoleCueControl : scenes.localCueControl)->pos->getValue();
-            if (k >= 0 && k < Cshowfile::kCueCount)
-            {
-                const Ccueentry& cue = *file.cues[static_cast<size_t> (k)];
-                const int n = cue.numb->getValue();
-                text = cueNumberText (n) + ": " + fromUtf8 (cue.name->getString());
-                go = n != 0 && k != a;
-            }
-        }
-        else if (b == 1 || b == 2)
-        {
-            const bool scene = b == 1;
-            k = scene ? (console ? scenes.consoleSceneControl : scenes.localSceneControl)->pos->getValue()
-                      : (console ? scenes.consoleBitControl : scenes.localBitControl)->pos->getValue();
-            if (k >= 0 && k < (scene ? Cshowfile::kSceneCount : Cshowfile::kSnippetCount))
-            {
-                const Cparam& name = scene ? *file.scenes[static_cast<size_t> (k)]->name : *file.snippets[static_cast<size_t> (k)]->name;
-                const Cparam& hasdata = scene ? *file.scenes[static_cast<size_t> (k)]->hasdata : *file.snippets[static_cast<size_t> (k)]->hasdata;
-                text = juce::String (k) + ": " + fromUtf8 (name.getString());
-                go = hasdata.getValue() != 0 && k != a;
-            }
-        }
+        const int n = entry.mark->getValue();
+        text = (entry.cue ? cueNumberText (n) : juce::String (k)) + ": " + fromUtf8 (entry.name->getString());
+        go = n != 0 && k != a;
     }
     showText->setColour (juce::TextEditor::textColourId, juce::Colour (k == a && ! text.isEmpty() ? kAccent : kText));
     showText->applyColourToAllText (juce::Colour (k == a && ! text.isEmpty() ? kAccent : kText));

@@ -449,7 +449,9 @@ bool MainSection::handleMessage (const Cmessage& record)
         case NodeType::FxUnit: repaint(); break;
         case NodeType::Recorder: handleRecorderRecord (record); break;
         case NodeType::Show:
-            if (is (leaf, consoleRoot->localShow->current) || is (leaf, consoleRoot->consoleShow->current))
+            // The current entry, or the entry the line names as it changes (saved, renamed,
+            // cleared, pasted into, imported, reported by the console).
+            if (is (leaf, consoleRoot->localShow->current) || is (leaf, consoleRoot->consoleShow->current) || showLineReads (leaf))
                 updateShowDisplay();
             break;
         case NodeType::ConsolePrefs:

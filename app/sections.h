@@ -151,6 +151,9 @@ private:
     void handlePreferenceRecord (const Cmessage& record);
     void handleRecorderRecord (const Cmessage& record);
     bool handleStatusRecord (const Cmessage& record);
+    // Whether the show line reads the leaf: the number or data flag, or the name, of the entry it
+    // names.
+    static bool showLineReads (const void* leaf);
     void handleActionRecord (const Cmessage& record);
     bool cardMode() const;
     void setTapeTitle();

@@ -4,6 +4,7 @@
 #include "tests/app/app_fixture.h"
 
 #include "app/guiscale.h"
+#include "app/modules.h"
 #include "app/modulewindows.h"
 #include "app/sections.h"
 #include "mixer/channelsection.h"
@@ -16,10 +17,13 @@
 #include "model/console/cshow.h"
 #include "model/console/cstate.h"
 #include "model/console/curechelper.h"
+#include "model/show/showops.h"
+#include "show/scenecontrol.h"
 #include "show/library/presetselectors.h"
 #include "widgets/controls/xbutton.h"
 #include "widgets/controls/xslider.h"
 #include "widgets/controls/xtextbox.h"
+#include "widgets/frame/modulecomponent.h"
 #include "widgets/selectors/groupselector.h"
 #include "widgets/selectors/utilityselector.h"
 
@@ -193,6 +197,99 @@ TEST_F (MainSectionLinesTest, ShowLineNamesTheSelectedEntryAndLightsGo)
     ASSERT_TRUE (runUntil ([&] { return panel.getShowButton (2).getToggleState(); }, kWait));
     local.undopoint->setValue (0);
     ASSERT_TRUE (runUntil ([&] { return ! panel.getShowButton (2).getToggleState(); }, kWait));
+}
+
+// The show line shows the entry at its position as it is now after any change to that entry
+// (saved, renamed, pasted into, cleared or deleted, reported by the console), without the
+// selection moving: its number and name, and GO lit while it holds something to load.
+TEST_F (MainSectionLinesTest, ShowLineFollowsChangesOfTheEntryItNames)
+{
+    MainSection& panel = section();
+    Clocal& local = *localTree();
+    Cshowfile& pc = *consoleRoot->localShow->showfile;
+    Cshowfile& console = *consoleRoot->consoleShow->showfile;
+    consoleRoot->prefs->confirm_general->setValue (0);
+    consoleRoot->prefs->confirm_overwrite->setValue (0);
+    pc.snippets[1]->name->setText ("Drums");
+    pc.snippets[1]->hasdata->setValue (1);
+    // The PC scene page, saving as the user does: Save on an empty row, then a name typed.
+    SceneControl* scenePage = nullptr;
+    ModuleTabbedComponent& tabs = content().getSceneModule().getTabs();
+    for (int i = 0; i < tabs.getNumTabs(); ++i)
+        if (auto* page = dynamic_cast<SceneControl*> (tabs.getTabContentComponent (i)); page != nullptr && page->isPcShow())
+            scenePage = page;
+    ASSERT_NE (scenePage, nullptr);
+    local.scenes->tabidx->setValue (SceneControl::kPcTab);
+
+    struct Step
+    {
+        const char* what;
+        int mode;     // the editor's show-control setting; 3 with the console's in consoleMode
+        int consoleMode;
+        Cparam* cursor;
+        int position;
+        std::function<void()> change;
+        const char* text;
+        bool go;
+    };
+    const Step steps[] = {
+        { "a PC scene saved", 1, 0, local.scenes->localSceneControl->pos, 3,
+          [&] {
+              scenePage->getSaveKey()->triggerClick();
+              ASSERT_TRUE (runPosted());
+              local.scenes->name->setText ("Verse");
+          },
+          "3: Verse", true },
+        { "the PC scene renamed", 1, 0, local.scenes->localSceneControl->pos, 3, [&] { pc.scenes[3]->name->setText ("Bridge"); }, "3: Bridge", true },
+        { "the PC scene cleared", 1, 0, local.scenes->localSceneControl->pos, 3, [] { clearLocalScene (3); }, "3: ", false },
+        { "a PC snippet pasted into", 2, 0, local.scenes->localBitControl->pos, 4, [&] { pc.snippets[4]->copyValuesFrom (*pc.snippets[1]); },
+          "4: Drums", true },
+        { "the PC snippet deleted", 2, 0, local.scenes->localBitControl->pos, 4, [] { clearLocalSnippet (4); }, "4: ", false },
+        { "a PC cue added", 0, 0, local.scenes->localCueControl->pos, 0,
+          [&] {
+              pc.cues[0]->numb->setValue (150);
+              pc.cues[0]->name->setText ("Intro");
+          },
+          "1.5: Intro", true },
+        { "the PC cue deleted", 0, 0, local.scenes->localCueControl->pos, 0, [] { clearLocalCue (0); }, "0: ", false },
+        { "a console scene saved there", 3, 1, local.scenes->consoleSceneControl->pos, 2,
+          [&] {
+              console.scenes[2]->name->setStringFromConsole ("Live", 4);
+              console.scenes[2]->hasdata->setIntFromConsole (1);
+          },
+          "2: Live", true },
+        { "the console scene deleted there", 3, 1, local.scenes->consoleSceneControl->pos, 2,
+          [&] {
+              console.scenes[2]->name->setStringFromConsole ("", 0);
+              console.scenes[2]->hasdata->setIntFromConsole (0);
+          },
+          "2: ", false },
+        { "a console cue renumbered there", 3, 0, local.scenes->consoleCueControl->pos, 0, [&] { console.cues[0]->numb->setIntFromConsole (200); },
+          "2: ", true },
+    };
+    // A console found, not yet connected: while none is found, the search posts the status again
+    // and again, and each of its records redraws the line anyway.
+    local.setup->network->status->setValue (1);
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE (step.what);
+        if (step.mode == 3 && ! content().getConsoleLink()->com.isConnected())
+        {
+            content().getConsoleLink()->com.setConnected (true);
+            local.setup->network->status->setValue (2);
+        }
+        consoleRoot->prefs->show_control->setValue (step.consoleMode);
+        consoleRoot->guiPrefs->showControl[0]->setValue (step.mode);
+        step.cursor->setValue (step.position);
+        settle();
+        step.change();
+        settle();
+        EXPECT_EQ (panel.getShowText().getText(), step.text);
+        EXPECT_EQ (panel.getShowButton (3).getToggleState(), step.go);
+    }
+    content().getConsoleLink()->com.setConnected (false);
+    local.setup->network->status->setValue (1);
+    settle();
 }
 
 TEST_F (MainSectionLinesTest, RecorderLineFollowsTheTapeAndTheCard)
