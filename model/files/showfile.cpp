@@ -8,6 +8,7 @@
 
 #include <juce_core/juce_core.h>
 
+#include <string_view>
 
 namespace
 {
@@ -47,6 +48,89 @@ bool applyLines (Cnode& root, const char* text, size_t length, bool stopAtFailur
         start = end + 1;
     }
     return allApplied;
+}
+
+// Whether a text holds a line that is neither blank nor a comment.
+bool holdsAnyLine (const char* text, size_t size)
+{
+    bool lineStart = true;
+    for (size_t i = 0; i < size; ++i)
+    {
+        const char c = text[i];
+        if (c == '\n' || c == '\r')
+            lineStart = true;
+        else if (lineStart && c != ' ' && c != '\t')
+        {
+            if (c != '#')
+                return true;
+            lineStart = false;
+        }
+    }
+    return false;
+}
+
+// Whether every line of a text (ending at CR or LF) is one that the tree text format holds: at
+// most kMaxTextLine characters, and no control character but the tab.
+bool holdsOnlyTextLines (const char* text, size_t size)
+{
+    size_t length = 0;
+    for (size_t i = 0; i < size; ++i)
+    {
+        const char c = text[i];
+        if (c == '\n' || c == '\r')
+            length = 0;
+        else if ((treetext::isControl (c) && c != '\t') || ++length > static_cast<size_t> (kMaxTextLine))
+            return false;
+    }
+    return true;
+}
+
+// The path of the line that begins at text[start], up to its first blank or line end, without a
+// leading "/" (both name the same node from the root).
+std::string_view linePath (const char* text, size_t start, size_t end)
+{
+    while (start < end && treetext::isBlank (text[start]))
+        ++start;
+    if (start < end && text[start] == '/')
+        ++start;
+    size_t p = start;
+    while (p < end && ! treetext::isBlank (text[p]))
+        ++p;
+    return { text + start, p - start };
+}
+
+// Whether a text that the editor always writes whole, every line and in the same order, is whole:
+// it ends with a line end, and its lines name, in order, the path of every line of expected (the
+// text the editor writes for the tree); blank lines, comments and further lines between them
+// aside. A file cut anywhere, at a line end as well as inside a line or a value list, is not whole.
+bool holdsEveryLineOf (const char* text, size_t size, const std::string& expected)
+{
+    if (size == 0 || (text[size - 1] != '\n' && text[size - 1] != '\r'))
+        return false;
+    size_t at = 0; // in text
+    for (size_t start = 0; start < expected.size();)
+    {
+        size_t end = expected.find ('\n', start);
+        if (end == std::string::npos)
+            end = expected.size();
+        const std::string_view wanted = linePath (expected.data(), start, end);
+        start = end + 1;
+        if (wanted.empty())
+            continue;
+        for (;;)
+        {
+            if (at >= size)
+                return false;
+            size_t lineEnd = at;
+            while (lineEnd < size && text[lineEnd] != '\n' && text[lineEnd] != '\r')
+                ++lineEnd;
+            const std::string_view found = linePath (text, at, lineEnd);
+            at = lineEnd + 1;
+            if (found == wanted)
+                break;
+        }
+    }
+    return true;
 }
 } // namespace
 
@@ -90,11 +174,18 @@ bool loadTextValidated (Cnode& target, Cnode& scratch, const char* text, size_t 
     return applyLines (target, text, length, false);
 }
 
+bool loadWholeTextValidated (Cnode& target, Cnode& scratch, const std::string& whole, const char* text, size_t length)
+{
+    if (text == nullptr || ! holdsAnyLine (text, length) || ! holdsOnlyTextLines (text, length) || ! holdsEveryLineOf (text, length, whole))
+        return false;
+    return loadTextValidated (target, scratch, text, length);
+}
+
 bool loadShowText (Cshow& show, const char* text, size_t length)
 {
     Cshow scratch;
     scratch.buildPaths();
-    return loadTextValidated (show, scratch, text, length);
+    return loadWholeTextValidated (show, scratch, showStoreText (scratch), text, length);
 }
 
 bool loadLocalShowFile()

@@ -43,19 +43,31 @@ std::string showStoreText (const Cshow& show);
 // then writes the show store file. False when there is no console tree or the write failed.
 bool saveLocalShowFile();
 
-// Applies a show store text to a show, relative to the show node. Every line is tried on a
-// scratch show first: when any line does not apply, nothing of the text is applied and the
-// result is false; otherwise the lines are applied to the show and the result is true.
+// Applies a show store text to a show, relative to the show node, only when the text is whole
+// (loadWholeTextValidated: it holds a line of every entry that the store holds, in order, and
+// ends with a line end) and every line of it applies to a scratch show first. False, with the show
+// unchanged, otherwise.
 bool loadShowText (Cshow& show, const char* text, size_t length);
 
 // Loads the show store file into the local show with loadShowText. False, with the local show
-// unchanged, when the file is missing, refused (readDataFile), or holds a line that does not apply.
+// unchanged, when the file is missing, refused (readDataFile), or not whole or holds a line that
+// does not apply.
 bool loadLocalShowFile();
 
 // Applies text to target only when every line of it applies to scratch first: a detached tree
 // of the same shape and names as target (same kind of node, built by the caller). True when the
 // text was applied.
 bool loadTextValidated (Cnode& target, Cnode& scratch, const char* text, size_t length);
+
+// The same for a file that the editor always writes whole, every line and in the same order (the
+// console state, the preferences, the show store), where whole is the text the editor writes for
+// scratch: the text is applied only when it holds a line that is neither blank nor a comment,
+// every line is at most kMaxTextLine characters with no control character but the tab, it ends
+// with a line end, and its lines name, in order, the path of every line of whole (blank lines,
+// comments and further lines between them aside). A text cut anywhere, also at a line end or
+// inside a value list, is not whole: loaded, it would leave the leaves of its missing lines at
+// the values they had before.
+bool loadWholeTextValidated (Cnode& target, Cnode& scratch, const std::string& whole, const char* text, size_t length);
 
 // Copies the ten masks of the local show header into the console's show header (clamped,
 // through the setter: a changed mask posts its record; nothing is sent to the console).

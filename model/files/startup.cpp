@@ -25,41 +25,6 @@ std::atomic<ResourceLookup> installedLookup { nullptr };
 
 juce::File dataFile (const char* name) { return applicationDataFolder().getChildFile (name); }
 
-// Whether a text holds a line that is neither blank nor a comment.
-bool holdsAnyLine (const char* text, size_t size)
-{
-    bool lineStart = true;
-    for (size_t i = 0; i < size; ++i)
-    {
-        const char c = text[i];
-        if (c == '\n' || c == '\r')
-            lineStart = true;
-        else if (lineStart && c != ' ' && c != '\t')
-        {
-            if (c != '#')
-                return true;
-            lineStart = false;
-        }
-    }
-    return false;
-}
-
-// Whether every line of a text (ending at CR or LF) is one that the tree text format holds: at
-// most kMaxTextLine characters, and no control character but the tab.
-bool holdsOnlyTextLines (const char* text, size_t size)
-{
-    size_t length = 0;
-    for (size_t i = 0; i < size; ++i)
-    {
-        const char c = text[i];
-        if (c == '\n' || c == '\r')
-            length = 0;
-        else if ((treetext::isControl (c) && c != '\t') || ++length > static_cast<size_t> (kMaxTextLine))
-            return false;
-    }
-    return true;
-}
-
 // Whether every line that is neither blank nor a comment names its node by a path that begins
 // with "-guiprefs" ("/-guiprefs"): from the root, and from any node that a line before it made
 // the base, such a path resolves inside the preferences or nowhere. (A path such as "/" names the
@@ -92,54 +57,6 @@ bool namesOnlyPreferences (const char* text, size_t size)
     return true;
 }
 
-// The path of the line that begins at text[start], up to its first blank or line end, without a
-// leading "/" (both name the same node from the root).
-std::string_view linePath (const char* text, size_t start, size_t end)
-{
-    while (start < end && treetext::isBlank (text[start]))
-        ++start;
-    if (start < end && text[start] == '/')
-        ++start;
-    size_t p = start;
-    while (p < end && ! treetext::isBlank (text[p]))
-        ++p;
-    return { text + start, p - start };
-}
-
-// Whether a text that the editor always writes whole, every line and in the same order, is whole:
-// it ends with a line end, and its lines name, in order, the path of every line of expected (the
-// text the editor writes for the tree); blank lines, comments and further lines between them
-// aside. A file cut anywhere, also inside a line or a value list, is not whole.
-bool holdsEveryLineOf (const char* text, size_t size, const std::string& expected)
-{
-    if (size == 0 || (text[size - 1] != '\n' && text[size - 1] != '\r'))
-        return false;
-    size_t at = 0; // in text
-    for (size_t start = 0; start < expected.size();)
-    {
-        size_t end = expected.find ('\n', start);
-        if (end == std::string::npos)
-            end = expected.size();
-        const std::string_view wanted = linePath (expected.data(), start, end);
-        start = end + 1;
-        if (wanted.empty())
-            continue;
-        for (;;)
-        {
-            if (at >= size)
-                return false;
-            size_t lineEnd = at;
-            while (lineEnd < size && text[lineEnd] != '\n' && text[lineEnd] != '\r')
-                ++lineEnd;
-            const std::string_view found = linePath (text, at, lineEnd);
-            at = lineEnd + 1;
-            if (found == wanted)
-                break;
-        }
-    }
-    return true;
-}
-
 // The console-state text that the editor writes for a console tree (saveInitFile).
 std::string consoleStateText (Croot& root)
 {
@@ -150,19 +67,14 @@ std::string consoleStateText (Croot& root)
     return text;
 }
 
-// Applies the console-state text to the tree only when it is whole (holdsEveryLineOf) and every
-// line of it applies to a scratch console tree first. False, with the tree unchanged, for a text
-// that holds no line, a line that the text format cannot hold (a NUL byte, say), a text that lacks
-// any line the editor writes, or a line that does not apply.
+// Applies the console-state text to the tree only when it is whole and every line of it applies
+// to a scratch console tree first (loadWholeTextValidated). False, with the tree unchanged,
+// otherwise.
 bool loadConsoleStateText (Croot& root, const char* text, size_t size)
 {
-    if (! holdsAnyLine (text, size) || ! holdsOnlyTextLines (text, size))
-        return false;
     Croot scratch;
     scratch.buildPaths();
-    if (! holdsEveryLineOf (text, size, consoleStateText (scratch)))
-        return false;
-    return loadTextValidated (root, scratch, text, size);
+    return loadWholeTextValidated (root, scratch, consoleStateText (scratch), text, size);
 }
 
 // Loads a data file with load, which gets the file's text without a UTF-8 byte order mark. A
@@ -209,15 +121,13 @@ juce::File rejectedPrefsFile() { return dataFile ("Z74-Edit/Z74Edit.prefs.bad");
 
 bool loadPreferencesText (Cnode& root, const char* text, size_t size)
 {
-    if (text == nullptr || ! holdsAnyLine (text, size) || ! holdsOnlyTextLines (text, size) || ! namesOnlyPreferences (text, size))
+    if (text == nullptr || ! namesOnlyPreferences (text, size))
         return false;
     // The scratch tree holds the preferences alone.
     Cnode scratch ("/", NodeType::Root, 0);
     const Clocalprefs* prefs = scratch.add<Clocalprefs>();
     scratch.buildPaths();
-    if (! holdsEveryLineOf (text, size, toText (*prefs, 1)))
-        return false;
-    return loadTextValidated (root, scratch, text, size);
+    return loadWholeTextValidated (root, scratch, toText (*prefs, 1), text, size);
 }
 
 const std::vector<std::string>& consoleStateParts()

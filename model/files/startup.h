@@ -67,8 +67,10 @@ void destroyTrees();
 // default user banks load instead. A console-state file is tried on a scratch tree first; one that
 // does not load wholly (or holds no line, or is not whole: it lacks a line of the 76 subtrees or
 // its last line end) goes to rejectedInitFile in the same way, and the default configuration loads
-// instead. A data file that is refused unread (readDataFile: not a regular file, or larger than
-// kMaxDataFileBytes) is kept aside in the same way; the show store goes to rejectedShowStoreFile.
+// instead. A show store file that does not load wholly (loadShowText) goes to
+// rejectedShowStoreFile in the same way, and the scenes are then found by their file headers. A
+// data file that is refused unread (readDataFile: not a regular file, or larger than
+// kMaxDataFileBytes) is kept aside in the same way.
 void initialiseEditorData();
 
 // The exit saves (console state first, then preferences, then the show store). Each writes

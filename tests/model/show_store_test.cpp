@@ -186,7 +186,14 @@ TEST_F (ShowStore, AFileThatDoesNotLoadWhollyLeavesTheLocalShowAsItWas)
     local().cues[0]->numb->setValue (10);
     local().scenes[5]->name->setText ("Keep");
     const std::string before = showStoreText (*root->localShow);
-    const std::string good = "showfile/cue/000 200 \"New\"\nshowfile/scene/005 \"Changed\"\n";
+    // A whole store, as the editor writes it, that differs in two entries.
+    Cshow other;
+    other.buildPaths();
+    other.showfile->cues[0]->numb->setValue (200);
+    other.showfile->cues[0]->name->setText ("New");
+    other.showfile->scenes[5]->name->setText ("Changed");
+    const std::string good = showStoreText (other);
+    ASSERT_EQ (linesOf (good).size(), 701u);
 
     struct Case
     {
@@ -199,6 +206,7 @@ TEST_F (ShowStore, AFileThatDoesNotLoadWhollyLeavesTheLocalShowAsItWas)
         { "path outside the show", good + "/ch/01/mix -10.0\n" },
         { "path climbing out of the show", good + "./-prefs/remote ON\n" },
         { "trailing blank before a number leaf", "showfile/cue/000 5 \"x\" \n" + good },
+        { "only the entries that differ", "showfile/cue/000 200 \"New\"\nshowfile/scene/005 \"Changed\"\n" },
     };
     for (const auto& c : cases)
     {
@@ -217,12 +225,16 @@ TEST_F (ShowStore, AFileThatDoesNotLoadWhollyLeavesTheLocalShowAsItWas)
     EXPECT_EQ (showStoreText (*root->localShow), before);
     ASSERT_TRUE (showStoreFile().deleteRecursively());
 
-    // A file whose every line applies is taken, lines with CR LF and comments included.
-    writeStoreFile ("# comment\r\nshowfile/cue/000 200 \"New\"\r\nshowfile/scene/005 \"Changed\"\r\n");
+    // A whole file whose every line applies is taken, lines with CR LF and comments included.
+    std::string edited = "# comment\r\n";
+    for (const std::string& line : linesOf (good))
+        edited += line + "\r\n";
+    writeStoreFile (edited);
     EXPECT_TRUE (loadLocalShowFile());
     EXPECT_EQ (local().cues[0]->numb->getValue(), 200);
     EXPECT_EQ (local().cues[0]->name->getString(), "New");
     EXPECT_EQ (local().scenes[5]->name->getString(), "Changed");
+    EXPECT_EQ (showStoreText (*root->localShow), good);
 }
 
 TEST_F (ShowStore, SceneSafesMoveBetweenTheShows)

@@ -515,25 +515,62 @@ std::string cutAfterFirstValue (const std::string& text, const std::string& path
 }
 } // namespace
 
-// The editor writes every line of the console state and of the preferences, in the same order,
-// each ending with a line feed. A file cut anywhere is not whole: it is kept aside whole and the
-// defaults load, so that no leaf keeps the value the tree is built with where the cut file lacked
-// its line (the main bus muted and panned hard left, user banks 5 and 6 without channels). So is
-// a whole file with a line that does not apply.
-TEST_F (StartupTest, ACutConsoleStateOrPreferencesFileIsKeptAsideAndTheDefaultsLoad)
+// The editor writes every line of the console state, of the preferences and of the show store, in
+// the same order, each ending with a line feed. A file cut anywhere is not whole: it is kept aside
+// whole and the start goes on as without it, so that no leaf keeps the value the tree is built
+// with where the cut file lacked its line (the main bus muted and panned hard left, user banks 5
+// and 6 without channels, scenes no longer listed though their files are there). So is a whole
+// file with a line that does not apply, or with a line that the text format cannot hold. Without
+// the show store, the scenes are found by their file headers.
+TEST_F (StartupTest, ACutStartFileIsKeptAsideAndTheStartGoesOnWithoutIt)
 {
     const std::vector<std::string> defaults = defaultConsoleState();
     initialiseEditorData();
     const std::string defaultPrefs = toText (*consoleRoot->guiPrefs, 1);
     leaf ("ch/28/preamp/trim").parseValue ("6.5", 3);
     consoleRoot->guiPrefs->banks[6]->name->setText ("Mine");
+    // Scenes 1-3 saved through Show Control, a snippet, and cues that recall them.
+    Cshowfile* show = consoleRoot->localShow->showfile;
+    const char* const sceneNames[] = { "", "Intro", "Verse", "Finale" };
+    for (int i = 1; i <= 3; ++i)
+    {
+        show->scenes[static_cast<size_t> (i)]->name->setText (sceneNames[i]);
+        show->scenes[static_cast<size_t> (i)]->hasdata->setValue (1);
+        fileStore().store() = std::string (kFileHeaderSize, ' ') + "/ch/0" + std::to_string (i) + "/mix/fader -10.0\n";
+        ASSERT_TRUE (fileStore().saveSceneFile (i));
+        Ccueentry& cue = *show->cues[static_cast<size_t> (i - 1)];
+        cue.numb->setValue (100 * i);
+        cue.name->setText (sceneNames[i]);
+        cue.scene->setValue (i);
+        cue.bit->setValue (4);
+    }
+    show->snippets[4]->name->setText ("Drums");
+    show->snippets[4]->channels->setValue (0xFF);
+    show->snippets[4]->hasdata->setValue (1);
     ASSERT_TRUE (saveInitFile());
     ASSERT_TRUE (savePrefsFile());
+    ASSERT_TRUE (saveLocalShowFile());
     const std::string state = data.read ("Z74-Edit/Z74Edit.init");
     const std::string prefs = data.read ("Z74-Edit/Z74Edit.prefs");
+    const std::string store = data.read ("Z74-Edit/Qshow/showfile.shw");
     ASSERT_GT (state.size(), 20000u);
     ASSERT_GT (prefs.size(), 1000u);
+    ASSERT_EQ (lineCount (store), 701u);
 
+    // The local show of a start without the store: the scenes found by their file headers alone.
+    ASSERT_TRUE (data.file ("Z74-Edit/Qshow/showfile.shw").deleteFile());
+    initialiseEditorData();
+    const std::string fromHeaders = showStoreText (*consoleRoot->localShow);
+    show = consoleRoot->localShow->showfile;
+    for (int i = 1; i <= 3; ++i)
+    {
+        EXPECT_EQ (show->scenes[static_cast<size_t> (i)]->name->getString(), sceneNames[i]);
+        EXPECT_EQ (show->scenes[static_cast<size_t> (i)]->hasdata->getValue(), 1);
+    }
+    EXPECT_EQ (show->cues[0]->numb->getValue(), 0);
+
+    std::string nulInLine = store;
+    nulInLine.insert (nulInLine.find ("\nshowfile/scene/002 ") + 1, 1, '\0');
     const struct
     {
         const char* what;
@@ -552,43 +589,66 @@ TEST_F (StartupTest, ACutConsoleStateOrPreferencesFileIsKeptAsideAndTheDefaultsL
         { "preferences: 9 lines", "Z74-Edit/Z74Edit.prefs", firstLines (prefs, 9) },
         { "state: a value that does not parse", "Z74-Edit/Z74Edit.init", withLine (state, "ch/05/mix", "ch/05/mix ON banana") },
         { "preferences: a value that does not parse", "Z74-Edit/Z74Edit.prefs", withLine (prefs, "-guiprefs/bank6", "-guiprefs/bank6 banana") },
+        { "show store: 300 lines", "Z74-Edit/Qshow/showfile.shw", firstLines (store, 300) },
+        { "show store: the last line end", "Z74-Edit/Qshow/showfile.shw", store.substr (0, store.size() - 1) },
+        { "show store: empty", "Z74-Edit/Qshow/showfile.shw", "" },
+        { "show store: a NUL at the start of a line", "Z74-Edit/Qshow/showfile.shw", nulInLine },
+        { "show store: a value that does not parse", "Z74-Edit/Qshow/showfile.shw", withLine (store, "showfile/cue/001", "showfile/cue/001 banana") },
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.what);
         data.write ("Z74-Edit/Z74Edit.init", state);
         data.write ("Z74-Edit/Z74Edit.prefs", prefs);
+        data.write ("Z74-Edit/Qshow/showfile.shw", store);
         data.write (c.file, c.text);
-        data.file ("Z74-Edit/Z74Edit.init.bad").deleteFile();
-        data.file ("Z74-Edit/Z74Edit.prefs.bad").deleteFile();
+        if (c.text.empty())
+            ASSERT_TRUE (data.file (c.file).create()); // writing nothing deletes
+        for (const char* name : { "Z74-Edit/Z74Edit.init.bad", "Z74-Edit/Z74Edit.prefs.bad", "Z74-Edit/Qshow/showfile.shw.bad" })
+            data.file (name).deleteFile();
         initialiseEditorData();
 
-        const bool stateCut = std::string (c.file).ends_with (".init");
-        EXPECT_TRUE (data.read (std::string (c.file) + ".bad") == c.text);
+        const std::string_view file = c.file;
+        EXPECT_TRUE (data.read (std::string (file) + ".bad") == c.text);
         EXPECT_FALSE (data.file (c.file).exists());
-        if (stateCut)
+        // The file that was cut starts as without it, the others whole.
+        if (file.ends_with (".init"))
         {
             expectConsoleState (defaults, c.what);
             EXPECT_EQ (leaf ("main/st/mix/on").valueText(), "ON");
             EXPECT_EQ (leaf ("main/st/mix/pan").valueText(), "+0");
-            EXPECT_EQ (consoleRoot->guiPrefs->banks[6]->name->getString(), "Mine"); // the whole preferences
         }
         else
+        {
+            EXPECT_EQ (leaf ("ch/28/preamp/trim").valueText(), "+6.5");
+        }
+        if (file.ends_with (".prefs"))
         {
             EXPECT_TRUE (toText (*consoleRoot->guiPrefs, 1) == defaultPrefs);
             EXPECT_EQ (consoleRoot->guiPrefs->banks[4]->count->getValue(), 22);
             EXPECT_EQ (consoleRoot->guiPrefs->banks[5]->count->getValue(), 80);
-            EXPECT_EQ (leaf ("ch/28/preamp/trim").valueText(), "+6.5"); // the whole console state
         }
+        else
+        {
+            EXPECT_EQ (consoleRoot->guiPrefs->banks[6]->name->getString(), "Mine");
+        }
+        EXPECT_TRUE (showStoreText (*consoleRoot->localShow) == (file.ends_with (".shw") ? fromHeaders : store));
     }
 
     // Whole files still load, with a comment and a blank line added by hand.
     data.write ("Z74-Edit/Z74Edit.init", "# kept by hand\n\n" + state);
     data.write ("Z74-Edit/Z74Edit.prefs", prefs);
+    data.write ("Z74-Edit/Qshow/showfile.shw", "# kept by hand\n\n" + store);
+    ASSERT_TRUE (data.file ("Z74-Edit/Qshow/showfile.shw.bad").deleteFile());
     initialiseEditorData();
     EXPECT_EQ (leaf ("ch/28/preamp/trim").valueText(), "+6.5");
     EXPECT_EQ (consoleRoot->guiPrefs->banks[6]->name->getString(), "Mine");
-    EXPECT_TRUE (data.file ("Z74-Edit/Z74Edit.init").existsAsFile());
+    EXPECT_TRUE (showStoreText (*consoleRoot->localShow) == store);
+    for (const char* name : { "Z74-Edit/Z74Edit.init", "Z74-Edit/Z74Edit.prefs", "Z74-Edit/Qshow/showfile.shw" })
+    {
+        EXPECT_TRUE (data.file (name).existsAsFile()) << name;
+        EXPECT_FALSE (data.file (std::string (name) + ".bad").exists()) << name;
+    }
 }
 
 // A start file that is a pipe nobody writes, a link to an endless device, far too large or a
