@@ -62,24 +62,30 @@ bool flushToDisk (const juce::File& fileOrFolder)
 
 bool isThreeDigits (std::string_view s) { return s.size() == 3 && std::all_of (s.begin(), s.end(), [] (char c) { return c >= '0' && c <= '9'; }); }
 
-// Whether a file name is one that a whole-file write of the data folder's subfolder ("" for
-// "Z74-Edit/" itself, "Qshow" or "Qlib") gives its temporary file: "." + the target's name
-// without its extension + "_temp" + hex digits + the target's extension, for a target that the
-// editor keeps in that folder.
-bool isTemporaryOf (std::string_view folder, std::string_view name)
+// Whether a file name is the one that a whole-file write to a file of the given stem and extension
+// (as the framework splits a file name: "scene" and ".007") gives its temporary file: "." + stem +
+// "_temp" + hex digits + extension.
+bool isTemporaryName (std::string_view name, std::string_view stem, std::string_view extension)
 {
-    const size_t mark = name.find ("_temp");
-    if (name.size() < 2 || name[0] != '.' || mark == std::string_view::npos)
+    if (! name.starts_with ('.'))
         return false;
-    const std::string_view stem = name.substr (1, mark - 1);
-    size_t pos = mark + 5;
-    const size_t digits = pos;
-    while (pos < name.size() && std::isxdigit (static_cast<unsigned char> (name[pos])))
-        ++pos;
-    const std::string_view extension = name.substr (pos);
-    if (pos == digits || extension.size() < 2 || extension[0] != '.')
+    name.remove_prefix (1);
+    if (! name.starts_with (stem))
         return false;
-    const std::string_view ext = extension.substr (1);
+    name.remove_prefix (stem.size());
+    if (! name.starts_with ("_temp"))
+        return false;
+    name.remove_prefix (5);
+    if (name.size() <= extension.size() || ! name.ends_with (extension))
+        return false;
+    name.remove_suffix (extension.size());
+    return std::all_of (name.begin(), name.end(), [] (char c) { return std::isxdigit (static_cast<unsigned char> (c)) != 0; });
+}
+
+// Whether stem + "." + ext names a file that the editor keeps in the data folder's subfolder (""
+// for "Z74-Edit/" itself, "Qshow" or "Qlib").
+bool isEditorFile (std::string_view folder, std::string_view stem, std::string_view ext)
+{
     if (folder.empty())
         return stem == "Z74Edit" && (ext == "prefs" || ext == "init" || ext == "keys");
     if (folder == "Qshow")
@@ -87,6 +93,25 @@ bool isTemporaryOf (std::string_view folder, std::string_view name)
     if (folder == "Qlib")
         return (stem == "libchan" || stem == "libfx" || stem == "librout") && isThreeDigits (ext);
     return false;
+}
+
+// Whether a file name is one of the editor's own files in the data folder's subfolder.
+bool isEditorFile (std::string_view folder, std::string_view name)
+{
+    const size_t dot = name.rfind ('.');
+    return dot != std::string_view::npos && isEditorFile (folder, name.substr (0, dot), name.substr (dot + 1));
+}
+
+// Whether a file name is one that a whole-file write of one of the editor's own files in the data
+// folder's subfolder gives its temporary file.
+bool isTemporaryOf (std::string_view folder, std::string_view name)
+{
+    const size_t mark = name.find ("_temp");
+    const size_t dot = name.rfind ('.');
+    if (mark == std::string_view::npos || mark == 0 || dot == std::string_view::npos || dot < mark)
+        return false;
+    const std::string_view stem = name.substr (1, mark - 1);
+    return isTemporaryName (name, stem, name.substr (dot)) && isEditorFile (folder, stem, name.substr (dot + 1));
 }
 
 using treetext::isBlank;
@@ -479,6 +504,25 @@ void removeStaleTemporaryFiles()
         for (const juce::File& file : in.findChildFiles (juce::File::findFiles, false, ".*_temp*"))
             if (isTemporaryOf (sub, file.getFileName().toStdString()))
                 file.deleteFile();
+#if ! JUCE_WINDOWS
+        // A save through a symbolic link makes its temporary file beside the file the link names.
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator (pathOf (in), error))
+        {
+            std::error_code notLink;
+            std::string named;
+            bool throughLink = false;
+            if (! entry.is_symlink (notLink) || ! isEditorFile (sub, entry.path().filename().string())
+                || ! fileToReplace (entry.path().string(), named, throughLink))
+                continue;
+            const juce::File target (named);
+            const std::string stem = target.getFileNameWithoutExtension().toStdString();
+            const std::string extension = target.getFileExtension().toStdString();
+            for (const juce::File& file : target.getParentDirectory().findChildFiles (juce::File::findFiles, false, ".*_temp*"))
+                if (isTemporaryName (file.getFileName().toStdString(), stem, extension))
+                    file.deleteFile();
+        }
+#endif
     }
 }
 

@@ -80,7 +80,9 @@ using FlushObserver = void (*) (const juce::File& flushed);
 void setFlushObserver (FlushObserver observer);
 // Removes what whole-file writes that were cut short (a crash, a power cut) left in the data
 // folder: the hidden temporary files beside the editor's own files in "Z74-Edit/", its "Qshow/"
-// and its "Qlib/". Nothing else is touched.
+// and its "Qlib/"; and, for each of those files that is a symbolic link, the temporary files of
+// the file it names, beside that file, wherever it is (a save through the link makes them there).
+// Nothing else is touched.
 void removeStaleTemporaryFiles();
 
 // What the store and the show stepping need of the console link. Every entry may be left

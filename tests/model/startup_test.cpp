@@ -862,3 +862,83 @@ TEST_F (StartupTest, AStartFileThatIsALinkIsSavedThroughIt)
     const auto left = std::filesystem::directory_iterator (elsewhere.getFullPathName().toStdString());
     EXPECT_EQ (std::distance (std::filesystem::begin (left), std::filesystem::end (left)), 2); // the two links alone
 }
+
+namespace
+{
+// The temporary files of the whole-file writes made while it is the flush observer, each kept under
+// a second name (".kept" appended) while it exists, so that it can be put back as a save that was
+// cut short leaves it.
+std::vector<std::string>& keptTemporaryFiles()
+{
+    static std::vector<std::string> files;
+    return files;
+}
+
+void keepTemporaryFile (const juce::File& flushed)
+{
+    const std::string path = flushed.getFullPathName().toStdString();
+    if (flushed.getFileName().startsWith (".") && ::link (path.c_str(), (path + ".kept").c_str()) == 0)
+        keptTemporaryFiles().push_back (path);
+}
+} // namespace
+
+// Saves through symbolic links that were cut short leave their temporary files beside the files
+// the links name, wherever they are; the next start removes them there (of the start files, a scene
+// file and a preset, named otherwise than the links, one through a chain of two links), and
+// nothing else: not the files themselves, nor files that only look alike, nor the temporary files
+// of a file that a link of another name than the editor's names.
+TEST_F (StartupTest, StaleTemporaryFilesBesideTheFilesThatLinksNameAreRemovedAtStart)
+{
+    const juce::File elsewhere = data.file ("elsewhere");
+    const std::pair<std::string, const char*> links[] = {
+        { "Z74-Edit/Z74Edit.init", "state.txt" },         { "Z74-Edit/Z74Edit.prefs", "my prefs" },
+        { "Z74-Edit/Z74Edit.keys", "keys.xml" },          { "Z74-Edit/Qshow/showfile.shw", "show.v2.shw" },
+        { CfileStore::sceneFileName (5), "scene.005" },   { CfileStore::libraryFileName (0, 1), "kick.chn" },
+        { "Z74-Edit/notes.txt", "notes.txt" },
+    };
+    for (const auto& [link, name] : links)
+        ASSERT_TRUE (makeLink (elsewhere.getChildFile (name).getFullPathName(), data.file (link)));
+    // The state through a chain: its link names another link, beside it.
+    ::unlink (data.file ("Z74-Edit/Z74Edit.init").getFullPathName().toRawUTF8());
+    ASSERT_TRUE (makeLink ("hop.txt", data.file ("Z74-Edit/Z74Edit.init")));
+    ASSERT_TRUE (makeLink (elsewhere.getChildFile ("state.txt").getFullPathName(), data.file ("Z74-Edit/hop.txt")));
+    ASSERT_TRUE (elsewhere.createDirectory());
+
+    initialiseEditorData();
+    keptTemporaryFiles().clear();
+    setFlushObserver (&keepTemporaryFile);
+    std::ostringstream errors;
+    runExitSaves (true, errors);
+    EXPECT_TRUE (replaceFileWith (data.file ("Z74-Edit/Z74Edit.keys"), "<KEYMAPPINGS/>\n", 15));
+    fileStore().store() = std::string (kFileHeaderSize, ' ') + "/ch/01/mix/fader -10.0\n";
+    EXPECT_TRUE (fileStore().saveSceneFile (5));
+    const std::string preset = "#2.7# 2 \"Kick\" 0 %0000000000000000 1\n";
+    EXPECT_TRUE (fileStore().writeFile (CfileStore::libraryFileName (0, 1), preset.data(), preset.size(), false));
+    EXPECT_TRUE (replaceFileWith (data.file ("Z74-Edit/notes.txt"), "mine\n", 5));
+    setFlushObserver (nullptr);
+    EXPECT_EQ (errors.str(), "");
+    ASSERT_EQ (keptTemporaryFiles().size(), std::size (links));
+    for (const std::string& path : keptTemporaryFiles())
+    {
+        EXPECT_EQ (juce::File (path).getParentDirectory(), elsewhere) << path;
+        ASSERT_EQ (::rename ((path + ".kept").c_str(), path.c_str()), 0) << path;
+    }
+    const char* const lookAlikes[] = { ".state_template.txt", ".state_temp1a2b.txt.old", "state_temp1a2b.txt", ".other_temp1a2b.txt",
+                                       ".Z74Edit_temp1a2b.init", ".kick_temp1a2b.chn.1", ".my prefs_temp.x" };
+    for (const char* name : lookAlikes)
+        ASSERT_TRUE (elsewhere.getChildFile (name).replaceWithText ("mine"));
+    std::map<std::string, std::string> saved;
+    for (const auto& [link, name] : links)
+        saved[name] = data.read ("elsewhere/" + std::string (name));
+
+    initialiseEditorData();
+    for (const std::string& path : keptTemporaryFiles())
+        EXPECT_EQ (juce::File (path).exists(), juce::File (path).getFileName().startsWith (".notes_temp")) << path;
+    for (const char* name : lookAlikes)
+        EXPECT_EQ (data.read ("elsewhere/" + std::string (name)), "mine") << name;
+    for (const auto& [link, name] : links)
+    {
+        EXPECT_EQ (data.read ("elsewhere/" + std::string (name)), saved[name]) << name;
+        EXPECT_FALSE (linkTarget (data.file (link)).empty()) << link;
+    }
+}
