@@ -41,6 +41,12 @@ ConsoleLinkSeam& installedLinkSeam()
     return seam;
 }
 
+KeepAsideCalls& installedKeepAsideCalls()
+{
+    static KeepAsideCalls calls;
+    return calls;
+}
+
 std::atomic<FlushObserver> flushObserver { nullptr };
 
 std::filesystem::path pathOf (const juce::File& file) { return std::filesystem::path (file.getFullPathName().toStdString()); }
@@ -187,20 +193,37 @@ FileRead openRegularFile (const juce::File& file, size_t limit, OpenFile& opened
 
 std::string nativePath (const juce::File& file) { return file.getFullPathName().toStdString(); }
 
+int renameNoReplace (const char* from, const char* to)
+{
+    const KeepAsideCalls& calls = installedKeepAsideCalls();
+    return calls.renameNoReplace != nullptr ? calls.renameNoReplace (from, to) : ::renameat2 (AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
+}
+
+int unlinkName (const char* path)
+{
+    const KeepAsideCalls& calls = installedKeepAsideCalls();
+    return calls.unlink != nullptr ? calls.unlink (path) : ::unlink (path);
+}
+
 // Moves from to to unless something (even a dangling link) is there: 0, or the error, EEXIST
 // when the name is taken.
 int moveWithoutReplacing (const char* from, const char* to)
 {
-    if (::renameat2 (AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0)
+    if (renameNoReplace (from, to) == 0)
         return 0;
     if (errno != EINVAL && errno != ENOSYS)
         return errno;
     // A file system (or system) that cannot rename so: a second name, which is never made over
-    // another one, and then the first name removed. The link itself gets the second name.
+    // another one, and then the first name removed. The link itself gets the second name. Where
+    // the first name cannot be removed, the file has not moved: the second name goes again, so
+    // that no second name of it lingers.
     if (::linkat (AT_FDCWD, from, AT_FDCWD, to, 0) == 0)
     {
-        ::unlink (from);
-        return 0;
+        if (unlinkName (from) == 0)
+            return 0;
+        const int error = errno;
+        unlinkName (to);
+        return error;
     }
     if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOTSUP)
         return errno;
@@ -492,6 +515,8 @@ bool replaceFileWith (const juce::File& target, const char* data, size_t size)
 }
 
 void setFlushObserver (FlushObserver observer) { flushObserver.store (observer); }
+
+void setKeepAsideCalls (KeepAsideCalls calls) { installedKeepAsideCalls() = calls; }
 
 void removeStaleTemporaryFiles()
 {

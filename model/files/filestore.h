@@ -72,8 +72,21 @@ bool isFolder (const juce::File& file);
 // Moves a data file that the start refused out of the way of the exit saves, as itself (a link is
 // moved, not what it names): to aside ("X.bad") or, where that name is taken, to the first free
 // of "X.bad.2", "X.bad.3" and so on. A file kept aside is never replaced, nor one that appears
-// under the chosen name meanwhile. False when the file could not be moved.
+// under the chosen name meanwhile. False when the file could not be moved; it then stays where it
+// was, under its one name.
 bool keepAside (const juce::File& file, const juce::File& aside);
+// The calls of the system that keepAside moves a file with, for tests that take the ways of file
+// systems without a rename that never replaces; a null entry is the system's own call. Each
+// returns 0, or -1 with errno set. Set only while no keepAside runs.
+struct KeepAsideCalls
+{
+    // Renames from to to unless to is taken (renameat2 with RENAME_NOREPLACE); EINVAL or ENOSYS
+    // where the file system or the system cannot.
+    int (*renameNoReplace) (const char* from, const char* to) = nullptr;
+    // Removes a name (unlink).
+    int (*unlink) (const char* path) = nullptr;
+};
+void setKeepAsideCalls (KeepAsideCalls calls);
 // Called with each file and folder that a whole-file write flushes to the disk, in order (tests
 // watch it); null for none.
 using FlushObserver = void (*) (const juce::File& flushed);

@@ -10,7 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace
@@ -335,6 +338,69 @@ TEST (DataFileRead, OnlyARegularFileWithinTheLimitIsRead)
     // With the editor's own limit, the sparse file is still far over it.
     std::string out;
     EXPECT_EQ (readDataFile (data.file (oddfiles::name (Kind::Sparse)), kMaxDataFileBytes, out), FileRead::Refused);
+}
+} // namespace
+
+namespace
+{
+// A file system without a rename that never replaces, on which one name cannot be removed.
+std::string& busyName()
+{
+    static std::string path;
+    return path;
+}
+int cannotRenameWithoutReplacing (const char*, const char*)
+{
+    errno = EINVAL;
+    return -1;
+}
+int unlinkUnlessBusy (const char* path)
+{
+    if (path == busyName())
+    {
+        errno = EBUSY;
+        return -1;
+    }
+    return ::unlink (path);
+}
+struct ScopedKeepAsideCalls
+{
+    explicit ScopedKeepAsideCalls (KeepAsideCalls calls) { setKeepAsideCalls (calls); }
+    ~ScopedKeepAsideCalls() { setKeepAsideCalls ({}); }
+};
+
+// The number of names of a file.
+int namesOf (const juce::File& file)
+{
+    struct stat info {};
+    return ::lstat (file.getFullPathName().toRawUTF8(), &info) == 0 ? static_cast<int> (info.st_nlink) : 0;
+}
+
+// Where the file system cannot rename without replacing, a file is kept aside by a second name,
+// then its first name removed: beside the one kept before, byte for byte. Where the first name
+// cannot be removed, the file has not moved: the keeping aside fails, and the file keeps its one
+// name, with no second one left beside it.
+TEST (KeepAside, WithoutARenameThatNeverReplacesTheFileTakesASecondNameAndLosesItsFirst)
+{
+    TemporaryDataFolder data;
+    const std::string refused ("refused\0\xff\n", 10);
+    data.write ("X", refused);
+    data.write ("X.bad", "kept before\n");
+    const ScopedKeepAsideCalls calls ({ &cannotRenameWithoutReplacing, &unlinkUnlessBusy });
+
+    busyName() = data.file ("X").getFullPathName().toStdString();
+    EXPECT_FALSE (keepAside (data.file ("X"), data.file ("X.bad")));
+    EXPECT_EQ (data.read ("X"), refused);
+    EXPECT_EQ (namesOf (data.file ("X")), 1);
+    EXPECT_FALSE (data.file ("X.bad.2").exists());
+    EXPECT_EQ (data.read ("X.bad"), "kept before\n");
+
+    busyName().clear();
+    EXPECT_TRUE (keepAside (data.file ("X"), data.file ("X.bad")));
+    EXPECT_FALSE (data.file ("X").exists());
+    EXPECT_EQ (data.read ("X.bad.2"), refused);
+    EXPECT_EQ (namesOf (data.file ("X.bad.2")), 1);
+    EXPECT_EQ (data.read ("X.bad"), "kept before\n");
 }
 } // namespace
 
