@@ -1,5 +1,7 @@
 #include "app/application.h"
 
+#include "app/guiscale.h"
+
 #include "app/keymapfile.h"
 #include "app/maincontent.h"
 #include "app/modulewindows.h"
@@ -196,6 +198,8 @@ void K47EditApplication::shutdown()
     if (mainWindow != nullptr)
     {
         saveMainWindowState (*mainWindow);
+        // The quit command leaves the module windows open: where they are now is kept all the same.
+        storeWindowPlacements();
         // The threads stop before anything is saved, so that no change is half applied in what
         // is written. A background load that could not finish leaves the console-state file as
         // it was. A save that fails says so on the standard error stream.
@@ -238,6 +242,13 @@ K47EditApplication::MainWindow::MainWindow()
     setContentNonOwned (content.get(), true);
 
     Clocalprefs& prefs = *consoleRoot->guiPrefs;
+    // The stored scale comes first: the saved placement is in the logical pixels of the scale in
+    // force when it was saved, so it is read back under that same scale, and a first start
+    // centres the content at its scaled size.
+    const float scale = prefs.guiscale->getFloat();
+    if (scale != 1.0f || juce::Desktop::getInstance().getGlobalScaleFactor() != 1.0f)
+        scaleMainContent (*content, scale);
+
     const std::string state = prefs.windowStates[0]->state->getString();
     if (static_cast<int> (state.size()) < kShortestWindowState)
     {
@@ -251,10 +262,6 @@ K47EditApplication::MainWindow::MainWindow()
     {
         restoreWindowStateFromString (juce::String (state));
     }
-
-    const float scale = prefs.guiscale->getFloat();
-    if (scale != juce::Desktop::getInstance().getGlobalScaleFactor())
-        juce::Desktop::getInstance().setGlobalScaleFactor (scale);
 
     resetWindowSizes();
 

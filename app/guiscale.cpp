@@ -43,6 +43,20 @@ void chooseGuiScale (float scale)
         leaf->setFloat (scale);
 }
 
+void scaleMainContent (MainContentComponent& content, float s)
+{
+    auto& desktop = juce::Desktop::getInstance();
+    if (desktop.getGlobalScaleFactor() != 1.0f)
+        desktop.setGlobalScaleFactor (1.0f);
+    const auto size = scaledContentSize (s);
+    content.setSize (size.getWidth(), size.getHeight());
+    // The content's width in screen pixels is exactly 1172 logical pixels from now on. The factor
+    // comes from the width in screen pixels itself, not from the content's width in whole logical
+    // pixels at the scale s, which is rounded: 1172 logical pixels then map back onto the same
+    // screen width whenever a saved placement is restored.
+    desktop.setGlobalScaleFactor (static_cast<float> (size.getWidth()) / static_cast<float> (kDesignWidth));
+}
+
 //==============================================================================
 GuiScaleSelect::GuiScaleSelect (MainContentComponent& ownerComponent) : owner (ownerComponent)
 {
@@ -125,11 +139,7 @@ void MainSection::applyGuiScale()
     rebuildSceneAndRoutingModules();
     owner.getChannelSection().changeListenerCallback (nullptr);
 
-    const auto size = scaledContentSize (s);
-    owner.setSize (size.getWidth(), size.getHeight());
-    desktop.setGlobalScaleFactor (s);
-    // The content's width in screen pixels is exactly 1172 logical pixels from now on.
-    desktop.setGlobalScaleFactor (static_cast<float> (owner.getWidth()) * desktop.getGlobalScaleFactor() / static_cast<float> (kDesignWidth));
+    scaleMainContent (owner, s);
     owner.resized();
 
     if (window != nullptr && window->isFullScreen() != fullScreen)

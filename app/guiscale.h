@@ -25,6 +25,12 @@ juce::Rectangle<int> scaledContentSize (float s);
 float scaleForWidth (float screenPixels);
 float scaleForHeight (float screenPixels);
 
+// Gives the main content its size at scale s at a global scale factor of 1.0, then sets the global
+// scale factor so that the content's width in screen pixels maps to exactly 1172 logical pixels.
+// The scale reaction and the start both take their factor from here, so that window placements
+// saved under a scale are read back under the very same factor.
+void scaleMainContent (MainContentComponent& content, float s);
+
 // Sets the scale leaf to a preset; a preset that the leaf already holds (the same step) posts the
 // leaf again, so that the reaction runs anew.
 void chooseGuiScale (float scale);

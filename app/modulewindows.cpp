@@ -4,6 +4,7 @@
 #include "app/modules.h"
 #include "app/progresswindow.h"
 #include "effects/window/effectwindow.h"
+#include "effects/window/fxslots.h"
 #include "link/consolelink.h"
 #include "link/metersets.h"
 #include "link/oscsub.h"
@@ -227,15 +228,6 @@ juce::Rectangle<int> fittedSize (const ModuleWindow& window, int index, const ju
     return { size.getWidth() + kStripMargin, size.getHeight() + window.fittedTitleBarHeight() + kStripMargin };
 }
 
-// Centres the window at the given size on the work area of its display.
-void centreOnDisplay (juce::DocumentWindow& window, int width, int height)
-{
-    juce::Rectangle<int> area (0, 0, width, height);
-    if (const auto* display = juce::Desktop::getInstance().getDisplays().getDisplayForRect (window.getScreenBounds()))
-        area = display->userArea;
-    window.setBounds (area.getX() + area.getWidth() / 2 - width / 2, area.getY() + area.getHeight() / 2 - height / 2, width, height);
-}
-
 // Steps 2 to 7 of every toggle: the content (not owned), placement, showing and the meter set.
 void openModuleWindow (int index, juce::Component& content)
 {
@@ -420,7 +412,7 @@ void resetWindowSizes()
 
 void closeAllWindows (bool clearStates)
 {
-    if (juce::Desktop::getInstance().getGlobalScaleFactor() != 1.0f)
+    if (clearStates && juce::Desktop::getInstance().getGlobalScaleFactor() != 1.0f)
         juce::Desktop::getInstance().setGlobalScaleFactor (1.0f);
     resetWindowSizes();
     using namespace WindowState;
@@ -437,6 +429,16 @@ void closeAllWindows (bool clearStates)
             state->state->setText ("");
         }
     }
+}
+
+void storeWindowPlacements()
+{
+    for (auto& window : windows)
+        if (window != nullptr)
+            window->storePlacement();
+    for (auto& window : gEffectWindows)
+        if (window != nullptr)
+            window->storePlacement();
 }
 
 void restoreWindowsAtStartup()

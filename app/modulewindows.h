@@ -114,10 +114,16 @@ void restoreWindowState (int stateIndex, juce::DocumentWindow& window);
 // window, which always exists, 350 x 160.
 void resetWindowSizes();
 
-// Sets the global scale back to 1.0, resets the sizes and deletes every module and effects
-// window (each stores its placement and ends its meter subscription). With clearStates every
-// window's open flag and placement are cleared too, the main window's included.
+// Resets the sizes and deletes every module and effects window (each stores its placement and
+// ends its meter subscription). With clearStates the global scale goes back to 1.0 first, and
+// every window's open flag and placement are cleared too, the main window's included. Without it
+// (the main window's close button) the scale stays, so that the placements are stored in the
+// logical pixels of the scale that the next start restores them under.
 void closeAllWindows (bool clearStates);
+
+// Stores the placement of every open module and effects window, which stay open: a quit that
+// does not close them keeps where they are for the next start.
+void storeWindowPlacements();
 
 // Reopens the windows that were open at the last exit (only while "-guiprefs/winrestore" is on;
 // otherwise every module window's open flag is cleared). The Recorder and analyser windows are

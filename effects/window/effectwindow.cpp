@@ -126,7 +126,7 @@ void toggleEffectWindow (int fxSlot, bool force)
         }
         else
         {
-            window->centreWithSize (EffectWindow::kWidth, EffectWindow::kHeight);
+            centreOnDisplay (*window, EffectWindow::kWidth, EffectWindow::kHeight);
         }
         if (state != nullptr)
             state->actpage->setValue (1);

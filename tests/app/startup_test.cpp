@@ -114,14 +114,18 @@ TEST_F (EditorTest, EveryQuitPathSavesTheDataAndOnlyTheCloseButtonWritesTheKeyMa
         path.quit (*app);
         EXPECT_EQ (app->quitRequests, 1);
         EXPECT_EQ (getModuleWindow (WindowState::meters) == nullptr, path.closeButton);
-        EXPECT_EQ (juce::Desktop::getInstance().getGlobalScaleFactor() == 1.0f, path.closeButton);
+        // The scale stays: the placements are stored in the logical pixels of the scale in force.
+        EXPECT_EQ (juce::Desktop::getInstance().getGlobalScaleFactor(), 1.25f);
         EXPECT_EQ (keys.loadFileAsString() == keptKeys, ! path.closeButton);
         stop();
         juce::Desktop::getInstance().setGlobalScaleFactor (1.0f);
         EXPECT_EQ (filesInHome(), kDataFiles);
         EXPECT_EQ (keys.loadFileAsString() == keptKeys, ! path.closeButton);
-        // The Meters window opens again at the next start.
-        EXPECT_TRUE (dataFolder().getChildFile ("Z74Edit.prefs").loadFileAsString().contains ("-guiprefs/windows/meter ON"));
+        // The Meters window opens again at the next start, where it was: its placement is kept
+        // whether the quit closed it or not.
+        const juce::String prefs = dataFolder().getChildFile ("Z74Edit.prefs").loadFileAsString();
+        EXPECT_TRUE (prefs.contains ("-guiprefs/windows/meter ON \"")) << prefs;
+        EXPECT_FALSE (prefs.contains ("-guiprefs/windows/meter ON \"\"")) << "no placement kept";
     }
 }
 

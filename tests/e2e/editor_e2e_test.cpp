@@ -1279,4 +1279,126 @@ TEST_F (EditorEndToEnd, TheQuestionAtStartStaysInFrontOfTheReopenedWindows)
     ASSERT_TRUE (status.has_value()) << "the editor did not quit";
     EXPECT_EQ (*status, 0);
 }
+
+namespace
+{
+// The windows that the placement step reopens at every start, by the beginning of their titles.
+constexpr const char* kReopened[] = { "Setup", "Library", "FX 1 - " };
+
+struct Placements
+{
+    Rect main;
+    std::vector<Rect> reopened;
+    bool operator== (const Placements&) const = default;
+    std::string text() const
+    {
+        std::string t = "main " + main.text();
+        for (size_t i = 0; i < reopened.size(); ++i)
+            t += std::string (", ") + kReopened[i] + " " + reopened[i].text();
+        return t;
+    }
+};
+} // namespace
+
+// Under any GUI scale, every window (main, module and effect windows) reopens at the size and place
+// it had at exit, start after start, whether the editor was quit with Ctrl+Q or with the close
+// button; and the main window shows its whole content at the scale: its width is the scaled width
+// of the design, and the Resize key, which is lit at every scale but the standard one, sits at the
+// scaled place of the design's top right corner. Each scale begins with the main window placed
+// at the top right of the screen (its right edge on the screen's) and the three windows to reopen
+// without a placement, so that they open centred the first time.
+TEST_F (EditorEndToEnd, EveryWindowKeepsItsPlaceFromStartToStartUnderAGuiScale)
+{
+    struct Scale
+    {
+        const char* text; // as the preferences keep it
+        double value;
+    };
+    // The four presets, and what "Window Width" gives for a main window 1398 pixels wide.
+    const Scale scales[] = { { "1.351", 1.351 }, { "1.702", 1.702 }, { "2.000", 2.0 }, { "1.193", 1.193 }, { "1.000", 1.0 } };
+    const std::string prefsPath = session().dataFolder() + "/Z74Edit.prefs";
+    const PagePoint resizeFace = keyFace (kResizeKey);
+    int keysSeen = 0;
+
+    for (const Scale& scale : scales)
+    {
+        SCOPED_TRACE (scale.text);
+        const int width = static_cast<int> (kMainWidth * scale.value);
+        std::string prefs = fileText (prefsPath);
+        ASSERT_TRUE (setSavedValue (prefs, "-guiprefs", 0, scale.text)) << "no \"-guiprefs\" line";
+        ASSERT_TRUE (setSavedValue (prefs, "-guiprefs", 4, "ON"));
+        // No console to ask about at the start.
+        ASSERT_TRUE (setSavedValue (prefs, "-guiprefs/ipaddress", 0, "\"\""));
+        const std::string mainState = "\"" + std::to_string (static_cast<int> ((desktop().screenWidth() - width) / scale.value)) + " 0 "
+                                      + std::to_string (kMainWidth) + " " + std::to_string (kMainHeight) + "\"";
+        ASSERT_TRUE (setSavedValue (prefs, "-guiprefs/windows/main", 1, mainState));
+        for (const char* window : { "setup", "libs", "fx1" })
+        {
+            ASSERT_TRUE (setSavedValue (prefs, std::string ("-guiprefs/windows/") + window, 0, "ON")) << window;
+            ASSERT_TRUE (setSavedValue (prefs, std::string ("-guiprefs/windows/") + window, 1, "\"\"")) << window;
+        }
+        std::ofstream (prefsPath, std::ios::trunc) << prefs;
+
+        std::optional<Placements> first;
+        for (int start = 1; start <= 4; ++start)
+        {
+            SCOPED_TRACE ("start " + std::to_string (start));
+            session().startEditor();
+            // Up once the windows of the last exit are back, and the main window painted.
+            const bool up = waitUntil (
+                [&] {
+                    return mainWindow() != 0
+                           && std::all_of (std::begin (kReopened), std::end (kReopened), [] (const char* t) { return desktop().windowTitledFrom (t) != 0; });
+                },
+                kStart);
+            ASSERT_TRUE (up) << "the main window or a window of the last exit did not show";
+            Placements now { desktop().boundsOf (mainWindow()), {} };
+            for (const char* title : kReopened)
+                now.reopened.push_back (desktop().boundsOf (desktop().windowTitledFrom (title)));
+            // Where no other window covers it (the Library window is kept on top).
+            const int keyX = static_cast<int> (resizeFace.x * scale.value), keyY = static_cast<int> (resizeFace.y * scale.value);
+            if (std::none_of (now.reopened.begin(), now.reopened.end(), [&] (const Rect& r) { return r.contains (now.main.x + keyX, now.main.y + keyY); }))
+            {
+                ++keysSeen;
+                const Colour lit = scale.value != 1.0 ? kAccent : kKeyFace;
+                EXPECT_TRUE (desktop().waitForPixel (mainWindow(), keyX, keyY, lit, kShort, 12))
+                    << "the Resize key is not at the scaled top right of the content";
+            }
+            EXPECT_EQ (now.main.width, width) << now.text();
+            EXPECT_NEAR (now.main.height, kMainHeight * scale.value, 1.0) << now.text();
+            if (! first.has_value())
+            {
+                first = now;
+                EXPECT_NEAR (now.main.x + now.main.width, desktop().screenWidth(), 2) << now.text();
+                EXPECT_EQ (now.main.y, 0) << now.text();
+                // The picture once the effect window (the last to open) and the main window's
+                // left column and main section are painted where they can be seen.
+                const Rect library = now.reopened[1], fx = now.reopened[2];
+                auto onMain = [&] (int x, int y) { return std::pair { now.main.x + static_cast<int> (x * scale.value), static_cast<int> (y * scale.value) }; };
+                for (const auto& [px, py] : { std::pair { fx.x + 4, fx.y + fx.height / 2 }, std::pair { fx.x + fx.width - 4, fx.y + fx.height / 2 },
+                                              onMain (kLeftColumnX, kLeftColumnY), onMain (kMainSectionX + 20, 600) })
+                    if (px >= 0 && px < desktop().screenWidth() && py < desktop().screenHeight() && ! library.contains (px, py))
+                        EXPECT_TRUE (waitUntil ([&, px = px, py = py] { return ! desktop().pixelAt (px, py).near (Colour {}, 4); }, kShort))
+                            << "nothing painted at (" << px << ", " << py << ")";
+                session().screenshot (std::string ("windows at scale ") + scale.text);
+            }
+            EXPECT_EQ (now, *first) << "now " << now.text() << "; at the first start " << first->text();
+
+            // Ctrl+Q after the odd starts, the close button after the even ones.
+            if (start % 2 == 1)
+            {
+                desktop().focus (mainWindow());
+                desktop().pressKeys ("ctrl+q");
+            }
+            else
+            {
+                desktop().requestClose (mainWindow());
+            }
+            const auto status = session().editor()->waitForExit (kLong);
+            ASSERT_TRUE (status.has_value()) << "the editor did not quit";
+            EXPECT_EQ (*status, 0);
+        }
+    }
+    EXPECT_GE (keysSeen, 12) << "the Resize key was covered at most starts";
+}
 } // namespace e2e

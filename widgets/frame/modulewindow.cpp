@@ -24,6 +24,11 @@ ModuleWindow::~ModuleWindow()
 {
     if (juce::KeyListener* mappings = keyMappings())
         removeKeyListener (mappings);
+    storePlacement();
+}
+
+void ModuleWindow::storePlacement()
+{
     if (Cwindowstate* state = stateNode (stateIndex))
     {
         const juce::String placement = getWindowStateAsString();
@@ -49,7 +54,7 @@ void ModuleWindow::maximiseButtonPressed()
     if (flag == nullptr)
         return;
     const bool onTop = flag->toggle() != 0;
-    setAlwaysOnTop (onTop);
+    setOnTopInPlace (onTop);
     if (juce::Button* button = getMaximiseButton())
         button->setToggleState (onTop, juce::dontSendNotification);
     raiseModalWindows();
@@ -63,13 +68,24 @@ void ModuleWindow::applyOnTopFlag()
     const bool onTop = flag->getValue() != 0;
     if (onTop)
     {
-        setAlwaysOnTop (true);
+        setOnTopInPlace (true);
         // The window system makes such a window anew, in front of everything: a box that waits
         // for an answer comes back in front of it.
         raiseModalWindows();
     }
     if (juce::Button* button = getMaximiseButton())
         button->setToggleState (onTop, juce::dontSendNotification);
+}
+
+void ModuleWindow::setOnTopInPlace (bool onTop)
+{
+    // The window system makes the window anew for the change, and the framework carries its place
+    // over through whole screen pixels, cut toward zero: under a GUI scale other than 1.0 that
+    // moves the window up and left each time, and so at every start that reopens it.
+    const juce::Rectangle<int> bounds = getBounds();
+    setAlwaysOnTop (onTop);
+    if (getBounds() != bounds)
+        setBounds (bounds);
 }
 
 int ModuleWindow::fittedTitleBarHeight() const
@@ -116,4 +132,14 @@ void ModuleWindow::bringUp()
     }
     // A box that waits for an answer stays in front of a window that opens meanwhile.
     raiseModalWindows();
+}
+
+void centreOnDisplay (juce::DocumentWindow& window, int width, int height)
+{
+    juce::Rectangle<int> area (0, 0, width, height);
+    if (const auto* display = juce::Desktop::getInstance().getDisplays().getDisplayForRect (window.getScreenBounds()))
+        area = display->userArea;
+    // A window taller than the area starts at its top, as a restored placement does.
+    const int y = juce::jmax (area.getY(), area.getY() + area.getHeight() / 2 - height / 2);
+    window.setBounds (area.getX() + area.getWidth() / 2 - width / 2, y, width, height);
 }

@@ -39,6 +39,9 @@ public:
     // of the command manager, so that key presses reach the commands.
     void bringUp();
 
+    // Stores the window's placement in its state node, as its destructor does.
+    void storePlacement();
+
     // The state node of window i, or null when there is no settings tree or no such window.
     static Cwindowstate* stateNode (int index);
     // The always-on-top flag leaf i, or null.
@@ -50,6 +53,14 @@ protected:
     virtual void closed() {}
 
 private:
+    // Sets the always-on-top flag of the window, which keeps its place.
+    void setOnTopInPlace (bool onTop);
+
     const int stateIndex;
     const int onTopFlag;
 };
+
+// Centres the window at the given size on the work area of its display; one taller than the area
+// starts at the area's top, where its title bar can be reached (and where a start that restores its
+// placement puts it).
+void centreOnDisplay (juce::DocumentWindow& window, int width, int height);
