@@ -136,11 +136,14 @@ void MainSection::applyGuiScale()
     if (fullScreen)
         window->setFullScreen (false);
 
-    rebuildSceneAndRoutingModules();
     owner.getChannelSection().changeListenerCallback (nullptr);
 
     scaleMainContent (owner, s);
     owner.resized();
+    // The windows that the new modules replace close once the new scale is in force: like every
+    // window that stays open they keep their place on the screen meanwhile, so that each stores it
+    // in the logical pixels of the scale that reopens it.
+    rebuildSceneAndRoutingModules();
 
     if (window != nullptr && window->isFullScreen() != fullScreen)
         window->setFullScreen (fullScreen);

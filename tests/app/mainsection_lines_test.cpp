@@ -550,6 +550,38 @@ TEST_F (MainSectionLinesTest, GuiScaleChoicesRunTheReactionAndTheLampFollows)
 
 namespace apptest
 {
+// A window that a scale change closes (its module is built anew) reopens where it was on the
+// screen, as a window that stays open keeps its place there: scale after scale, never creeping
+// away by the factor of each change.
+TEST_F (MainSectionLinesTest, WindowsKeepTheirPlaceOnTheScreenOverScaleChanges)
+{
+    auto& desktop = juce::Desktop::getInstance();
+    // Where the window system has the window: its native window's place, in screen pixels.
+    auto onScreen = [] (const juce::Component& window) { return window.getPeer()->getBounds().getPosition(); };
+    auto routing = [] { return getModuleWindow (WindowState::routing); };
+    toggleRoutingWindow (true);
+    toggleSetupWindow (true);
+    ASSERT_TRUE (runUntil ([&] { return routing() != nullptr && getSetupWindow() != nullptr; }, kWait));
+    routing()->setTopLeftPosition (120, 90);
+    getSetupWindow()->setTopLeftPosition (400, 260);
+
+    for (int choice : { GuiScaleSelect::medium, GuiScaleSelect::high, GuiScaleSelect::medium, GuiScaleSelect::standard })
+    {
+        SCOPED_TRACE (choice);
+        const juce::Point<int> routingAt = onScreen (*routing()), setupAt = onScreen (*getSetupWindow());
+        const float factor = static_cast<float> (scaledContentSize (guiScalePresets[static_cast<size_t> (choice)]).getWidth()) / 1172.0f;
+        chooseGuiScale (guiScalePresets[static_cast<size_t> (choice)]);
+        ASSERT_TRUE (runUntil ([&] { return routing() == nullptr && desktop.getGlobalScaleFactor() == factor; }, kWait)) << "no reaction";
+        toggleRoutingWindow (true);
+        ASSERT_NE (routing(), nullptr);
+        // Within the screen pixel that a logical pixel at the new scale may round to.
+        EXPECT_NEAR (onScreen (*routing()).x, routingAt.x, 1);
+        EXPECT_NEAR (onScreen (*routing()).y, routingAt.y, 1);
+        EXPECT_NEAR (onScreen (*getSetupWindow()).x, setupAt.x, 1);
+        EXPECT_NEAR (onScreen (*getSetupWindow()).y, setupAt.y, 1);
+    }
+}
+
 TEST_F (MainSectionLinesTest, WindowKeysToggleTheirWindowsAndOpenTheirPopUps)
 {
     MainSection& panel = section();
