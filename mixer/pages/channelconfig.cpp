@@ -57,6 +57,7 @@ ChannelConfig::ChannelConfig (MixerOwner& ownerComponent) : ChannelPage (ownerCo
         valueBoxes[u].setColour (juce::TextEditor::backgroundColourId, Colour (0x00000000));
         addChildComponent (valueBoxes[u]);
     }
+    delayMirrors.timeFollowsEdits (feetBox, metreBox);
     addChildComponent (feetBox);
     addChildComponent (metreBox);
     styleList (sourceList);
@@ -85,12 +86,7 @@ void ChannelConfig::rebuildLists()
 
 void ChannelConfig::copyDelayToMirrors()
 {
-    Cchannel* s = boundStrip();
-    Clocal* local = localTree();
-    if (s == nullptr || s->delay == nullptr || local == nullptr)
-        return;
-    local->delayMt->setValue (s->delay->time->getValue());
-    local->delayFt->setValue (s->delay->time->getValue());
+    delayMirrors.followTime();
     feetBox.refresh();
     metreBox.refresh();
 }
@@ -120,6 +116,7 @@ void ChannelConfig::setChannel (int strip)
 
     Clocal* local = localTree();
     const bool delay = s->delay != nullptr && local != nullptr;
+    delayMirrors = delay ? DistanceMirrors { s->delay->time, local->delayFt, local->delayMt } : DistanceMirrors {};
     feetBox.setParam (delay ? local->delayFt : nullptr);
     metreBox.setParam (delay ? local->delayMt : nullptr);
     feetBox.setVisible (delay);
@@ -199,16 +196,11 @@ bool ChannelConfig::handleMessage (const Cmessage& record)
         return false;
     }
 
-    Clocal* local = localTree();
-    if (s->delay != nullptr && local != nullptr)
+    // A mirror's record only shows it: the time it copied may be older than the time now.
+    if (delayMirrors.time != nullptr && (p == delayMirrors.feet || p == delayMirrors.metres))
     {
-        if (p == local->delayFt || p == local->delayMt)
-        {
-            const bool feet = p == local->delayFt;
-            s->delay->time->setValue ((feet ? local->delayFt : local->delayMt)->getValue());
-            (feet ? feetBox : metreBox).refresh();
-            return false;
-        }
+        (p == delayMirrors.feet ? feetBox : metreBox).refresh();
+        return false;
     }
     if (ChannelInputs::feedChanged (*s, record))
     {

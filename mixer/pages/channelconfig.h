@@ -8,6 +8,7 @@
 
 #include "mixer/pages/channelpage.h"
 #include "mixer/strips/channelinputfield.h"
+#include "model/console/distancemirrors.h"
 #include "widgets/controls/faderscale.h"
 #include "widgets/controls/xbutton.h"
 #include "widgets/controls/xcombobox.h"
@@ -78,6 +79,7 @@ private:
     std::array<FaderScale, kFaders> scales { FaderScale (0), FaderScale (2), FaderScale (3), FaderScale (11) };
     std::array<xTextbox, kFaders> valueBoxes;
     xTextbox feetBox, metreBox;
+    DistanceMirrors delayMirrors; // the bound strip's delay time and its distance boxes' leaves
     xCombobox sourceList;
     xCombobox insertList;
     ChannelInputfield inOutField;

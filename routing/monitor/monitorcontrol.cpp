@@ -58,6 +58,7 @@ MonitorControl::MonitorControl()
     faders[3] = &controls.addFader ({ solo->delaytime, { 270, 160, 32, 114 }, 11, { 270, 164, 32, 106 }, { 260, 142, 62, 17 } });
     feetBox = &controls.addBox (mirrors.feet, { 260, 82, 62, 17 }, BoxStyle::transparent);
     metreBox = &controls.addBox (mirrors.metres, { 260, 112, 62, 17 }, BoxStyle::transparent);
+    mirrors.timeFollowsEdits (*feetBox, *metreBox);
 
     updateDelayMirrors();
 }
@@ -100,9 +101,6 @@ bool MonitorControl::handleMessage (const Cmessage& record)
             updateDelayMirrors();
     }
     else if (record.type == NodeType::EditorLocal && (leaf == mirrors.feet || leaf == mirrors.metres))
-    {
-        mirrors.timeFollows (*static_cast<const Cparam*> (leaf));
         controls.refresh (leaf);
-    }
     return false;
 }

@@ -35,6 +35,7 @@ RoutDelay::RoutDelay()
 
         feetBoxes[n] = &controls.addBox (mirrors[n].feet, { o.x, o.y + 50, 62, 17 }, BoxStyle::transparent);
         metreBoxes[n] = &controls.addBox (mirrors[n].metres, { o.x, o.y + 70, 62, 17 }, BoxStyle::transparent);
+        mirrors[n].timeFollowsEdits (*feetBoxes[n], *metreBoxes[n]);
         faders[n] = &controls.addFader ({ time, { o.x + 10, o.y + 106, 32, 114 }, 11, { o.x + 10, o.y + 110, 32, 106 }, { o.x, o.y + 90, 62, 17 },
                                           BoxStyle::darkBlue });
         timeBoxes[n] = controls.boxOf (*faders[n]);
@@ -75,7 +76,6 @@ bool RoutDelay::handleMessage (const Cmessage& record)
         }
         if (leaf == m.feet || leaf == m.metres)
         {
-            m.timeFollows (*static_cast<const Cparam*> (leaf));
             controls.refresh (leaf);
             return false;
         }

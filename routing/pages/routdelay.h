@@ -1,8 +1,7 @@
 #pragma once
 // The "Output Delay" tab of the Routing window: the delays of main outputs 1-16, each with an on
 // button, a fader and the delay shown in feet, metres and milliseconds. The distances are
-// editor-local leaves kept in step with the time in both directions, so typing a distance sets
-// the delay.
+// editor-local leaves that follow the time; typing a distance sets the delay.
 
 #include "model/console/distancemirrors.h"
 #include "model/queue/cmessage.h"

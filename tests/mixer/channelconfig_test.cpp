@@ -108,6 +108,19 @@ TEST_F (ChannelConfigTest, DistanceMirrorsShareTheDelayStep)
     pump();
     EXPECT_EQ (trees.local->delayMt->getValue(), time.getValue());
     EXPECT_EQ (trees.local->delayFt->getValue(), time.getValue());
+
+    // The mirrors' records of a copy come back after the time has changed again (a scene load
+    // right after an edit): the newer time stays, and the mirrors follow it.
+    time.setValue (time.getValue() + 40);
+    const Cmessage edited = recordOf (&time);
+    trees.capture.take();
+    page.handleMessage (edited);
+    const int loaded = time.getValue() - 25;
+    time.setValue (loaded);
+    pump();
+    EXPECT_EQ (time.getValue(), loaded);
+    EXPECT_EQ (trees.local->delayMt->getValue(), loaded);
+    EXPECT_EQ (trees.local->delayFt->getValue(), loaded);
 }
 
 TEST_F (ChannelConfigTest, LinkingAsksWhileConfirmationIsOnUnlinkingNever)

@@ -102,3 +102,12 @@ TEST_F (OutputDelay, ConsoleChangesShowWithoutWritingBack)
     click (page.getOnButton (4), { 12, 12 });
     EXPECT_EQ (delay (4).on->getValue(), 0);
 }
+
+TEST_F (OutputDelay, TheDistancesNeverPutAnOlderTimeBack)
+{
+    RoutDelay page;
+    copyThenChange (page, *delay (5).time, 300, 120);
+    EXPECT_EQ (delay (5).time->getValue(), 120);
+    EXPECT_EQ (metres (5).getValue(), 120);
+    EXPECT_EQ (feet (5).getValue(), 120);
+}

@@ -127,6 +127,20 @@ protected:
         return deliver ({ [&page] (const Cmessage& r) { page.handleMessage (r); } });
     }
 
+    // A page's copy of a leaf into its mirrors, whose records come back only after the leaf has
+    // changed again (a scene load right after an edit): hands the page the record of the first
+    // value, sets the second and delivers everything.
+    template <typename Page>
+    void copyThenChange (Page& page, Cparam& leaf, int first, int then)
+    {
+        leaf.setValue (first);
+        const Cmessage copied = leaf.changeRecord (false);
+        forgetRecords();
+        page.handleMessage (copied);
+        leaf.setValue (then);
+        deliverTo (page);
+    }
+
     // Types a text into a value box and commits it, as Return does.
     static void typeInto (xTextbox& box, const char* text)
     {

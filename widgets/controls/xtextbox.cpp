@@ -64,8 +64,12 @@ void xTextbox::commit()
     if (leaf == nullptr || commitDisabled)
         return;
     const std::string typed = getText().toStdString();
+    const int before = leaf->getValue();
+    const std::string beforeText = leaf->valueText();
     leaf->parseValue (typed.c_str(), static_cast<int> (typed.size()));
     setText (valueText(), juce::sendNotification);
+    if (onEdited && (leaf->getValue() != before || leaf->valueText() != beforeText))
+        onEdited();
 }
 
 void xTextbox::setDisplayOnly()

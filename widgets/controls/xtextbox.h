@@ -6,6 +6,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <functional>
+
 class xTextbox : public juce::TextEditor, public juce::TextEditor::Listener
 {
 public:
@@ -18,6 +20,9 @@ public:
     void refresh();
     // Parses the box's text into the leaf (when bound and editable) and shows the leaf again.
     void commit();
+    // Runs after a commit that changed the leaf: the user's own edit of the box, which a refresh
+    // from the leaf never is.
+    std::function<void()> onEdited;
     // Read-only display: never writes; a selection shows as blue text without a background.
     void setDisplayOnly();
     bool isCommitDisabled() const { return commitDisabled; }
