@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <optional>
 
 namespace
 {
@@ -467,10 +466,11 @@ void runLoadJobStep (void* p)
     {
         char line[kMaxTextLine + 1];
         takeLine (job->text, job->length, job->readPos, line);
+        // The line's changes are posted as loaded ones, or as received ones for text that the
+        // console holds already.
         IncomingChangeSink incoming;
-        std::optional<ScopedThreadChangeSink> asReceived;
-        if (job->incoming)
-            asReceived.emplace (&incoming);
+        LoadChangeSink loaded;
+        const ScopedThreadChangeSink marked (job->incoming ? static_cast<ChangeSink*> (&incoming) : &loaded);
         applyLine (*job->root, line, job->base);
     }
     if (job->readPos < job->length)

@@ -75,7 +75,7 @@ bool applyValues (Cnode& node, const char* text);
 // Queues a load of text (length bytes) into the tree below root by posting an 'X' record. With
 // ownsText the job takes the text, which must come from new[], and deletes it at the end (also
 // when nothing could be queued). False when nothing was queued (no text, negative length, no
-// change queue).
+// change queue). Every change of the load posts 'L' (see LoadChangeSink).
 bool startTextLoad (Cnode& root, const char* text, int length, bool ownsText);
 bool startTextLoad (Cnode& root, const std::string& text);
 // The same for text whose values the console holds already (what was sent to it): every change

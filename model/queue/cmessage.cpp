@@ -41,14 +41,22 @@ ScopedThreadChangeSink::~ScopedThreadChangeSink()
     threadSinkActive = previousActive;
 }
 
-void IncomingChangeSink::post (const Cmessage& record, bool dedupe)
+namespace
 {
-    Cmessage incoming = record;
-    if (incoming.kind == 'N')
-        incoming.kind = 'I';
+// Hands a change record on to the installed sink under another kind.
+void repostAs (char kind, const Cmessage& record, bool dedupe)
+{
+    Cmessage marked = record;
+    if (marked.kind == 'N')
+        marked.kind = kind;
     if (ChangeSink* sink = getChangeSink())
-        sink->post (incoming, dedupe);
+        sink->post (marked, dedupe);
 }
+} // namespace
+
+void IncomingChangeSink::post (const Cmessage& record, bool dedupe) { repostAs ('I', record, dedupe); }
+
+void LoadChangeSink::post (const Cmessage& record, bool dedupe) { repostAs ('L', record, dedupe); }
 
 void setChangeSink (ChangeSink* sink) { changeSink.store (sink, std::memory_order_release); }
 

@@ -5,9 +5,10 @@
 
 struct Cmessage
 {
-    char kind = 0;           // 'N' node changed, 'I' received from the console, 'O' packet, 'X' load step, 'M' meters, 'T' tick
-    uint8_t type = 0;        // 'N'/'I': type code of the named container; 1 for 'M'; 3 for 'T'
-    uint16_t index = 0;      // 'N'/'I': container index; 'O': datagram length; 'M': meter set
+    char kind = 0;           // 'N' node changed, 'I' received from the console, 'L' applied by a load, 'O' packet,
+                             // 'X' load step, 'M' meters, 'T' tick
+    uint8_t type = 0;        // 'N'/'I'/'L': type code of the named container; 1 for 'M'; 3 for 'T'
+    uint16_t index = 0;      // 'N'/'I'/'L': container index; 'O': datagram length; 'M': meter set
     void* pointer = nullptr; // the leaf, the datagram copy, the load job or the meter buffer
 
     bool operator== (const Cmessage&) const = default;
@@ -60,6 +61,17 @@ private:
 // Re-posts every 'N' record as 'I' to the installed sink: values that came from the console are
 // shown but never sent back. Hold it on a thread with ScopedThreadChangeSink.
 class IncomingChangeSink : public ChangeSink
+{
+public:
+    void post (const Cmessage& record, bool dedupe) override;
+};
+
+// Re-posts every 'N' record as 'L' to the installed sink: values that a background load applied.
+// They go to the console and the windows like any change; the editor's imitation of the
+// console's reactions to single edits (linked copies, loudspeaker groups) leaves them alone, so
+// that a load ends with exactly the values it holds. Hold it on a thread with
+// ScopedThreadChangeSink.
+class LoadChangeSink : public ChangeSink
 {
 public:
     void post (const Cmessage& record, bool dedupe) override;

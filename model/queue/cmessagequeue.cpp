@@ -192,13 +192,18 @@ bool CmessageQueue::stopQueue (int timeoutMs)
 void CmessageQueue::handle (Cmessage record)
 {
     bool reported = false;
+    // The dispatcher tells a loaded value from a single edit; everything else sees a change.
+    Cmessage dispatched = record;
     switch (record.kind)
     {
         case 'I':
             // A value the console reported: shown, never echoed back.
-            record.kind = 'N';
+            record.kind = dispatched.kind = 'N';
             reported = true;
             break;
+        case 'L':
+            record.kind = 'N';
+            [[fallthrough]];
         case 'N':
         {
             auto* node = static_cast<Cnode*> (record.pointer);
@@ -236,7 +241,7 @@ void CmessageQueue::handle (Cmessage record)
         }
     }
     if (hooks.dispatch)
-        hooks.dispatch (record);
+        hooks.dispatch (dispatched);
 }
 
 void CmessageQueue::run()

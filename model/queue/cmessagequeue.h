@@ -67,7 +67,8 @@ struct QueueHooks
     std::function<void (const char* data, int length)> applyPacket; // a received datagram
     std::function<void (void* job)> runLoadStep;             // one line of a background text load
     std::function<void (void* job)> discardLoadJob;          // a load job left when the queue stops
-    std::function<void (const Cmessage& record)> dispatch;   // the console-behaviour dispatcher
+    // The console-behaviour dispatcher: every record handed on ('I' as 'N'; 'L' as it is).
+    std::function<void (const Cmessage& record)> dispatch;
 };
 
 // True for addresses that go to the console: they begin with "/" but not with "/-".

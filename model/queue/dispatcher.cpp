@@ -80,12 +80,14 @@ Cheadamp* headampOfStrip (const Croot& root, int index, bool lockCheck)
     return findHeadampForSource (s->config->source->getValue() - 1, lockCheck);
 }
 
-void applyLinkConfigOption (const Croot& root, int option, bool on)
+// copy: a single edit of the option, which linked pairs follow; a loaded option copies nothing.
+void applyLinkConfigOption (const Croot& root, int option, bool on, bool copy)
 {
     for (int n = 0; n < kMainStereo; n += 2)
     {
         if (! pairLinked (root, n))
             continue;
+        on = on && copy;
         switch (option)
         {
             case 0:
@@ -189,25 +191,24 @@ void copyPairOnLink (const Croot& root, int n)
     }
 }
 
-void linkSwitched (const Croot& root, int n)
+// copy: a single edit of the link, which the pair follows; a loaded link copies nothing.
+void linkSwitched (const Croot& root, int n, bool copy)
 {
     if (n < 0 || n >= kMainStereo)
         return;
     n &= ~1;
-    if (pairLinked (root, n))
+    const bool linked = pairLinked (root, n);
+    if (linked && copy)
     {
         copyPairOnLink (root, n);
-        runGateAndDynHooks (root, n);
         if (isOn (soloSwitch (root, n)))
             setOnOff (soloSwitch (root, n + 1), true);
         if (isOn (soloSwitch (root, n + 1)))
             setOnOff (soloSwitch (root, n), true);
     }
-    else
-    {
-        runGateAndDynHooks (root, n);
+    runGateAndDynHooks (root, n);
+    if (! linked)
         runGateAndDynHooks (root, n + 1);
-    }
 
     runMixHook (root, n);
     runMixHook (root, n + 1);
@@ -381,7 +382,9 @@ void mirrorLinkedChange (const Croot& root, int type, int index, Cparam* leaf)
 }
 
 //==============================================================================
-void muteGroupSwitched (const Croot& root, int group)
+// setMutes: a single edit of the group switch, whose strips follow it; a loaded switch leaves
+// the strips' mutes as the load holds them.
+void muteGroupSwitched (const Croot& root, int group, bool setMutes)
 {
     if (group < 0 || group >= 6)
         return;
@@ -417,14 +420,14 @@ void muteGroupSwitched (const Croot& root, int group)
                 else
                     remembered &= ~mask;
             }
-            if (! hardmute)
+            if (! hardmute && setMutes)
                 st->mix->on->setValue (0);
         }
         else if (! held)
         {
             const bool userMuted = (remembered & mask) != 0;
             remembered &= ~mask;
-            if (! hardmute && ! userMuted)
+            if (! hardmute && setMutes && ! userMuted)
                 st->mix->on->setValue (1);
         }
     }
@@ -583,8 +586,11 @@ void applyAes50DeviceKinds (int port)
 void dispatchChange (const Cmessage& record)
 {
     Croot* root = consoleRoot;
-    if (record.kind != 'N' || record.pointer == nullptr || root == nullptr)
+    if ((record.kind != 'N' && record.kind != 'L') || record.pointer == nullptr || root == nullptr)
         return;
+    // A value that a load applied: the load holds the values that the console's reactions to a
+    // single edit would set (partners, group members, mutes), so none of them is imitated.
+    const bool singleEdit = record.kind == 'N';
     auto* node = static_cast<Cnode*> (record.pointer);
     Cparam* leaf = node->isLeaf() ? static_cast<Cparam*> (node) : nullptr;
     const int type = record.type;
@@ -596,7 +602,7 @@ void dispatchChange (const Cmessage& record)
     {
         case NodeType::LinkConfig:
             if (leaf != nullptr)
-                applyLinkConfigOption (*root, leaf->getIndex(), isOn (leaf));
+                applyLinkConfigOption (*root, leaf->getIndex(), isOn (leaf), singleEdit);
             break;
         case NodeType::MonoBus:
             refreshMixHooks (*root);
@@ -651,10 +657,11 @@ void dispatchChange (const Cmessage& record)
 
     // 5. Switching a stereo link.
     if (type == NodeType::LinkTable)
-        linkSwitched (*root, index);
+        linkSwitched (*root, index, singleEdit);
 
     // 6. Linked copies.
-    mirrorLinkedChange (*root, type, index, leaf);
+    if (singleEdit)
+        mirrorLinkedChange (*root, type, index, leaf);
 
     // 7. Automix enable.
     if (type == NodeType::AutomixEnable)
@@ -666,7 +673,7 @@ void dispatchChange (const Cmessage& record)
 
     // 8. Mute groups.
     if (type == NodeType::MuteGroups)
-        muteGroupSwitched (*root, index);
+        muteGroupSwitched (*root, index, singleEdit);
 
     // 9. Mute behaviour preferences.
     if (leaf != nullptr && (leaf == root->prefs->hardmute || leaf == root->prefs->dcamute))

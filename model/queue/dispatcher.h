@@ -6,7 +6,7 @@
 // mirror in the local tree. The rest imitate the console while the editor works alone and are
 // skipped while it is connected, because the console then performs them and reports each result:
 // stereo-link copies, send links, loudspeaker groups, head-amp links, switching a link, mute
-// groups and the routing-switch re-post.
+// groups and the routing-switch re-post. Those that change values follow single edits only.
 //
 // Wiring by the owner of the link and the queue:
 //   setConsoleLink ([] { auto* c = oscCom.load(); return c != nullptr && c->isConnected(); },
@@ -30,7 +30,9 @@ using ConsoleLeafSender = bool (*) (Cnode& leaf);
 void setConsoleLink (ConsoleConnectedQuery isConnected, ConsoleLeafSender sendNode);
 bool isConsoleConnected();
 
-// Runs the reactions to one record; anything but an 'N' record is ignored. Queue thread only.
+// Runs the reactions to one record; anything but an 'N' or 'L' record is ignored. An 'L' record
+// (a value that a background load applied) sets off no imitated reaction that changes a value:
+// a load ends with exactly the values it holds. Queue thread only.
 void dispatchChange (const Cmessage& record);
 
 // The entry for QueueHooks::dispatch.

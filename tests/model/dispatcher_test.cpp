@@ -777,6 +777,56 @@ TEST_F (Dispatch, WhileConnectedTheConsolePerformsItsOwnReactions)
     EXPECT_EQ (sentPaths.size(), 80u);
 }
 
+// Values that a load applied come as 'L' records: no imitated reaction changes a value (the load
+// holds the values those reactions would set), while the reactions that change none still run.
+TEST_F (Dispatch, ALoadEndsWithTheValuesItHolds)
+{
+    set ("config/linkcfg/hadly", 1);
+    set ("config/linkcfg/fdrmute", 1);
+    set ("ch/01/config/source", 1);
+    set ("ch/02/config/source", 2);
+    setReal ("headamp/001/gain", 0.0);
+    set ("ch/03/grp/mute", 1);
+    set ("ch/03/mix/on", 1);
+    for (const char* speaker : { "outputs/w71/01/Vq", "outputs/w71/02/Vq" })
+    {
+        set ((std::string (speaker) + "/speaker").c_str(), 1);
+        set ((std::string (speaker) + "/group").c_str(), 1);
+    }
+    setReal ("ch/01/eq/1/g", 5.0);
+    setReal ("ch/01/mix/pan", 0.0);
+    const float panB = real ("ch/02/mix/pan");
+
+    {
+        LoadChangeSink loaded;
+        const ScopedThreadChangeSink marked (&loaded);
+        leaf ("config/chlink/1-2").setValue (1);
+        leaf ("config/linkcfg/eq").setValue (1);
+        leaf ("ch/01/mix/fader").setFloat (-3.0);
+        leaf ("headamp/000/gain").setFloat (20.0);
+        leaf ("config/mute/1").setValue (1);
+        leaf ("outputs/w71/01/Vq/eq").setValue (2);
+        leaf ("outputs/w71/03/Vq/speaker").setValue (4);
+        leaf ("outputs/w71/03/Vq/model").setValue (7);
+        leaf ("-stat/solosw/05").setValue (1);
+    }
+    settle();
+    EXPECT_FLOAT_EQ (real ("ch/01/mix/pan"), 0.0f);
+    EXPECT_FLOAT_EQ (real ("ch/02/mix/pan"), panB);
+    EXPECT_NE (real ("ch/02/eq/1/g"), 5.0f);
+    EXPECT_NE (real ("ch/02/mix/fader"), -3.0f);
+    EXPECT_FLOAT_EQ (real ("headamp/001/gain"), 0.0f);
+    EXPECT_EQ (value ("ch/03/mix/on"), 1);
+    EXPECT_EQ (value ("outputs/w71/02/Vq/eq"), 0);
+    EXPECT_EQ (value ("outputs/w71/03/Vq/model"), 7);
+    // What changes no value of a load runs as for an edit.
+    EXPECT_EQ (value ("-stat/solo"), 1);
+
+    // The same kind of change made singly still sets off its reaction.
+    set ("outputs/w71/03/Vq/speaker", 2);
+    EXPECT_EQ (value ("outputs/w71/03/Vq/model"), 0);
+}
+
 TEST_F (Dispatch, RecordsOfOtherKindsAndContainersAreHarmless)
 {
     int dummy = 0;

@@ -478,12 +478,12 @@ TEST_F (TextFormat, ABackgroundLoadOfTheConsolesValuesPostsThemAsReceived)
     for (const Cmessage& r : records)
         EXPECT_EQ (r.kind, 'I');
     EXPECT_EQ (text ("ch/01/mix/fader"), "-10.0");
-    // An ordinary load still posts its changes as edits.
+    // An ordinary load posts its changes as loaded values ('L'), which are sent like edits.
     ASSERT_TRUE (startTextLoad (*root, "/ch/01/mix/fader -20.0"));
     runLoadJobStep (capture.take().at (0).pointer);
     records = capture.take();
     ASSERT_EQ (records.size(), 1u);
-    EXPECT_EQ (records[0].kind, 'N');
+    EXPECT_EQ (records[0].kind, 'L');
 }
 
 TEST (TextLoadQueue, WithoutAQueueNothingIsPosted)

@@ -275,22 +275,25 @@ TEST (ChangeQueue, SendsOnlyConsoleLeavesWhileConnectedAndNeverEchoes)
     CmessageQueue q (nullptr, f.hooks (log));
     q.post (rec ('N', 0, f.fader), true);
     q.post (rec ('I', 0, f.fader), true);     // from the console: not echoed
+    q.post (rec ('L', 0, f.fader), true);     // applied by a load: sent like an edit
     q.post (rec ('N', 0, f.pref), true);      // "/-" address: shown, never sent
     q.post (rec ('N', 0, f.localLeaf), true); // the editor's own tree
     q.post (rec ('N', 0, f.container), true); // a container, not a leaf
     q.post (rec ('N', 0, nullptr), true);
     q.startThread();
-    ASSERT_TRUE (log.waitFor (6));
+    ASSERT_TRUE (log.waitFor (7));
     f.connected = false;
     q.post (rec ('N', 7, f.fader), true);
-    ASSERT_TRUE (log.waitFor (7));
+    ASSERT_TRUE (log.waitFor (8));
     q.stopQueue (2000);
 
-    EXPECT_EQ (f.sent, std::vector<std::string> { "/ch/fader" });
-    ASSERT_EQ (log.dispatched.size(), 7u);
+    EXPECT_EQ (f.sent, (std::vector<std::string> { "/ch/fader", "/ch/fader" }));
+    ASSERT_EQ (log.dispatched.size(), 8u);
     EXPECT_EQ (log.dispatched[1].kind, 'N') << "a received change reaches the pages as 'N'";
-    for (const auto& r : log.dispatched)
-        EXPECT_EQ (r.kind, 'N');
+    EXPECT_EQ (log.dispatched[2].kind, 'L') << "the dispatcher tells a loaded value from an edit";
+    for (size_t i = 0; i < log.dispatched.size(); ++i)
+        if (i != 2)
+            EXPECT_EQ (log.dispatched[i].kind, 'N') << i;
 }
 
 TEST (ChangeQueue, PacketsAreAppliedNotFannedOut)
