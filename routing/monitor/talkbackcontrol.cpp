@@ -84,7 +84,9 @@ TalkbackControl::TalkbackControl (int whichBus) : bus (whichBus & 1)
     for (int k = 0; k < Clocal::kTalkDestinations; ++k)
     {
         const juce::Rectangle<int> at = k < 16 ? juce::Rectangle<int> (430, 51 + 17 * k, 80, 20) : juce::Rectangle<int> (562, 51 + 17 * (k - 16), 80, 20);
-        destinations[static_cast<size_t> (k)] = &controls.addCheck ((*bits)[static_cast<size_t> (k)], kBusNames[k], at);
+        tButton& box = controls.addCheck ((*bits)[static_cast<size_t> (k)], kBusNames[k], at);
+        box.onClick = [this, k] { destinationClicked (k); };
+        destinations[static_cast<size_t> (k)] = &box;
     }
     enable = &controls.addSwitch (config->enable, "Enable", PanelColours::fill, { 50, 230, 83, 24 });
     const juce::Rectangle<int> talkBounds[2] = { { 30, 280, 53, 24 }, { 100, 280, 53, 24 } };
@@ -140,6 +142,18 @@ const std::array<Cparam*, Clocal::kTalkDestinations>* TalkbackControl::mirrors()
     return bus == 0 ? &local->talkAdestBtn : &local->talkBdestBtn;
 }
 
+void TalkbackControl::destinationClicked (int k)
+{
+    // The box has written its mirror; only the user's click writes the destination map (a
+    // mirror's record may come back after the map has changed again).
+    const auto* bits = mirrors();
+    if (destmap == nullptr || bits == nullptr)
+        return;
+    const int mask = 1 << k;
+    const int map = destmap->getValue();
+    destmap->setValue ((*bits)[static_cast<size_t> (k)]->getValue() != 0 ? (map | mask) : (map & ~mask));
+}
+
 void TalkbackControl::buttonClicked (juce::Button* button)
 {
     handleTalkButton (button == talkButtons[0] ? 0 : 1, button->isDown());
@@ -174,20 +188,6 @@ bool TalkbackControl::handleMessage (const Cmessage& record)
         return false;
     const void* leaf = record.pointer;
     const auto& bits = *mirrors();
-    if (record.type == NodeType::EditorLocal)
-    {
-        // A destination box: its bit of this bus's destination map follows.
-        for (int k = 0; k < Clocal::kTalkDestinations; ++k)
-            if (leaf == bits[static_cast<size_t> (k)])
-            {
-                controls.refresh (leaf);
-                const int mask = 1 << k;
-                const int map = destmap->getValue();
-                destmap->setValue (bits[static_cast<size_t> (k)]->getValue() != 0 ? (map | mask) : (map & ~mask));
-                return false;
-            }
-        return false;
-    }
     if (record.type == NodeType::Talkback && leaf == destmap)
     {
         const int map = destmap->getValue();

@@ -47,6 +47,8 @@ public:
 private:
     // The mirror leaves of this bus's destination bits.
     const std::array<Cparam*, Clocal::kTalkDestinations>* mirrors() const;
+    // The user ticked or unticked destination k's box: its bit of the map follows.
+    void destinationClicked (int k);
 
     const int bus;
     PanelControls controls { *this };

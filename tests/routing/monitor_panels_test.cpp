@@ -195,6 +195,23 @@ TEST_F (MonitorPanels, DestinationBoxesFollowTheBitMask)
     EXPECT_EQ (std::count (handed.begin(), handed.end(), Cmessage { 'N', NodeType::Talkback, 0, talk().destmap[1] }), 1);
 }
 
+// The distances and the destination boxes only show the console's values: their records never
+// put an older value back.
+TEST_F (MonitorPanels, MirrorsNeverPutAnOlderValueBack)
+{
+    MonitorControl monitor;
+    copyThenChange (monitor, *solo().delaytime, 300, 120);
+    EXPECT_EQ (solo().delaytime->getValue(), 120);
+    EXPECT_EQ (local().mondelMt->getValue(), 120);
+    EXPECT_EQ (local().mondelFt->getValue(), 120);
+
+    TalkbackControl busA (0);
+    copyThenChange (busA, *talk().destmap[0], 0x5, 0x2);
+    EXPECT_EQ (talk().destmap[0]->getValue(), 0x2);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ (busA.getDestination (k).getToggleState(), k == 1) << k;
+}
+
 TEST_F (MonitorPanels, OscillatorDestinationAndToneSwitch)
 {
     ConsoleSends sends;
