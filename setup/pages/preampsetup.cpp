@@ -124,6 +124,9 @@ PreampSetup::PreampSetup() : blocksGroup (makeBlockGroup()), blocks (*blocksGrou
     for (int bit = 0; bit < kFlags; ++bit)
     {
         auto box = std::make_unique<tButton> (kFlagRows[bit].label);
+        // The box writes its mirror; only the user's click acts on "haflags", never a mirror's
+        // record, which may come back after "haflags" has changed again.
+        box->onClick = [this, bit] { flagBoxChanged (bit); };
         addAndMakeVisible (*box);
         flagBoxes[static_cast<size_t> (bit)] = std::move (box);
     }
@@ -204,9 +207,6 @@ bool PreampSetup::handleMessage (const Cmessage& record)
         return false;
     const auto* node = static_cast<const Cnode*> (record.pointer);
     Csetupnode* setup = setupNode();
-    for (int bit = 0; bit < kFlags; ++bit)
-        if (node == setup->haflags[static_cast<size_t> (bit)])
-            flagBoxChanged (bit);
     if (node == prefs()->haflags)
         showFlags();
     else if (node == setup->preampblock)

@@ -66,6 +66,8 @@ private:
     };
 
     void bindStrips();
+    // The user ticked or unticked bit's box: "haflags" takes the box's mirror (after a question
+    // for a remote control bit being set) and is sent.
     void flagBoxChanged (int bit);
     void showFlags();
 

@@ -71,6 +71,13 @@ TEST_F (PreampSetupPage, FlagsAskBeforeSwitchingOn)
     for (int bit = 0; bit < PreampSetup::kFlags; ++bit)
         EXPECT_EQ (page->getFlagBox (bit).getToggleState(), bit == 1 || bit == 3) << bit;
     EXPECT_TRUE (takeReceived().empty());
+
+    // A box's own record acts on nothing: it may copy bits that have changed again since.
+    set (local->setup->haflags[1], 0);
+    set (local->setup->haflags[2], 1);
+    EXPECT_EQ (flags()->getValue(), 0b1010);
+    EXPECT_TRUE (dialogs.takeShown().empty());
+    EXPECT_TRUE (takeReceived().empty());
 }
 
 TEST_F (PreampSetupPage, BlocksBindTheirHeadamps)
