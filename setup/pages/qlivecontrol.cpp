@@ -116,6 +116,10 @@ QliveControl::QliveControl (juce::Component* ownerComponent) : owner (ownerCompo
         sessionList.currentRowLeaf = pageState().spos;
         markerList.rowCountLeaf = card().markermax;
         markerList.currentRowLeaf = pageState().mpos;
+        // The lists' leaves follow the card's positions; only the user's click on a row acts on
+        // the card (a leaf's record may come back after the card's position has moved on).
+        sessionList.onRowClicked = [this] (int) { sessionClicked(); };
+        markerList.onRowClicked = [this] (int) { markerClicked(); };
         compactButton.setParam (consoleRoot->guiPrefs->reccompact);
         usbInterface.setSelectedItemIndex (cardPrefs().USBmode->getValue(), juce::dontSendNotification);
         showFormatText();
@@ -138,6 +142,29 @@ QliveControl::~QliveControl()
 bool QliveControl::isCompact() const { return haveTrees() && consoleRoot->guiPrefs->reccompact->getValue() != 0; }
 
 //==============================================================================
+void QliveControl::sessionClicked()
+{
+    const Curechelper& c = card();
+    const int spos = pageState().spos->getValue();
+    const int state = recorderState();
+    if (spos == c.sessionmax->getValue() - c.sessionpos->getValue())
+        redraw (sessionList);
+    else if (state == sdrec::stop || state == sdrec::playPause)
+        selectSdSession (c.sessionmax->getValue() - spos);
+    else
+        c.sessionpos->postChange(); // the selection returns to the session in use
+}
+
+void QliveControl::markerClicked()
+{
+    const Curechelper& c = card();
+    const int mpos = pageState().mpos->getValue();
+    if (mpos < 0 || mpos >= c.markermax->getValue())
+        redraw (markerList);
+    else if (mpos != c.markerpos->getValue() - 1 && recorderState() != sdrec::rec)
+        selectSdMarker (mpos + 1);
+}
+
 void QliveControl::redraw (xTable& list)
 {
     list.getList().updateContent();
@@ -228,23 +255,9 @@ bool QliveControl::handleMessage (const Cmessage& record)
         repaint();
     }
     else if (leaf == local.spos)
-    {
-        const int spos = local.spos->getValue();
-        if (spos == c.sessionmax->getValue() - c.sessionpos->getValue())
-            redraw (sessionList);
-        else if (state == sdrec::stop || state == sdrec::playPause)
-            selectSdSession (c.sessionmax->getValue() - spos);
-        else
-            c.sessionpos->postChange(); // the selection returns to the session in use
-    }
+        redraw (sessionList);
     else if (leaf == local.mpos)
-    {
-        const int mpos = local.mpos->getValue();
-        if (mpos < 0 || mpos >= c.markermax->getValue())
-            redraw (markerList);
-        else if (mpos != c.markerpos->getValue() - 1 && state != sdrec::rec)
-            selectSdMarker (mpos + 1);
-    }
+        redraw (markerList);
     else if (leaf == local.size1 || leaf == local.size2)
         showFormatText();
     else if (leaf == c.sd1state || leaf == c.sd2state || leaf == c.sd1info || leaf == c.sd2info || leaf == c.batterystate)

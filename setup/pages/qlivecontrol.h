@@ -78,6 +78,9 @@ public:
     xButton& getFormatButton() { return formatButton; }
 
 private:
+    // The user clicked a row of the session or the marker list.
+    void sessionClicked();
+    void markerClicked();
     void redraw (xTable& list);
     void showFormatText();
 

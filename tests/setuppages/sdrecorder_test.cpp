@@ -201,6 +201,11 @@ TEST_F (SdRecorder, SessionsAndMarkers)
     p.getSessionList().cellClicked (0, 1, widgettest::mouseEvent (p.getSessionList(), { 5.0f, 5.0f }));
     records.pump();
     EXPECT_EQ (takeReceived(), (Strings { "/-action/selsession ,i 3" }));
+    // The lists' own leaves follow the card; their records select nothing (only a click does).
+    set (pageState().spos, 2);
+    set (pageState().mpos, 1);
+    records.pump();
+    EXPECT_TRUE (takeReceived().empty());
 
     // No marker selected: Save and Delete send nothing.
     set (pageState().mpos, -1);

@@ -58,6 +58,8 @@ void xTable::cellClicked (int row, int, const juce::MouseEvent& e)
     if (currentRowLeaf != nullptr)
         currentRowLeaf->setValue (row);
     currentRow = row;
+    if (onRowClicked)
+        onRowClicked (row);
 }
 
 void xTable::cellDoubleClicked (int row, int columnId, const juce::MouseEvent& e) { cellClicked (row, columnId, e); }

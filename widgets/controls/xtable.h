@@ -32,6 +32,8 @@ public:
 
     Cparam* rowCountLeaf = nullptr;
     Cparam* currentRowLeaf = nullptr;
+    // Runs after the user's click has made a row current (never when the owner selects a row).
+    std::function<void (int row)> onRowClicked;
     std::function<juce::String (int row, int columnId)> cellText;
 
 private:
