@@ -77,15 +77,10 @@ void SceneSafes::setMaskBit (int toggle, bool on)
 
 void SceneSafes::handleMessage (const Cmessage& record)
 {
-    if (record.kind != 'N' || (record.type != NodeType::Show && record.type != NodeType::EditorLocal))
+    // The boxes' own records write nothing: a box's mirror may be older than its mask by then
+    // (the mask changed again); the user's click writes the mask (buttonClicked).
+    if (record.kind != 'N' || record.type != NodeType::Show)
         return;
-    if (record.type == NodeType::EditorLocal)
-    {
-        const int toggle = toggles->toggleOfLeaf (record.pointer);
-        if (toggle >= 0)
-            setMaskBit (toggle, toggles->leaf (toggle).getValue() != 0);
-        return;
-    }
     for (int m = 0; m < kMasks; ++m)
         if (record.pointer == &mask (m))
             showMask (m);

@@ -1,9 +1,9 @@
 #pragma once
 // The "Mixer Safes" page of the Show Control window: the scene-recall safes of the console's show,
 // ten bit masks in its header, as 36 protected parameter groups and 88 protected channels. Each
-// check box is bound to a local toggle that the page keeps equal to its mask bit both ways; a mask
-// goes to the console (while connected) only when the user changes it here, by a box or an All
-// button, so that a mirror that differs from the console never overwrites its safes.
+// check box is bound to a local toggle that follows its mask bit; a mask changes, and goes to the
+// console (while connected), only when the user changes it here, by a box or an All button, so
+// that a toggle that differs from the console never overwrites its safes.
 
 #include "show/togglegroups.h"
 

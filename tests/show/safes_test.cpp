@@ -86,6 +86,18 @@ TEST_F (Safes, AConsoleReportTicksTheBoxesAndIsNotSentBack)
     EXPECT_EQ (header().effects->getValue(), 129);
     EXPECT_TRUE (describeReceived().empty());
 
+    // A box's record of its copy comes back after the mask has changed again: the newer mask
+    // stays (only a click writes a mask).
+    local->scenes->chansafebut[80]->notify();
+    header().effects->setIntFromConsole (2);
+    deliver();
+    EXPECT_EQ (header().effects->getValue(), 2);
+    EXPECT_FALSE (page->getChannelBox (80).getToggleState());
+    EXPECT_TRUE (page->getChannelBox (81).getToggleState());
+    EXPECT_TRUE (describeReceived().empty());
+    header().effects->setIntFromConsole (129);
+    deliver();
+
     // Offline a click changes the mirror only.
     disconnect();
     press (page->getChannelBox (82));
