@@ -251,10 +251,17 @@ void CueControl::cellClicked (int row, int columnId, const juce::MouseEvent& e)
         openEditor (columnId, row);
         return;
     }
+    toggleSkip (row);
+    refresh();
+}
+
+void CueControl::toggleSkip (int row)
+{
+    if (! inUse (row))
+        return;
     cue (row).skip->toggle();
     if (! pcShow)
         showpage::sendLeaf (*cue (row).skip);
-    refresh();
 }
 
 void CueControl::comboBoxChanged (juce::ComboBox* box)
@@ -354,8 +361,7 @@ void CueControl::buttonAction (juce::Button* button)
                 // A key opens its column's editor, or flips the skip flag.
                 if (c + 1 == skipColumn)
                 {
-                    if (inUse (row))
-                        cue (row).skip->toggle();
+                    toggleSkip (row);
                     table.updateContent();
                     table.repaint();
                 }
@@ -451,21 +457,10 @@ void CueControl::handleMessage (const Cmessage& record)
         answerLoadRequest();
         return;
     }
+    // The cursor's skip only shows the selected cue's: its record may come back after the cue's
+    // skip has changed again, so it never writes the cue (the user's toggles do, toggleSkip).
     if (leaf == cursor.skip)
-    {
-        if (inUse (selectedRow))
-        {
-            Cparam& skip = *cue (selectedRow).skip;
-            skip.setValue (cursor.skip->getValue());
-            if (! pcShow)
-                showpage::sendLeaf (skip);
-            table.updateContent();
-            table.repaint();
-        }
-        else
-            cursor.skip->setValue (0);
         return;
-    }
     if (leaf == localTree()->setup->network->sync)
     {
         recountCues();

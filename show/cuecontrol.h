@@ -124,6 +124,8 @@ private:
     void answerLoadRequest();
     void numberChosen();
     void buttonAction (juce::Button* button);
+    // The user's toggle of a cue's skip flag, sent on the console page.
+    void toggleSkip (int row);
 
     // The PC show's entry moves.
     void copyEntry (int from, int to);

@@ -413,7 +413,6 @@ protected:
         page = std::make_unique<CueControl> (0);
         receive (*page);
         deliver();
-        // The first refresh sends the selected cue's skip once (its cursor leaf becomes valid).
         select (0);
         received();
     }
@@ -479,15 +478,27 @@ TEST_F (ConsoleCues, TheCueCountFollowsTheConsoleOnlyWhileSynchronising)
     EXPECT_EQ (page->getCueCount(), 4);
 }
 
-TEST_F (ConsoleCues, TheSkipCursorSendsTheSelectedCuesSkipEvenUnchanged)
+// The cursor's skip shows the selected cue's and writes nothing back, even when its record comes
+// after the cue's skip has changed again; the Skip key sends the toggled flag.
+TEST_F (ConsoleCues, OnlyTheUsersToggleSendsTheSkipFlag)
 {
     select (1);
     describeReceived();
-    scenes().consoleCueControl->skip->setValue (1);
+    Cparam& skip = *consoleShow().cues[1]->skip;
+    skip.setValue (1);
     deliver();
+    EXPECT_EQ (scenes().consoleCueControl->skip->getValue(), 1);
+    // The cursor's record of that copy is on its way when the cue's skip changes again.
     scenes().consoleCueControl->skip->notify();
+    skip.setValue (0);
     deliver();
-    EXPECT_EQ (describeReceived(), (std::vector<std::string> { "/-show/showfile/cue/001/skip ,i 1", "/-show/showfile/cue/001/skip ,i 1" }));
+    EXPECT_EQ (skip.getValue(), 0);
+    EXPECT_EQ (scenes().consoleCueControl->skip->getValue(), 0);
+    EXPECT_TRUE (describeReceived().empty());
+
+    press (*page->getColumnKey (CueControl::skipColumn));
+    EXPECT_EQ (skip.getValue(), 1);
+    EXPECT_EQ (describeReceived(), (std::vector<std::string> { "/-show/showfile/cue/001/skip ,i 1" }));
 }
 
 TEST_F (ConsoleCues, NothingGoesOutOffline)
