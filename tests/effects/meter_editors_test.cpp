@@ -267,12 +267,16 @@ TEST_F (MeterEditors, CombinatorBandsAndSolo)
     EXPECT_EQ (param (0, 30).getValue(), 0);
     EXPECT_EQ (param (0, 1).getValue(), 1);
 
-    // The solo switch with band 1 selected solos "Bd2"; off gives "OFF".
+    // The solo switch clicked with band 1 selected solos "Bd2"; clicked again, "OFF".
     combi.selectBandAt (160);
     deliver();
-    set (localSwitch (0, 2), 1);
+    auto& soloSwitch = *static_cast<juce::Button*> (combi.getControl (Cfxcombi::kSoloSwitch));
+    click (soloSwitch);
     EXPECT_EQ (param (0, 30).getValue(), 2);
-    set (localSwitch (0, 2), 0);
+    click (soloSwitch);
+    EXPECT_EQ (param (0, 30).getValue(), 0);
+    // The switch's own record writes nothing: it may copy a solo that has changed again since.
+    set (localSwitch (0, 2), 1);
     EXPECT_EQ (param (0, 30).getValue(), 0);
 }
 
@@ -293,6 +297,10 @@ TEST_F (MeterEditors, CombinatorMeterModesAndCrossover)
         EXPECT_EQ (localSwitch (0, 0)->getValue(), mode == 2 ? 1 : 0);
         EXPECT_EQ (localSwitch (0, 1)->getValue(), mode == 1 ? 1 : 0);
     }
+    // The mode's switches only show it: their records write nothing back.
+    set (localSwitch (0, 0), 1);
+    set (localSwitch (0, 1), 1);
+    EXPECT_EQ (param (0, 28).getValue(), 0);
 
     struct Case
     {

@@ -88,6 +88,9 @@ Cfxcombi::Cfxcombi() : FxTableEditor (kCombi)
     }
     // The A/B button stays in front of everything made after it.
     getControl (kAbButton)->toFront (false);
+    // The solo switch has written its local leaf: the user's click moves the console's band solo.
+    if (auto* solo = dynamic_cast<juce::Button*> (getControl (kSoloSwitch)))
+        solo->onClick = [this] { soloClicked(); };
 }
 
 Cfxcombi::~Cfxcombi()
@@ -190,6 +193,13 @@ void Cfxcombi::nextMeterMode()
     attach (getSlot(), getPage(), getType());
 }
 
+void Cfxcombi::soloClicked()
+{
+    const Cparam* soloSwitch = localSwitch (kSoloButton);
+    if (Cparam* solo = param (kSoloBand); solo != nullptr && soloSwitch != nullptr)
+        solo->setValue (soloSwitch->getValue() == 1 ? getSelectedBand() + 1 : 0);
+}
+
 void Cfxcombi::buttonClicked (juce::Button* button)
 {
     if (button == &bandSelector)
@@ -247,28 +257,8 @@ bool Cfxcombi::handleMessage (const Cmessage& record)
             repaint();
     }
 
-    Cparam* sbc = localSwitch (kSbcButton);
-    Cparam* peak = localSwitch (kPeakButton);
-    if (Cparam* mode = param (kMeterSel); mode != nullptr && sbc != nullptr && peak != nullptr)
-    {
-        if (node == sbc)
-        {
-            if (sbc->getValue() == 1)
-                mode->setValue (2);
-            else if (peak->getValue() == 0)
-                mode->setValue (0);
-        }
-        if (node == peak)
-        {
-            if (peak->getValue() == 1)
-                mode->setValue (1);
-            else if (sbc->getValue() == 0)
-                mode->setValue (0);
-        }
-    }
-    if (Cparam* soloSwitch = localSwitch (kSoloButton); node == soloSwitch)
-        if (Cparam* solo = param (kSoloBand))
-            solo->setValue (soloSwitch->getValue() == 1 ? getSelectedBand() + 1 : 0);
+    // The meter-mode and solo switches only show the console's values: their records write
+    // nothing back, since they may come after the value has changed again.
     if (Cparam* bandReset = localSwitch (kBypassButton); node == bandReset && bandReset->getValue() == 1)
     {
         const int b = getSelectedBand();

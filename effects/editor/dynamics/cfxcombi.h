@@ -33,6 +33,8 @@ public:
     void selectBandAt (int y);
     // A click in the meter area: the next meter mode.
     void nextMeterMode();
+    // A click on the solo switch (after it toggled its leaf): the selected band solos, or none.
+    void soloClicked();
 
     int getMeterMode() const { return meterMode; }
     int getOffset() const { return offset; }
