@@ -83,11 +83,11 @@ Cheadamp* headampOfStrip (const Croot& root, int index, bool lockCheck)
 // copy: a single edit of the option, which linked pairs follow; a loaded option copies nothing.
 void applyLinkConfigOption (const Croot& root, int option, bool on, bool copy)
 {
+    on = on && copy;
     for (int n = 0; n < kMainStereo; n += 2)
     {
         if (! pairLinked (root, n))
             continue;
-        on = on && copy;
         switch (option)
         {
             case 0:
