@@ -278,15 +278,15 @@ bool MainContentComponent::stopThreads()
 void MainContentComponent::handleMessage (const juce::Message& message)
 {
     if (auto* m = dynamic_cast<const MyMessage*> (&message); m != nullptr && m->kind == MyMessage::ChangeRecord)
-        handleRecord (m->getRecord(), m->fromConsole);
+        handleRecord (m->getRecord(), m->origin);
 }
 
-void MainContentComponent::handleRecord (const Cmessage& record, bool fromConsole)
+void MainContentComponent::handleRecord (const Cmessage& record, ChangeOrigin origin)
 {
     if (consoleRoot == nullptr)
         return;
 
-    recordReceivers().deliver (record, fromConsole);
+    recordReceivers().deliver (record, origin);
 
     if (record.kind != 'N')
         return;

@@ -92,7 +92,7 @@ public:
 
     // Hands one change record to every registered receiver (recordReceivers()), then the
     // component's own reactions. fromConsole: a value the console reported.
-    void handleRecord (const Cmessage& record, bool fromConsole = false);
+    void handleRecord (const Cmessage& record, ChangeOrigin origin = ChangeOrigin::edit);
 
     void paint (juce::Graphics&) override;
     void resized() override;

@@ -13,6 +13,7 @@
 #include "model/console/clocal.h"
 #include "model/console/croot.h"
 #include "model/console/fxtable.h"
+#include "model/queue/receivers.h"
 #include "widgets/look/effectpictures.h"
 #include "widgets/look/widgetcolours.h"
 #include "widgets/look/widgetfonts.h"
@@ -423,8 +424,9 @@ bool Cchanfx::handleNodeRecord (const Cmessage& record)
             {
                 if (CEffectContent* editor = gEffectEditors[at (slot)].get(); editor != nullptr && isEffectWindowOpen (slot))
                     editor->handleMessage (record);
+                // Linked halves follow each other's edits; a load sets both as it holds them.
                 Cfxunit* unit = unitOf (slot);
-                if (unit != nullptr && unit->halvesLinked.load() != 0 && node->isLeaf())
+                if (unit != nullptr && unit->halvesLinked.load() != 0 && node->isLeaf() && ! recordReceivers().isLoadedValue())
                     linkDualFxParam (slot, static_cast<Cparam*> (node));
             }
             break;

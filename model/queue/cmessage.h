@@ -16,6 +16,16 @@ struct Cmessage
 
 static_assert (sizeof (void*) != 8 || sizeof (Cmessage) == 16, "a change record is 16 bytes on 64-bit builds");
 
+// Where the change that a record reports comes from, as the windows are told: an edit, a value
+// the console reported ('I'), or a value that a load applied ('L'). Both of the latter reach the
+// windows as 'N'.
+enum class ChangeOrigin
+{
+    edit,
+    console,
+    load
+};
+
 // The type of the link's periodic tick ('T'), which the windows take as "time has passed".
 inline constexpr uint8_t kTickType = 3;
 inline bool isTick (const Cmessage& record) { return record.kind == 'T' && record.type == kTickType; }

@@ -191,7 +191,7 @@ bool CmessageQueue::stopQueue (int timeoutMs)
 
 void CmessageQueue::handle (Cmessage record)
 {
-    bool reported = false;
+    ChangeOrigin origin = ChangeOrigin::edit;
     // The dispatcher tells a loaded value from a single edit; everything else sees a change.
     Cmessage dispatched = record;
     switch (record.kind)
@@ -199,10 +199,11 @@ void CmessageQueue::handle (Cmessage record)
         case 'I':
             // A value the console reported: shown, never echoed back.
             record.kind = dispatched.kind = 'N';
-            reported = true;
+            origin = ChangeOrigin::console;
             break;
         case 'L':
             record.kind = 'N';
+            origin = ChangeOrigin::load;
             [[fallthrough]];
         case 'N':
         {
@@ -237,7 +238,7 @@ void CmessageQueue::handle (Cmessage record)
         }
         else
         {
-            listener->postMessage (new MyMessage (record, reported));
+            listener->postMessage (new MyMessage (record, origin));
         }
     }
     if (hooks.dispatch)

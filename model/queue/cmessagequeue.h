@@ -31,9 +31,9 @@ public:
     };
 
     MyMessage (int messageKind, juce::MemoryBlock payload) : kind (messageKind), data (std::move (payload)) {}
-    // reported: the record of a value the console reported ('I', handed on as 'N').
-    explicit MyMessage (const Cmessage& record, bool reported = false)
-        : kind (ChangeRecord), data (&record, sizeof (record)), fromConsole (reported)
+    // origin: where the change comes from ('I' and 'L' records are handed on as 'N').
+    explicit MyMessage (const Cmessage& record, ChangeOrigin changeOrigin = ChangeOrigin::edit)
+        : kind (ChangeRecord), data (&record, sizeof (record)), origin (changeOrigin)
     {
     }
     // A record whose flag stays set until the message has been handled (or dropped unhandled).
@@ -52,8 +52,9 @@ public:
 
     const int kind;
     const juce::MemoryBlock data;
-    // A value the console reported: the windows show it and never send it back.
-    const bool fromConsole = false;
+    // A value the console reported: the windows show it and never send it back. A value that a
+    // load applied: the windows show it, and copy it nowhere else.
+    const ChangeOrigin origin = ChangeOrigin::edit;
 
 private:
     const std::shared_ptr<std::atomic<bool>> pending;

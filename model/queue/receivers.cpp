@@ -74,11 +74,11 @@ void RecordReceivers::tidy()
         insert (std::move (entry));
 }
 
-void RecordReceivers::deliver (const Cmessage& record, bool fromConsole)
+void RecordReceivers::deliver (const Cmessage& record, ChangeOrigin recordOrigin)
 {
     // A handler may run a modal loop that delivers other records before it returns.
-    const bool outer = consoleReport;
-    consoleReport = fromConsole;
+    const ChangeOrigin outer = origin;
+    origin = recordOrigin;
     ++delivering;
     for (size_t i = 0; i < entries.size(); ++i)
     {
@@ -86,7 +86,7 @@ void RecordReceivers::deliver (const Cmessage& record, bool fromConsole)
         if (Handler handler = entries[i].handler)
             handler (record);
     }
-    consoleReport = outer;
+    origin = outer;
     if (--delivering == 0)
         tidy();
 }

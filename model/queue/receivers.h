@@ -71,13 +71,16 @@ public:
 
     [[nodiscard]] Registration add (int rank, Handler handler);
 
-    // Hands the record to every registered handler in rank order. fromConsole: the record is of
-    // a value the console reported (isConsoleReport() while it is delivered).
-    void deliver (const Cmessage& record, bool fromConsole = false);
+    // Hands the record to every registered handler in rank order, telling them where its change
+    // comes from (isConsoleReport(), isLoadedValue() while it is delivered).
+    void deliver (const Cmessage& record, ChangeOrigin origin = ChangeOrigin::edit);
 
     // Whether the record being delivered is of a value the console reported: a handler that
     // sends what it shows to the console leaves such a value alone (the console holds it).
-    bool isConsoleReport() const { return consoleReport; }
+    bool isConsoleReport() const { return origin == ChangeOrigin::console; }
+    // Whether it is of a value that a load applied: a handler that copies an edit elsewhere
+    // leaves such a value alone (the load holds every value it sets).
+    bool isLoadedValue() const { return origin == ChangeOrigin::load; }
 
     // The number of registered handlers.
     size_t size() const;
@@ -99,7 +102,7 @@ private:
     std::uint64_t nextId = 1;
     int delivering = 0;
     bool removedDuringDelivery = false;
-    bool consoleReport = false;
+    ChangeOrigin origin = ChangeOrigin::edit;
 };
 
 // The receivers of the run.

@@ -2,6 +2,7 @@
 
 #include "effects/rack/fxlink.h"
 #include "effects/rack/rackselect.h"
+#include "model/queue/receivers.h"
 #include "tests/effects/effects_fixture.h"
 #include "widgets/look/effectpictures.h"
 
@@ -136,6 +137,28 @@ TEST_F (RackPages, LinkedHalvesFollowEachOther)
     deliver();                  // the echo of 37, then 5's own record
     EXPECT_EQ (param (0, 5).getValue(), 21);
     EXPECT_EQ (param (0, 37).getValue(), 21);
+}
+
+// A load sets both halves as it holds them, also while they are linked: its values are copied
+// nowhere. An edit after it is copied again.
+TEST_F (RackPages, ALoadLeavesLinkedHalvesAsItHoldsThem)
+{
+    setType (0, "GEQ2");
+    unit (0).halvesLinked.store (1);
+    auto receiver = recordReceivers().add (RecordReceivers::channelSection, [this] (const Cmessage& r) {
+        for (auto& p : pages)
+            p->handleMessage (r);
+    });
+    param (0, 5).setValue (10);
+    param (0, 37).setValue (50);
+    for (const Cmessage& r : capture.take())
+        recordReceivers().deliver (r, ChangeOrigin::load);
+    EXPECT_EQ (param (0, 5).getValue(), 10);
+    EXPECT_EQ (param (0, 37).getValue(), 50);
+    param (0, 5).setValue (12);
+    for (const Cmessage& r : capture.take())
+        recordReceivers().deliver (r);
+    EXPECT_EQ (param (0, 37).getValue(), 12);
 }
 
 // The dual de-esser links each parameter to its twin by name: LowA with LowB (2), not HighB.

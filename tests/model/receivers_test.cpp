@@ -80,11 +80,11 @@ TEST (RecordReceivers, AConsolesReportIsKnownAsOneThroughItsWholeDelivery)
     auto first = receivers.add (RecordReceivers::channelSection, [&] (const Cmessage& r) {
         seen += receivers.isConsoleReport() ? 'R' : 'n';
         if (r.index == 1)
-            receivers.deliver (record (2), false);
+            receivers.deliver (record (2), ChangeOrigin::edit);
     });
     auto second = receivers.add (RecordReceivers::faderSection, [&] (const Cmessage&) { seen += receivers.isConsoleReport() ? 'R' : 'n'; });
 
-    receivers.deliver (record (1), true);
+    receivers.deliver (record (1), ChangeOrigin::console);
     EXPECT_EQ (seen, "RnnR"); // the report, the record inside it (both receivers), the report again
     EXPECT_FALSE (receivers.isConsoleReport());
     seen.clear();
