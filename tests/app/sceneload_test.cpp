@@ -3,6 +3,7 @@
 // the records of the load.
 
 #include "tests/app/app_fixture.h"
+#include "tests/model/text_lines.h"
 
 #include "mixer/channelsection.h"
 #include "model/console/clocal.h"
@@ -54,15 +55,6 @@ void changeEveryLeaf (Croot& root, std::mt19937& rng)
             ++step;
         p.setValue (step);
     });
-}
-
-std::vector<std::string> linesOf (const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in (text);
-    for (std::string line; std::getline (in, line);)
-        lines.push_back (line);
-    return lines;
 }
 
 // The lines of the tree that differ from the scene's, for the failure message.

@@ -6,6 +6,7 @@
 #include "model/files/importexport.h"
 #include "tests/model/odd_files.h"
 #include "tests/model/show_files_fixture.h"
+#include "tests/model/text_lines.h"
 
 #include <sstream>
 #include <string>
@@ -13,15 +14,6 @@
 
 namespace
 {
-std::vector<std::string> linesOf (const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in (text);
-    for (std::string line; std::getline (in, line);)
-        lines.push_back (line);
-    return lines;
-}
-
 class ImportExportTest : public ShowFilesTest
 {
 protected:

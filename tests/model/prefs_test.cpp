@@ -6,6 +6,7 @@
 #include "model/console/userbanks.h"
 #include "model/files/textformat.h"
 #include "tests/model/record_capture.h"
+#include "tests/model/text_lines.h"
 #include "tests/model/tree_fixture.h"
 
 #include <gtest/gtest.h>
@@ -16,15 +17,6 @@
 
 namespace
 {
-std::vector<std::string> linesOf (const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in (text);
-    for (std::string line; std::getline (in, line);)
-        lines.push_back (line);
-    return lines;
-}
-
 // The preferences file: the "-guiprefs" text without the leading "/".
 std::string prefsText (const Croot& root) { return toText (*root.guiPrefs, 1); }
 

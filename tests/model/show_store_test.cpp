@@ -7,6 +7,7 @@
 #include "model/files/textformat.h"
 #include "tests/model/data_folder.h"
 #include "tests/model/record_capture.h"
+#include "tests/model/text_lines.h"
 
 #include <juce_core/juce_core.h>
 
@@ -33,15 +34,6 @@ std::set<int>& scenesWithFiles()
     return scenes;
 }
 bool fakeReadSceneHeader (int scene) { return scenesWithFiles().count (scene) != 0; }
-
-std::vector<std::string> linesOf (const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in (text);
-    for (std::string line; std::getline (in, line);)
-        lines.push_back (line);
-    return lines;
-}
 
 // The change sink is installed before the trees are built, so anything construction posts is kept.
 struct ShowStore : testing::Test
