@@ -89,12 +89,12 @@ protected:
         ASSERT_TRUE (content().getChannelSection().getConfigPage().getMetreBox().isVisible());
     }
 
-    // Saves the console state as scene i of the local show, as the scene page does.
-    void saveScene (int i)
+    // Saves the text of a console tree as scene i of the local show, as the scene page does.
+    void saveScene (int i, const std::string& tree)
     {
         std::string& text = fileStore().store();
         text.assign (kFileHeaderSize, ' ');
-        toText (*consoleRoot, text, 0);
+        text += tree;
         consoleRoot->localShow->showfile->scenes[static_cast<size_t> (i)]->hasdata->setValue (1);
         ASSERT_TRUE (fileStore().saveSceneFile (i));
     }
@@ -108,19 +108,28 @@ protected:
     }
 };
 
+// The scenes are saved from random states of a tree of their own, whose changes go nowhere; each
+// is loaded straight after every leaf of the editor's tree was changed. Then a loudspeaker that a
+// scene holds in no group keeps the scene's model, though the scene changes its type (a single
+// edit of the type resets the model).
 TEST_F (SceneLoadTest, AnOfflineLoadEndsWithTheScenesValues)
 {
     ASSERT_FALSE (linkIsConnected());
     std::mt19937 rng (73);
     constexpr int kScenes = 3;
     std::vector<std::string> scenes;
-    for (int i = 1; i <= kScenes; ++i)
     {
-        changeEveryLeaf (*consoleRoot, rng);
-        settle();
-        scenes.push_back (toText (*consoleRoot, 0));
-        saveScene (i);
+        const ScopedThreadChangeSink unposted (nullptr);
+        Croot random;
+        random.buildPaths();
+        for (int i = 1; i <= kScenes; ++i)
+        {
+            changeEveryLeaf (random, rng);
+            scenes.push_back (toText (random, 0));
+        }
     }
+    for (int i = 1; i <= kScenes; ++i)
+        saveScene (i, scenes[static_cast<size_t> (i - 1)]);
 
     for (int i = 1; i <= kScenes; ++i)
     {
@@ -132,21 +141,11 @@ TEST_F (SceneLoadTest, AnOfflineLoadEndsWithTheScenesValues)
         // The page took the load's records: its distance boxes show the loaded delay.
         EXPECT_EQ (localTree()->delayMt->getValue(), consoleRoot->strips[0]->delay->time->getValue());
     }
-}
 
-// A loudspeaker that a scene holds in no group keeps the scene's model, though the scene changes
-// its type (a single edit of the type resets the model).
-TEST_F (SceneLoadTest, AnOfflineLoadKeepsALoudspeakersModel)
-{
     CVqspeaker& speaker = *consoleRoot->outputs[22]->speaker;
     ASSERT_TRUE (speaker.speaker->setText ("none"));
     settle();
-    std::string& text = fileStore().store();
-    text.assign (kFileHeaderSize, ' ');
-    text += "/outputs/w71/01/Vq OFF Vq15 Linear 2\n";
-    consoleRoot->localShow->showfile->scenes[5]->hasdata->setValue (1);
-    ASSERT_TRUE (fileStore().saveSceneFile (5));
-
+    saveScene (5, "/outputs/w71/01/Vq OFF Vq15 Linear 2\n");
     loadScene (5);
     EXPECT_EQ (toText (speaker, 0), "/outputs/w71/01/Vq OFF Vq15 Linear 2\n");
 }
