@@ -545,18 +545,11 @@ TEST_F (MainSectionLinesTest, GuiScaleChoicesRunTheReactionAndTheLampFollows)
     EXPECT_EQ (consoleRoot->guiPrefs->windowStates[1]->actpage->getValue(), 0);
     EXPECT_FALSE (panel.getSetupButton().getToggleState());
     ASSERT_TRUE (runUntil ([&] { return main.getWidth() == 1172 && main.getHeight() == 712; }, kWait));
-}
-} // namespace apptest
 
-namespace apptest
-{
-// A window that a scale change closes (its module is built anew) reopens where it was on the
-// screen, as a window that stays open keeps its place there: scale after scale, never creeping
-// away by the factor of each change.
-TEST_F (MainSectionLinesTest, WindowsKeepTheirPlaceOnTheScreenOverScaleChanges)
-{
-    auto& desktop = juce::Desktop::getInstance();
-    // Where the window system has the window: its native window's place, in screen pixels.
+    // A window that a scale change closes (its module is built anew) reopens where it was on the
+    // screen, as a window that stays open keeps its place there: scale after scale, never creeping
+    // away by the factor of each change. Where the window system has the window: its native
+    // window's place, in screen pixels.
     auto onScreen = [] (const juce::Component& window) { return window.getPeer()->getBounds().getPosition(); };
     auto routing = [] { return getModuleWindow (WindowState::routing); };
     toggleRoutingWindow (true);
@@ -581,7 +574,10 @@ TEST_F (MainSectionLinesTest, WindowsKeepTheirPlaceOnTheScreenOverScaleChanges)
         EXPECT_NEAR (onScreen (*getSetupWindow()).y, setupAt.y, 1);
     }
 }
+} // namespace apptest
 
+namespace apptest
+{
 TEST_F (MainSectionLinesTest, WindowKeysToggleTheirWindowsAndOpenTheirPopUps)
 {
     MainSection& panel = section();

@@ -1314,8 +1314,9 @@ TEST_F (EditorEndToEnd, EveryWindowKeepsItsPlaceFromStartToStartUnderAGuiScale)
         const char* text; // as the preferences keep it
         double value;
     };
-    // The four presets, and what "Window Width" gives for a main window 1398 pixels wide.
-    const Scale scales[] = { { "1.351", 1.351 }, { "1.702", 1.702 }, { "2.000", 2.0 }, { "1.193", 1.193 }, { "1.000", 1.0 } };
+    // The three presets above the standard one (whose placements the steps before keep from run
+    // to run), and what "Window Width" gives for a main window 1398 pixels wide.
+    const Scale scales[] = { { "1.351", 1.351 }, { "1.702", 1.702 }, { "2.000", 2.0 }, { "1.193", 1.193 } };
     const std::string prefsPath = session().dataFolder() + "/Z74Edit.prefs";
     const PagePoint resizeFace = keyFace (kResizeKey);
     int keysSeen = 0;
@@ -1337,6 +1338,9 @@ TEST_F (EditorEndToEnd, EveryWindowKeepsItsPlaceFromStartToStartUnderAGuiScale)
             ASSERT_TRUE (setSavedValue (prefs, std::string ("-guiprefs/windows/") + window, 0, "ON")) << window;
             ASSERT_TRUE (setSavedValue (prefs, std::string ("-guiprefs/windows/") + window, 1, "\"\"")) << window;
         }
+        // The other windows that the steps before left open stay shut.
+        for (const char* window : { "rout", "mon", "meter" })
+            ASSERT_TRUE (setSavedValue (prefs, std::string ("-guiprefs/windows/") + window, 0, "OFF")) << window;
         std::ofstream (prefsPath, std::ios::trunc) << prefs;
 
         std::optional<Placements> first;
@@ -1360,8 +1364,7 @@ TEST_F (EditorEndToEnd, EveryWindowKeepsItsPlaceFromStartToStartUnderAGuiScale)
             if (std::none_of (now.reopened.begin(), now.reopened.end(), [&] (const Rect& r) { return r.contains (now.main.x + keyX, now.main.y + keyY); }))
             {
                 ++keysSeen;
-                const Colour lit = scale.value != 1.0 ? kAccent : kKeyFace;
-                EXPECT_TRUE (desktop().waitForPixel (mainWindow(), keyX, keyY, lit, kShort, 12))
+                EXPECT_TRUE (desktop().waitForPixel (mainWindow(), keyX, keyY, kAccent, kShort, 12))
                     << "the Resize key is not at the scaled top right of the content";
             }
             EXPECT_EQ (now.main.width, width) << now.text();
