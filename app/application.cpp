@@ -1,7 +1,6 @@
 #include "app/application.h"
 
 #include "app/guiscale.h"
-
 #include "app/keymapfile.h"
 #include "app/maincontent.h"
 #include "app/modulewindows.h"
