@@ -3,6 +3,7 @@
 // the records of the load.
 
 #include "tests/app/app_fixture.h"
+#include "tests/model/leaf_walk.h"
 #include "tests/model/text_lines.h"
 
 #include "mixer/channelsection.h"
@@ -11,9 +12,7 @@
 #include "model/files/filestore.h"
 #include "model/files/textformat.h"
 
-#include <functional>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,24 +20,12 @@ namespace apptest
 {
 namespace
 {
-// The leaves that a scene holds: the console tree without its "-" containers.
-void forEachSceneLeaf (Cnode& node, const std::function<void (Cparam&)>& visit)
-{
-    if (node.isLeaf())
-    {
-        visit (static_cast<Cparam&> (node));
-        return;
-    }
-    for (Cnode* child = node.firstChildOrNull(); child != nullptr; child = child->nextSiblingOrNull())
-        if (child->getName()[0] != '-')
-            forEachSceneLeaf (*child, visit);
-}
-
 // Every leaf to another value, through the setters as the editor's controls write them.
 void changeEveryLeaf (Croot& root, std::mt19937& rng)
 {
     const char* const names[] = { "Kick", "Snare", "Vox 2", "Bass DI", "Pad-L", "Keys_R" };
-    forEachSceneLeaf (root, [&] (Cparam& p) {
+    // The leaves that a scene holds: the console tree without its "-" containers.
+    forEachLeaf (root, [&] (Cparam& p) {
         if (p.getType() == NodeType::Text)
         {
             std::string name = names[rng() % std::size (names)];

@@ -3,6 +3,7 @@
 #include "model/console/croot.h"
 #include "model/files/textformat.h"
 #include "model/queue/cmessagequeue.h"
+#include "tests/model/leaf_walk.h"
 #include "tests/model/record_capture.h"
 #include "tests/model/tree_fixture.h"
 
@@ -20,19 +21,6 @@
 
 namespace
 {
-// Visits the leaves below node in child order, leaving out "-" containers below the start.
-void forEachLeaf (Cnode& node, const std::function<void (Cparam&)>& visit)
-{
-    if (node.isLeaf())
-    {
-        visit (static_cast<Cparam&> (node));
-        return;
-    }
-    for (Cnode* c = node.firstChildOrNull(); c != nullptr; c = c->nextSiblingOrNull())
-        if (c->isLeaf() || c->getName()[0] != '-')
-            forEachLeaf (*c, visit);
-}
-
 std::vector<Cparam*> leavesOf (Cnode& node)
 {
     std::vector<Cparam*> leaves;
