@@ -152,15 +152,7 @@ protected:
     // page hears of the click.
     void press (LibraryPage& page, int row, int column, juce::ModifierKeys mods = juce::ModifierKeys::leftButtonModifier)
     {
-        juce::TableListBox& table = page.getTable();
-        table.updateContent();
-        table.scrollToEnsureRowIsOnscreen (row);
-        juce::Component* rowComponent = table.getComponentForRowNumber (row);
-        ASSERT_NE (rowComponent, nullptr) << row;
-        const int x = table.getHeader().getColumnPosition (table.getHeader().getIndexOfColumnId (column, true)).getCentreX();
-        const auto event = widgettest::mouseEvent (*rowComponent, { static_cast<float> (x), 10.0f }, mods);
-        widgettest::mouseDown (*rowComponent, event);
-        widgettest::mouseUp (*rowComponent, event);
+        widgettest::clickCell (page.getTable(), row, column, 1, mods);
         deliver();
     }
     void doubleClick (LibraryPage& page, int row)

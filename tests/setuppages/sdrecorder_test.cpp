@@ -175,6 +175,36 @@ TEST_F (SdRecorder, SeeksStayOnTheSelectedCardsPart)
     EXPECT_EQ (root->stat->urec->etime->getValue(), 1020);
 }
 
+// The list hears a double click three times (its two presses and the double click itself): a
+// click and a double click on a session or a marker each select it on the card once.
+TEST_F (SdRecorder, AClickOrADoubleClickOnAListSelectsOnce)
+{
+    QliveControl& p = makePage();
+    fillCard();
+    takeReceived();
+    const struct
+    {
+        const char* what;
+        bool sessions;
+        int row, clicks;
+        Strings sent;
+    } cases[] = {
+        { "a click on a session", true, 0, 1, { "/-action/selsession ,i 3" } },
+        { "a double click on a session", true, 2, 2, { "/-action/selsession ,i 1" } },
+        { "a click on the session just chosen", true, 2, 1, {} },
+        { "a click on a marker", false, 1, 1, { "/-action/selmarker ,i 2" } },
+        { "a double click on a marker", false, 2, 2, { "/-action/selmarker ,i 3" } },
+    };
+    for (const auto& c : cases)
+    {
+        xTable& list = c.sessions ? p.getSessionList() : p.getMarkerList();
+        widgettest::clickCell (list.getList(), c.row, 1, c.clicks);
+        records.pump();
+        EXPECT_EQ (takeReceived(), c.sent) << c.what;
+        EXPECT_EQ (list.getList().getSelectedRow(), c.row) << c.what;
+    }
+}
+
 TEST_F (SdRecorder, SessionsAndMarkers)
 {
     QliveControl& p = makePage();

@@ -140,19 +140,42 @@ inline int countNear (const juce::Image& image, juce::Rectangle<int> area, juce:
     return n;
 }
 
-// A mouse event of the main mouse source at a position in the component, with modifiers.
+// A mouse event of the main mouse source at a position in the component, with modifiers; clicks
+// counts the presses of the gesture so far (2 for the second press of a double click).
 inline juce::MouseEvent mouseEvent (juce::Component& c, juce::Point<float> position, juce::ModifierKeys mods = {},
-                                    juce::Point<float> downPosition = {}, bool dragged = false)
+                                    juce::Point<float> downPosition = {}, bool dragged = false, int clicks = 1)
 {
     const juce::Time now = juce::Time::getCurrentTime();
     return juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), position, mods, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, &c, &c,
-                             now, downPosition, now, 1, dragged);
+                             now, downPosition, now, clicks, dragged);
 }
 
 // Mouse handlers are protected in some framework classes; the mouse reaches them as a Component.
 inline void mouseDown (juce::Component& c, const juce::MouseEvent& e) { c.mouseDown (e); }
 inline void mouseDrag (juce::Component& c, const juce::MouseEvent& e) { c.mouseDrag (e); }
 inline void mouseUp (juce::Component& c, const juce::MouseEvent& e) { c.mouseUp (e); }
+
+// Presses on a cell of a table list as the mouse gives them to the row: a click (clicks 1) or
+// a double click (2), each press down and up with its count, and after the second press the
+// double click. The table hears of them as the framework's row tells it.
+inline void clickCell (juce::TableListBox& table, int row, int columnId, int clicks = 1,
+                       juce::ModifierKeys mods = juce::ModifierKeys::leftButtonModifier)
+{
+    table.updateContent();
+    table.scrollToEnsureRowIsOnscreen (row);
+    juce::Component* rowComponent = table.getComponentForRowNumber (row);
+    ASSERT_NE (rowComponent, nullptr) << "row " << row;
+    const auto& header = table.getHeader();
+    const float x = static_cast<float> (header.getColumnPosition (header.getIndexOfColumnId (columnId, true)).getCentreX());
+    for (int press = 1; press <= clicks; ++press)
+    {
+        const auto event = mouseEvent (*rowComponent, { x, 5.0f }, mods, { x, 5.0f }, false, press);
+        mouseDown (*rowComponent, event);
+        mouseUp (*rowComponent, event);
+        if (press >= 2)
+            rowComponent->mouseDoubleClick (event);
+    }
+}
 
 // Runs the message loop until the condition holds; false when 60 s passed first (a generous
 // deadline: a sanitized editor beside a loaded suite can be starved for many seconds).

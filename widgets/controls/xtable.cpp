@@ -55,10 +55,14 @@ void xTable::cellClicked (int row, int, const juce::MouseEvent& e)
     if (e.mouseWasDraggedSinceMouseDown())
         return;
     list->selectRow (row);
+    // A double click reaches the table three times (each press, then the double click itself):
+    // only the press that moves the current row, the one that changes the leaf, acts on it.
+    const int before = currentRowLeaf != nullptr ? currentRowLeaf->getValue() : currentRow;
     if (currentRowLeaf != nullptr)
         currentRowLeaf->setValue (row);
     currentRow = row;
-    if (onRowClicked)
+    const int after = currentRowLeaf != nullptr ? currentRowLeaf->getValue() : currentRow;
+    if (after != before && onRowClicked)
         onRowClicked (row);
 }
 

@@ -32,7 +32,8 @@ public:
 
     Cparam* rowCountLeaf = nullptr;
     Cparam* currentRowLeaf = nullptr;
-    // Runs after the user's click has made a row current (never when the owner selects a row).
+    // Runs after the user's click has made another row current (never when the owner selects a
+    // row, nor for a click on the current row: the further presses of a double click act once).
     std::function<void (int row)> onRowClicked;
     std::function<juce::String (int row, int columnId)> cellText;
 
