@@ -386,7 +386,8 @@ void RecordControl::selectEntry (int row, bool isDoubleClick)
 
 void RecordControl::cellClicked (int row, int, const juce::MouseEvent& e)
 {
-    if (haveTrees() && ! e.mouseWasDraggedSinceMouseDown())
+    // The second press of a double click is no single click: the double click acts for it.
+    if (haveTrees() && ! e.mouseWasDraggedSinceMouseDown() && e.getNumberOfClicks() < 2)
         selectEntry (row, false);
 }
 

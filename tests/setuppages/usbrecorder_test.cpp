@@ -161,6 +161,35 @@ TEST_F (UsbRecorder, PlayActionSelectsAFileFirst)
     EXPECT_EQ (p.getTable().getSelectedRow(), 0);
 }
 
+// Through the presses the list hears (a double click: its two presses, then the double click):
+// a click opens a folder and only selects a file; a double click selects a file once; on a
+// folder its first press opens it and the double click selects the row again.
+TEST_F (UsbRecorder, ClicksAndDoubleClicksOnTheList)
+{
+    RecordControl& p = makePage();
+    fillFolder ({ "[Live]", "Intro.wav", "Song.wav" });
+    takeReceived();
+    const struct
+    {
+        const char* what;
+        int row, clicks;
+        Strings sent;
+        int playingRow;
+    } cases[] = {
+        { "a click on a folder", 0, 1, { "/-action/recselect ,i 1" }, kNoRow },
+        { "a click on a file", 1, 1, {}, kNoRow },
+        { "a double click on a file", 2, 2, { "/-action/recselect ,i 3" }, 2 },
+        { "a double click on a folder", 0, 2, { "/-action/recselect ,i 1", "/-action/recselect ,i 1" }, kNoRow },
+    };
+    for (const auto& c : cases)
+    {
+        widgettest::clickCell (p.getTable(), c.row, 2, c.clicks);
+        EXPECT_EQ (takeReceived(), c.sent) << c.what;
+        EXPECT_EQ (p.getTable().getSelectedRow(), c.row) << c.what;
+        EXPECT_EQ (p.getPlayingRow(), c.playingRow) << c.what;
+    }
+}
+
 TEST_F (UsbRecorder, TransportBarAndCompactButtons)
 {
     RecordControl& p = makePage();
