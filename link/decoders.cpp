@@ -18,6 +18,17 @@ const char* const kStatesAddresses[kStatesValues] = {
     "/-stat/keysolo",    "/-stat/urec/state", "/-stat/urec/etime", "/-stat/urec/rtime",
 };
 
+const StatesField kStatesFields[kStatesValues] = {
+    { false, "-stat/tape/state" },    { false, "-stat/tape/path" },    { false, "-stat/tape/title" },
+    { false, "-stat/tape/etime" },    { false, "-stat/tape/rtime" },    { false, "-stat/aes50/state" },
+    { false, "-stat/aes50/A" },      { false, "-stat/aes50/B" },      { false, "-show/prepos/current" },
+    { false, "-stat/usbmounted" },    { true, "rec/usb/dir/dirpos" },   { true, "rec/usb/dir/maxpos" },
+    { false, "-stat/xcardtype" },     { false, "-stat/xcardsync" },     { false, "-stat/rtasource" },
+    { false, "-stat/talk/A" },        { false, "-stat/talk/B" },        { false, "-stat/osc/on" },
+    { false, "-stat/keysolo" },       { false, "-stat/urec/state" },    { false, "-stat/urec/etime" },
+    { false, "-stat/urec/rtime" },
+};
+
 const char* const kPrefsAddresses[kPrefsValues] = {
     "/-prefs/clockrate", "/-prefs/clocksource", "/-prefs/scene_advance",  "/-prefs/safe_masterlevels", "/-prefs/clockmode",
     "/-prefs/show_control", "/-prefs/haflags", "/-prefs/hardmute",       "/-prefs/dcamute",           "/-prefs/invertmutes",
@@ -28,25 +39,6 @@ const char* const kPrefsAddresses[kPrefsValues] = {
 namespace
 {
 using namespace linkleaves;
-
-// Where each value of the states report goes: a console leaf, or a local one for the USB
-// folder position. Each takes reports::kStatesValueBytes of the report.
-struct StatesField
-{
-    bool inLocalTree;
-    const char* path;
-};
-
-constexpr StatesField kStatesFields[reports::kStatesValues] = {
-    { false, "-stat/tape/state" },    { false, "-stat/tape/path" },    { false, "-stat/tape/title" },
-    { false, "-stat/tape/etime" },    { false, "-stat/tape/rtime" },    { false, "-stat/aes50/state" },
-    { false, "-stat/aes50/A" },      { false, "-stat/aes50/B" },      { false, "-show/prepos/current" },
-    { false, "-stat/usbmounted" },    { true, "rec/usb/dir/dirpos" },   { true, "rec/usb/dir/maxpos" },
-    { false, "-stat/xcardtype" },     { false, "-stat/xcardsync" },     { false, "-stat/rtasource" },
-    { false, "-stat/talk/A" },        { false, "-stat/talk/B" },        { false, "-stat/osc/on" },
-    { false, "-stat/keysolo" },       { false, "-stat/urec/state" },    { false, "-stat/urec/etime" },
-    { false, "-stat/urec/rtime" },
-};
 
 // The bytes of every states field: 18 integers and 4 texts.
 constexpr int statesBytes()
@@ -121,7 +113,7 @@ void ReportDecoders::applyStatesBlob (const unsigned char* values, int byteLengt
     int offset = 0;
     for (int k = 0; k < reports::kStatesValues; ++k)
     {
-        const StatesField& field = kStatesFields[k];
+        const reports::StatesField& field = reports::kStatesFields[k];
         const int width = reports::kStatesValueBytes[k];
         Cparam* leaf = field.inLocalTree ? local (field.path) : console (field.path);
         if (width == 4)

@@ -22,6 +22,14 @@ inline constexpr int kPrefsValues = 14;
 extern const char* const kStatesAddresses[kStatesValues];
 // The bytes each states value takes in the report: 4 for an integer, 32 for a text.
 inline constexpr int kStatesValueBytes[kStatesValues] = { 4, 32, 32, 4, 4, 4, 32, 32, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4 };
+// Where each states value is kept: a console leaf, or a local one (the USB folder's cursor and
+// size), by its path without the leading "/".
+struct StatesField
+{
+    bool inLocalTree;
+    const char* path;
+};
+extern const StatesField kStatesFields[kStatesValues];
 extern const char* const kPrefsAddresses[kPrefsValues];
 inline constexpr int kSoloValues = 80;
 inline constexpr int kNameBytes = 32;

@@ -1,5 +1,6 @@
 // The console simulator answers as a console does: a raw UDP client on loopback talks to it.
 
+#include "link/decoders.h"
 #include "link/oscmessage.h"
 #include "tests/link/link_test_support.h"
 #include "tools/consolesim/consolesim.h"
@@ -264,9 +265,10 @@ TEST_F (Simulator, SendsSubscribedReportsUntilUnsubscribed)
         ASSERT_EQ (m->args[0].blobSize, r.size) << r.alias;
         EXPECT_EQ (readLittleEndian32 (m->args[0].blob), r.size / 4 - 1);
     }
+    // It holds no folder on a stick: the names are empty.
     auto names = next ("usb/dirnames2");
     ASSERT_TRUE (names);
-    EXPECT_STREQ (reinterpret_cast<const char*> (names->args[0].blob + 4), "dir043");
+    EXPECT_TRUE (std::all_of (names->args[0].blob + 4, names->args[0].blob + names->args[0].blobSize, [] (char c) { return c == 0; }));
 
     // Reports repeat every rate × 50 ms; the states report stops on its fault switch.
     for (int k = 0; k < 3; ++k)
@@ -299,6 +301,8 @@ TEST_F (Simulator, StatesReportsCarryTheValuesItHolds)
     // A key solo switched on shows in every later report, as on a console; the AES50 ports idle.
     send (Osc ("/-stat/keysolo").i (1).bytes());
     send (Osc ("/-stat/tape/state").i (2).bytes());
+    send (Osc ("/-stat/tape/title").s ("Encore.wav").bytes());
+    send (Osc ("/-stat/aes50/B").s ("Stage box").bytes());
     untilAnswered();
     send (Osc ("/formatsubscribe").s ("hidden/states").s ("/-stat/tape/state").s ("/-usb/path").i (0).i (0).i (1).bytes());
     auto m = next ("hidden/states");
@@ -306,9 +310,47 @@ TEST_F (Simulator, StatesReportsCarryTheValuesItHolds)
     ASSERT_EQ (m->args[0].blobSize, 204);
     const unsigned char* values = m->args[0].blob + 4;
     EXPECT_EQ (readLittleEndian32 (values), 2);        // tape state
+    EXPECT_STREQ (reinterpret_cast<const char*> (values + 36), "Encore.wav");
     EXPECT_EQ (readLittleEndian32 (values + 76), 31);  // AES50 state
+    EXPECT_STREQ (reinterpret_cast<const char*> (values + 112), "Stage box");
     EXPECT_EQ (readLittleEndian32 (values + 184), 1);  // key solo
     EXPECT_EQ (readLittleEndian32 (values + 188), 0);  // recorder state
+
+    // The AES50 state is one it holds like the others.
+    ASSERT_TRUE (sim.setValueText ("-stat/aes50/state", "6"));
+    m = next ("hidden/states");
+    ASSERT_TRUE (m);
+    EXPECT_EQ (readLittleEndian32 (m->args[0].blob + 4 + 76), 6);
+}
+
+TEST_F (Simulator, SoloAndPreferenceReportsCarryTheValuesItHolds)
+{
+    // A solo switch, and every preference of the report on a step of its own as far as its range
+    // goes; the show control stays on SCENES, where the console starts.
+    send (Osc ("/-stat/solosw/05").i (1).bytes());
+    for (int k = 0; k < reports::kPrefsValues; ++k)
+        if (std::string (reports::kPrefsAddresses[k]) != "/-prefs/show_control")
+            send (Osc (reports::kPrefsAddresses[k]).i (k + 2).bytes());
+    untilAnswered();
+    ASSERT_EQ (sim.valueText ("-prefs/show_control"), "SCENES");
+    send (Osc ("/formatsubscribe").s ("hidden/solo").s ("/-stat/solosw/**").i (1).i (80).i (1).bytes());
+    send (Osc ("/formatsubscribe").s ("hidden/prefs").s ("/-prefs/clockrate").i (0).i (0).i (1).bytes());
+
+    auto solo = next ("hidden/solo");
+    ASSERT_TRUE (solo);
+    ASSERT_EQ (solo->args[0].blobSize, 324);
+    for (int k = 0; k < reports::kSoloValues; ++k)
+        EXPECT_EQ (readLittleEndian32 (solo->args[0].blob + 4 + 4 * k), k == 4 ? 1 : 0) << "solo switch " << k + 1;
+
+    auto prefs = next ("hidden/prefs");
+    ASSERT_TRUE (prefs);
+    ASSERT_EQ (prefs->args[0].blobSize, 60);
+    for (int k = 0; k < reports::kPrefsValues; ++k)
+    {
+        const int held = sim.stepOf (reports::kPrefsAddresses[k]);
+        EXPECT_NE (held, 0) << reports::kPrefsAddresses[k];
+        EXPECT_EQ (readLittleEndian32 (prefs->args[0].blob + 4 + 4 * k), held) << reports::kPrefsAddresses[k];
+    }
 }
 
 TEST_F (Simulator, SendsMeterSetsOfTheirSize)

@@ -93,6 +93,33 @@ TEST_F (MixerSetupPage, OnlyTheUsersChangesAreSent)
     EXPECT_TRUE (takeReceived().empty());
 }
 
+// The console's preference reports carry what it holds: a show control mode the user chose
+// stays chosen once the console has reported back.
+TEST_F (MixerSetupPage, AChosenShowControlModeOutlastsTheConsolesReports)
+{
+    UdpConnection& udp = *link->com.getUdpConnection();
+    link->sub.subscribeHiddenPrefs();
+    takeReceived();
+    const struct
+    {
+        int item;
+        const char* sent;
+    } modes[] = { { 2, "/-prefs/show_control ,i 2" }, { 1, "/-prefs/show_control ,i 1" } }; // "Snippets", "Scenes"
+    for (const auto& m : modes)
+    {
+        click (*page->getShowControlGroup().getButton (m.item));
+        EXPECT_EQ (takeReceived(), (Strings { m.sent }));
+        // A report made after the console took the change (its reports are all it sends here),
+        // read and decoded by the editor after those before it.
+        const size_t before = sim.sentCount();
+        ASSERT_TRUE (runUntil ([&] { return sim.sentCount() > before; }));
+        ASSERT_TRUE (linktest::readAllSent (udp, { &sim }));
+        records.pump();
+        EXPECT_EQ (prefs().show_control->getValue(), m.item) << m.sent;
+        EXPECT_TRUE (page->getShowControlGroup().getButton (m.item)->getToggleState()) << m.sent;
+    }
+}
+
 TEST_F (MixerSetupPage, SyncMixerSendsThePcClock)
 {
     link->com.setConnected (false);

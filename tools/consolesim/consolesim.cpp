@@ -260,6 +260,7 @@ ConsoleSim::ConsoleSim (Options simOptions) : options (std::move (simOptions))
     NoPosting quiet;
     tree = std::make_unique<Croot>();
     tree->buildPaths();
+    tree->stat->aes50State->setValue (31); // no AES50 device on either port
 }
 
 ConsoleSim::~ConsoleSim()
@@ -664,40 +665,54 @@ void ConsoleSim::sendReport (const Endpoint& to, const std::string& alias, const
 {
     const bool wrong = faults.wrongBlobSizes.load();
     std::vector<unsigned char> blob;
+    // The reports carry what this console holds (a key solo, a solo switch or a preference it was
+    // sent stays so in every later report), each value where the editor's decoder reads it; what
+    // it keeps no leaf for reads 0. A report of the wrong size carries no values.
+    auto putValue = [&blob, wrong] (size_t offset, const Cparam* leaf, int width) {
+        if (wrong || leaf == nullptr)
+            return;
+        if (width == 4)
+        {
+            putLittleEndian (blob, offset, leaf->getValue());
+            return;
+        }
+        const std::string text = leaf->getString(); // zero-terminated in its field
+        std::memcpy (blob.data() + offset, text.data(), std::min (text.size(), static_cast<size_t> (width - 1)));
+    };
     switch (s.kind)
     {
         case ReportKind::States:
         {
             blob.assign (wrong ? 200 : 204, 0);
             putLittleEndian (blob, 0, static_cast<int32_t> (blob.size() / 4 - 1));
-            // The integers this console holds (a key solo switched on stays on in every
-            // report); the texts and what it has no leaf for stay 0.
             size_t offset = 4;
-            for (int k = 0; k < reports::kStatesValues && ! wrong; ++k)
+            for (int k = 0; k < reports::kStatesValues; ++k)
             {
-                const Cparam* leaf = leafOf (lookup (*tree, reports::kStatesAddresses[k]));
-                if (reports::kStatesValueBytes[k] == 4 && leaf != nullptr)
-                    putLittleEndian (blob, offset, leaf->getValue());
+                const reports::StatesField& field = reports::kStatesFields[k];
+                putValue (offset, field.inLocalTree ? nullptr : leafOf (lookup (*tree, field.path)), reports::kStatesValueBytes[k]);
                 offset += static_cast<size_t> (reports::kStatesValueBytes[k]);
             }
-            putLittleEndian (blob, 80, 31); // AES50 state: every port idle
             break;
         }
         case ReportKind::Solo:
             blob.assign (wrong ? 320 : 324, 0);
             putLittleEndian (blob, 0, static_cast<int32_t> (blob.size() / 4 - 1));
+            for (int k = 0; k < reports::kSoloValues; ++k)
+                putValue (4 + 4 * static_cast<size_t> (k), tree->stat->soloSwitches[static_cast<size_t> (k)], 4);
             break;
         case ReportKind::Prefs:
             blob.assign (wrong ? 56 : 60, 0);
             putLittleEndian (blob, 0, static_cast<int32_t> (blob.size() / 4 - 1));
+            for (int k = 0; k < reports::kPrefsValues; ++k)
+                putValue (4 + 4 * static_cast<size_t> (k), leafOf (lookup (*tree, reports::kPrefsAddresses[k])), 4);
             break;
         case ReportKind::UsbNames:
         {
+            // This console has no folder on a stick (its states report gives no entries): the
+            // names it reports are empty.
             const int names = std::clamp (s.last - s.first, 0, 43);
             blob.assign (4 + 32 * static_cast<size_t> (names), 0);
             putLittleEndian (blob, 0, static_cast<int32_t> (blob.size() / 4 - 1));
-            for (int k = 0; k < names; ++k)
-                std::snprintf (reinterpret_cast<char*> (blob.data() + 4 + 32 * k), 32, "dir%03d", s.first + k);
             break;
         }
         case ReportKind::Meters:
