@@ -531,9 +531,12 @@ void removeStaleTemporaryFiles()
                 file.deleteFile();
 #if ! JUCE_WINDOWS
         // A save through a symbolic link makes its temporary file beside the file the link names.
+        // The walk takes the forms that report an error, never throw: a folder that cannot be
+        // read to its end is left there, and the next one is walked.
         std::error_code error;
-        for (const auto& entry : std::filesystem::directory_iterator (pathOf (in), error))
+        for (std::filesystem::directory_iterator it (pathOf (in), error), end; ! error && it != end; it.increment (error))
         {
+            const std::filesystem::directory_entry& entry = *it;
             std::error_code notLink;
             std::string named;
             bool throughLink = false;

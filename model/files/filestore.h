@@ -95,7 +95,8 @@ void setFlushObserver (FlushObserver observer);
 // folder: the hidden temporary files beside the editor's own files in "Z74-Edit/", its "Qshow/"
 // and its "Qlib/"; and, for each of those files that is a symbolic link, the temporary files of
 // the file it names, beside that file, wherever it is (a save through the link makes them there).
-// Nothing else is touched.
+// Nothing else is touched. A folder that cannot be read to its end (a file system error) is passed
+// over; nothing is thrown.
 void removeStaleTemporaryFiles();
 
 // What the store and the show stepping need of the console link. Every entry may be left

@@ -8,6 +8,7 @@
 #include "model/files/startup.h"
 #include "model/show/undo.h"
 #include "tests/model/data_folder.h"
+#include "tests/model/failing_folder_reads.h"
 #include "tests/model/odd_files.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -940,5 +942,46 @@ TEST_F (StartupTest, StaleTemporaryFilesBesideTheFilesThatLinksNameAreRemovedAtS
     {
         EXPECT_EQ (data.read ("elsewhere/" + std::string (name)), saved[name]) << name;
         EXPECT_FALSE (linkTarget (data.file (link)).empty()) << link;
+    }
+}
+
+// A folder of the data folder that fails part way through its listing (a file system error) keeps
+// its own stale temporary files: the start goes on, and removes those beside the files that the
+// links of the other folders name.
+TEST_F (StartupTest, AFolderWhoseListingFailsOnlyKeepsItsOwnStaleTemporaryFiles)
+{
+    const juce::File elsewhere = data.file ("elsewhere");
+    const struct
+    {
+        std::string link;
+        const char* folder;
+        const char* named;
+        const char* stale;
+    } links[] = {
+        { "Z74-Edit/Z74Edit.init", "Z74-Edit", "state.txt", ".state_temp1a2b3c4d.txt" },
+        { CfileStore::sceneFileName (5), "Z74-Edit/Qshow", "scene.005", ".scene_temp1a2b3c4d.005" },
+        { CfileStore::libraryFileName (0, 1), "Z74-Edit/Qlib", "kick.chn", ".kick_temp1a2b3c4d.chn" },
+    };
+    for (const char* failing : { "Z74-Edit", "Z74-Edit/Qshow", "Z74-Edit/Qlib" })
+    {
+        SCOPED_TRACE (failing);
+        data.file ("Z74-Edit").deleteRecursively();
+        elsewhere.deleteRecursively();
+        ASSERT_TRUE (elsewhere.createDirectory());
+        for (const auto& l : links)
+        {
+            ASSERT_TRUE (makeLink (elsewhere.getChildFile (l.named).getFullPathName(), data.file (l.link)));
+            ASSERT_TRUE (elsewhere.getChildFile (l.stale).replaceWithText ("partial"));
+        }
+        ASSERT_TRUE (elsewhere.getChildFile ("scene.005").replaceWithText ("#2.7# \"Found\" \"\" %000000000 1\n/ch/01/mix ON\n"));
+
+        const FailingFolderReads reads (data.file (failing));
+        initialiseEditorData();
+        EXPECT_GT (reads.failures(), 0);
+        for (const auto& l : links)
+            if (std::string_view (l.folder) != failing)
+                EXPECT_FALSE (elsewhere.getChildFile (l.stale).exists()) << l.stale;
+        EXPECT_EQ (consoleRoot->localShow->showfile->scenes[5]->name->getString(), "Found");
+        EXPECT_EQ (consoleRoot->localShow->showfile->scenes[5]->hasdata->getValue(), 1);
     }
 }
