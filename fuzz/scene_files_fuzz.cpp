@@ -37,8 +37,9 @@ enum Action
     OpenedScene,         // a scene file the user opens anywhere
     ImportedScenes,      // scene files the user imports (up to four), then the first one loaded
     ImportedSnippets,    // snippet files the user imports (up to four), then the first one loaded
-    ShowStore,           // the show store file, then the scenes found by their headers
-    SceneScan            // scene files 0-3 of the data folder found by their headers at start-up
+    ShowStore,           // the show store file, then the entries it holds as empty found by their headers
+    SceneScan            // scene and snippet files 0-3 of the data folder (the same texts) found by
+                         // their headers at start-up
 };
 
 constexpr int kEntries[] = { 0, 1, 50, 99 };
@@ -133,13 +134,18 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
                 break;
             case ShowStore:
                 fixture.data.write ("Z74-Edit/Qshow/showfile.shw", body);
-                if (! loadLocalShowFile())
-                    restoreSceneEntriesFromFiles();
+                loadLocalShowFile();
+                restoreSceneEntriesFromFiles();
+                restoreSnippetEntriesFromFiles();
                 break;
             default:
                 for (size_t f = 0; f < files.size(); ++f)
+                {
                     fixture.data.write (CfileStore::sceneFileName (static_cast<int> (f)), files[f]);
+                    fixture.data.write (CfileStore::snippetFileName (static_cast<int> (f)), files[f]);
+                }
                 restoreSceneEntriesFromFiles();
+                restoreSnippetEntriesFromFiles();
                 break;
         }
         loads.runAll();

@@ -741,19 +741,23 @@ bool CfileStore::readSceneHeader (int i) { return readSceneHeaderInto (i) == Hea
 
 bool CfileStore::sceneFileHolds (int i) { return readSceneHeaderInto (i) != HeaderRead::Missing; }
 
-bool CfileStore::readSnippetHeader (int i)
+CfileStore::HeaderRead CfileStore::readSnippetHeaderInto (int i)
 {
     Cshow* show = localShow();
     if (show == nullptr || i < 0 || i >= Cshowfile::kSnippetCount)
-        return false;
+        return HeaderRead::Missing;
     char head[kFileHeaderSize];
     const int count = readStart (resolve (snippetFileName (i), false), head, kFileHeaderSize);
     if (! beginsWithVersion2 (head, static_cast<size_t> (std::max (0, count))))
-        return false;
+        return HeaderRead::Missing;
     char values[kFileHeaderSize + 1];
     headerValues (head, count, 5, values);
-    return applyValues (*show->showfile->snippets[static_cast<size_t> (i)], values);
+    return applyValues (*show->showfile->snippets[static_cast<size_t> (i)], values) ? HeaderRead::Applied : HeaderRead::Partial;
 }
+
+bool CfileStore::readSnippetHeader (int i) { return readSnippetHeaderInto (i) == HeaderRead::Applied; }
+
+bool CfileStore::snippetFileHolds (int i) { return readSnippetHeaderInto (i) != HeaderRead::Missing; }
 
 bool CfileStore::readLibraryHeader (int kind, int i)
 {
@@ -925,6 +929,7 @@ void installShowFileStore()
     ShowFileStore seam;
     seam.dataFolder = &applicationDataFolder;
     seam.readSceneHeader = [] (int scene) { return fileStore().sceneFileHolds (scene); };
+    seam.readSnippetHeader = [] (int snippet) { return fileStore().snippetFileHolds (snippet); };
     seam.writeFile = [] (const juce::File& target, const std::string& text) { return replaceFileWith (target, text.data(), text.size()); };
     setShowFileStore (seam);
 }

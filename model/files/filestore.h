@@ -184,6 +184,9 @@ public:
     // Whether scene file i exists and begins with "#" (the show store's scene scan); its header
     // is applied as by readSceneHeader.
     bool sceneFileHolds (int i);
+    // Whether snippet file i exists and begins with "#2." (the show store's snippet scan); its
+    // header is applied as by readSnippetHeader.
+    bool snippetFileHolds (int i);
 
     // Puts the header of the local show's scene or snippet entry i over the first 128 bytes of
     // the store buffer and writes it as the scene or snippet file. Nothing is written for an
@@ -217,11 +220,12 @@ public:
 private:
     enum class HeaderRead
     {
-        Missing,   // no file, a folder, empty, or not beginning with "#"
+        Missing,   // no file, a folder, empty, or without the header its kind takes
         Partial,   // read, but not every value applied
         Applied
     };
     HeaderRead readSceneHeaderInto (int i);
+    HeaderRead readSnippetHeaderInto (int i);
     bool readWholeFile (const juce::File& file, std::string& out) const;
     bool saveEntryFile (const Cnode& entry, const juce::File& target);
     bool loadScene (const juce::File& file, bool filtered);
@@ -235,8 +239,8 @@ private:
 // The editor's one file store.
 CfileStore& fileStore();
 
-// Fills the show store's file seam (showfile.h) with this store: its data folder, its scene
-// header read and its whole-file writer.
+// Fills the show store's file seam (showfile.h) with this store: its data folder, its scene and
+// snippet header reads and its whole-file writer.
 void installShowFileStore();
 
 // The text of a scene as it is recalled: the lines after the first (the header), each without

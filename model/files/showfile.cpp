@@ -8,6 +8,7 @@
 
 #include <juce_core/juce_core.h>
 
+#include <array>
 #include <string_view>
 
 namespace
@@ -132,6 +133,18 @@ bool holdsEveryLineOf (const char* text, size_t size, const std::string& expecte
     }
     return true;
 }
+
+// Each entry held as empty whose file header reads (readHeader takes it into the entry) is marked
+// as holding data.
+template <typename Entry, size_t count>
+void restoreEntriesFromFiles (const std::array<Entry*, count>& entries, bool (*readHeader) (int))
+{
+    if (readHeader == nullptr)
+        return;
+    for (size_t i = 0; i < count; ++i)
+        if (entries[i]->hasdata->getValue() == 0 && readHeader (static_cast<int> (i)))
+            entries[i]->hasdata->setValue (1);
+}
 } // namespace
 
 void setShowFileStore (const ShowFileStore& store) { installedStore() = store; }
@@ -224,13 +237,14 @@ void applyLegacyShowSafes()
 
 void restoreSceneEntriesFromFiles()
 {
-    Cshow* local = localShow();
-    auto* readHeader = installedStore().readSceneHeader;
-    if (local == nullptr || readHeader == nullptr)
-        return;
-    for (int i = 0; i < Cshowfile::kSceneCount; ++i)
-        if (readHeader (i))
-            local->showfile->scenes[static_cast<size_t> (i)]->hasdata->setValue (1);
+    if (Cshow* local = localShow())
+        restoreEntriesFromFiles (local->showfile->scenes, installedStore().readSceneHeader);
+}
+
+void restoreSnippetEntriesFromFiles()
+{
+    if (Cshow* local = localShow())
+        restoreEntriesFromFiles (local->showfile->snippets, installedStore().readSnippetHeader);
 }
 
 void resendShowSafes()

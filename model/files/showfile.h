@@ -16,8 +16,8 @@ class Cnode;
 class Cshow;
 
 // What the show store needs of the data-folder file store. Every entry may be left null, which
-// reads as: the user's application-data folder, no scene file can be read, and whole-file writes
-// through a temporary file in the target's folder.
+// reads as: the user's application-data folder, no scene or snippet file can be read, and
+// whole-file writes through a temporary file in the target's folder.
 struct ShowFileStore
 {
     // The folder that holds "Z74-Edit/".
@@ -25,6 +25,9 @@ struct ShowFileStore
     // Reads the header of "Z74-Edit/Qshow/scene.NNN" into the local show's scene entry; true
     // when the file was read and began with "#".
     bool (*readSceneHeader) (int scene) = nullptr;
+    // Reads the header of "Z74-Edit/Qshow/snippet.NNN" into the local show's snippet entry; true
+    // when the file was read and began with "#2.".
+    bool (*readSnippetHeader) (int snippet) = nullptr;
     // Replaces the whole file with the text, creating its folders; the target changes only
     // when the new content is complete.
     bool (*writeFile) (const juce::File& target, const std::string& text) = nullptr;
@@ -77,8 +80,13 @@ void copyLocalShowSafesToConsole();
 // show header, then on to the console's show.
 void applyLegacyShowSafes();
 
-// For each scene 0-99 whose file header reads, marks the local scene entry as holding data.
+// For each scene 0-99 that the local show holds as empty and whose file header reads (the
+// header's values then in the entry), marks the entry as holding data; the same for the snippets.
+// An entry that holds data keeps its values, its file unread. The start runs both after the show
+// store (or without it): a scene or snippet saved after the store's last write, before a crash,
+// is held as empty there, though its file is on the disk.
 void restoreSceneEntriesFromFiles();
+void restoreSnippetEntriesFromFiles();
 
 // Posts a change record for each of the console show's ten masks, in leaf order, so that every
 // window refreshes its scene-safe controls.

@@ -98,8 +98,9 @@ bool loadWholeOrPutAside (const juce::File& file, const juce::File& aside, Load 
     return false;
 }
 
-// Loads the show store; a file that is there but does not load is kept aside, and the scenes are
-// then found by their file headers.
+// Loads the show store; a file that is there but does not load is kept aside. The scenes and
+// snippets that the store lacks (all of them without it) or holds as empty are then found by
+// their file headers.
 void loadLocalShow()
 {
     const auto loadShow = [] (const char* text, size_t size) {
@@ -108,8 +109,8 @@ void loadLocalShow()
     };
     if (loadWholeOrPutAside (showStoreFile(), rejectedShowStoreFile(), loadShow))
         copyLocalShowSafesToConsole();
-    else
-        restoreSceneEntriesFromFiles();
+    restoreSceneEntriesFromFiles();
+    restoreSnippetEntriesFromFiles();
 }
 } // namespace
 

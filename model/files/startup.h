@@ -60,17 +60,17 @@ void destroyTrees();
 // The start-up sequence, run once before the change queue exists (nothing it writes is posted): the
 // stale temporary files of cut-short saves removed, trees, undo snapshot, preferences or the
 // default user banks, console state or the model's default configuration, the library entries
-// checked against the library files, start values, the local show (or the scenes found by their
-// file headers), the connection address, aes50 state 31 and the show copy-paste buffers. A
-// preferences file that does not load wholly (loadPreferencesText) is kept aside as
-// rejectedPrefsFile (keepAside: an older one stays, the new one takes the next free name), and the
-// default user banks load instead. A console-state file is tried on a scratch tree first; one that
-// does not load wholly (or holds no line, or is not whole: it lacks a line of the 76 subtrees or
-// its last line end) goes to rejectedInitFile in the same way, and the default configuration loads
-// instead. A show store file that does not load wholly (loadShowText) goes to
-// rejectedShowStoreFile in the same way, and the scenes are then found by their file headers. A
-// data file that is refused unread (readDataFile: not a regular file, or larger than
-// kMaxDataFileBytes) is kept aside in the same way.
+// checked against the library files, start values, the local show (its scenes and snippets that
+// the show store lacks or holds as empty found by their file headers), the connection address,
+// aes50 state 31 and the show copy-paste buffers. A preferences file that does not load wholly
+// (loadPreferencesText) is kept aside as rejectedPrefsFile (keepAside: an older one stays, the new
+// one takes the next free name), and the default user banks load instead. A console-state file is
+// tried on a scratch tree first; one that does not load wholly (or holds no line, or is not whole:
+// it lacks a line of the 76 subtrees or its last line end) goes to rejectedInitFile in the same
+// way, and the default configuration loads instead. A show store file that does not load wholly
+// (loadShowText) goes to rejectedShowStoreFile in the same way, and the scenes and snippets are
+// then found by their file headers alone. A data file that is refused unread (readDataFile: not a
+// regular file, or larger than kMaxDataFileBytes) is kept aside in the same way.
 void initialiseEditorData();
 
 // The exit saves (console state first, then preferences, then the show store). Each writes

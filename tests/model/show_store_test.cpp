@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <climits>
 #include <set>
 #include <sstream>
@@ -28,12 +29,22 @@ juce::File& testDataFolder()
 }
 juce::File currentDataFolder() { return testDataFolder(); }
 
-std::set<int>& scenesWithFiles()
+// The scenes and snippets whose files are there; a header read names the entry "From file".
+std::set<int>& entriesWithFiles()
 {
-    static std::set<int> scenes;
-    return scenes;
+    static std::set<int> entries;
+    return entries;
 }
-bool fakeReadSceneHeader (int scene) { return scenesWithFiles().count (scene) != 0; }
+template <typename Entry, size_t count>
+bool fakeReadHeader (std::array<Entry*, count> Cshowfile::*entries, int i)
+{
+    if (entriesWithFiles().count (i) == 0)
+        return false;
+    (consoleRoot->localShow->showfile->*entries)[static_cast<size_t> (i)]->name->setText ("From file");
+    return true;
+}
+bool fakeReadSceneHeader (int scene) { return fakeReadHeader (&Cshowfile::scenes, scene); }
+bool fakeReadSnippetHeader (int snippet) { return fakeReadHeader (&Cshowfile::snippets, snippet); }
 
 // The change sink is installed before the trees are built, so anything construction posts is kept.
 struct ShowStore : testing::Test
@@ -44,12 +55,13 @@ struct ShowStore : testing::Test
         ShowFileStore store;
         store.dataFolder = &currentDataFolder;
         store.readSceneHeader = &fakeReadSceneHeader;
+        store.readSnippetHeader = &fakeReadSnippetHeader;
         setShowFileStore (store);
     }
     ~ShowStore() override
     {
         setShowFileStore ({});
-        scenesWithFiles().clear();
+        entriesWithFiles().clear();
         testDataFolder().deleteRecursively();
     }
 
@@ -263,19 +275,40 @@ TEST_F (ShowStore, SceneSafesMoveBetweenTheShows)
     EXPECT_EQ (console().header->chan16->getValue(), 0);
 }
 
-TEST_F (ShowStore, ScenesWhoseFileHeaderReadsAreMarked)
+// Each scene and snippet held as empty whose file header reads takes the header and is marked as
+// holding data; one that holds data (7 with a file, 8 without) keeps its values.
+TEST_F (ShowStore, EntriesHeldAsEmptyAreFoundByTheirFileHeaders)
 {
-    scenesWithFiles() = { 0, 42, 99 };
+    entriesWithFiles() = { 0, 7, 42, 99 };
+    const auto stored = [] (int i) { return i == 7 || i == 8; };
+    for (Cnode* entry : std::initializer_list<Cnode*> { local().scenes[7], local().scenes[8], local().snippets[7], local().snippets[8] })
+    {
+        findParam (*entry, "name")->setText ("Stored");
+        findParam (*entry, "hasdata")->setValue (1);
+    }
     restoreSceneEntriesFromFiles();
+    restoreSnippetEntriesFromFiles();
     for (int i = 0; i < Cshowfile::kSceneCount; ++i)
-        EXPECT_EQ (local().scenes[static_cast<size_t> (i)]->hasdata->getValue(), scenesWithFiles().count (i) ? 1 : 0) << i;
+    {
+        const auto at = static_cast<size_t> (i);
+        const int holds = stored (i) || entriesWithFiles().count (i) != 0 ? 1 : 0;
+        const std::string name = stored (i) ? "Stored" : holds ? "From file" : "";
+        EXPECT_EQ (local().scenes[at]->hasdata->getValue(), holds) << i;
+        EXPECT_EQ (local().scenes[at]->name->getString(), name) << i;
+        EXPECT_EQ (local().snippets[at]->hasdata->getValue(), holds) << i;
+        EXPECT_EQ (local().snippets[at]->name->getString(), name) << i;
+    }
     EXPECT_EQ (console().scenes[42]->hasdata->getValue(), 0);
+    EXPECT_EQ (console().snippets[42]->hasdata->getValue(), 0);
 
     // Without a file store nothing can be read.
     local().scenes[42]->hasdata->setValue (0);
+    local().snippets[42]->hasdata->setValue (0);
     setShowFileStore ({});
     restoreSceneEntriesFromFiles();
+    restoreSnippetEntriesFromFiles();
     EXPECT_EQ (local().scenes[42]->hasdata->getValue(), 0);
+    EXPECT_EQ (local().snippets[42]->hasdata->getValue(), 0);
 }
 
 TEST_F (ShowStore, LegacyLayoutTakesOlderShowFiles)

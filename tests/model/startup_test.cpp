@@ -23,6 +23,7 @@
 #include <unistd.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -523,7 +524,10 @@ std::string cutAfterFirstValue (const std::string& text, const std::string& path
 // with where the cut file lacked its line (the main bus muted and panned hard left, user banks 5
 // and 6 without channels, scenes no longer listed though their files are there). So is a whole
 // file with a line that does not apply, or with a line that the text format cannot hold. Without
-// the show store, the scenes are found by their file headers.
+// the show store, the scenes and snippets are found by their file headers. A whole show store
+// that holds as empty a scene and a snippet whose files are there (saved after its last write,
+// before a crash) loads, and those entries come from their files' headers; an entry that it holds
+// with data keeps the store's values.
 TEST_F (StartupTest, ACutStartFileIsKeptAsideAndTheStartGoesOnWithoutIt)
 {
     const std::vector<std::string> defaults = defaultConsoleState();
@@ -549,6 +553,8 @@ TEST_F (StartupTest, ACutStartFileIsKeptAsideAndTheStartGoesOnWithoutIt)
     show->snippets[4]->name->setText ("Drums");
     show->snippets[4]->channels->setValue (0xFF);
     show->snippets[4]->hasdata->setValue (1);
+    fileStore().store() = std::string (kFileHeaderSize, ' ') + "/ch/01/mix/on OFF\n";
+    ASSERT_TRUE (fileStore().saveSnippetFile (4));
     ASSERT_TRUE (saveInitFile());
     ASSERT_TRUE (savePrefsFile());
     ASSERT_TRUE (saveLocalShowFile());
@@ -559,7 +565,8 @@ TEST_F (StartupTest, ACutStartFileIsKeptAsideAndTheStartGoesOnWithoutIt)
     ASSERT_GT (prefs.size(), 1000u);
     ASSERT_EQ (lineCount (store), 701u);
 
-    // The local show of a start without the store: the scenes found by their file headers alone.
+    // The local show of a start without the store: the scenes and the snippet found by their file
+    // headers alone.
     ASSERT_TRUE (data.file ("Z74-Edit/Qshow/showfile.shw").deleteFile());
     initialiseEditorData();
     const std::string fromHeaders = showStoreText (*consoleRoot->localShow);
@@ -569,15 +576,24 @@ TEST_F (StartupTest, ACutStartFileIsKeptAsideAndTheStartGoesOnWithoutIt)
         EXPECT_EQ (show->scenes[static_cast<size_t> (i)]->name->getString(), sceneNames[i]);
         EXPECT_EQ (show->scenes[static_cast<size_t> (i)]->hasdata->getValue(), 1);
     }
+    EXPECT_EQ (show->snippets[4]->name->getString(), "Drums");
+    EXPECT_EQ (show->snippets[4]->channels->getValue(), 0xFF);
+    EXPECT_EQ (show->snippets[4]->hasdata->getValue(), 1);
     EXPECT_EQ (show->cues[0]->numb->getValue(), 0);
 
     std::string nulInLine = store;
     nulInLine.insert (nulInLine.find ("\nshowfile/scene/002 ") + 1, 1, '\0');
+    const std::string heldEmpty = withLine (withLine (store, "showfile/scene/002", "showfile/scene/002 \"\" \"\" %000000000 0"),
+                                            "showfile/snippet/004", "showfile/snippet/004 \"\" 0 0 0 0 0");
+    const std::string heldOtherwise = withLine (withLine (store, "showfile/scene/002", "showfile/scene/002 \"Kept\" \"mine\" %000000011 1"),
+                                                "showfile/snippet/004", "showfile/snippet/004 \"Mine\" 3 1 0 0 1");
     const struct
     {
         const char* what;
         const char* file;
         std::string text;
+        // Set for a file that loads (it stays where it is): the local show it gives.
+        std::optional<std::string> showLoaded = std::nullopt;
     } cases[] = {
         { "state: half the lines", "Z74-Edit/Z74Edit.init", firstLines (state, lineCount (state) / 2) },
         { "state: 20,000 bytes, inside a line", "Z74-Edit/Z74Edit.init", state.substr (0, 20000) },
@@ -596,6 +612,9 @@ TEST_F (StartupTest, ACutStartFileIsKeptAsideAndTheStartGoesOnWithoutIt)
         { "show store: empty", "Z74-Edit/Qshow/showfile.shw", "" },
         { "show store: a NUL at the start of a line", "Z74-Edit/Qshow/showfile.shw", nulInLine },
         { "show store: a value that does not parse", "Z74-Edit/Qshow/showfile.shw", withLine (store, "showfile/cue/001", "showfile/cue/001 banana") },
+        { "show store: a scene and a snippet held as empty, their files there", "Z74-Edit/Qshow/showfile.shw", heldEmpty, store },
+        { "show store: a scene and a snippet held with other values than their files'", "Z74-Edit/Qshow/showfile.shw", heldOtherwise,
+          heldOtherwise },
     };
     for (const auto& c : cases)
     {
@@ -611,8 +630,16 @@ TEST_F (StartupTest, ACutStartFileIsKeptAsideAndTheStartGoesOnWithoutIt)
         initialiseEditorData();
 
         const std::string_view file = c.file;
-        EXPECT_TRUE (data.read (std::string (file) + ".bad") == c.text);
-        EXPECT_FALSE (data.file (c.file).exists());
+        if (c.showLoaded)
+        {
+            EXPECT_TRUE (data.read (c.file) == c.text);
+            EXPECT_FALSE (data.file (std::string (file) + ".bad").exists());
+        }
+        else
+        {
+            EXPECT_TRUE (data.read (std::string (file) + ".bad") == c.text);
+            EXPECT_FALSE (data.file (c.file).exists());
+        }
         // The file that was cut starts as without it, the others whole.
         if (file.ends_with (".init"))
         {
@@ -634,7 +661,7 @@ TEST_F (StartupTest, ACutStartFileIsKeptAsideAndTheStartGoesOnWithoutIt)
         {
             EXPECT_EQ (consoleRoot->guiPrefs->banks[6]->name->getString(), "Mine");
         }
-        EXPECT_TRUE (showStoreText (*consoleRoot->localShow) == (file.ends_with (".shw") ? fromHeaders : store));
+        EXPECT_TRUE (showStoreText (*consoleRoot->localShow) == c.showLoaded.value_or (file.ends_with (".shw") ? fromHeaders : store));
     }
 
     // Whole files still load, with a comment and a blank line added by hand.
