@@ -20,30 +20,6 @@ namespace apptest
 {
 namespace
 {
-// Every leaf to another value, through the setters as the editor's controls write them.
-void changeEveryLeaf (Croot& root, std::mt19937& rng)
-{
-    const char* const names[] = { "Kick", "Snare", "Vox 2", "Bass DI", "Pad-L", "Keys_R" };
-    // The leaves that a scene holds: the console tree without its "-" containers.
-    forEachLeaf (root, [&] (Cparam& p) {
-        if (p.getType() == NodeType::Text)
-        {
-            std::string name = names[rng() % std::size (names)];
-            if (name == p.getString())
-                name += "+";
-            p.setText (name.c_str());
-            return;
-        }
-        const int low = p.getMinStep(), high = p.getMaxStep();
-        if (high <= low)
-            return;
-        int step = std::uniform_int_distribution<int> (low, high - 1) (rng);
-        if (step >= p.getValue())
-            ++step;
-        p.setValue (step);
-    });
-}
-
 // The lines of the tree that differ from the scene's, for the failure message.
 std::string differences (const std::string& scene, const std::string& now)
 {
