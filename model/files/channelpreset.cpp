@@ -318,8 +318,10 @@ void applyChannelPreset (int strip)
             loadText (*target, middleBands.data(), static_cast<int> (middleBands.size()));
         }
     }
+    // The preset counts as the user's edits of the strip, what goes at once and what the
+    // background load brings alike: a linked partner follows all of it.
     if (! copy.empty())
-        startTextLoad (*target, copy);
+        startPresetLoad (*target, copy);
 }
 
 //==============================================================================

@@ -109,6 +109,7 @@ int scanChannelPresetFlags();
 bool channelScopeKeepsLine (std::string_view body, int strip);
 // Applies the buffer to strip 0-71 under the recall scope: head-amp values and, for a 4-band
 // preset on a 6-band strip, the default bands 2 and 5 at once; the rest as a background load.
+// All of it counts as the user's edits of the strip, which a linked partner follows.
 void applyChannelPreset (int strip);
 // Asks for a ".chn" file, reads it into the buffer and sets "-action/pastepreset" so that the
 // main section opens the paste pop-up. False when cancelled or nothing was read (reported).

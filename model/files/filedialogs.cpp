@@ -59,8 +59,9 @@ Cuserbank* userBank (int bank)
 
 Cfxunit* fxUnit (int slot) { return consoleRoot != nullptr && slot >= 0 && slot < 8 ? consoleRoot->fxUnits[static_cast<size_t> (slot)] : nullptr; }
 
-// Loads a chosen file into a node in the background; the read and the start are reported.
-bool openInto (const char* title, FileKind kind, Cnode* node, bool effectsOnly)
+// Loads a chosen file into a node in the background; the read and the start are reported. An
+// effects preset brings only its slot's type and parameters, as the user's edits of the slot.
+bool openInto (const char* title, FileKind kind, Cnode* node, bool effectsPreset)
 {
     juce::File chosen;
     if (! choose (false, title, homeFolder().getFullPathName().toStdString(), kind, "Failed to open scene file...", chosen))
@@ -69,9 +70,9 @@ bool openInto (const char* title, FileKind kind, Cnode* node, bool effectsOnly)
     bool ok = node != nullptr && readDataFile (chosen, CfileStore::kMaxFileBytes, body) == FileRead::Read && ! body.empty();
     if (ok)
     {
-        if (effectsOnly)
+        if (effectsPreset)
             body = effectsPresetLines (body);
-        ok = ! body.empty() && startTextLoad (*node, body);
+        ok = ! body.empty() && (effectsPreset ? startPresetLoad (*node, body) : startTextLoad (*node, body));
     }
     return reported (ok, "Failed to open scene file...");
 }

@@ -41,7 +41,8 @@ juce::File fileInFolder (const juce::File& folder, const std::string& name);
 // User bank n (1-8) of the editor preferences.
 bool saveBankPresetAs (int bank, const std::string& name);
 bool openBankPreset (int bank);
-// Effects slot s (0-7). An effects preset applies only its "type" and "par" lines.
+// Effects slot s (0-7). An effects preset applies only its "type" and "par" lines, as the user's
+// edits of the slot.
 bool saveEffectsPresetAs (int slot);
 // The lines of an effects preset that a slot takes: "type" and "par" (with its children), each
 // without the white space and the one "/" before it, ending in a line feed.

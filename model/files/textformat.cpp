@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 namespace
 {
@@ -255,6 +256,14 @@ bool applyLineValues (Cnode& node, const char* text)
 //==============================================================================
 // Background loads
 
+// How the changes of a background load are posted.
+enum class LoadPosts
+{
+    loaded,   // values of a whole state: 'L', which the imitated reactions to edits leave alone
+    edits,    // a preset applied to one target: 'N', the user's edits of it
+    incoming, // values the console holds already: 'I', shown, never sent back
+};
+
 struct CloadJob
 {
     const char* text;
@@ -263,7 +272,7 @@ struct CloadJob
     int readPos;
     Cnode* root;
     Cnode* base;
-    bool incoming; // values the console holds already: shown, never sent back
+    LoadPosts posts;
 };
 
 void freeJob (CloadJob* job)
@@ -423,7 +432,7 @@ bool applyValues (Cnode& node, const char* text)
 //==============================================================================
 namespace
 {
-bool queueLoad (Cnode& root, const char* text, int length, bool ownsText, bool incoming)
+bool queueLoad (Cnode& root, const char* text, int length, bool ownsText, LoadPosts posts)
 {
     ChangeSink* sink = getChangeSink();
     if (text == nullptr || length < 0 || sink == nullptr)
@@ -432,30 +441,32 @@ bool queueLoad (Cnode& root, const char* text, int length, bool ownsText, bool i
             delete[] text;
         return false;
     }
-    auto* job = new CloadJob { text, ownsText, length, 0, &root, &root, incoming };
+    auto* job = new CloadJob { text, ownsText, length, 0, &root, &root, posts };
     sink->post ({ 'X', 0, 0, job }, false);
     return true;
 }
 
-bool queueLoadOfCopy (Cnode& root, std::string_view text, bool incoming)
+bool queueLoadOfCopy (Cnode& root, std::string_view text, LoadPosts posts)
 {
     if (text.size() > static_cast<size_t> (INT32_MAX))
         return false;
     auto* copy = new char[text.size() + 1];
     std::memcpy (copy, text.data(), text.size());
     copy[text.size()] = 0;
-    return queueLoad (root, copy, static_cast<int> (text.size()), true, incoming);
+    return queueLoad (root, copy, static_cast<int> (text.size()), true, posts);
 }
 } // namespace
 
 bool startTextLoad (Cnode& root, const char* text, int length, bool ownsText)
 {
-    return queueLoad (root, text, length, ownsText, false);
+    return queueLoad (root, text, length, ownsText, LoadPosts::loaded);
 }
 
-bool startTextLoad (Cnode& root, const std::string& text) { return queueLoadOfCopy (root, text, false); }
+bool startTextLoad (Cnode& root, const std::string& text) { return queueLoadOfCopy (root, text, LoadPosts::loaded); }
 
-bool startIncomingTextLoad (Cnode& root, std::string_view text) { return queueLoadOfCopy (root, text, true); }
+bool startPresetLoad (Cnode& target, std::string_view text) { return queueLoadOfCopy (target, text, LoadPosts::edits); }
+
+bool startIncomingTextLoad (Cnode& root, std::string_view text) { return queueLoadOfCopy (root, text, LoadPosts::incoming); }
 
 void runLoadJobStep (void* p)
 {
@@ -466,11 +477,13 @@ void runLoadJobStep (void* p)
     {
         char line[kMaxTextLine + 1];
         takeLine (job->text, job->length, job->readPos, line);
-        // The line's changes are posted as loaded ones, or as received ones for text that the
-        // console holds already.
+        // The line's changes are posted as loaded ones, as received ones for text that the
+        // console holds already, or as they come (edits) for a preset.
         IncomingChangeSink incoming;
         LoadChangeSink loaded;
-        const ScopedThreadChangeSink marked (job->incoming ? static_cast<ChangeSink*> (&incoming) : &loaded);
+        std::optional<ScopedThreadChangeSink> marked;
+        if (job->posts != LoadPosts::edits)
+            marked.emplace (job->posts == LoadPosts::incoming ? static_cast<ChangeSink*> (&incoming) : &loaded);
         applyLine (*job->root, line, job->base);
     }
     if (job->readPos < job->length)

@@ -75,9 +75,14 @@ bool applyValues (Cnode& node, const char* text);
 // Queues a load of text (length bytes) into the tree below root by posting an 'X' record. With
 // ownsText the job takes the text, which must come from new[], and deletes it at the end (also
 // when nothing could be queued). False when nothing was queued (no text, negative length, no
-// change queue). Every change of the load posts 'L' (see LoadChangeSink).
+// change queue). For text that holds whole states (scene, snippet, show, undo): every change of
+// the load posts 'L' (see LoadChangeSink).
 bool startTextLoad (Cnode& root, const char* text, int length, bool ownsText);
 bool startTextLoad (Cnode& root, const std::string& text);
+// The same for a preset applied to one target (a strip, an effects slot): it counts as the
+// user's edits of that target, so every change posts 'N' and whatever follows an edit (a linked
+// partner, linked effect halves) follows all of it.
+bool startPresetLoad (Cnode& target, std::string_view text);
 // The same for text whose values the console holds already (what was sent to it): every change
 // posts 'I', shown but never sent back.
 bool startIncomingTextLoad (Cnode& root, std::string_view text);

@@ -76,11 +76,11 @@ public:
     void post (const Cmessage& record, bool dedupe) override;
 };
 
-// Re-posts every 'N' record as 'L' to the installed sink: values that a background load applied.
-// They go to the console and the windows like any change; the editor's imitation of the
-// console's reactions to single edits (linked copies, loudspeaker groups) leaves them alone, so
-// that a load ends with exactly the values it holds. Hold it on a thread with
-// ScopedThreadChangeSink.
+// Re-posts every 'N' record as 'L' to the installed sink: values that a background load of a
+// whole state applied. They go to the console and the windows like any change; the editor's
+// imitation of the console's reactions to single edits (linked copies, loudspeaker groups) leaves
+// them alone, so that such a load ends with exactly the values it holds. (A preset applied to one
+// target posts its changes as edits.) Hold it on a thread with ScopedThreadChangeSink.
 class LoadChangeSink : public ChangeSink
 {
 public:

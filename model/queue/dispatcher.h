@@ -31,8 +31,9 @@ void setConsoleLink (ConsoleConnectedQuery isConnected, ConsoleLeafSender sendNo
 bool isConsoleConnected();
 
 // Runs the reactions to one record; anything but an 'N' or 'L' record is ignored. An 'L' record
-// (a value that a background load applied) sets off no imitated reaction that changes a value:
-// a load ends with exactly the values it holds. Queue thread only.
+// (a value that a background load of a whole state applied) sets off no imitated reaction that
+// changes a value: such a load ends with exactly the values it holds. A preset applied to one
+// target comes as edits ('N'). Queue thread only.
 void dispatchChange (const Cmessage& record);
 
 // The entry for QueueHooks::dispatch.

@@ -91,7 +91,8 @@ EffectsApply applyEffectsPreset (int slot, std::string_view text)
         return EffectsApply::wrongType;
     if (lines.empty())
         return EffectsApply::nothing;
-    return startTextLoad (*unit, lines) ? EffectsApply::started : EffectsApply::nothing;
+    // The user's edits of the slot: linked halves of a dual effect follow them.
+    return startPresetLoad (*unit, lines) ? EffectsApply::started : EffectsApply::nothing;
 }
 
 //==============================================================================

@@ -56,7 +56,8 @@ enum class EffectsApply
     nothing    // no slot, or no line the slot takes
 };
 // Applies an effects preset to slot 0-7: its "type" and "par" lines only, and only when a
-// "type" line names, exactly, a type of the slot's list.
+// "type" line names, exactly, a type of the slot's list. They count as the user's edits of the
+// slot, which linked halves of a dual effect follow.
 EffectsApply applyEffectsPreset (int slot, std::string_view text);
 
 // The routing text, at most RoutingPreset::kMaxBytes.

@@ -453,25 +453,35 @@ TEST_F (TextFormat, BackgroundLoadAppliesOneLinePerStep)
     EXPECT_TRUE (capture.take().empty());
 }
 
-TEST_F (TextFormat, ABackgroundLoadOfTheConsolesValuesPostsThemAsReceived)
+// A background load posts its changes by what its text is: values the console holds already
+// are shown ('I'), never sent back; a whole state posts loaded values ('L'), sent like edits but
+// copied nowhere; a preset applied to one strip posts the user's edits of it ('N').
+TEST_F (TextFormat, ABackgroundLoadPostsItsChangesByWhatItHolds)
 {
-    // What the console holds already is shown ('I'), never sent back ('N').
-    capture.take();
-    ASSERT_TRUE (startIncomingTextLoad (*root, "/ch/01/mix ON -10.0"));
-    auto records = capture.take();
-    ASSERT_EQ (records.size(), 1u);
-    runLoadJobStep (records[0].pointer);
-    records = capture.take();
-    ASSERT_FALSE (records.empty());
-    for (const Cmessage& r : records)
-        EXPECT_EQ (r.kind, 'I');
-    EXPECT_EQ (text ("ch/01/mix/fader"), "-10.0");
-    // An ordinary load posts its changes as loaded values ('L'), which are sent like edits.
-    ASSERT_TRUE (startTextLoad (*root, "/ch/01/mix/fader -20.0"));
-    runLoadJobStep (capture.take().at (0).pointer);
-    records = capture.take();
-    ASSERT_EQ (records.size(), 1u);
-    EXPECT_EQ (records[0].kind, 'L');
+    const struct
+    {
+        char kind;
+        std::function<bool (const std::string&)> start;
+        const char* fader;
+    } cases[] = {
+        { 'I', [this] (const std::string& line) { return startIncomingTextLoad (*root, "/ch/01" + line); }, "-10.0" },
+        { 'L', [this] (const std::string& line) { return startTextLoad (*root, "/ch/01" + line); }, "-20.0" },
+        { 'N', [this] (const std::string& line) { return startPresetLoad (*root->strips[0], line); }, "-30.0" },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.kind);
+        capture.take();
+        ASSERT_TRUE (c.start (std::string ("/mix ON ") + c.fader));
+        auto records = capture.take();
+        ASSERT_EQ (records.size(), 1u);
+        runLoadJobStep (records[0].pointer);
+        records = capture.take();
+        ASSERT_FALSE (records.empty());
+        for (const Cmessage& r : records)
+            EXPECT_EQ (r.kind, c.kind);
+        EXPECT_EQ (text ("ch/01/mix/fader"), c.fader);
+    }
 }
 
 TEST (TextLoadQueue, WithoutAQueueNothingIsPosted)
