@@ -9,20 +9,6 @@
 
 namespace xkeyboard
 {
-Keyboard::Keyboard() : display (XOpenDisplay (nullptr))
-{
-    // A focus request for a window that the server does not show yet is refused; nothing else is
-    // asked of it.
-    previousHandler = reinterpret_cast<void*> (XSetErrorHandler ([] (Display*, XErrorEvent*) { return 0; }));
-}
-
-Keyboard::~Keyboard()
-{
-    if (display != nullptr)
-        XCloseDisplay (display);
-    XSetErrorHandler (reinterpret_cast<XErrorHandler> (previousHandler));
-}
-
 bool Keyboard::usLayout() const
 {
     if (display == nullptr)

@@ -1,24 +1,17 @@
 #pragma once
 // Real key events for the in-process tests: a connection of its own to the display the editor
 // runs on, that gives a window the keyboard focus and types on the keyboard through XTest, as a
-// user does. (Kept apart from the framework's headers, whose names clash with the window
-// system's.)
+// user does.
+
+#include "tests/app/xconnection.h"
 
 #include <initializer_list>
 
-using XDisplay = struct _XDisplay;
-
 namespace xkeyboard
 {
-class Keyboard
+class Keyboard : public xdisplay::Connection
 {
 public:
-    Keyboard();
-    ~Keyboard();
-    Keyboard (const Keyboard&) = delete;
-    Keyboard& operator= (const Keyboard&) = delete;
-
-    bool connected() const { return display != nullptr; }
     // A layout on which Shift+0 types ")", Shift+= types "+", with a number pad "+".
     bool usLayout() const;
     // Gives the top-level window the keyboard focus (as a window manager does on a click); true
@@ -31,9 +24,5 @@ public:
     // Presses or lets go one key (a key symbol), the given time after the previous event; returns
     // once the server has sent the event.
     void key (unsigned long keySymbol, bool down, unsigned long afterMs = 0);
-
-private:
-    XDisplay* display = nullptr;
-    void* previousHandler = nullptr;
 };
 } // namespace xkeyboard
