@@ -131,8 +131,14 @@ void MainSection::updateShowDisplay()
         text = (entry.cue ? cueNumberText (n) : juce::String (k)) + ": " + fromUtf8 (entry.name->getString());
         go = n != 0 && k != a;
     }
-    showText->setColour (juce::TextEditor::textColourId, juce::Colour (k == a && ! text.isEmpty() ? kAccent : kText));
-    showText->applyColourToAllText (juce::Colour (k == a && ! text.isEmpty() ? kAccent : kText));
+    // A new colour alone is not drawn by the box itself (only new text is): the line is drawn
+    // again, or it would stay in its old colour while it names the same entry.
+    const juce::Colour colour (k == a && ! text.isEmpty() ? kAccent : kText);
+    if (showText->findColour (juce::TextEditor::textColourId) != colour)
+    {
+        showText->applyColourToAllText (colour);
+        showText->repaint();
+    }
     showText->setText (text, false);
     showButtons[3]->setToggleState (go, juce::dontSendNotification);
 }

@@ -2,6 +2,7 @@
 // the show line, the recorder line, the status block, and the GUI scale with its pop-up.
 
 #include "tests/app/app_fixture.h"
+#include "tests/app/xscreen.h"
 
 #include "app/guiscale.h"
 #include "app/modules.h"
@@ -52,6 +53,35 @@ protected:
     }
 
     MainSection& section() { return content().getMainSection(); }
+
+    // The show line as the screen shows it: how many of its pixels are in the accent colour and
+    // how many in the light text colour, or their blends with its black background (-1 while the
+    // window does not show).
+    struct LineOnScreen
+    {
+        int accent = -1, light = -1;
+        bool inAccent() const { return accent > 0 && light == 0; }
+        bool inLight() const { return light > 0 && accent == 0; }
+    };
+    LineOnScreen showLineOnScreen (const xscreen::Screen& screen)
+    {
+        xTextbox& line = section().getShowText();
+        juce::ComponentPeer* peer = line.getPeer();
+        if (peer == nullptr)
+            return {};
+        const auto scale = juce::Desktop::getInstance().getGlobalScaleFactor() * peer->getPlatformScaleFactor();
+        const auto area = (peer->getComponent().getLocalArea (&line, line.getLocalBounds()).toDouble() * scale).getSmallestIntegerContainer();
+        auto count = [&] (bool accent)
+        {
+            return screen.countPixels (peer->getNativeHandle(), area.getX(), area.getY(), area.getWidth(), area.getHeight(),
+                                       [accent] (std::uint32_t rgb)
+                                       {
+                                           const int r = static_cast<int> (rgb >> 16) & 0xff, b = static_cast<int> (rgb) & 0xff;
+                                           return accent ? b >= 96 && b - r >= 48 : r >= 96 && std::abs (b - r) <= 16;
+                                       });
+        };
+        return { count (true), count (false) };
+    }
 
     // The open call-out box, or null.
     static juce::CallOutBox* openCallOut()
@@ -287,6 +317,117 @@ TEST_F (MainSectionLinesTest, ShowLineFollowsChangesOfTheEntryItNames)
         EXPECT_EQ (panel.getShowText().getText(), step.text);
         EXPECT_EQ (panel.getShowButton (3).getToggleState(), step.go);
     }
+    content().getConsoleLink()->com.setConnected (false);
+    local.setup->network->status->setValue (1);
+    settle();
+}
+
+// The show line on the screen is in the accent colour exactly while the entry it names is its
+// show's current one, whichever of the two changes comes first and also when only the current
+// entry changes (a GO on the selected entry): the screen shows the colour the line has, not the
+// one it was last drawn in.
+TEST_F (MainSectionLinesTest, ShowLineOnScreenIsBlueWhileItNamesTheCurrentEntry)
+{
+    MainSection& panel = section();
+    Clocal& local = *localTree();
+    Cscenenode& scenes = *local.scenes;
+    Cshowfile& pc = *consoleRoot->localShow->showfile;
+    Cshowfile& console = *consoleRoot->consoleShow->showfile;
+    Cprefs& prefs = *consoleRoot->prefs;
+    xscreen::Screen screen;
+    ASSERT_TRUE (screen.connected());
+    auto onScreen = [&] (bool accent, const juce::String& text)
+    {
+        return runUntil (
+            [&]
+            {
+                const LineOnScreen seen = showLineOnScreen (screen);
+                return panel.getShowText().getText() == text && (accent ? seen.inAccent() : seen.inLight());
+            },
+            kWait);
+    };
+    for (size_t i = 0; i < 5; ++i)
+    {
+        pc.cues[i]->numb->setValue (static_cast<int> (i + 1) * 100);
+        pc.cues[i]->name->setText ("Cue");
+        console.cues[i]->numb->setIntFromConsole (static_cast<int> (i + 1) * 100);
+        console.cues[i]->name->setStringFromConsole ("Live", 4);
+        for (Cparam* hasdata : { pc.scenes[i]->hasdata, pc.snippets[i]->hasdata })
+            hasdata->setValue (1);
+        for (Cparam* hasdata : { console.scenes[i]->hasdata, console.snippets[i]->hasdata })
+            hasdata->setIntFromConsole (1);
+    }
+    for (Cparam* name : { pc.scenes[1]->name, pc.scenes[3]->name })
+        name->setText ("Verse");
+    for (Cparam* name : { pc.snippets[1]->name, pc.snippets[3]->name })
+        name->setText ("Drums");
+    for (Cparam* name : { console.scenes[1]->name, console.scenes[3]->name })
+        name->setStringFromConsole ("Stage", 5);
+    for (Cparam* name : { console.snippets[1]->name, console.snippets[3]->name })
+        name->setStringFromConsole ("Band", 4);
+
+    // GO on the PC cue that the line names (scene advance off): the cue becomes current, and the
+    // line, its text unchanged, turns blue.
+    prefs.confirm_sceneload->setValue (0);
+    prefs.scene_advance->setValue (0);
+    consoleRoot->guiPrefs->showControl[0]->setValue (0);
+    consoleRoot->localShow->current->setValue (-1);
+    scenes.localCueControl->pos->setValue (2);
+    ASSERT_TRUE (onScreen (false, "3: Cue"));
+    panel.getShowButton (3).triggerClick();
+    ASSERT_TRUE (onScreen (true, "3: Cue")) << "current " << consoleRoot->localShow->current->getValue();
+    EXPECT_EQ (consoleRoot->localShow->current->getValue(), 2);
+
+    // Each show in each mode: the line names entry 1, then entry 3, which becomes current, the
+    // one change after the other (drawn in between), in both orders; then entry 2 becomes current.
+    struct Case
+    {
+        const char* what;
+        int mode; // the editor's show-control setting: 3 follows the console's, while connected
+        int consoleMode;
+        Cparam* cursor;
+        const char* texts[2]; // of entries 1 and 3
+    };
+    const Case cases[] = {
+        { "PC cues", 0, 0, scenes.localCueControl->pos, { "2: Cue", "4: Cue" } },
+        { "PC scenes", 1, 0, scenes.localSceneControl->pos, { "1: Verse", "3: Verse" } },
+        { "PC snippets", 2, 0, scenes.localBitControl->pos, { "1: Drums", "3: Drums" } },
+        { "the console's cues", 3, 0, scenes.consoleCueControl->pos, { "2: Live", "4: Live" } },
+        { "the console's scenes", 3, 1, scenes.consoleSceneControl->pos, { "1: Stage", "3: Stage" } },
+        { "the console's snippets", 3, 2, scenes.consoleBitControl->pos, { "1: Band", "3: Band" } },
+    };
+    for (const Case& c : cases)
+        for (const bool currentFirst : { true, false })
+        {
+            SCOPED_TRACE (std::string (c.what) + (currentFirst ? ", the current entry's change first" : ", the selection's change first"));
+            const bool fromConsole = c.mode == 3;
+            if (fromConsole && ! content().getConsoleLink()->com.isConnected())
+            {
+                content().getConsoleLink()->com.setConnected (true);
+                local.setup->network->status->setValue (2);
+            }
+            Cparam& current = *(fromConsole ? consoleRoot->consoleShow : consoleRoot->localShow)->current;
+            // What the console reports of its show, or the editor's own change.
+            auto setCurrent = [&] (int row) { fromConsole ? current.setIntFromConsole (row) : current.setValue (row); };
+            prefs.show_control->setValue (c.consoleMode);
+            consoleRoot->guiPrefs->showControl[0]->setValue (c.mode);
+            setCurrent (-1);
+            c.cursor->setValue (1);
+            ASSERT_TRUE (onScreen (false, c.texts[0]));
+            if (currentFirst)
+                setCurrent (3);
+            else
+                c.cursor->setValue (3);
+            settle();
+            ASSERT_TRUE (onScreen (false, c.texts[currentFirst ? 0 : 1]));
+            if (currentFirst)
+                c.cursor->setValue (3);
+            else
+                setCurrent (3);
+            ASSERT_TRUE (onScreen (true, c.texts[1]));
+            setCurrent (2);
+            ASSERT_TRUE (onScreen (false, c.texts[1]));
+        }
     content().getConsoleLink()->com.setConnected (false);
     local.setup->network->status->setValue (1);
     settle();
