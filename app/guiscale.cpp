@@ -140,14 +140,16 @@ void MainSection::applyGuiScale()
 
     scaleMainContent (owner, s);
     owner.resized();
-    // The windows that the new modules replace close once the new scale is in force: like every
-    // window that stays open they keep their place on the screen meanwhile, so that each stores it
-    // in the logical pixels of the scale that reopens it.
-    rebuildSceneAndRoutingModules();
 
     if (window != nullptr && window->isFullScreen() != fullScreen)
         window->setFullScreen (fullScreen);
     resetWindowSizes();
+    // The windows that the new modules replace close once the new scale is in force and their
+    // sizes are reset: like every window that stays open they keep their place on the screen
+    // meanwhile and take their standard size under the new scale, and each stores both in the
+    // logical pixels of the scale that reopens it (the old size in screen pixels would read as
+    // another size under the new scale).
+    rebuildSceneAndRoutingModules();
     windowButtons[resizeWindow]->setToggleState (leaf->getFloat() != 1.0f, juce::dontSendNotification);
 }
 

@@ -28,6 +28,8 @@
 #include "widgets/selectors/groupselector.h"
 #include "widgets/selectors/utilityselector.h"
 
+#include <vector>
+
 namespace apptest
 {
 namespace
@@ -688,32 +690,64 @@ TEST_F (MainSectionLinesTest, GuiScaleChoicesRunTheReactionAndTheLampFollows)
     ASSERT_TRUE (runUntil ([&] { return main.getWidth() == 1172 && main.getHeight() == 712; }, kWait));
 
     // A window that a scale change closes (its module is built anew) reopens where it was on the
-    // screen, as a window that stays open keeps its place there: scale after scale, never creeping
-    // away by the factor of each change. Where the window system has the window: its native
-    // window's place, in screen pixels.
+    // screen, as a window that stays open keeps its place there: scale after scale, both ways,
+    // never creeping away by the factor of each change; and at its standard size under the new
+    // scale, as a window that stays open gets it (not at its old size in screen pixels). Where
+    // the window system has the window: its native window's place, in screen pixels.
     auto onScreen = [] (const juce::Component& window) { return window.getPeer()->getBounds().getPosition(); };
-    auto routing = [] { return getModuleWindow (WindowState::routing); };
-    toggleRoutingWindow (true);
-    toggleSetupWindow (true);
-    ASSERT_TRUE (runUntil ([&] { return routing() != nullptr && getSetupWindow() != nullptr; }, kWait));
-    routing()->setTopLeftPosition (120, 90);
-    getSetupWindow()->setTopLeftPosition (400, 260);
-
-    for (int choice : { GuiScaleSelect::medium, GuiScaleSelect::high, GuiScaleSelect::medium, GuiScaleSelect::standard })
+    struct Closed
     {
-        SCOPED_TRACE (choice);
-        const juce::Point<int> routingAt = onScreen (*routing()), setupAt = onScreen (*getSetupWindow());
-        const float factor = static_cast<float> (scaledContentSize (guiScalePresets[static_cast<size_t> (choice)]).getWidth()) / 1172.0f;
-        chooseGuiScale (guiScalePresets[static_cast<size_t> (choice)]);
-        ASSERT_TRUE (runUntil ([&] { return routing() == nullptr && desktop.getGlobalScaleFactor() == factor; }, kWait)) << "no reaction";
-        toggleRoutingWindow (true);
-        ASSERT_NE (routing(), nullptr);
-        // Within the screen pixel that a logical pixel at the new scale may round to.
-        EXPECT_NEAR (onScreen (*routing()).x, routingAt.x, 1);
-        EXPECT_NEAR (onScreen (*routing()).y, routingAt.y, 1);
-        EXPECT_NEAR (onScreen (*getSetupWindow()).x, setupAt.x, 1);
-        EXPECT_NEAR (onScreen (*getSetupWindow()).y, setupAt.y, 1);
-    }
+        int state;
+        void (*open) (bool);
+        juce::Point<int> at; // where it starts at the standard scale
+    };
+    const Closed closed[] = { { WindowState::routing, toggleRoutingWindow, { 120, 90 } },
+                              { WindowState::showControl, toggleShowControlWindow, { 301, 151 } },
+                              { WindowState::recorder, toggleRecorderWindow, { 455, 37 } },
+                              { WindowState::editAssigns, toggleEditAssignWindow, { 83, 211 } } };
+    auto scaleRound = [&] (std::initializer_list<int> choices, bool compactRecorder) {
+        SCOPED_TRACE (compactRecorder ? "compact recorder" : "full recorder");
+        consoleRoot->guiPrefs->reccompact->setValue (compactRecorder ? 1 : 0);
+        toggleSetupWindow (true);
+        for (const Closed& w : closed)
+            w.open (true);
+        ASSERT_TRUE (runUntil ([&] { return getModuleWindow (closed[3].state) != nullptr && getSetupWindow() != nullptr; }, kWait));
+        getSetupWindow()->setTopLeftPosition (400, 260);
+        for (const Closed& w : closed)
+            getModuleWindow (w.state)->setTopLeftPosition (w.at);
+        for (int choice : choices)
+        {
+            SCOPED_TRACE (choice);
+            std::vector<juce::Point<int>> at;
+            for (const Closed& w : closed)
+                at.push_back (onScreen (*getModuleWindow (w.state)));
+            const juce::Point<int> setupAt = onScreen (*getSetupWindow());
+            const float factor = static_cast<float> (scaledContentSize (guiScalePresets[static_cast<size_t> (choice)]).getWidth()) / 1172.0f;
+            chooseGuiScale (guiScalePresets[static_cast<size_t> (choice)]);
+            ASSERT_TRUE (runUntil ([&] { return getModuleWindow (WindowState::routing) == nullptr && desktop.getGlobalScaleFactor() == factor; }, kWait))
+                << "no reaction";
+            for (size_t i = 0; i < std::size (closed); ++i)
+            {
+                SCOPED_TRACE (closed[i].state);
+                EXPECT_EQ (getModuleWindow (closed[i].state), nullptr);
+                closed[i].open (true);
+                const ModuleWindow* window = getModuleWindow (closed[i].state);
+                ASSERT_NE (window, nullptr);
+                // Within the screen pixel that a logical pixel at the new scale may round to.
+                EXPECT_NEAR (onScreen (*window).x, at[i].x, 1);
+                EXPECT_NEAR (onScreen (*window).y, at[i].y, 1);
+                EXPECT_EQ (window->getBounds().withZeroOrigin(), standardWindowSize (closed[i].state));
+            }
+            EXPECT_NEAR (onScreen (*getSetupWindow()).x, setupAt.x, 1);
+            EXPECT_NEAR (onScreen (*getSetupWindow()).y, setupAt.y, 1);
+        }
+    };
+    scaleRound ({ GuiScaleSelect::ultra, GuiScaleSelect::standard, GuiScaleSelect::medium, GuiScaleSelect::high, GuiScaleSelect::medium,
+                  GuiScaleSelect::standard },
+                false);
+    EXPECT_EQ (standardWindowSize (WindowState::recorder), juce::Rectangle<int> (880, 510));
+    scaleRound ({ GuiScaleSelect::ultra, GuiScaleSelect::standard }, true);
+    EXPECT_EQ (standardWindowSize (WindowState::recorder), juce::Rectangle<int> (380, 410));
 }
 } // namespace apptest
 
