@@ -578,7 +578,9 @@ void showMainMeterWindow()
     window.setUsingNativeTitleBar (false);
     restoreWindowState (index, window);
     window.bringUp();
-    // This one takes the keyboard focus.
+    // This one takes the keyboard focus, and a click in it gives it the focus again: its meters
+    // take none, and a window that never has it stays inactive, its title-bar buttons disabled.
+    window.setWantsKeyboardFocus (true);
     window.toFront (true);
     window.applyOnTopFlag();
     constexpr int kMeterX[] = { 10, 46, 76 };

@@ -7,6 +7,7 @@
 
 #include "app/application.h"
 #include "app/maincontent.h"
+#include "tests/app/xscreen.h"
 #include "tests/queue/settle.h"
 #include "tests/widgets/widget_fixture.h"
 
@@ -34,6 +35,8 @@ public:
         if (juce::JUCEApplicationBase::createInstance == nullptr)
             juce::JUCEApplicationBase::createInstance = [] () -> juce::JUCEApplicationBase* { return nullptr; };
         widgettest::keepXLibrariesLoaded();
+        // The window system's view of the windows' states, as under a window manager.
+        xscreen::announceWindowStates();
         init = std::make_unique<juce::ScopedJuceInitialiser_GUI>();
     }
     void TearDown() override { init.reset(); }

@@ -6,6 +6,7 @@
 // connection. Each window's picture goes into the gallery.
 
 #include "tests/app/app_fixture.h"
+#include "tests/app/xscreen.h"
 #include "tests/model/scripted_dialogs.h"
 
 #include "app/modules.h"
@@ -238,6 +239,59 @@ TEST_F (ModuleWindowsTest, TheMaximiseButtonKeepsAWindowOnTopByItsFlagAndNeverMa
     EXPECT_EQ (onTop (3).getValue(), 0);
     EXPECT_FALSE (meters->isAlwaysOnTop());
     EXPECT_FALSE (meters->getMaximiseButton()->getToggleState());
+}
+
+// The title-bar buttons clicked with the pointer, as a user clicks them (the press brings the
+// window to the front and gives it the focus, which enables its buttons): the pin keeps the
+// window on top by its flag and lets it go again, the minimise button asks the window system to
+// minimise it, the close button stores the placement and clears the open flag. The narrow Main
+// meter window, whose meters take no keyboard focus, as the others.
+TEST_F (ModuleWindowsTest, TitleBarButtonsDoTheirWorkWhenClicked)
+{
+    xscreen::Screen screen;
+    ASSERT_TRUE (screen.connected());
+    struct Row
+    {
+        int state;
+        void (*open)();
+    };
+    const Row rows[] = { { WindowState::meters, [] { toggleMeterWindow (true); } },
+                         { WindowState::user1, [] { showUserWindow (0); } },
+                         { WindowState::mainMeter, [] { showMainMeterWindow(); } } };
+    using ButtonOf = juce::Button* (*) (ModuleWindow&);
+    const ButtonOf pin = [] (ModuleWindow& w) { return w.getMaximiseButton(); };
+    const ButtonOf minimise = [] (ModuleWindow& w) { return w.getMinimiseButton(); };
+    const ButtonOf close = [] (ModuleWindow& w) { return w.getCloseButton(); };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE (row.state);
+        row.open();
+        auto window = [&] { return getModuleWindow (row.state); };
+        auto native = [&] { return window()->getPeer()->getNativeHandle(); };
+        // The centre of the button, once the window system shows the window (at the standard
+        // scale a logical pixel is a screen pixel).
+        auto click = [&] (ButtonOf button) {
+            ASSERT_TRUE (runUntil ([&] { return window() != nullptr && window()->getPeer() != nullptr && screen.isViewable (native()); }));
+            const auto at = button (*window())->getScreenBounds().getCentre();
+            screen.click (at.x, at.y);
+        };
+        Cparam& flag = onTop (window()->getOnTopFlag());
+        for (const bool on : { true, false })
+        {
+            click (pin);
+            EXPECT_TRUE (runUntil ([&] {
+                return (flag.getValue() != 0) == on && window()->isAlwaysOnTop() == on && window()->getMaximiseButton()->getToggleState() == on
+                       && window()->getPeer() != nullptr && screen.isAbove (native()) == on;
+            })) << "the pin, " << on;
+        }
+        click (minimise);
+        EXPECT_TRUE (runUntil ([&] { return screen.askedToMinimise (native()); })) << "minimise";
+        const juce::Point<int> at = window()->getPosition();
+        click (close);
+        ASSERT_TRUE (runUntil ([&] { return window() == nullptr; })) << "close";
+        EXPECT_EQ (openFlag (row.state), 0);
+        EXPECT_TRUE (juce::String (stateOf (row.state).state->getString()).startsWith (juce::String (at.x) + " " + juce::String (at.y) + " "));
+    }
 }
 
 // Closing Meters by its close button clears its flag and stores where it was; a window open at the
@@ -810,3 +864,4 @@ TEST_F (ModuleWindowsTest, EachWindowCommandsDefaultKeyOpensItsWindow)
 }
 } // namespace
 } // namespace apptest
+

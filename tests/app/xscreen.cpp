@@ -1,10 +1,45 @@
 #include "tests/app/xscreen.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 
 namespace xscreen
 {
+namespace
+{
+const char* const kAnnounced[] = { "_NET_WM_STATE", "_NET_WM_STATE_ABOVE", "_NET_WM_STATE_SKIP_TASKBAR", "WM_CHANGE_STATE" };
+
+Atom knownAtom (Display* display, const char* name) { return XInternAtom (display, name, True); }
+} // namespace
+
+void announceWindowStates()
+{
+    static Display* const keeper = [] {
+        Display* display = XOpenDisplay (nullptr);
+        if (display != nullptr)
+        {
+            for (const char* name : kAnnounced)
+                XInternAtom (display, name, False);
+            XSync (display, False);
+        }
+        return display;
+    }();
+    (void) keeper;
+}
+
+Screen::Screen()
+{
+    // The requests to a window manager reach every client that listens to the root window's
+    // children.
+    if (display != nullptr)
+    {
+        XSelectInput (display, DefaultRootWindow (display), SubstructureNotifyMask);
+        XSync (display, False);
+    }
+}
+
 int Screen::countPixels (void* nativeWindow, int x, int y, int width, int height, const std::function<bool (std::uint32_t rgb)>& test) const
 {
     if (display == nullptr || width <= 0 || height <= 0)
@@ -20,5 +55,64 @@ int Screen::countPixels (void* nativeWindow, int x, int y, int width, int height
                 ++count;
     XDestroyImage (image);
     return count;
+}
+
+bool Screen::isViewable (void* nativeWindow) const
+{
+    XWindowAttributes attributes {};
+    return display != nullptr && nativeWindow != nullptr
+           && XGetWindowAttributes (display, reinterpret_cast<Window> (nativeWindow), &attributes) != 0 && attributes.map_state == IsViewable;
+}
+
+void Screen::click (int x, int y)
+{
+    if (display == nullptr)
+        return;
+    XTestFakeMotionEvent (display, -1, x, y, CurrentTime);
+    XTestFakeButtonEvent (display, 1, True, CurrentTime);
+    XTestFakeButtonEvent (display, 1, False, CurrentTime);
+    XSync (display, False);
+}
+
+bool Screen::isAbove (void* nativeWindow) const
+{
+    if (display == nullptr || nativeWindow == nullptr)
+        return false;
+    const Atom state = knownAtom (display, "_NET_WM_STATE");
+    const Atom above = knownAtom (display, "_NET_WM_STATE_ABOVE");
+    if (state == None || above == None)
+        return false;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, remaining = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty (display, reinterpret_cast<Window> (nativeWindow), state, 0, 64, False, XA_ATOM, &type, &format, &count, &remaining, &data)
+        != Success)
+        return false;
+    bool found = false;
+    if (type == XA_ATOM && format == 32 && data != nullptr)
+    {
+        const auto* atoms = reinterpret_cast<const Atom*> (data);
+        for (unsigned long i = 0; i < count; ++i)
+            found = found || atoms[i] == above;
+    }
+    if (data != nullptr)
+        XFree (data);
+    return found;
+}
+
+bool Screen::askedToMinimise (void* nativeWindow)
+{
+    if (display == nullptr)
+        return false;
+    const Atom changeState = knownAtom (display, "WM_CHANGE_STATE");
+    XEvent event;
+    while (XPending (display) > 0)
+    {
+        XNextEvent (display, &event);
+        if (event.type == ClientMessage && changeState != None && event.xclient.message_type == changeState && event.xclient.data.l[0] == IconicState)
+            minimiseRequests.insert (event.xclient.window);
+    }
+    return minimiseRequests.count (reinterpret_cast<Window> (nativeWindow)) > 0;
 }
 } // namespace xscreen
