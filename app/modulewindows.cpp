@@ -675,6 +675,13 @@ void showUserWindow (int which)
 }
 
 //==============================================================================
+void followOnTopFlag (int flag)
+{
+    for (auto& window : windows)
+        if (window != nullptr && window->getOnTopFlag() == flag)
+            window->followOnTopFlag();
+}
+
 void fitUserWindow (int which, float widthOffset)
 {
     if (which < 0 || which > 1)

@@ -151,6 +151,11 @@ void showMatrixWindow();
 void showDcaWindow();
 void showUserWindow (int index);
 
+// An always-on-top flag ("-guiprefs/winontop") changed: every open module window of that flag is
+// on top exactly while it is on, as its maximise button shows. (The effect windows' flag is theirs:
+// they keep their state until they are opened again.)
+void followOnTopFlag (int flag);
+
 // Fits user window 0 or 1 to its section, whose width is the offset, keeping its right edge.
 void fitUserWindow (int index, float widthOffset);
 // A fader layer's name changed: user window 0 (layer 7) or 1 (layer 8) takes it as its title.

@@ -34,6 +34,8 @@
 #include "widgets/selectors/groupselector.h"
 #include "widgets/selectors/utilityselector.h"
 
+#include <algorithm>
+
 namespace
 {
 using Pictures = MainSectionPictures::Key;
@@ -530,6 +532,8 @@ void MainSection::handlePreferenceRecord (const Cmessage& record)
         applyCompactMode();
     else if (leaf == prefs.guiscale)
         applyGuiScale();
+    else if (const auto flag = std::find (prefs.winontop.begin(), prefs.winontop.end(), leaf); flag != prefs.winontop.end())
+        followOnTopFlag (static_cast<int> (flag - prefs.winontop.begin()));
 }
 
 void MainSection::handleActionRecord (const Cmessage& record)

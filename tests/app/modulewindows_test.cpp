@@ -21,6 +21,7 @@
 #include "model/console/cshow.h"
 #include "model/console/cstate.h"
 #include "routing/meters/mainsolometer.h"
+#include "setup/pages/guisetup.h"
 #include "widgets/controls/gmeter.h"
 #include "link/discovery.h"
 #include "model/console/cprefs.h"
@@ -33,6 +34,7 @@
 
 #include <cmath>
 #include <tuple>
+#include <vector>
 
 namespace apptest
 {
@@ -292,6 +294,72 @@ TEST_F (ModuleWindowsTest, TitleBarButtonsDoTheirWorkWhenClicked)
         EXPECT_EQ (openFlag (row.state), 0);
         EXPECT_TRUE (juce::String (stateOf (row.state).state->getString()).startsWith (juce::String (at.x) + " " + juce::String (at.y) + " "));
     }
+}
+
+// An always-on-top flag changed while its windows are open (its box on the Setup window's GUI
+// Prefs page ticked, then cleared): every open window of that flag is on top exactly while its
+// pin shows it, as the window system has it. The effect windows keep their state and their pins
+// until they open again.
+TEST_F (ModuleWindowsTest, AFlagChangedWhileItsWindowsAreOpenKeepsThemOnTopAsTheirPinsShow)
+{
+    xscreen::Screen screen;
+    ASSERT_TRUE (screen.connected());
+    using namespace WindowState;
+    struct Flag
+    {
+        int flag;
+        std::vector<int> windows;
+    };
+    const Flag flags[] = { { 1, { recorder } },     { 2, { showControl } },
+                           { 3, { meters, mainMeter } }, { 4, { rta } },
+                           { 5, { library } },      { 6, { monitor } },
+                           { 7, { assignSetA, assignSetB, assignSetC } }, { 8, { buses1 } },
+                           { 9, { buses2 } },       { 10, { matrix } },
+                           { 11, { dcas } },        { 12, { user1 } },
+                           { 13, { user2 } } };
+    toggleSetupWindow (true);
+    toggleRecorderWindow (true);
+    toggleShowControlWindow (true);
+    toggleMeterWindow (true);
+    showMainMeterWindow();
+    showRtaWindow();
+    toggleLibraryWindow (true);
+    toggleMonitorWindow (true);
+    for (int set = 0; set < 3; ++set)
+        showAssignSetWindow (set);
+    showBusWindow (0);
+    showBusWindow (1);
+    showMatrixWindow();
+    showDcaWindow();
+    showUserWindow (0);
+    showUserWindow (1);
+    toggleEffectWindow (0, false);
+    ASSERT_NE (gEffectWindows[0], nullptr);
+
+    ModuleTabbedComponent& setupTabs = content().getSetupModule().getTabs();
+    auto* page = dynamic_cast<GuiSetup*> (setupTabs.getTabContentComponent (setupTabs.findTab ("GUI Prefs")));
+    ASSERT_NE (page, nullptr);
+    auto shows = [&] (ModuleWindow& window, bool on) {
+        return window.isAlwaysOnTop() == on && window.getMaximiseButton()->getToggleState() == on && window.getPeer() != nullptr
+               && screen.isAbove (window.getPeer()->getNativeHandle()) == on;
+    };
+    for (const Flag& f : flags)
+    {
+        SCOPED_TRACE (f.flag);
+        for (const bool on : { true, false })
+        {
+            page->getOnTopBox (f.flag).triggerClick();
+            ASSERT_TRUE (runUntil ([&] { return (onTop (f.flag).getValue() != 0) == on; }));
+            for (int state : f.windows)
+                EXPECT_TRUE (runUntil ([&] { return getModuleWindow (state) != nullptr && shows (*getModuleWindow (state), on); }))
+                    << "window " << state << ", " << on;
+        }
+    }
+
+    page->getOnTopBox (0).triggerClick();
+    ASSERT_TRUE (runUntil ([&] { return onTop (0).getValue() != 0; }));
+    settle();
+    EXPECT_TRUE (shows (*gEffectWindows[0], false));
 }
 
 // Closing Meters by its close button clears its flag and stores where it was; a window open at the

@@ -60,7 +60,11 @@ void ModuleWindow::maximiseButtonPressed()
     raiseModalWindows();
 }
 
-void ModuleWindow::applyOnTopFlag()
+void ModuleWindow::applyOnTopFlag() { showOnTopFlag (false); }
+
+void ModuleWindow::followOnTopFlag() { showOnTopFlag (true); }
+
+void ModuleWindow::showOnTopFlag (bool clearWhenOff)
 {
     Cparam* flag = onTopLeaf (onTopFlag);
     if (flag == nullptr)
@@ -72,6 +76,10 @@ void ModuleWindow::applyOnTopFlag()
         // The window system makes such a window anew, in front of everything: a box that waits
         // for an answer comes back in front of it.
         raiseModalWindows();
+    }
+    else if (clearWhenOff)
+    {
+        setOnTopInPlace (false);
     }
     if (juce::Button* button = getMaximiseButton())
         button->setToggleState (onTop, juce::dontSendNotification);

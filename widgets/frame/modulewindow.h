@@ -24,8 +24,11 @@ public:
     // flag, applies it and shows it on the button. The window never maximises.
     void maximiseButtonPressed() override;
     // Keeps the window on top while its flag is on (a flag that is off does not clear it) and shows
-    // the flag on the maximise button.
+    // the flag on the maximise button: what a window does as it opens.
     void applyOnTopFlag();
+    // The flag changed while the window is open: the window is on top exactly while the flag is
+    // on, as its maximise button shows.
+    void followOnTopFlag();
     // The height of the title bar for windows fitted to their content: 0 with a native title bar,
     // else the framework's title-bar height, at most the window's height less 4.
     int fittedTitleBarHeight() const;
@@ -55,6 +58,9 @@ protected:
 private:
     // Sets the always-on-top flag of the window, which keeps its place.
     void setOnTopInPlace (bool onTop);
+    // Shows the flag on the window and its maximise button; a flag that is off clears the
+    // window's state only when asked to.
+    void showOnTopFlag (bool clearWhenOff);
 
     const int stateIndex;
     const int onTopFlag;
