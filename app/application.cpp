@@ -5,6 +5,8 @@
 #include "app/maincontent.h"
 #include "app/modulewindows.h"
 #include "app/shiftedkeys.h"
+#include "app/windowplacement.h"
+#include "app/windowsystem.h"
 #include "link/discovery.h"
 #include "link/platform.h"
 #include "model/console/clocalprefs.h"
@@ -14,10 +16,12 @@
 #include "widgets/frame/frameservices.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <map>
+#include <utility>
 
 namespace
 {
@@ -135,11 +139,11 @@ long residentKb()
     return -1;
 }
 
-void saveMainWindowState (juce::DocumentWindow& window)
+void saveMainWindowState (K47EditApplication::MainWindow& window)
 {
     if (consoleRoot == nullptr || consoleRoot->guiPrefs == nullptr)
         return;
-    const juce::String state = window.getWindowStateAsString();
+    const juce::String state = window.placementText();
     Cparam* leaf = consoleRoot->guiPrefs->windowStates[0]->state;
     leaf->parseValue (state.toRawUTF8(), static_cast<int> (state.getNumBytesAsUTF8()));
 }
@@ -236,6 +240,7 @@ K47EditApplication::MainWindow::MainWindow()
     setUsingNativeTitleBar (true);
     addToDesktop (getDesktopWindowStyleFlags());
     setFrameServices (&applicationFrameServices);
+    managed = windowsystem::windowManagerRuns();
 
     content = std::make_unique<MainContentComponent> (this);
     setContentNonOwned (content.get(), true);
@@ -259,11 +264,15 @@ K47EditApplication::MainWindow::MainWindow()
     }
     else
     {
-        restoreWindowStateFromString (juce::String (state));
+        restorePlacement (juce::String (state));
     }
 
     resetWindowSizes();
 
+    // A window manager takes a maximised state only from a window it does not manage yet.
+    if (managed && (maximiseAtShow || isFullScreen()))
+        if (auto* peer = getPeer())
+            windowsystem::showMaximised (*peer);
     setVisible (true);
     toFront (true);
     setWantsKeyboardFocus (true);
@@ -339,6 +348,108 @@ void K47EditApplication::MainWindow::writeKeyMap()
     const std::string bytes = keyMapText (*keyMap);
     if (! replaceFileWith (keyMapFile(), bytes.data(), bytes.size()))
         reportFailedSave (keyMapFile(), std::cerr);
+}
+
+void K47EditApplication::MainWindow::restorePlacement (const juce::String& text)
+{
+    const auto saved = MainWindowState::parse (text);
+    if (! saved.has_value())
+        return;
+    MainWindowState placed = *saved;
+    placed.frame.reset();
+    if (! managed)
+    {
+        // Without a window manager the window goes where it is asked, and there is no frame.
+        restoreWindowStateFromString (placed.toString());
+        return;
+    }
+    // The window manager puts the frame where the window is asked to go: the window is asked to
+    // go where the frame was, kept on the work area. It is shown maximised by the window manager,
+    // and its place unmaximised is the saved one.
+    const float scale = juce::Desktop::getInstance().getGlobalScaleFactor();
+    const juce::BorderSize<int> frame = saved->frame.value_or (juce::BorderSize<int>());
+    const juce::Point<int> origin = frameOriginFor (saved->bounds.getPosition(), frame, scale);
+    const auto toLogical = [scale] (int screen) { return static_cast<int> (std::ceil (static_cast<float> (screen) / scale)); };
+    const juce::Rectangle<int> frameArea (origin.x, origin.y, saved->bounds.getWidth() + toLogical (frame.getLeftAndRight()),
+                                          saved->bounds.getHeight() + toLogical (frame.getTopAndBottom()));
+    juce::Point<int> shift;
+    if (const auto* display = juce::Desktop::getInstance().getDisplays().getDisplayForRect (saved->bounds))
+        shift = frameKeptOnArea (frameArea, display->userArea).getPosition() - frameArea.getPosition();
+    placed.maximised = false;
+    placed.bounds.setPosition (origin + shift);
+    restoreWindowStateFromString (placed.toString());
+    maximiseAtShow = saved->maximised;
+    normal = MainWindowState { false, saved->bounds.translated (shift.x, shift.y), frame };
+    if (! maximiseAtShow)
+        placeOnceFramed = normal->bounds;
+}
+
+juce::String K47EditApplication::MainWindow::placementText()
+{
+    juce::ComponentPeer* peer = getPeer();
+    if (peer == nullptr || ! windowsystem::windowManagerRuns())
+        return getWindowStateAsString();
+    // The window manager's word on maximised, whatever the framework believes: its button
+    // maximises without the framework knowing. The place is the one the window has (or, maximised
+    // or minimised, had last) on the screen: the framework does not always hear of the window
+    // manager's first move of a new window.
+    const bool maximised = windowsystem::isMaximised (*peer);
+    if (! maximised && ! isMinimised())
+        notePlace();
+    MainWindowState state = normal.value_or (MainWindowState { false, getBounds(), std::nullopt });
+    state.maximised = maximised;
+    return state.toString();
+}
+
+void K47EditApplication::MainWindow::moved()
+{
+    juce::DocumentWindow::moved();
+    if (managed)
+        notePlace();
+}
+
+void K47EditApplication::MainWindow::resized()
+{
+    juce::DocumentWindow::resized();
+    if (managed)
+        notePlace();
+}
+
+void K47EditApplication::MainWindow::notePlace()
+{
+    juce::ComponentPeer* peer = getPeer();
+    if (peer == nullptr || ! isShowing() || isMinimised() || windowsystem::isMaximised (*peer))
+        return;
+    const auto place = windowsystem::screenPlace (*peer);
+    if (! place.has_value())
+        return;
+    // Until the window manager frames the window, the place that counts is the one the window
+    // was asked to go to, where the window manager puts the frame (a request may still wait on the
+    // window manager, so the screen may not show it yet): it is kept with no frame, so that the
+    // window is asked to go there again.
+    if (place->frame.isEmpty())
+    {
+        normal = MainWindowState { false, getBounds(), juce::BorderSize<int>() };
+        return;
+    }
+    const juce::Rectangle<int> here (place->content.x, place->content.y, getWidth(), getHeight());
+    // The window manager puts a restored window's frame where the window was asked to go, and the
+    // content lands on the framework's grid of logical pixels only where the frame's edges allow,
+    // a pixel off at some scales: once the framework knows the frame, the window is asked for its
+    // saved place itself. Not where it has been moved since.
+    if (placeOnceFramed.has_value())
+        if (const auto known = peer->getFrameSizeIfPresent(); known && ! known->isEmpty())
+        {
+            const juce::Rectangle<int> wanted = *std::exchange (placeOnceFramed, std::nullopt);
+            const juce::Point<int> off = here.getPosition() - wanted.getPosition();
+            if (here != wanted && here.getWidth() == wanted.getWidth() && here.getHeight() == wanted.getHeight() && std::abs (off.x) <= 1
+                && std::abs (off.y) <= 1)
+            {
+                setBounds (wanted);
+                return;
+            }
+        }
+    normal = MainWindowState { false, here, place->frame };
 }
 
 void K47EditApplication::MainWindow::closeButtonPressed()

@@ -8,11 +8,13 @@
 // of the system leave both alone. Shutdown then stops the worker threads, saves the console
 // state, the preferences and the show store, in that order, and deletes the window.
 
+#include "app/windowplacement.h"
 #include "app/xeventpump.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <memory>
+#include <optional>
 
 class MainContentComponent;
 
@@ -68,9 +70,28 @@ public:
         MainContentComponent& getContent() { return *content; }
         const juce::XmlElement* getKeyMap() const { return keyMap.get(); }
 
+        // The window's state as it is saved at exit: the framework's text, or under a window
+        // manager the place it has unmaximised, whether the window manager keeps it maximised,
+        // and the window manager's frame (windowplacement.h).
+        juce::String placementText();
+
+        void moved() override;
+        void resized() override;
+
     private:
         void writeKeyMap();
         void readKeyMap();
+        // The saved state restored: under a window manager so that the content, not the frame,
+        // lands at the saved place, the frame on the work area, maximised at the first showing.
+        void restorePlacement (const juce::String& text);
+        // Under a window manager, the place of the window on the screen while it is neither
+        // maximised nor minimised.
+        void notePlace();
+
+        bool managed = false; // a window manager runs
+        bool maximiseAtShow = false;
+        std::optional<MainWindowState> normal;
+        std::optional<juce::Rectangle<int>> placeOnceFramed;
 
         std::unique_ptr<MainContentComponent> content;
         std::unique_ptr<juce::XmlElement> keyMap;
