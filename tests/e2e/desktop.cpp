@@ -8,6 +8,7 @@
 #include <X11/extensions/record.h>
 #include <png.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -261,19 +262,71 @@ void Desktop::sync() const { XSync (display, False); }
 unsigned long Desktop::atom (const char* atomName) const { return XInternAtom (display, atomName, False); }
 
 //==============================================================================
-std::vector<XWindow> Desktop::stacking() const
+namespace
 {
-    std::vector<XWindow> windows;
+std::vector<Window> childrenOf (Display* display, Window w)
+{
+    std::vector<Window> list;
     Window rootReturn = 0, parent = 0;
     Window* children = nullptr;
     unsigned count = 0;
-    if (XQueryTree (display, root, &rootReturn, &parent, &children, &count) == 0)
-        return windows;
-    for (unsigned i = 0; i < count; ++i)
-        if (isViewable (children[i]))
-            windows.push_back (children[i]);
+    if (XQueryTree (display, w, &rootReturn, &parent, &children, &count) != 0)
+        list.assign (children, children + count);
     if (children != nullptr)
         XFree (children);
+    return list;
+}
+
+bool hasProperty (Display* display, Window w, Atom property)
+{
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    XGetWindowProperty (display, w, property, 0, 0, False, AnyPropertyType, &type, &format, &items, &after, &data);
+    if (data != nullptr)
+        XFree (data);
+    return type != None;
+}
+
+// The program's own window in a window manager's frame: the one in the tree that the window
+// manager has given a state (WM_STATE); 0 when there is none.
+Window clientIn (Display* display, Window w, Atom wmState)
+{
+    if (hasProperty (display, w, wmState))
+        return w;
+    for (Window child : childrenOf (display, w))
+        if (const Window client = clientIn (display, child, wmState); client != 0)
+            return client;
+    return 0;
+}
+
+std::vector<long> cardinals (Display* display, Window w, Atom property)
+{
+    std::vector<long> values;
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty (display, w, property, 0, 64, False, AnyPropertyType, &type, &format, &items, &after, &data) == Success
+        && data != nullptr && format == 32)
+        values.assign (reinterpret_cast<const long*> (data), reinterpret_cast<const long*> (data) + items);
+    if (data != nullptr)
+        XFree (data);
+    return values;
+}
+} // namespace
+
+std::vector<XWindow> Desktop::stacking() const
+{
+    std::vector<XWindow> windows;
+    const Atom wmState = atom ("WM_STATE");
+    for (Window w : childrenOf (display, root))
+        if (isViewable (w))
+        {
+            const Window client = clientIn (display, w, wmState);
+            windows.push_back (client != 0 ? client : w);
+        }
     return windows;
 }
 
@@ -325,6 +378,28 @@ Rect Desktop::boundsOf (XWindow w) const
     Window child = 0;
     XTranslateCoordinates (display, w, root, 0, 0, &x, &y, &child);
     return { x, y, a.width, a.height };
+}
+
+Rect Desktop::frameOf (XWindow w) const
+{
+    Rect r = boundsOf (w);
+    const auto extents = cardinals (display, w, atom ("_NET_FRAME_EXTENTS")); // left, right, top, bottom
+    if (extents.size() == 4)
+        r = { r.x - int (extents[0]), r.y - int (extents[2]), r.width + int (extents[0] + extents[1]), r.height + int (extents[2] + extents[3]) };
+    return r;
+}
+
+bool Desktop::windowManagerRuns() const
+{
+    const auto own = cardinals (display, root, atom ("_NET_SUPPORTING_WM_CHECK"));
+    return own.size() == 1 && cardinals (display, Window (own[0]), atom ("_NET_SUPPORTING_WM_CHECK")) == own;
+}
+
+bool Desktop::isMaximised (XWindow w) const
+{
+    const auto state = cardinals (display, w, atom ("_NET_WM_STATE"));
+    auto has = [&] (const char* name) { return std::find (state.begin(), state.end(), long (atom (name))) != state.end(); };
+    return has ("_NET_WM_STATE_MAXIMIZED_VERT") && has ("_NET_WM_STATE_MAXIMIZED_HORZ");
 }
 
 bool Desktop::isViewable (XWindow w) const
@@ -379,7 +454,12 @@ void Desktop::focus (XWindow w)
 void Desktop::moveTo (XWindow w, int x, int y)
 {
     const Rect r = boundsOf (w);
-    XTestFakeMotionEvent (display, -1, r.x + x, r.y + y, CurrentTime);
+    pointerTo (r.x + x, r.y + y);
+}
+
+void Desktop::pointerTo (int screenX, int screenY)
+{
+    XTestFakeMotionEvent (display, -1, screenX, screenY, CurrentTime);
     sync();
 }
 
@@ -564,6 +644,14 @@ void Desktop::setAutoRepeat (bool on)
     else
         XAutoRepeatOff (display);
     sync();
+}
+
+void Desktop::holdKey (const std::string& keyNameText, bool down)
+{
+    bool unused = false;
+    const KeySym sym = XStringToKeysym (keyName (keyNameText).c_str());
+    if (const unsigned code = sym != NoSymbol ? keycodeFor (sym, unused) : 0; code != 0)
+        key (code, down);
 }
 
 void Desktop::requestClose (XWindow w)

@@ -1,7 +1,7 @@
 #pragma once
 // The end-to-end harness's view of the screen: a virtual X server of its own, and a client of it
 // that does what a user does and sees what a user sees. It finds top-level windows by their
-// title, reads their placement and the pixels on screen, moves the pointer, clicks and types
+// title (a program's own window, inside a window manager's frame where one runs), reads their placement and the pixels on screen, moves the pointer, clicks and types
 // through the XTest extension (real input, as from a keyboard and mouse), and saves the whole
 // screen as a PNG file. Without a window manager, it also plays the window manager's one part a
 // user relies on: asking a window to close (WM_DELETE_WINDOW), as a title bar's close button
@@ -128,8 +128,14 @@ public:
     // The topmost viewable window whose title begins with the text, 0 when there is none.
     XWindow windowTitledFrom (const std::string& beginning) const;
     std::string titleOf (XWindow) const;
-    // The window's place on the screen (outer edge; without a window manager there is no frame).
+    // The window's place on the screen (its own edge, inside a window manager's frame).
     Rect boundsOf (XWindow) const;
+    // The place of the window with the window manager's frame around it (the window's own place
+    // where it has none).
+    Rect frameOf (XWindow) const;
+    // A window manager runs on the display, and says the window is maximised (both ways).
+    bool windowManagerRuns() const;
+    bool isMaximised (XWindow) const;
     bool isViewable (XWindow) const;
     // Above in the stacking order (both viewable).
     bool isAbove (XWindow upper, XWindow lower) const;
@@ -146,6 +152,8 @@ public:
     // Gives the window the keyboard focus, as a window manager does on a click.
     void focus (XWindow);
     void moveTo (XWindow, int x, int y);
+    // The pointer to a point of the screen.
+    void pointerTo (int screenX, int screenY);
     void click (XWindow, int x, int y);
     void doubleClick (XWindow, int x, int y);
     // Presses the button at one point, moves the pointer to the other in a few steps with the
@@ -156,6 +164,8 @@ public:
     void press (XWindow, int x, int y);
     void moveInSteps (XWindow, int fromX, int fromY, int toX, int toY);
     void release();
+    // Presses a key (down) or lets it go, such as "alt" held through a window manager's move.
+    void holdKey (const std::string& keyName, bool down);
     // Types printable ASCII text, with Shift where a character needs it.
     void typeText (const std::string& text);
     // Presses and releases a key combination such as "F9", "ctrl+q", "shift+Escape": the

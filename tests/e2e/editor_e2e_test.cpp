@@ -1404,4 +1404,196 @@ TEST_F (EditorEndToEnd, EveryWindowKeepsItsPlaceFromStartToStartUnderAGuiScale)
     }
     EXPECT_GE (keysSeen, 12) << "the Resize key was covered at most starts";
 }
+
+namespace
+{
+// The windows of the window manager step: the main window and two module windows, by the
+// beginning of their titles; where they are now, as the X server reports them.
+constexpr const char* kManaged[] = { "Z74 EDIT", "Setup", "Library" };
+
+std::vector<Rect> managedPlaces (Desktop& desktop)
+{
+    std::vector<Rect> places;
+    for (const char* title : kManaged)
+        places.push_back (desktop.boundsOf (desktop.windowTitledFrom (title)));
+    return places;
+}
+
+std::string placesText (const std::vector<Rect>& places)
+{
+    std::string t;
+    for (size_t i = 0; i < places.size(); ++i)
+        t += std::string (i > 0 ? ", " : "") + kManaged[i] + " " + places[i].text();
+    return t;
+}
+
+// The same sizes, each place within the slack.
+bool samePlaces (const std::vector<Rect>& a, const std::vector<Rect>& b, int slack)
+{
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i].width != b[i].width || a[i].height != b[i].height || std::abs (a[i].x - b[i].x) > slack || std::abs (a[i].y - b[i].y) > slack)
+            return false;
+    return true;
+}
+} // namespace
+
+// Under a window manager, which frames the main window (its title bar is the window manager's)
+// and moves windows as the user asks: every window comes back where it was left, start after
+// start, at GUI scale 1.0 and at a scale above it, whichever way the editor was quit. Before each
+// quit the window manager moves the windows to new places, so that a place not stored at the quit
+// cannot pass for a window put back at its old place or centred. A main window maximised with the
+// window manager's title bar comes back maximised, and goes back to its place when unmaximised.
+// The restore puts no frame past the screen's edges.
+TEST_F (EditorEndToEnd, UnderAWindowManagerEveryWindowComesBackWhereItWasLeft)
+{
+    const auto manager = session().startWindowManager();
+    ASSERT_NE (manager, nullptr) << "no window manager (openbox) runs on the display";
+    const std::string prefsPath = session().dataFolder() + "/Z74Edit.prefs";
+    int quits = 0;
+    auto up = [&] {
+        // The windows of the last exit shown, the main window in the window manager's frame.
+        return waitUntil (
+            [&] {
+                const XWindow main = mainWindow();
+                return main != 0 && desktop().frameOf (main) != desktop().boundsOf (main)
+                       && std::all_of (std::begin (kManaged), std::end (kManaged), [] (const char* t) { return desktop().windowTitledFrom (t) != 0; });
+            },
+            kStart);
+    };
+    auto quit = [&] {
+        // Ctrl+Q and the close button by turns.
+        if (quits++ % 2 == 0)
+        {
+            desktop().focus (mainWindow());
+            desktop().pressKeys ("ctrl+q");
+        }
+        else
+        {
+            desktop().requestClose (mainWindow());
+        }
+        const auto status = session().editor()->waitForExit (kLong);
+        ASSERT_TRUE (status.has_value()) << "the editor did not quit";
+        EXPECT_EQ (*status, 0);
+    };
+    auto frameOnScreen = [&] {
+        const Rect frame = desktop().frameOf (mainWindow());
+        EXPECT_TRUE (frame.x >= 0 && frame.y >= 0 && frame.x + frame.width <= desktop().screenWidth()
+                     && frame.y + frame.height <= desktop().screenHeight())
+            << "the main window's frame is past the screen's edge: " << frame.text();
+    };
+    // Moves a window as the user does with the window manager, by the offset: the main window by
+    // its title bar, the module windows (whose title bars are the editor's own) with Alt held.
+    auto move = [&] (size_t which, int dx, int dy) {
+        const XWindow w = desktop().windowTitledFrom (kManaged[which]);
+        const Rect before = desktop().boundsOf (w);
+        // Clear of the other windows: the main window's title bar a third of the way along, the
+        // module windows near their left edges.
+        const int grabX = which == 0 ? before.width / 3 : 30, grabY = which == 0 ? (desktop().frameOf (w).y - before.y) / 2 : before.height / 2;
+        const Rect wanted { before.x + dx, before.y + dy, before.width, before.height };
+        // Painted first: a window's first paint puts it back where the editor last placed it,
+        // and on a busy machine that can come after a move the editor has not heard of yet (as
+        // with a user's move in the first moments after the start). The lit first tab at the top
+        // left of each window ("Connection", "Channel", the main window's "Mixer") is in the
+        // accent blue; no other window covers it there by then.
+        const Rect tab { 0, 0, 180, 70 };
+        EXPECT_TRUE (waitUntil ([&] { return desktop().countPixels (w, tab, kAccent, 24) > 0; }, kLong)) << kManaged[which] << " was not painted";
+        if (which != 0)
+            desktop().holdKey ("alt", true);
+        desktop().press (w, grabX, grabY);
+        // In steps over the screen (the window follows the pointer). The window manager starts the
+        // move on a motion that comes once it has taken the press (it drops the earlier ones): the
+        // pointer goes back and forth over the first step until the window follows. The button is
+        // let go once the window is where the pointer took it: a move let go early is dropped too.
+        const int x0 = before.x + grabX, y0 = before.y + grabY;
+        int wiggle = 0;
+        const bool started = waitUntil (
+            [&] {
+                desktop().pointerTo (x0 + dx / 8 + wiggle++ % 2, y0 + dy / 8);
+                return desktop().boundsOf (w) != before;
+            },
+            kShort);
+        for (int step = 2; step <= 8 && started; ++step)
+            desktop().pointerTo (x0 + dx * step / 8, y0 + dy * step / 8);
+        const bool followed = waitUntil ([&] { return desktop().boundsOf (w) == wanted; }, kShort);
+        desktop().release();
+        if (which != 0)
+            desktop().holdKey ("alt", false);
+        EXPECT_TRUE (followed) << kManaged[which] << " was not moved to " << wanted.text() << ": " << desktop().boundsOf (w).text();
+    };
+
+    struct Scale
+    {
+        const char* text;
+        double value;
+    };
+    std::vector<Rect> unmaximised; // the places before the main window was maximised
+    for (const Scale& scale : { Scale { "1.000", 1.0 }, Scale { "1.100", 1.1 } })
+    {
+        SCOPED_TRACE (scale.text);
+        std::string prefs = fileText (prefsPath);
+        ASSERT_TRUE (setSavedValue (prefs, "-guiprefs", 0, scale.text)) << "no \"-guiprefs\" line";
+        ASSERT_TRUE (setSavedValue (prefs, "-guiprefs", 4, "ON"));
+        ASSERT_TRUE (setSavedValue (prefs, "-guiprefs/ipaddress", 0, "\"\""));
+        for (const char* window : { "setup", "libs" })
+            ASSERT_TRUE (setSavedValue (prefs, std::string ("-guiprefs/windows/") + window, 0, "ON")) << window;
+        for (const char* window : { "fx1", "rout", "mon", "meter" })
+            ASSERT_TRUE (setSavedValue (prefs, std::string ("-guiprefs/windows/") + window, 0, "OFF")) << window;
+        std::ofstream (prefsPath, std::ios::trunc) << prefs;
+
+        // Windows are placed on whole logical pixels: above the standard scale, a window the
+        // window manager left between two of them comes back to the nearer.
+        const int slack = scale.value == 1.0 ? 0 : 1;
+        std::optional<std::vector<Rect>> left; // at the last exit
+        for (int start = 1; start <= 3; ++start)
+        {
+            SCOPED_TRACE ("start " + std::to_string (start));
+            session().startEditor();
+            ASSERT_TRUE (up()) << "the main window or a window of the last exit did not show: " << placesText (managedPlaces (desktop()));
+            if (left.has_value())
+                EXPECT_TRUE (waitUntil ([&] { return samePlaces (managedPlaces (desktop()), *left, slack); }, kShort))
+                    << "now " << placesText (managedPlaces (desktop())) << "; at the last exit " << placesText (*left);
+            frameOnScreen();
+            if (start == 1)
+            {
+                // Apart, clear of one another: the Library window (kept on top) first.
+                const auto now = managedPlaces (desktop());
+                move (2, 590 - now[2].x, 139 - now[2].y);
+                move (1, 33 - now[1].x, 287 - now[1].y);
+                move (0, 71 - now[0].x, 64 - now[0].y);
+                session().screenshot (std::string ("moved by the window manager at scale ") + scale.text);
+            }
+            else if (start == 2)
+            {
+                move (2, 23, -17);
+                move (1, 23, 17);
+                move (0, -23, 17);
+            }
+            left = managedPlaces (desktop());
+            if (start == 3 && scale.value != 1.0)
+            {
+                // Maximised by a double click on the title bar.
+                unmaximised = *left;
+                const XWindow main = mainWindow();
+                const int titleY = (desktop().frameOf (main).y - desktop().boundsOf (main).y) / 2;
+                desktop().doubleClick (main, desktop().boundsOf (main).width / 3, titleY);
+                EXPECT_TRUE (waitUntil ([&] { return desktop().isMaximised (main); }, kShort)) << "the main window was not maximised";
+            }
+            ASSERT_NO_FATAL_FAILURE (quit());
+        }
+    }
+
+    // The main window maximised at the last exit comes back maximised, its frame on the screen,
+    // and unmaximised it is where it was before.
+    session().startEditor();
+    ASSERT_TRUE (up()) << "the main window did not show";
+    const XWindow main = mainWindow();
+    EXPECT_TRUE (waitUntil ([&] { return desktop().isMaximised (main); }, kShort)) << "the main window is not maximised";
+    frameOnScreen();
+    session().screenshot ("maximised again at the start");
+    const int titleY = (desktop().frameOf (main).y - desktop().boundsOf (main).y) / 2;
+    desktop().doubleClick (main, desktop().boundsOf (main).width / 3, titleY);
+    EXPECT_TRUE (waitUntil ([&] { return ! desktop().isMaximised (main) && samePlaces (managedPlaces (desktop()), unmaximised, 1); }, kShort))
+        << "unmaximised " << placesText (managedPlaces (desktop())) << "; before it was maximised " << placesText (unmaximised);
+    ASSERT_NO_FATAL_FAILURE (quit());
+}
 } // namespace e2e

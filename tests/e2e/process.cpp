@@ -53,7 +53,8 @@ Process::Process (const std::vector<std::string>& arguments, const std::map<std:
             ::dup2 (logFd, 2);
         }
         ::setpgid (0, 0);
-        ::execve (argv[0], argv.data(), envp.data());
+        // A program without a folder is looked for on the search path.
+        ::execvpe (argv[0], argv.data(), envp.data());
         ::_exit (127);
     }
     if (logFd >= 0)

@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <set>
@@ -126,6 +129,27 @@ void Session::startEditor()
                                                                               { "XAUTHORITY", "" },
                                                                               { "XDG_CONFIG_HOME", "" } },
                                          log);
+}
+
+std::unique_ptr<Process> Session::startWindowManager()
+{
+    // The window manager's own settings, but for the edges that hold a moved window back near
+    // other windows' edges and the screen's: a window moves exactly as far as the pointer does.
+    std::ifstream in ("/etc/xdg/openbox/rc.xml");
+    std::stringstream settings;
+    settings << in.rdbuf();
+    std::string rc = std::regex_replace (settings.str(), std::regex ("<(strength|screen_edge_strength)>[0-9]+<"), "<$1>0<");
+    const std::string rcPath = home + "/openbox-rc.xml";
+    std::ofstream (rcPath) << rc;
+    auto manager = std::make_unique<Process> (std::vector<std::string> { "openbox", "--sm-disable", "--config-file", rcPath },
+                                              std::map<std::string, std::string> { { "HOME", home },
+                                                                                   { "DISPLAY", server->displayName() },
+                                                                                   { "XAUTHORITY", "" },
+                                                                                   { "XDG_CONFIG_HOME", "" } },
+                                              gallery + "/openbox.log");
+    if (! manager->started() || ! waitUntil ([this] { return screen->windowManagerRuns(); }, kLong))
+        return nullptr;
+    return manager;
 }
 
 void Session::screenshot (const std::string& name)

@@ -55,6 +55,10 @@ public:
     // The windows shown since the editor last started.
     const MapWatch& shownWindows() const { return *maps; }
 
+    // Starts a window manager (openbox) on the display, its output in <gallery>/openbox.log; it
+    // ends with the object. Empty when none manages the screen within the limit.
+    std::unique_ptr<Process> startWindowManager();
+
     // Saves the screen into the gallery as NNN-name.png.
     void screenshot (const std::string& name);
     double secondsSinceStart() const;
