@@ -1388,18 +1388,7 @@ TEST_F (EditorEndToEnd, EveryWindowKeepsItsPlaceFromStartToStartUnderAGuiScale)
             EXPECT_EQ (now, *first) << "now " << now.text() << "; at the first start " << first->text();
 
             // Ctrl+Q after the odd starts, the close button after the even ones.
-            if (start % 2 == 1)
-            {
-                desktop().focus (mainWindow());
-                desktop().pressKeys ("ctrl+q");
-            }
-            else
-            {
-                desktop().requestClose (mainWindow());
-            }
-            const auto status = session().editor()->waitForExit (kLong);
-            ASSERT_TRUE (status.has_value()) << "the editor did not quit";
-            EXPECT_EQ (*status, 0);
+            ASSERT_NO_FATAL_FAILURE (quitWith (start % 2 == 1));
         }
     }
     EXPECT_GE (keysSeen, 12) << "the Resize key was covered at most starts";
@@ -1460,26 +1449,20 @@ TEST_F (EditorEndToEnd, UnderAWindowManagerEveryWindowComesBackWhereItWasLeft)
             },
             kStart);
     };
-    auto quit = [&] {
-        // Ctrl+Q and the close button by turns.
-        if (quits++ % 2 == 0)
-        {
-            desktop().focus (mainWindow());
-            desktop().pressKeys ("ctrl+q");
-        }
-        else
-        {
-            desktop().requestClose (mainWindow());
-        }
-        const auto status = session().editor()->waitForExit (kLong);
-        ASSERT_TRUE (status.has_value()) << "the editor did not quit";
-        EXPECT_EQ (*status, 0);
-    };
+    // Ctrl+Q and the close button by turns.
+    auto quit = [&] { quitWith (quits++ % 2 == 0); };
     auto frameOnScreen = [&] {
         const Rect frame = desktop().frameOf (mainWindow());
         EXPECT_TRUE (frame.x >= 0 && frame.y >= 0 && frame.x + frame.width <= desktop().screenWidth()
                      && frame.y + frame.height <= desktop().screenHeight())
             << "the main window's frame is past the screen's edge: " << frame.text();
+    };
+    // True once the window is painted: the lit first tab at the top left of each window
+    // ("Connection", "Channel", the main window's "Mixer") is in the accent blue. No other window
+    // covers it there once the windows are apart.
+    auto painted = [&] (size_t which) {
+        const Rect tab { 0, 0, 180, 70 };
+        return waitUntil ([&] { return desktop().countPixels (desktop().windowTitledFrom (kManaged[which]), tab, kAccent, 24) > 0; }, kLong);
     };
     // Moves a window as the user does with the window manager, by the offset: the main window by
     // its title bar, the module windows (whose title bars are the editor's own) with Alt held.
@@ -1492,11 +1475,8 @@ TEST_F (EditorEndToEnd, UnderAWindowManagerEveryWindowComesBackWhereItWasLeft)
         const Rect wanted { before.x + dx, before.y + dy, before.width, before.height };
         // Painted first: a window's first paint puts it back where the editor last placed it,
         // and on a busy machine that can come after a move the editor has not heard of yet (as
-        // with a user's move in the first moments after the start). The lit first tab at the top
-        // left of each window ("Connection", "Channel", the main window's "Mixer") is in the
-        // accent blue; no other window covers it there by then.
-        const Rect tab { 0, 0, 180, 70 };
-        EXPECT_TRUE (waitUntil ([&] { return desktop().countPixels (w, tab, kAccent, 24) > 0; }, kLong)) << kManaged[which] << " was not painted";
+        // with a user's move in the first moments after the start).
+        EXPECT_TRUE (painted (which)) << kManaged[which] << " was not painted";
         if (which != 0)
             desktop().holdKey ("alt", true);
         desktop().press (w, grabX, grabY);
@@ -1560,10 +1540,12 @@ TEST_F (EditorEndToEnd, UnderAWindowManagerEveryWindowComesBackWhereItWasLeft)
                 move (2, 590 - now[2].x, 139 - now[2].y);
                 move (1, 33 - now[1].x, 287 - now[1].y);
                 move (0, 71 - now[0].x, 64 - now[0].y);
-                session().screenshot (std::string ("moved by the window manager at scale ") + scale.text);
             }
             else if (start == 2)
             {
+                for (size_t which = 0; which < std::size (kManaged); ++which)
+                    EXPECT_TRUE (painted (which)) << kManaged[which] << " was not painted";
+                session().screenshot (std::string ("back where the window manager left them at scale ") + scale.text);
                 move (2, 23, -17);
                 move (1, 23, 17);
                 move (0, -23, 17);
@@ -1589,6 +1571,8 @@ TEST_F (EditorEndToEnd, UnderAWindowManagerEveryWindowComesBackWhereItWasLeft)
     const XWindow main = mainWindow();
     EXPECT_TRUE (waitUntil ([&] { return desktop().isMaximised (main); }, kShort)) << "the main window is not maximised";
     frameOnScreen();
+    for (size_t which = 0; which < std::size (kManaged); ++which)
+        EXPECT_TRUE (painted (which)) << kManaged[which] << " was not painted";
     session().screenshot ("maximised again at the start");
     const int titleY = (desktop().frameOf (main).y - desktop().boundsOf (main).y) / 2;
     desktop().doubleClick (main, desktop().boundsOf (main).width / 3, titleY);

@@ -232,6 +232,22 @@ void EditorEndToEnd::expectShownOnceWhereItEnds (const Rect& final)
     EXPECT_EQ (first->bounds, final) << "first shown " << first->bounds.text() << ", at last " << final.text();
 }
 
+void EditorEndToEnd::quitWith (bool ctrlQ)
+{
+    if (ctrlQ)
+    {
+        desktop().focus (mainWindow());
+        desktop().pressKeys ("ctrl+q");
+    }
+    else
+    {
+        desktop().requestClose (mainWindow());
+    }
+    const auto status = run->editor()->waitForExit (kLong);
+    ASSERT_TRUE (status.has_value()) << "the editor did not quit";
+    EXPECT_EQ (*status, 0);
+}
+
 void EditorEndToEnd::clickOnPage (places::PagePoint point)
 {
     desktop().click (desktop().windowTitled (places::kSetupTitle), places::kPageX + point.x, places::kPageY + point.y);

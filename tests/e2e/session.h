@@ -100,6 +100,9 @@ protected:
     // The editor's first window shown since it started is its main window, where and as large as
     // it ends up (final): no window shows first elsewhere and then jumps.
     static void expectShownOnceWhereItEnds (const Rect& final);
+    // Quits the editor with Ctrl+Q (in its main window) or with the close button (a window
+    // manager's close request), and expects it to end well.
+    static void quitWith (bool ctrlQ);
     // Clicks a point of the connection page in the open Setup window.
     static void clickOnPage (places::PagePoint point);
     static Colour pagePixel (places::PagePoint point);
