@@ -78,7 +78,10 @@ void SnippetControl::handleMessage (const Cmessage& record)
     }
     if (record.pointer == &cursorPos)
     {
-        followCursor();
+        // A name box open on the row that the cursor leaves goes without committing, as on the
+        // scene page: a name never changes without its file.
+        if (followCursor())
+            closeEditors();
         // A snippet with data brings its own filter; an empty one leaves the filter alone.
         if (hasData (selectedRow))
             showSnippetFilter (snippet (selectedRow));

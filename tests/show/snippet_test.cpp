@@ -158,6 +158,26 @@ TEST_F (PcSnippets, MasksWithTheTopBitSurviveTheFileAndComeBackAsTheFilter)
     EXPECT_EQ (computeSnippetMasks().channels, 1u);
 }
 
+// The cursor moved by the show keys while a name box is open closes the box uncommitted: a
+// rename is taken only for the selected row, whose file it rewrites.
+TEST_F (PcSnippets, ACursorMoveClosesTheNameBoxUncommitted)
+{
+    filterOn ({ kFaderPan, kCh01 });
+    selectRow (5);
+    saveAs ("Five");
+    page.cellClicked (5, 2, click (page.getTable(), rightButton()));
+    deliver();
+    ASSERT_TRUE (page.getNameEditor().isVisible());
+    page.getNameEditor().setText ("Renamed", juce::dontSendNotification);
+    scenes().localBitControl->pos->setValue (6);
+    deliver();
+    EXPECT_FALSE (page.getNameEditor().isVisible());
+    page.getNameEditor().commit(); // as the box's lost focus does
+    deliver();
+    EXPECT_EQ (snippet (5).name->getString(), "Five");
+    EXPECT_EQ (snippetFile (5).rfind ("#2.7# \"Five\" ", 0), 0u) << snippetFile (5).substr (0, 40);
+}
+
 TEST_F (PcSnippets, AnAllButtonSetsItsGroupToItsOwnNewState)
 {
     constexpr int kChannelsGroup = 3; // "Ch 01" .. "Ch 16"
