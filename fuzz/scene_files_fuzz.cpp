@@ -37,10 +37,15 @@ enum Action
     OpenedScene,         // a scene file the user opens anywhere
     ImportedScenes,      // scene files the user imports (up to four), then the first one loaded
     ImportedSnippets,    // snippet files the user imports (up to four), then the first one loaded
-    ShowStore,           // the show store file, then the entries it holds as empty found by their headers
-    SceneScan            // scene and snippet files 0-3 of the data folder (the same texts) found by
-                         // their headers at start-up
+    ShowStore,           // the show store file, then its scenes and snippets matched to their files
+                         // (there are none: those it holds with data are emptied)
+    SceneScan            // scene and snippet files 0-3 of the data folder (the same texts) looked at
+                         // by the start, over a store that holds entries 0-7 with data
 };
+
+// Entries that the scan finds held with data: those whose files it wrote (an empty one is none),
+// and the others without a file.
+constexpr int kHeldEntries = 8;
 
 constexpr int kEntries[] = { 0, 1, 50, 99 };
 
@@ -137,8 +142,23 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
                 loadLocalShowFile();
                 restoreSceneEntriesFromFiles();
                 restoreSnippetEntriesFromFiles();
+                for (const Csceneentry* scene : consoleRoot->localShow->showfile->scenes)
+                    if (scene->hasdata->getValue() != 0)
+                        std::abort();
+                for (const Cbitentry* snippet : consoleRoot->localShow->showfile->snippets)
+                    if (snippet->hasdata->getValue() != 0)
+                        std::abort();
                 break;
             default:
+            {
+                Cshowfile& show = *consoleRoot->localShow->showfile;
+                for (size_t f = 0; f < kHeldEntries; ++f)
+                {
+                    show.scenes[f]->name->setText ("Held");
+                    show.scenes[f]->hasdata->setValue (1);
+                    show.snippets[f]->name->setText ("Held");
+                    show.snippets[f]->hasdata->setValue (1);
+                }
                 for (size_t f = 0; f < files.size(); ++f)
                 {
                     fixture.data.write (CfileStore::sceneFileName (static_cast<int> (f)), files[f]);
@@ -146,7 +166,16 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
                 }
                 restoreSceneEntriesFromFiles();
                 restoreSnippetEntriesFromFiles();
+                // Whatever the files hold, an entry with a file still holds data; one without is empty.
+                for (size_t f = 0; f < kHeldEntries; ++f)
+                {
+                    const int holds = fixture.data.folder.getChildFile (CfileStore::sceneFileName (static_cast<int> (f))).existsAsFile() ? 1 : 0;
+                    if (show.scenes[f]->hasdata->getValue() != holds || show.snippets[f]->hasdata->getValue() != holds
+                        || (holds == 0 && (! show.scenes[f]->name->getString().empty() || ! show.snippets[f]->name->getString().empty())))
+                        std::abort();
+                }
                 break;
+            }
         }
         loads.runAll();
     }

@@ -74,6 +74,14 @@ Csceneentry::Csceneentry (int entryIndex, const char* entryName, const char* ent
     hasdata = addStarting (*this, new Cparam ("hasdata", 0, 0, 1), 0);
 }
 
+void Csceneentry::makeEmpty()
+{
+    name->setText ("");
+    notes->setText ("");
+    safes->setValue (0);
+    hasdata->setValue (0);
+}
+
 Cbitentry::Cbitentry (int entryIndex, const char* entryName) : Cnode (entryIndex, "%03d", NodeType::Show, 0)
 {
     name = addStartingName (*this, "name", 16, entryName);
@@ -82,6 +90,13 @@ Cbitentry::Cbitentry (int entryIndex, const char* entryName) : Cnode (entryIndex
     auxbuses = addStarting (*this, new Cparam ("auxbuses", 0, INT32_MIN, INT32_MAX), 0);
     maingrps = addInt (*this, "maingrps", 0, 0, 65535);
     hasdata = addStarting (*this, new Cparam ("hasdata", 0, 0, 1), 0);
+}
+
+void Cbitentry::makeEmpty()
+{
+    name->setText ("");
+    for (Cparam* leaf : { eventtyp, channels, auxbuses, maingrps, hasdata })
+        leaf->setValue (0);
 }
 
 Cshowfile::Cshowfile() : Cnode ("showfile", NodeType::Show, 0)

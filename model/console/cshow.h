@@ -64,6 +64,9 @@ class Csceneentry : public Cnode
 public:
     Csceneentry (int index, const char* entryName, const char* entryNotes);
 
+    // Empties the entry through the setters: name and notes empty, safes 0, hasdata 0.
+    void makeEmpty();
+
     Cparam* name;
     Cparam* notes;
     Cparam* safes;
@@ -76,6 +79,9 @@ class Cbitentry : public Cnode
 {
 public:
     Cbitentry (int index, const char* entryName);
+
+    // Empties the entry through the setters: name empty, the four masks and hasdata 0.
+    void makeEmpty();
 
     Cparam* name;
     Cparam* eventtyp;

@@ -125,14 +125,22 @@ using treetext::isControl;
 
 Cshow* localShow() { return consoleRoot != nullptr ? consoleRoot->localShow : nullptr; }
 
-// Reads at most count bytes of the file's start; the number read, 0 when there is no file or
-// it is refused (readDataFile).
+// Reads at most count bytes of the file's start: what the read found (readDataFile), the number
+// read in read (0 unless Read).
+FileRead readStartOf (const juce::File& file, char* buffer, int count, int& read)
+{
+    size_t n = 0;
+    const FileRead found = count > 0 ? readDataFileStart (file, kMaxDataFileBytes, buffer, static_cast<size_t> (count), n) : FileRead::Refused;
+    read = static_cast<int> (n);
+    return found;
+}
+
+// The same, the number read alone: 0 when there is no file or it is refused.
 int readStart (const juce::File& file, char* buffer, int count)
 {
-    size_t read = 0;
-    if (count <= 0 || readDataFileStart (file, kMaxDataFileBytes, buffer, static_cast<size_t> (count), read) != FileRead::Read)
-        return 0;
-    return static_cast<int> (read);
+    int read = 0;
+    readStartOf (file, buffer, count, read);
+    return read;
 }
 
 #if ! JUCE_WINDOWS
@@ -312,6 +320,13 @@ void headerValues (const char* data, int count, int from, char (&line)[kFileHead
 
 bool beginsWithVersion2 (const char* data, size_t size) { return size >= 3 && std::memcmp (data, "#2.", 3) == 0; }
 bool beginsWithVersion2 (const std::string& text) { return beginsWithVersion2 (text.data(), text.size()); }
+
+// Gives a text leaf the text of another as it is.
+void copyText (Cparam& to, const Cparam& from)
+{
+    const std::string text = from.getString();
+    to.setTextExactly (text.data(), static_cast<int> (text.size()));
+}
 
 // The text, or an empty text, ending in a line feed.
 void endLine (std::string& text)
@@ -713,11 +728,13 @@ CfileStore::HeaderRead CfileStore::readSceneHeaderInto (int i)
     Cshow* show = localShow();
     Clocal* local = localTree();
     if (show == nullptr || local == nullptr || i < 0 || i >= Cshowfile::kSceneCount)
-        return HeaderRead::Missing;
+        return HeaderRead::Unread;
     char head[kFileHeaderSize];
-    const int count = readStart (resolve (sceneFileName (i), false), head, kFileHeaderSize);
-    if (count < 1 || head[0] != '#')
+    int count = 0;
+    if (readStartOf (resolve (sceneFileName (i), false), head, kFileHeaderSize, count) == FileRead::Missing)
         return HeaderRead::Missing;
+    if (count < 1 || head[0] != '#')
+        return HeaderRead::Unread;
 
     Csceneentry& scene = *show->showfile->scenes[static_cast<size_t> (i)];
     char values[kFileHeaderSize + 1];
@@ -727,29 +744,47 @@ CfileStore::HeaderRead CfileStore::readSceneHeaderInto (int i)
         return applyValues (scene, values) ? HeaderRead::Applied : HeaderRead::Partial;
     }
 
-    // The older header: into the legacy entry, then its name, notes and safes.
+    // The older header: into the legacy entry, then its name, notes and safes. The legacy entry
+    // starts from the scene's own, so that a value the header does not set stays the scene's.
     Csceneentry_V1& legacy = *local->scenes->legacyScene;
+    copyText (*legacy.name, *scene.name);
+    copyText (*legacy.notes, *scene.notes);
+    legacy.safes->setValue (scene.safes->getValue());
     headerValues (head, count, 2, values);
     const bool applied = applyValues (legacy, values);
-    scene.name->setText (legacy.name->getString().c_str());
-    scene.notes->setText (legacy.notes->getString().c_str());
+    copyText (*scene.name, *legacy.name);
+    copyText (*scene.notes, *legacy.notes);
     scene.safes->setValue (legacy.safes->getValue());
     return applied ? HeaderRead::Applied : HeaderRead::Partial;
 }
 
 bool CfileStore::readSceneHeader (int i) { return readSceneHeaderInto (i) == HeaderRead::Applied; }
 
-bool CfileStore::sceneFileHolds (int i) { return readSceneHeaderInto (i) != HeaderRead::Missing; }
+EntryFile CfileStore::scanned (HeaderRead read)
+{
+    switch (read)
+    {
+        case HeaderRead::Missing: return EntryFile::Missing;
+        case HeaderRead::Unread: return EntryFile::Unread;
+        case HeaderRead::Partial:
+        case HeaderRead::Applied: break;
+    }
+    return EntryFile::Read;
+}
+
+EntryFile CfileStore::scanSceneFile (int i) { return scanned (readSceneHeaderInto (i)); }
 
 CfileStore::HeaderRead CfileStore::readSnippetHeaderInto (int i)
 {
     Cshow* show = localShow();
     if (show == nullptr || i < 0 || i >= Cshowfile::kSnippetCount)
-        return HeaderRead::Missing;
+        return HeaderRead::Unread;
     char head[kFileHeaderSize];
-    const int count = readStart (resolve (snippetFileName (i), false), head, kFileHeaderSize);
-    if (! beginsWithVersion2 (head, static_cast<size_t> (std::max (0, count))))
+    int count = 0;
+    if (readStartOf (resolve (snippetFileName (i), false), head, kFileHeaderSize, count) == FileRead::Missing)
         return HeaderRead::Missing;
+    if (! beginsWithVersion2 (head, static_cast<size_t> (count)))
+        return HeaderRead::Unread;
     char values[kFileHeaderSize + 1];
     headerValues (head, count, 5, values);
     return applyValues (*show->showfile->snippets[static_cast<size_t> (i)], values) ? HeaderRead::Applied : HeaderRead::Partial;
@@ -757,7 +792,7 @@ CfileStore::HeaderRead CfileStore::readSnippetHeaderInto (int i)
 
 bool CfileStore::readSnippetHeader (int i) { return readSnippetHeaderInto (i) == HeaderRead::Applied; }
 
-bool CfileStore::snippetFileHolds (int i) { return readSnippetHeaderInto (i) != HeaderRead::Missing; }
+EntryFile CfileStore::scanSnippetFile (int i) { return scanned (readSnippetHeaderInto (i)); }
 
 bool CfileStore::readLibraryHeader (int kind, int i)
 {
@@ -928,8 +963,8 @@ void installShowFileStore()
 {
     ShowFileStore seam;
     seam.dataFolder = &applicationDataFolder;
-    seam.readSceneHeader = [] (int scene) { return fileStore().sceneFileHolds (scene); };
-    seam.readSnippetHeader = [] (int snippet) { return fileStore().snippetFileHolds (snippet); };
+    seam.readSceneHeader = [] (int scene) { return fileStore().scanSceneFile (scene); };
+    seam.readSnippetHeader = [] (int snippet) { return fileStore().scanSnippetFile (snippet); };
     seam.writeFile = [] (const juce::File& target, const std::string& text) { return replaceFileWith (target, text.data(), text.size()); };
     setShowFileStore (seam);
 }

@@ -8,6 +8,8 @@
 // absolute path. Files are never kept open; every whole-file write goes through a temporary
 // file in the folder of the file it replaces, which it replaces only once it is complete.
 
+#include "model/files/showfile.h"
+
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -174,19 +176,21 @@ public:
     // Header reads: the file's first line (at most 128 bytes) applied to its entry. True only
     // when the file begins with "#" and every value applied.
     // Scene i: "#2." headers from byte 5 into the local show's scene entry; older headers from
-    // byte 2 into the legacy scene entry, whose name, notes and safes then go to the scene.
+    // byte 2 into the legacy scene entry, whose name, notes and safes then go to the scene (those
+    // the header does not set stay the scene's own).
     bool readSceneHeader (int i);
     // Snippet i: "#2." headers only, into the local show's snippet entry.
     bool readSnippetHeader (int i);
     // Library kind 0-2, row 0-99: any header beginning "#", from byte 5 for "#2." else byte 2,
     // into that library entry of "-libs".
     bool readLibraryHeader (int kind, int i);
-    // Whether scene file i exists and begins with "#" (the show store's scene scan); its header
-    // is applied as by readSceneHeader.
-    bool sceneFileHolds (int i);
-    // Whether snippet file i exists and begins with "#2." (the show store's snippet scan); its
-    // header is applied as by readSnippetHeader.
-    bool snippetFileHolds (int i);
+    // The show store's scan of scene file i: Missing when there is no file (or a folder), Unread
+    // when it is there but does not begin with "#" (empty too) or is refused, else Read, its
+    // header applied as by readSceneHeader (the values that apply).
+    EntryFile scanSceneFile (int i);
+    // The same for snippet file i, whose header begins with "#2.", applied as by
+    // readSnippetHeader.
+    EntryFile scanSnippetFile (int i);
 
     // Puts the header of the local show's scene or snippet entry i over the first 128 bytes of
     // the store buffer and writes it as the scene or snippet file. Nothing is written for an
@@ -220,10 +224,13 @@ public:
 private:
     enum class HeaderRead
     {
-        Missing,   // no file, a folder, empty, or without the header its kind takes
+        Missing,   // no file, or a folder
+        Unread,    // empty, without the header its kind takes, refused (readDataFile), or no
+                   // entry to read it into
         Partial,   // read, but not every value applied
         Applied
     };
+    static EntryFile scanned (HeaderRead read);
     HeaderRead readSceneHeaderInto (int i);
     HeaderRead readSnippetHeaderInto (int i);
     bool readWholeFile (const juce::File& file, std::string& out) const;

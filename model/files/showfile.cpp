@@ -134,16 +134,27 @@ bool holdsEveryLineOf (const char* text, size_t size, const std::string& expecte
     return true;
 }
 
-// Each entry held as empty whose file header reads (readHeader takes it into the entry) is marked
-// as holding data.
+// Each entry as its file leaves it (readHeader looks at the file and takes a header that reads
+// into the entry): holding data after its header, emptied when its file is gone, as it was when
+// the file's header does not read.
 template <typename Entry, size_t count>
-void restoreEntriesFromFiles (const std::array<Entry*, count>& entries, bool (*readHeader) (int))
+void restoreEntriesFromFiles (const std::array<Entry*, count>& entries, EntryFile (*readHeader) (int))
 {
     if (readHeader == nullptr)
         return;
     for (size_t i = 0; i < count; ++i)
-        if (entries[i]->hasdata->getValue() == 0 && readHeader (static_cast<int> (i)))
-            entries[i]->hasdata->setValue (1);
+    {
+        Entry& entry = *entries[i];
+        switch (readHeader (static_cast<int> (i)))
+        {
+            case EntryFile::Read: entry.hasdata->setValue (1); break;
+            case EntryFile::Missing:
+                if (entry.hasdata->getValue() != 0)
+                    entry.makeEmpty();
+                break;
+            case EntryFile::Unread: break;
+        }
+    }
 }
 } // namespace
 

@@ -15,19 +15,28 @@ class File;
 class Cnode;
 class Cshow;
 
+// What a look at a scene or snippet file of the local show found.
+enum class EntryFile
+{
+    Missing, // no file, or a folder in its place
+    Unread,  // a file whose header does not read: empty, without the header its kind takes, or
+             // refused unread (readDataFile)
+    Read     // its header was read into the entry: every value, or those that apply
+};
+
 // What the show store needs of the data-folder file store. Every entry may be left null, which
-// reads as: the user's application-data folder, no scene or snippet file can be read, and
+// reads as: the user's application-data folder, no scene or snippet file can be looked at, and
 // whole-file writes through a temporary file in the target's folder.
 struct ShowFileStore
 {
     // The folder that holds "Z74-Edit/".
     juce::File (*dataFolder)() = nullptr;
-    // Reads the header of "Z74-Edit/Qshow/scene.NNN" into the local show's scene entry; true
-    // when the file was read and began with "#".
-    bool (*readSceneHeader) (int scene) = nullptr;
-    // Reads the header of "Z74-Edit/Qshow/snippet.NNN" into the local show's snippet entry; true
-    // when the file was read and began with "#2.".
-    bool (*readSnippetHeader) (int snippet) = nullptr;
+    // Looks at "Z74-Edit/Qshow/scene.NNN"; a header that begins with "#" is read into the local
+    // show's scene entry.
+    EntryFile (*readSceneHeader) (int scene) = nullptr;
+    // Looks at "Z74-Edit/Qshow/snippet.NNN"; a header that begins with "#2." is read into the
+    // local show's snippet entry.
+    EntryFile (*readSnippetHeader) (int snippet) = nullptr;
     // Replaces the whole file with the text, creating its folders; the target changes only
     // when the new content is complete.
     bool (*writeFile) (const juce::File& target, const std::string& text) = nullptr;
@@ -80,11 +89,19 @@ void copyLocalShowSafesToConsole();
 // show header, then on to the console's show.
 void applyLegacyShowSafes();
 
-// For each scene 0-99 that the local show holds as empty and whose file header reads (the
-// header's values then in the entry), marks the entry as holding data; the same for the snippets.
-// An entry that holds data keeps its values, its file unread. The start runs both after the show
-// store (or without it): a scene or snippet saved after the store's last write, before a crash,
-// is held as empty there, though its file is on the disk.
+// Makes each scene 0-99 of the local show (the snippets alike) what its file holds. The start
+// runs both after the show store (or without it), which is written only at exit while the files
+// are written and deleted at once: after a crash the store may list a scene whose file is gone,
+// lack one saved since, or hold the values an entry had before its file was saved again.
+// - A file whose header reads: the header's values (those that apply) stand, and the entry holds
+//   data. The pages change each value of a header (names, notes, scene safes, snippet masks) only
+//   together with a write of the file: where the store differs, it holds what the file held
+//   before.
+// - No file: an entry that the store holds with data is emptied as a delete empties it (the file
+//   stays missing, nothing is deleted); one held as empty stays as the store has it (scene safes
+//   set on an empty row live only there).
+// - A file whose header does not read: the entry keeps the store's values.
+// Without a file store's header reads nothing changes.
 void restoreSceneEntriesFromFiles();
 void restoreSnippetEntriesFromFiles();
 

@@ -99,8 +99,9 @@ bool loadWholeOrPutAside (const juce::File& file, const juce::File& aside, Load 
 }
 
 // Loads the show store; a file that is there but does not load is kept aside. The scenes and
-// snippets that the store lacks (all of them without it) or holds as empty are then found by
-// their file headers.
+// snippets then follow their files (restoreSceneEntriesFromFiles): found by their headers where
+// the store lacks them (all of them without it) or holds older values, emptied where their files
+// are gone.
 void loadLocalShow()
 {
     const auto loadShow = [] (const char* text, size_t size) {

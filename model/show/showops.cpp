@@ -160,11 +160,7 @@ void clearLocalScene (int index)
     Cshowfile* show = localShowFile();
     if (show == nullptr || index < 0 || index >= Cshowfile::kSceneCount)
         return;
-    Csceneentry& scene = *show->scenes[static_cast<size_t> (index)];
-    scene.name->setText ("");
-    scene.notes->setText ("");
-    scene.safes->setValue (0);
-    scene.hasdata->setValue (0);
+    show->scenes[static_cast<size_t> (index)]->makeEmpty();
     fileStore().deleteFile (CfileStore::sceneFileName (index));
 }
 
@@ -173,13 +169,7 @@ void clearLocalSnippet (int index)
     Cshowfile* show = localShowFile();
     if (show == nullptr || index < 0 || index >= Cshowfile::kSnippetCount)
         return;
-    Cbitentry& snippet = *show->snippets[static_cast<size_t> (index)];
-    snippet.name->setText ("");
-    snippet.eventtyp->setValue (0);
-    snippet.channels->setValue (0);
-    snippet.auxbuses->setValue (0);
-    snippet.maingrps->setValue (0);
-    snippet.hasdata->setValue (0);
+    show->snippets[static_cast<size_t> (index)]->makeEmpty();
     fileStore().deleteFile (CfileStore::snippetFileName (index));
 }
 

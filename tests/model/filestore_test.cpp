@@ -112,14 +112,27 @@ TEST_F (FileStoreTest, HeaderReadsReportWhetherTheValuesApplied)
     // A value that does not apply is a failure, though the scene scan still finds the file.
     data.write (CfileStore::sceneFileName (3), header ("\"Bad\" \"\" bogus 1"));
     EXPECT_FALSE (store.readSceneHeader (3));
-    EXPECT_TRUE (store.sceneFileHolds (3));
+    EXPECT_EQ (store.scanSceneFile (3), EntryFile::Read);
+    // An older header that sets only some values leaves the others as the scene had them, not as
+    // the last older header read left them.
+    localShow().scenes[4]->notes->setText ("mine");
+    localShow().scenes[4]->safes->setValue (7);
+    data.write (CfileStore::sceneFileName (4), "# \"Partly\" bogus\n");
+    EXPECT_FALSE (store.readSceneHeader (4));
+    EXPECT_EQ (localShow().scenes[4]->name->getString(), "Partly");
+    EXPECT_EQ (localShow().scenes[4]->notes->getString(), "mine");
+    EXPECT_EQ (localShow().scenes[4]->safes->getValue(), 7);
 
+    // The scan tells a file without a header from none.
     data.write (CfileStore::sceneFileName (6), "no header\n");
     EXPECT_FALSE (store.readSceneHeader (6));
-    EXPECT_FALSE (store.sceneFileHolds (6));
+    EXPECT_EQ (store.scanSceneFile (6), EntryFile::Unread);
+    ASSERT_TRUE (data.file (CfileStore::sceneFileName (7)).create());
+    EXPECT_EQ (store.scanSceneFile (7), EntryFile::Unread); // empty
     EXPECT_FALSE (store.readSceneHeader (8)); // no file
+    EXPECT_EQ (store.scanSceneFile (8), EntryFile::Missing);
     data.file (CfileStore::sceneFileName (9)).createDirectory();
-    EXPECT_FALSE (store.sceneFileHolds (9));
+    EXPECT_EQ (store.scanSceneFile (9), EntryFile::Missing);
 
     // Snippets take the current form only.
     data.write (CfileStore::snippetFileName (0), header ("\"Horns\" 3 -2147483648 0 0 1"));
@@ -127,6 +140,8 @@ TEST_F (FileStoreTest, HeaderReadsReportWhetherTheValuesApplied)
     EXPECT_EQ (localShow().snippets[0]->channels->getValue(), INT32_MIN);
     data.write (CfileStore::snippetFileName (1), "# \"Old\" 3 0 0 0 1\n");
     EXPECT_FALSE (store.readSnippetHeader (1));
+    EXPECT_EQ (store.scanSnippetFile (1), EntryFile::Unread);
+    EXPECT_EQ (store.scanSnippetFile (2), EntryFile::Missing);
 
     // Library headers: factory "#2.0#" lines (not padded) read like "#2.7#" ones.
     data.write (CfileStore::libraryFileName (1, 4), "#2.0# 61 \"Vocal Hall\" 1 %0000000000000000 1\ntype HALL\n");
@@ -413,7 +428,8 @@ TEST_F (FileStoreTest, OddSceneSnippetAndLibraryFilesAreRefusedUnread)
         SCOPED_TRACE (oddfiles::name (kind));
         for (const std::string& name : { CfileStore::sceneFileName (3), CfileStore::snippetFileName (4), CfileStore::libraryFileName (0, 5) })
             ASSERT_TRUE (oddfiles::make (data.file (name), kind));
-        EXPECT_FALSE (store.sceneFileHolds (3));
+        EXPECT_EQ (store.scanSceneFile (3), EntryFile::Unread);
+        EXPECT_EQ (store.scanSnippetFile (4), EntryFile::Unread);
         EXPECT_FALSE (store.readSceneHeader (3));
         EXPECT_FALSE (store.readSceneFile (3));
         EXPECT_FALSE (store.loadSceneFile (3));

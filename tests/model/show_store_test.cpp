@@ -15,7 +15,8 @@
 
 #include <array>
 #include <climits>
-#include <set>
+#include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -29,22 +30,25 @@ juce::File& testDataFolder()
 }
 juce::File currentDataFolder() { return testDataFolder(); }
 
-// The scenes and snippets whose files are there; a header read names the entry "From file".
-std::set<int>& entriesWithFiles()
+// What the scenes' and snippets' files are, by entry (no file where none is given); a header
+// that reads names the entry "From file".
+std::map<int, EntryFile>& entryFiles()
 {
-    static std::set<int> entries;
-    return entries;
+    static std::map<int, EntryFile> files;
+    return files;
 }
 template <typename Entry, size_t count>
-bool fakeReadHeader (std::array<Entry*, count> Cshowfile::*entries, int i)
+EntryFile fakeReadHeader (std::array<Entry*, count> Cshowfile::*entries, int i)
 {
-    if (entriesWithFiles().count (i) == 0)
-        return false;
-    (consoleRoot->localShow->showfile->*entries)[static_cast<size_t> (i)]->name->setText ("From file");
-    return true;
+    const auto found = entryFiles().find (i);
+    if (found == entryFiles().end())
+        return EntryFile::Missing;
+    if (found->second == EntryFile::Read)
+        (consoleRoot->localShow->showfile->*entries)[static_cast<size_t> (i)]->name->setText ("From file");
+    return found->second;
 }
-bool fakeReadSceneHeader (int scene) { return fakeReadHeader (&Cshowfile::scenes, scene); }
-bool fakeReadSnippetHeader (int snippet) { return fakeReadHeader (&Cshowfile::snippets, snippet); }
+EntryFile fakeReadSceneHeader (int scene) { return fakeReadHeader (&Cshowfile::scenes, scene); }
+EntryFile fakeReadSnippetHeader (int snippet) { return fakeReadHeader (&Cshowfile::snippets, snippet); }
 
 // The change sink is installed before the trees are built, so anything construction posts is kept.
 struct ShowStore : testing::Test
@@ -61,7 +65,7 @@ struct ShowStore : testing::Test
     ~ShowStore() override
     {
         setShowFileStore ({});
-        entriesWithFiles().clear();
+        entryFiles().clear();
         testDataFolder().deleteRecursively();
     }
 
@@ -275,40 +279,67 @@ TEST_F (ShowStore, SceneSafesMoveBetweenTheShows)
     EXPECT_EQ (console().header->chan16->getValue(), 0);
 }
 
-// Each scene and snippet held as empty whose file header reads takes the header and is marked as
-// holding data; one that holds data (7 with a file, 8 without) keeps its values.
-TEST_F (ShowStore, EntriesHeldAsEmptyAreFoundByTheirFileHeaders)
+// Each scene and snippet ends as its file leaves it: a header that reads stands over the store
+// and the entry holds data; an entry whose file is gone is emptied, unless the store holds it as
+// empty already (safes set on an empty row stay); a file whose header does not read leaves the
+// store's values. The console's show is not touched.
+TEST_F (ShowStore, EntriesFollowTheirFiles)
 {
-    entriesWithFiles() = { 0, 7, 42, 99 };
-    const auto stored = [] (int i) { return i == 7 || i == 8; };
-    for (Cnode* entry : std::initializer_list<Cnode*> { local().scenes[7], local().scenes[8], local().snippets[7], local().snippets[8] })
+    // Every entry of the table starts with its scene's safes and its snippet's channels at 5.
+    const struct
     {
-        findParam (*entry, "name")->setText ("Stored");
-        findParam (*entry, "hasdata")->setValue (1);
+        const char* what;
+        int entry;
+        bool held; // with data in the store, named "Stored"
+        std::optional<EntryFile> file;
+        bool holds;
+        const char* name;
+        int mask; // the scene's safes and the snippet's channels after the start
+    } cases[] = {
+        { "saved after the store's last write", 0, false, EntryFile::Read, true, "From file", 5 },
+        { "saved again since", 7, true, EntryFile::Read, true, "From file", 5 },
+        { "deleted since", 8, true, std::nullopt, false, "", 0 },
+        { "its header does not read", 9, true, EntryFile::Unread, true, "Stored", 5 },
+        { "empty, no file", 10, false, std::nullopt, false, "", 5 },
+        { "empty, its header does not read", 11, false, EntryFile::Unread, false, "", 5 },
+        { "the last, deleted since", 99, true, std::nullopt, false, "", 0 },
+    };
+    for (const auto& c : cases)
+    {
+        if (c.file)
+            entryFiles()[c.entry] = *c.file;
+        const auto at = static_cast<size_t> (c.entry);
+        local().scenes[at]->safes->setValue (5);
+        local().snippets[at]->channels->setValue (5);
+        if (c.held)
+            for (Cnode* entry : std::initializer_list<Cnode*> { local().scenes[at], local().snippets[at] })
+            {
+                findParam (*entry, "name")->setText ("Stored");
+                findParam (*entry, "hasdata")->setValue (1);
+            }
     }
     restoreSceneEntriesFromFiles();
     restoreSnippetEntriesFromFiles();
-    for (int i = 0; i < Cshowfile::kSceneCount; ++i)
+    for (const auto& c : cases)
     {
-        const auto at = static_cast<size_t> (i);
-        const int holds = stored (i) || entriesWithFiles().count (i) != 0 ? 1 : 0;
-        const std::string name = stored (i) ? "Stored" : holds ? "From file" : "";
-        EXPECT_EQ (local().scenes[at]->hasdata->getValue(), holds) << i;
-        EXPECT_EQ (local().scenes[at]->name->getString(), name) << i;
-        EXPECT_EQ (local().snippets[at]->hasdata->getValue(), holds) << i;
-        EXPECT_EQ (local().snippets[at]->name->getString(), name) << i;
+        SCOPED_TRACE (c.what);
+        const auto at = static_cast<size_t> (c.entry);
+        EXPECT_EQ (local().scenes[at]->hasdata->getValue(), c.holds ? 1 : 0);
+        EXPECT_EQ (local().scenes[at]->name->getString(), c.name);
+        EXPECT_EQ (local().scenes[at]->safes->getValue(), c.mask);
+        EXPECT_EQ (local().snippets[at]->hasdata->getValue(), c.holds ? 1 : 0);
+        EXPECT_EQ (local().snippets[at]->name->getString(), c.name);
+        EXPECT_EQ (local().snippets[at]->channels->getValue(), c.mask);
+        EXPECT_EQ (console().scenes[at]->hasdata->getValue(), 0);
+        EXPECT_EQ (console().snippets[at]->hasdata->getValue(), 0);
     }
-    EXPECT_EQ (console().scenes[42]->hasdata->getValue(), 0);
-    EXPECT_EQ (console().snippets[42]->hasdata->getValue(), 0);
 
-    // Without a file store nothing can be read.
-    local().scenes[42]->hasdata->setValue (0);
-    local().snippets[42]->hasdata->setValue (0);
+    // Without a file store nothing can be looked at: a held entry stays.
     setShowFileStore ({});
     restoreSceneEntriesFromFiles();
     restoreSnippetEntriesFromFiles();
-    EXPECT_EQ (local().scenes[42]->hasdata->getValue(), 0);
-    EXPECT_EQ (local().snippets[42]->hasdata->getValue(), 0);
+    EXPECT_EQ (local().scenes[7]->hasdata->getValue(), 1);
+    EXPECT_EQ (local().snippets[7]->hasdata->getValue(), 1);
 }
 
 TEST_F (ShowStore, LegacyLayoutTakesOlderShowFiles)

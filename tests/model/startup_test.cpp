@@ -27,6 +27,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace
@@ -585,8 +586,13 @@ TEST_F (StartupTest, ACutStartFileIsKeptAsideAndTheStartGoesOnWithoutIt)
     nulInLine.insert (nulInLine.find ("\nshowfile/scene/002 ") + 1, 1, '\0');
     const std::string heldEmpty = withLine (withLine (store, "showfile/scene/002", "showfile/scene/002 \"\" \"\" %000000000 0"),
                                             "showfile/snippet/004", "showfile/snippet/004 \"\" 0 0 0 0 0");
+    // The values scene 2 and snippet 4 had before their files were saved again.
     const std::string heldOtherwise = withLine (withLine (store, "showfile/scene/002", "showfile/scene/002 \"Kept\" \"mine\" %000000011 1"),
                                                 "showfile/snippet/004", "showfile/snippet/004 \"Mine\" 3 1 0 0 1");
+    const std::string sceneFile = CfileStore::sceneFileName (2);
+    const std::string snippetFile = CfileStore::snippetFileName (4);
+    const std::string sceneText = data.read (sceneFile);
+    const std::string snippetText = data.read (snippetFile);
     const struct
     {
         const char* what;
@@ -594,6 +600,9 @@ TEST_F (StartupTest, ACutStartFileIsKeptAsideAndTheStartGoesOnWithoutIt)
         std::string text;
         // Set for a file that loads (it stays where it is): the local show it gives.
         std::optional<std::string> showLoaded = std::nullopt;
+        // The texts of scene 2's and snippet 4's files, where they are not those saved above
+        // (empty: no file).
+        std::optional<std::pair<std::string, std::string>> entryFiles = std::nullopt;
     } cases[] = {
         { "state: half the lines", "Z74-Edit/Z74Edit.init", firstLines (state, lineCount (state) / 2) },
         { "state: 20,000 bytes, inside a line", "Z74-Edit/Z74Edit.init", state.substr (0, 20000) },
@@ -613,8 +622,12 @@ TEST_F (StartupTest, ACutStartFileIsKeptAsideAndTheStartGoesOnWithoutIt)
         { "show store: a NUL at the start of a line", "Z74-Edit/Qshow/showfile.shw", nulInLine },
         { "show store: a value that does not parse", "Z74-Edit/Qshow/showfile.shw", withLine (store, "showfile/cue/001", "showfile/cue/001 banana") },
         { "show store: a scene and a snippet held as empty, their files there", "Z74-Edit/Qshow/showfile.shw", heldEmpty, store },
-        { "show store: a scene and a snippet held with other values than their files'", "Z74-Edit/Qshow/showfile.shw", heldOtherwise,
-          heldOtherwise },
+        { "show store: a scene and a snippet saved again since, held with their old values", "Z74-Edit/Qshow/showfile.shw", heldOtherwise,
+          store },
+        { "show store: a scene and a snippet deleted since, held with data", "Z74-Edit/Qshow/showfile.shw", store, heldEmpty,
+          std::pair { std::string(), std::string() } },
+        { "show store: a scene and a snippet whose headers do not read", "Z74-Edit/Qshow/showfile.shw", heldOtherwise, heldOtherwise,
+          std::pair { std::string ("no header\n") + sceneText, std::string ("# \"Mine\" 3 1 0 0 1\n") } },
     };
     for (const auto& c : cases)
     {
@@ -622,6 +635,8 @@ TEST_F (StartupTest, ACutStartFileIsKeptAsideAndTheStartGoesOnWithoutIt)
         data.write ("Z74-Edit/Z74Edit.init", state);
         data.write ("Z74-Edit/Z74Edit.prefs", prefs);
         data.write ("Z74-Edit/Qshow/showfile.shw", store);
+        data.write (sceneFile, c.entryFiles ? c.entryFiles->first : sceneText);
+        data.write (snippetFile, c.entryFiles ? c.entryFiles->second : snippetText);
         data.write (c.file, c.text);
         if (c.text.empty())
             ASSERT_TRUE (data.file (c.file).create()); // writing nothing deletes
@@ -665,6 +680,8 @@ TEST_F (StartupTest, ACutStartFileIsKeptAsideAndTheStartGoesOnWithoutIt)
     }
 
     // Whole files still load, with a comment and a blank line added by hand.
+    data.write (sceneFile, sceneText);
+    data.write (snippetFile, snippetText);
     data.write ("Z74-Edit/Z74Edit.init", "# kept by hand\n\n" + state);
     data.write ("Z74-Edit/Z74Edit.prefs", prefs);
     data.write ("Z74-Edit/Qshow/showfile.shw", "# kept by hand\n\n" + store);
