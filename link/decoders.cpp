@@ -11,29 +11,19 @@
 
 namespace reports
 {
-const char* const kStatesAddresses[kStatesValues] = {
-    "/-stat/tape/state", "/-usb/path",        "/-usb/title",       "/-stat/tape/etime", "/-stat/tape/rtime",     "/-stat/aes50/state",
-    "/-stat/aes50/A",    "/-stat/aes50/B",    "/-show/prepos/current", "/-stat/usbmounted", "/-usb/dir/dirpos", "/-usb/dir/maxpos",
-    "/-stat/xcardtype",  "/-stat/xcardsync",  "/-stat/rtasource",  "/-stat/talk/A",     "/-stat/talk/B",         "/-stat/osc/on",
-    "/-stat/keysolo",    "/-stat/urec/state", "/-stat/urec/etime", "/-stat/urec/rtime",
-};
-
-const StatesField kStatesFields[kStatesValues] = {
-    { false, "-stat/tape/state" },    { false, "-stat/tape/path" },    { false, "-stat/tape/title" },
-    { false, "-stat/tape/etime" },    { false, "-stat/tape/rtime" },    { false, "-stat/aes50/state" },
-    { false, "-stat/aes50/A" },      { false, "-stat/aes50/B" },      { false, "-show/prepos/current" },
-    { false, "-stat/usbmounted" },    { true, "rec/usb/dir/dirpos" },   { true, "rec/usb/dir/maxpos" },
-    { false, "-stat/xcardtype" },     { false, "-stat/xcardsync" },     { false, "-stat/rtasource" },
-    { false, "-stat/talk/A" },        { false, "-stat/talk/B" },        { false, "-stat/osc/on" },
-    { false, "-stat/keysolo" },       { false, "-stat/urec/state" },    { false, "-stat/urec/etime" },
-    { false, "-stat/urec/rtime" },
-};
-
 const char* const kPrefsAddresses[kPrefsValues] = {
     "/-prefs/clockrate", "/-prefs/clocksource", "/-prefs/scene_advance",  "/-prefs/safe_masterlevels", "/-prefs/clockmode",
     "/-prefs/show_control", "/-prefs/haflags", "/-prefs/hardmute",       "/-prefs/dcamute",           "/-prefs/invertmutes",
     "/-prefs/remote/ioenable", "/-prefs/rta/source", "/-prefs/rta/pos",   "/-prefs/rta/det",
 };
+
+std::vector<std::string> statesAddresses()
+{
+    std::vector<std::string> addresses;
+    for (const StatesField& field : kStatesFields)
+        addresses.emplace_back (field.address);
+    return addresses;
+}
 } // namespace reports
 
 namespace
@@ -44,8 +34,8 @@ using namespace linkleaves;
 constexpr int statesBytes()
 {
     int total = 0;
-    for (int width : reports::kStatesValueBytes)
-        total += width;
+    for (const reports::StatesField& field : reports::kStatesFields)
+        total += field.bytes;
     return total;
 }
 static_assert (statesBytes() == 200, "the states report holds 200 bytes of values");
@@ -111,16 +101,14 @@ void ReportDecoders::applyStatesBlob (const unsigned char* values, int byteLengt
     if (values == nullptr || byteLength < statesBytes())
         return;
     int offset = 0;
-    for (int k = 0; k < reports::kStatesValues; ++k)
+    for (const reports::StatesField& field : reports::kStatesFields)
     {
-        const reports::StatesField& field = reports::kStatesFields[k];
-        const int width = reports::kStatesValueBytes[k];
-        Cparam* leaf = field.inLocalTree ? local (field.path) : console (field.path);
-        if (width == 4)
+        Cparam* leaf = field.inLocalTree ? local (field.path()) : console (field.path());
+        if (field.bytes == 4)
             setValue (leaf, readLittleEndian32 (values + offset));
         else
-            setFieldText (leaf, values + offset, width);
-        offset += width;
+            setFieldText (leaf, values + offset, field.bytes);
+        offset += field.bytes;
     }
     if (OscSub* sub = oscSub.load())
         sub->noteStatesReport();

@@ -13,23 +13,40 @@
 #include <atomic>
 #include <cstdint>
 #include <mutex>
+#include <string>
+#include <vector>
 
 namespace reports
 {
-// The addresses of the states and preferences subscriptions, in the order of the reports' values.
-inline constexpr int kStatesValues = 22;
-inline constexpr int kPrefsValues = 14;
-extern const char* const kStatesAddresses[kStatesValues];
-// The bytes each states value takes in the report: 4 for an integer, 32 for a text.
-inline constexpr int kStatesValueBytes[kStatesValues] = { 4, 32, 32, 4, 4, 4, 32, 32, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4 };
-// Where each states value is kept: a console leaf, or a local one (the USB folder's cursor and
-// size), by its path without the leading "/".
+// One value of the states report: the address it is subscribed by, the bytes it takes in the
+// report (4 for an integer, 32 for a text) and where it is kept: a console leaf, or a local one
+// (the USB folder's cursor and size), by its path without the leading "/"; without a path, the
+// console leaf that the address names.
 struct StatesField
 {
-    bool inLocalTree;
-    const char* path;
+    const char* address;
+    int bytes = 4;
+    bool inLocalTree = false;
+    const char* keptAt = nullptr;
+
+    constexpr const char* path() const { return keptAt != nullptr ? keptAt : address + 1; }
 };
-extern const StatesField kStatesFields[kStatesValues];
+// The states report's values, in its order.
+inline constexpr int kStatesValues = 22;
+inline constexpr StatesField kStatesFields[kStatesValues] = {
+    { "/-stat/tape/state" },   { "/-usb/path", 32, false, "-stat/tape/path" },         { "/-usb/title", 32, false, "-stat/tape/title" },
+    { "/-stat/tape/etime" },   { "/-stat/tape/rtime" },                                { "/-stat/aes50/state" },
+    { "/-stat/aes50/A", 32 },  { "/-stat/aes50/B", 32 },                               { "/-show/prepos/current" },
+    { "/-stat/usbmounted" },   { "/-usb/dir/dirpos", 4, true, "rec/usb/dir/dirpos" },  { "/-usb/dir/maxpos", 4, true, "rec/usb/dir/maxpos" },
+    { "/-stat/xcardtype" },    { "/-stat/xcardsync" },                                 { "/-stat/rtasource" },
+    { "/-stat/talk/A" },       { "/-stat/talk/B" },                                    { "/-stat/osc/on" },
+    { "/-stat/keysolo" },      { "/-stat/urec/state" },                                { "/-stat/urec/etime" },
+    { "/-stat/urec/rtime" },
+};
+// The addresses of the states subscription, in the report's order.
+std::vector<std::string> statesAddresses();
+// The addresses of the preferences subscription, in the order of the report's values.
+inline constexpr int kPrefsValues = 14;
 extern const char* const kPrefsAddresses[kPrefsValues];
 inline constexpr int kSoloValues = 80;
 inline constexpr int kNameBytes = 32;

@@ -164,7 +164,7 @@ void OscSub::formatSubscribe (int slot, const std::vector<std::string>& addresse
 
 void OscSub::subscribeHiddenStates()
 {
-    formatSubscribe (kStatesSlot, std::vector<std::string> (std::begin (reports::kStatesAddresses), std::end (reports::kStatesAddresses)), 0, 0, 4);
+    formatSubscribe (kStatesSlot, reports::statesAddresses(), 0, 0, 4);
     formatSubscribe (kSoloSlot, { "/-stat/solosw/**" }, 1, 80, 20);
 }
 

@@ -686,11 +686,10 @@ void ConsoleSim::sendReport (const Endpoint& to, const std::string& alias, const
             blob.assign (wrong ? 200 : 204, 0);
             putLittleEndian (blob, 0, static_cast<int32_t> (blob.size() / 4 - 1));
             size_t offset = 4;
-            for (int k = 0; k < reports::kStatesValues; ++k)
+            for (const reports::StatesField& field : reports::kStatesFields)
             {
-                const reports::StatesField& field = reports::kStatesFields[k];
-                putValue (offset, field.inLocalTree ? nullptr : leafOf (lookup (*tree, field.path)), reports::kStatesValueBytes[k]);
-                offset += static_cast<size_t> (reports::kStatesValueBytes[k]);
+                putValue (offset, field.inLocalTree ? nullptr : leafOf (lookup (*tree, field.path())), field.bytes);
+                offset += static_cast<size_t> (field.bytes);
             }
             break;
         }
