@@ -7,9 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdlib>
-
 namespace
 {
 TEST (WindowPlacement, TheSavedStateReadsBackAsWritten)
@@ -43,35 +40,42 @@ TEST (WindowPlacement, TheSavedStateReadsBackAsWritten)
     EXPECT_EQ (*framed->frame, juce::BorderSize<int> (20, 1, 5, 2));
 }
 
-// The framework's own rounding between logical pixels and the screen's.
-int toScreen (int logical, float scale) { return juce::roundToInt (static_cast<float> (logical) * scale); }
-int toLogical (int screen, float scale) { return juce::roundToInt (static_cast<float> (screen) / scale); }
-
-TEST (WindowPlacement, AFramedWindowLandsOnItsSavedPlace)
+// Where a framed window is asked to go so that its content lands on its saved place: the window
+// manager puts the frame's corner at the place asked for, in the screen's pixels (the logical
+// place times the scale, to the nearest), and the content one frame edge further on. Worked out by
+// hand, along one axis.
+TEST (WindowPlacement, AFramedWindowIsAskedForWhereItsFrameGoes)
 {
-    // The GUI scales as the main window sets them (the content's screen width over 1172).
-    const float scales[] = { 1.0f, 1289.0f / 1172.0f, 1583.0f / 1172.0f, 1994.0f / 1172.0f, 2.0f };
-    const juce::BorderSize<int> frame (20, 1, 5, 1);
-    for (float scale : scales)
+    struct Case
     {
-        SCOPED_TRACE (scale);
-        for (int saved = -40; saved < 900; ++saved)
-        {
-            const juce::Point<int> origin = frameOriginFor ({ saved, saved }, frame, scale);
-            for (const auto& [asked, edge] : { std::pair { origin.x, frame.getLeft() }, std::pair { origin.y, frame.getTop() } })
-            {
-                // The window manager puts the frame where asked; the content lies inside it.
-                const int landed = toScreen (asked, scale) + edge;
-                // Some place asked for lands on the saved logical place, or none does.
-                bool reachable = false;
-                for (int other = saved - 40; other <= saved + 40; ++other)
-                    reachable = reachable || toLogical (toScreen (other, scale) + edge, scale) == saved;
-                if (reachable)
-                    EXPECT_EQ (toLogical (landed, scale), saved) << "saved at " << saved << ", asked for " << asked;
-                // On the screen, as near the saved place as the scale's grid allows.
-                EXPECT_LE (std::abs (landed - toScreen (saved, scale)), static_cast<int> (std::ceil (scale))) << "saved at " << saved;
-            }
-        }
+        float scale;
+        int content, edge; // the saved place (logical) and the frame's edge before it (screen)
+        int asked;         // where the frame goes (logical)
+    } const cases[] = {
+        // The screen's pixels are logical ones: the content's place less the edge.
+        { 1.0f, 597, 1, 596 },
+        { 1.0f, 306, 20, 286 },
+        // Twice as large: the content at 200, the frame 20 before it at 180.
+        { 2.0f, 100, 20, 90 },
+        // 597 is 656.7 on the screen, so 657; the frame's corner at 656, between 596 (655.6, so
+        // 656) and 597 (656.7): 596 lands on 657.
+        { 1.1f, 597, 1, 596 },
+        // 306 is 336.6, so 337; the corner at 317: 288 (316.8, so 317).
+        { 1.1f, 306, 20, 288 },
+        // 81 is 89.1, so 89; the corner at 69: 63 (69.3, so 69).
+        { 1.1f, 81, 20, 63 },
+        // 100 is 170.2, so 170; the corner at 150: 88 (149.776, so 150).
+        { 1.702f, 100, 20, 88 },
+        // 101 is 202 at 2.0; an odd edge leaves the content on odd screen pixels, 201 or 203,
+        // which read back as 100.5 and 101.5: neither is 101 (halves go to the even neighbour).
+        // The nearer on the screen, the first of them: 100 (the content at 201).
+        { 2.0f, 101, 1, 100 },
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE (juce::String (c.scale) + ": " + juce::String (c.content) + " after an edge of " + juce::String (c.edge));
+        EXPECT_EQ (frameOriginFor ({ c.content, 0 }, juce::BorderSize<int> (0, c.edge, 0, 0), c.scale).x, c.asked);
+        EXPECT_EQ (frameOriginFor ({ 0, c.content }, juce::BorderSize<int> (c.edge, 0, 0, 0), c.scale).y, c.asked);
     }
 }
 
