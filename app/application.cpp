@@ -6,7 +6,6 @@
 #include "app/modulewindows.h"
 #include "app/shiftedkeys.h"
 #include "app/windowplacement.h"
-#include "app/windowsystem.h"
 #include "link/discovery.h"
 #include "link/platform.h"
 #include "model/console/clocalprefs.h"
@@ -14,6 +13,7 @@
 #include "model/files/filestore.h"
 #include "model/files/startup.h"
 #include "widgets/frame/frameservices.h"
+#include "widgets/frame/windowsystem.h"
 
 #include <chrono>
 #include <cmath>
@@ -241,6 +241,12 @@ K47EditApplication::MainWindow::MainWindow()
     addToDesktop (getDesktopWindowStyleFlags());
     setFrameServices (&applicationFrameServices);
     managed = windowsystem::windowManagerRuns();
+    // Asked now, the window manager says which frame it puts around the window while the content
+    // is built, and the framework reads it as the window is placed: it then puts the content
+    // itself where it is asked to, and knows the frame the window has unmaximised.
+    if (managed)
+        if (auto* peer = getPeer())
+            windowsystem::requestFrameEdges (*peer);
 
     content = std::make_unique<MainContentComponent> (this);
     setContentNonOwned (content.get(), true);
@@ -261,19 +267,38 @@ K47EditApplication::MainWindow::MainWindow()
             setFullScreen (true);
         else
             centreWithSize (getWidth(), getHeight());
+        heldContent = heldUnframed = getBounds();
     }
     else
     {
+        heldContent = heldUnframed = getBounds();
         restorePlacement (juce::String (state));
     }
 
     resetWindowSizes();
 
-    // A window manager takes a maximised state only from a window it does not manage yet.
     if (managed && (maximiseAtShow || isFullScreen()))
         if (auto* peer = getPeer())
-            windowsystem::showMaximised (*peer);
+        {
+            // A window manager takes a maximised state only from a window it does not manage yet.
+            // Where the framework does not know the window's frame yet, the window is shown at its
+            // place and maximised once shown, so that the framework learns the frame it has
+            // unmaximised.
+            if (windowsystem::frameworkKnowsFrame (*peer))
+                windowsystem::showMaximised (*peer);
+            else
+                maximiseWhenShown = true;
+        }
     setVisible (true);
+    if (managed)
+    {
+        placeHold.onLetGo = [this] {
+            if (auto* peer = getPeer(); peer != nullptr && std::exchange (maximiseWhenShown, false))
+                windowsystem::requestMaximised (*peer);
+            startTimer (kStillMs);
+        };
+        placeHold.hold (heldContent, heldUnframed);
+    }
     toFront (true);
     setWantsKeyboardFocus (true);
 
@@ -291,6 +316,7 @@ K47EditApplication::MainWindow::MainWindow()
 
 K47EditApplication::MainWindow::~MainWindow()
 {
+    stopTimer();
     cancelPendingUpdate();
     setFrameServices (nullptr);
     removeKeyListener (&commandKeys());
@@ -361,27 +387,42 @@ void K47EditApplication::MainWindow::restorePlacement (const juce::String& text)
     {
         // Without a window manager the window goes where it is asked, and there is no frame.
         restoreWindowStateFromString (placed.toString());
+        heldContent = heldUnframed = getBounds();
         return;
     }
-    // The window manager puts the frame where the window is asked to go: the window is asked to
-    // go where the frame was, kept on the work area. It is shown maximised by the window manager,
+    // The window manager puts the frame where the window is asked to go: while the framework does
+    // not know the frame, the window is asked to go where the frame was (once it does, where the
+    // content goes), the frame kept on the work area. It is shown maximised by the window manager,
     // and its place unmaximised is the saved one.
+    const auto frameworkKnowsFrame = [this] {
+        auto* peer = getPeer();
+        return peer != nullptr && windowsystem::frameworkKnowsFrame (*peer);
+    };
+    // The frame the window manager has said it puts around the window, else the one it had.
     const float scale = juce::Desktop::getInstance().getGlobalScaleFactor();
-    const juce::BorderSize<int> frame = saved->frame.value_or (juce::BorderSize<int>());
+    const juce::BorderSize<int> frame = frameworkKnowsFrame() ? *getPeer()->getFrameSizeIfPresent() : saved->frame.value_or (juce::BorderSize<int>());
     const juce::Point<int> origin = frameOriginFor (saved->bounds.getPosition(), frame, scale);
+    // The frame's edges in logical pixels rounded up, unlike places: a frame kept on the area
+    // whole, not a pixel past its edge.
     const auto toLogical = [scale] (int screen) { return static_cast<int> (std::ceil (static_cast<float> (screen) / scale)); };
     const juce::Rectangle<int> frameArea (origin.x, origin.y, saved->bounds.getWidth() + toLogical (frame.getLeftAndRight()),
                                           saved->bounds.getHeight() + toLogical (frame.getTopAndBottom()));
     juce::Point<int> shift;
     if (const auto* display = juce::Desktop::getInstance().getDisplays().getDisplayForRect (saved->bounds))
         shift = frameKeptOnArea (frameArea, display->userArea).getPosition() - frameArea.getPosition();
-    placed.maximised = false;
-    placed.bounds.setPosition (origin + shift);
-    restoreWindowStateFromString (placed.toString());
     maximiseAtShow = saved->maximised;
     normal = MainWindowState { false, saved->bounds.translated (shift.x, shift.y), frame };
-    if (! maximiseAtShow)
-        placeOnceFramed = normal->bounds;
+    if (maximiseAtShow)
+        unmaximiseTo = normal->bounds;
+    heldContent = normal->bounds;
+    heldUnframed = heldContent.withPosition (origin + shift);
+    placed.maximised = false;
+    placed.bounds = frameworkKnowsFrame() ? heldContent : heldUnframed;
+    restoreWindowStateFromString (placed.toString());
+    // Placing the window has the framework read the frame, where the window manager has said it
+    // by now.
+    if (frameworkKnowsFrame())
+        setBounds (heldContent);
 }
 
 juce::String K47EditApplication::MainWindow::placementText()
@@ -394,62 +435,66 @@ juce::String K47EditApplication::MainWindow::placementText()
     // or minimised, had last) on the screen: the framework does not always hear of the window
     // manager's first move of a new window.
     const bool maximised = windowsystem::isMaximised (*peer);
+    stopTimer();
     if (! maximised && ! isMinimised())
         notePlace();
     MainWindowState state = normal.value_or (MainWindowState { false, getBounds(), std::nullopt });
-    state.maximised = maximised;
+    // A window to be maximised once shown that the window manager has not shown yet.
+    state.maximised = maximised || maximiseWhenShown;
     return state.toString();
 }
 
 void K47EditApplication::MainWindow::moved()
 {
     juce::DocumentWindow::moved();
-    if (managed)
-        notePlace();
+    if (managed && ! placeHold.check())
+        startTimer (kStillMs);
 }
 
 void K47EditApplication::MainWindow::resized()
 {
     juce::DocumentWindow::resized();
-    if (managed)
+    if (managed && ! placeHold.check())
+        startTimer (kStillMs);
+}
+
+void K47EditApplication::MainWindow::timerCallback()
+{
+    stopTimer();
+    if (! putBackWhenUnmaximised())
         notePlace();
+}
+
+bool K47EditApplication::MainWindow::putBackWhenUnmaximised()
+{
+    auto* peer = getPeer();
+    if (peer == nullptr || ! unmaximiseTo.has_value() || isMinimised() || ! windowsystem::isShownByWindowManager (*peer))
+        return false;
+    if (windowsystem::isMaximised (*peer))
+    {
+        seenMaximised = true;
+        return false;
+    }
+    if (! seenMaximised || ! windowsystem::frameworkKnowsFrame (*peer))
+        return false;
+    const juce::Rectangle<int> place = *std::exchange (unmaximiseTo, std::nullopt);
+    const auto here = windowsystem::screenPlace (*peer);
+    if (! here.has_value() || (here->content == place.getPosition() && getWidth() == place.getWidth() && getHeight() == place.getHeight()))
+        return false;
+    setBounds (place); // noted once there
+    return true;
 }
 
 void K47EditApplication::MainWindow::notePlace()
 {
     juce::ComponentPeer* peer = getPeer();
-    if (peer == nullptr || ! isShowing() || isMinimised() || windowsystem::isMaximised (*peer))
+    // Held, or not shown by the window manager yet, the window is not where the window manager
+    // puts it.
+    if (peer == nullptr || ! isShowing() || isMinimised() || placeHold.holding() || ! windowsystem::isShownByWindowManager (*peer)
+        || windowsystem::isMaximised (*peer))
         return;
-    const auto place = windowsystem::screenPlace (*peer);
-    if (! place.has_value())
-        return;
-    // Until the window manager frames the window, the place that counts is the one the window
-    // was asked to go to, where the window manager puts the frame (a request may still wait on the
-    // window manager, so the screen may not show it yet): it is kept with no frame, so that the
-    // window is asked to go there again.
-    if (place->frame.isEmpty())
-    {
-        normal = MainWindowState { false, getBounds(), juce::BorderSize<int>() };
-        return;
-    }
-    const juce::Rectangle<int> here (place->content.x, place->content.y, getWidth(), getHeight());
-    // The window manager puts a restored window's frame where the window was asked to go, and the
-    // content lands on the framework's grid of logical pixels only where the frame's edges allow,
-    // a pixel off at some scales: once the framework knows the frame, the window is asked for its
-    // saved place itself. Not where it has been moved since.
-    if (placeOnceFramed.has_value())
-        if (const auto known = peer->getFrameSizeIfPresent(); known && ! known->isEmpty())
-        {
-            const juce::Rectangle<int> wanted = *std::exchange (placeOnceFramed, std::nullopt);
-            const juce::Point<int> off = here.getPosition() - wanted.getPosition();
-            if (here != wanted && here.getWidth() == wanted.getWidth() && here.getHeight() == wanted.getHeight() && std::abs (off.x) <= 1
-                && std::abs (off.y) <= 1)
-            {
-                setBounds (wanted);
-                return;
-            }
-        }
-    normal = MainWindowState { false, here, place->frame };
+    if (const auto place = windowsystem::screenPlace (*peer))
+        normal = MainWindowState { false, { place->content.x, place->content.y, getWidth(), getHeight() }, place->frame };
 }
 
 void K47EditApplication::MainWindow::closeButtonPressed()

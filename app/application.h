@@ -10,6 +10,7 @@
 
 #include "app/windowplacement.h"
 #include "app/xeventpump.h"
+#include "widgets/frame/placehold.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -56,10 +57,12 @@ public:
     // stop.
     void systemRequestedQuit() override;
 
-    class MainWindow : public juce::DocumentWindow, public juce::AsyncUpdater
+    class MainWindow : public juce::DocumentWindow, public juce::AsyncUpdater, private juce::Timer
     {
     public:
         static constexpr int kMinWidth = 400, kMinHeight = 400, kMaxSize = 10000;
+        // How long the window is still before its place is noted.
+        static constexpr int kStillMs = 250;
 
         MainWindow();
         ~MainWindow() override;
@@ -85,13 +88,30 @@ public:
         // lands at the saved place, the frame on the work area, maximised at the first showing.
         void restorePlacement (const juce::String& text);
         // Under a window manager, the place of the window on the screen while it is neither
-        // maximised nor minimised.
+        // maximised nor minimised, once the window manager shows the window where it was placed
+        // (placeHold). Noted once the window has been still for a moment: a window manager
+        // maximising the window resizes it before it says it is maximised.
         void notePlace();
+        void timerCallback() override;
+        // A window maximised at the start goes to its saved place when first unmaximised: a
+        // window manager puts it back where it placed the window before it maximised it, which is
+        // not always where the window asked to be. True when the window was asked to go there.
+        bool putBackWhenUnmaximised();
 
         bool managed = false; // a window manager runs
         bool maximiseAtShow = false;
+        // Maximised once the window manager shows the window: the framework keeps the first frame
+        // it learns of, and a window first shown maximised would be moved by the maximised frame's
+        // edges once unmaximised.
+        bool maximiseWhenShown = false;
+        // Where a window maximised at the start goes when it is first unmaximised.
+        std::optional<juce::Rectangle<int>> unmaximiseTo;
+        bool seenMaximised = false;
         std::optional<MainWindowState> normal;
-        std::optional<juce::Rectangle<int>> placeOnceFramed;
+        // The place to hold the window at until the window manager shows it: its content, and
+        // where to ask for it while the framework does not know the frame.
+        juce::Rectangle<int> heldContent, heldUnframed;
+        PlaceHold placeHold { *this };
 
         std::unique_ptr<MainContentComponent> content;
         std::unique_ptr<juce::XmlElement> keyMap;

@@ -354,6 +354,18 @@ XWindow Desktop::windowTitledFrom (const std::string& beginning) const
     return found;
 }
 
+XWindow Desktop::madeWindowTitledFrom (const std::string& beginning) const
+{
+    const Atom wmState = atom ("WM_STATE");
+    for (Window w : childrenOf (display, root))
+    {
+        const Window client = clientIn (display, w, wmState);
+        if (titleOf (client != 0 ? client : w).rfind (beginning, 0) == 0)
+            return client != 0 ? client : w;
+    }
+    return 0;
+}
+
 std::string Desktop::titleOf (XWindow w) const
 {
     Atom type = 0;

@@ -127,6 +127,9 @@ public:
     XWindow windowTitled (const std::string& title) const;
     // The topmost viewable window whose title begins with the text, 0 when there is none.
     XWindow windowTitledFrom (const std::string& beginning) const;
+    // A top-level window whose title begins with the text, shown or not (as a window is before a
+    // window manager has taken it in); 0 when there is none.
+    XWindow madeWindowTitledFrom (const std::string& beginning) const;
     std::string titleOf (XWindow) const;
     // The window's place on the screen (its own edge, inside a window manager's frame).
     Rect boundsOf (XWindow) const;

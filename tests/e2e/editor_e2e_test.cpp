@@ -14,6 +14,7 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 
@@ -1397,8 +1398,10 @@ TEST_F (EditorEndToEnd, EveryWindowKeepsItsPlaceFromStartToStartUnderAGuiScale)
 namespace
 {
 // The windows of the window manager step: the main window and two module windows, by the
-// beginning of their titles; where they are now, as the X server reports them.
+// beginning of their titles, and their nodes in "-guiprefs/windows"; where they are now, as the
+// X server reports them.
 constexpr const char* kManaged[] = { "Z74 EDIT", "Setup", "Library" };
+constexpr const char* kManagedNodes[] = { "main", "setup", "libs" };
 
 std::vector<Rect> managedPlaces (Desktop& desktop)
 {
@@ -1424,15 +1427,43 @@ bool samePlaces (const std::vector<Rect>& a, const std::vector<Rect>& b, int sla
             return false;
     return true;
 }
+
+// The places the windows were saved at, at GUI scale 1.0 (where logical pixels are the
+// screen's): the first four numbers of each state text in the preferences file, after "fs" for a
+// maximised window, which is true in maximised.
+std::vector<Rect> savedPlaces (const std::string& prefs, bool& maximised)
+{
+    std::vector<Rect> places;
+    maximised = false;
+    for (const char* node : kManagedNodes)
+    {
+        const std::string path = std::string ("\n-guiprefs/windows/") + node + " ";
+        const size_t line = prefs.find (path);
+        const size_t quote = line == std::string::npos ? line : prefs.find ('"', line + path.size());
+        std::istringstream text (quote == std::string::npos ? std::string() : prefs.substr (quote + 1, prefs.find ('"', quote + 1) - quote - 1));
+        if (text.peek() == 'f')
+        {
+            std::string fs;
+            text >> fs;
+            maximised = maximised || node == kManagedNodes[0];
+        }
+        Rect r;
+        text >> r.x >> r.y >> r.width >> r.height;
+        places.push_back (r);
+    }
+    return places;
+}
 } // namespace
 
 // Under a window manager, which frames the main window (its title bar is the window manager's)
 // and moves windows as the user asks: every window comes back where it was left, start after
-// start, at GUI scale 1.0 and at a scale above it, whichever way the editor was quit. Before each
+// start, at a GUI scale above 1.0 and at 1.0, whichever way the editor was quit. Before each
 // quit the window manager moves the windows to new places, so that a place not stored at the quit
 // cannot pass for a window put back at its old place or centred. A main window maximised with the
 // window manager's title bar comes back maximised, and goes back to its place when unmaximised.
-// The restore puts no frame past the screen's edges.
+// The restore puts no frame past the screen's edges. The same holds where the window manager
+// answers late, as a busy one does: stopped from the moment the editor's main window exists until
+// the windows to reopen exist and two seconds more, while the editor places and shows them.
 TEST_F (EditorEndToEnd, UnderAWindowManagerEveryWindowComesBackWhereItWasLeft)
 {
     const auto manager = session().startWindowManager();
@@ -1449,6 +1480,22 @@ TEST_F (EditorEndToEnd, UnderAWindowManagerEveryWindowComesBackWhereItWasLeft)
             },
             kStart);
     };
+    // A start while the window manager lags: stopped from the moment the editor's main window
+    // exists (with the place and size it is made with) until the windows to reopen exist and two
+    // seconds more. The pause is what a busy machine does to the window manager, not a wait for
+    // the editor: however long it lasts, the windows end where they were.
+    auto startLagging = [&] {
+        session().startEditor();
+        ASSERT_TRUE (waitUntil ([&] { return desktop().boundsOf (desktop().madeWindowTitledFrom (kManaged[0])).width > 1; }, kStart))
+            << "the editor made no main window";
+        manager->pause (true);
+        const bool made = waitUntil (
+            [&] { return std::all_of (std::begin (kManaged), std::end (kManaged), [] (const char* t) { return desktop().madeWindowTitledFrom (t) != 0; }); },
+            kStart);
+        std::this_thread::sleep_for (std::chrono::seconds (2));
+        manager->pause (false);
+        ASSERT_TRUE (made) << "the windows to reopen were not made";
+    };
     // Ctrl+Q and the close button by turns.
     auto quit = [&] { quitWith (quits++ % 2 == 0); };
     auto frameOnScreen = [&] {
@@ -1463,6 +1510,13 @@ TEST_F (EditorEndToEnd, UnderAWindowManagerEveryWindowComesBackWhereItWasLeft)
     auto painted = [&] (size_t which) {
         const Rect tab { 0, 0, 180, 70 };
         return waitUntil ([&] { return desktop().countPixels (desktop().windowTitledFrom (kManaged[which]), tab, kAccent, 24) > 0; }, kLong);
+    };
+    // Maximises or unmaximises the main window by a double click on its title bar.
+    auto toggleMaximised = [&] (bool maximised) {
+        const XWindow main = mainWindow();
+        const int titleY = (desktop().frameOf (main).y - desktop().boundsOf (main).y) / 2;
+        desktop().doubleClick (main, desktop().boundsOf (main).width / 3, titleY);
+        return waitUntil ([&] { return desktop().isMaximised (main) == maximised; }, kShort);
     };
     // Moves a window as the user does with the window manager, by the offset: the main window by
     // its title bar, the module windows (whose title bars are the editor's own) with Alt held.
@@ -1500,6 +1554,13 @@ TEST_F (EditorEndToEnd, UnderAWindowManagerEveryWindowComesBackWhereItWasLeft)
             desktop().holdKey ("alt", false);
         EXPECT_TRUE (followed) << kManaged[which] << " was not moved to " << wanted.text() << ": " << desktop().boundsOf (w).text();
     };
+    // At GUI scale 1.0: the places saved at the last exit are those the windows had.
+    auto expectSaved = [&] (const std::vector<Rect>& left, bool maximised) {
+        bool savedMaximised = false;
+        const auto saved = savedPlaces (fileText (prefsPath), savedMaximised);
+        EXPECT_EQ (savedMaximised, maximised);
+        EXPECT_TRUE (samePlaces (saved, left, 0)) << "saved " << placesText (saved) << "; at the exit " << placesText (left);
+    };
 
     struct Scale
     {
@@ -1507,7 +1568,7 @@ TEST_F (EditorEndToEnd, UnderAWindowManagerEveryWindowComesBackWhereItWasLeft)
         double value;
     };
     std::vector<Rect> unmaximised; // the places before the main window was maximised
-    for (const Scale& scale : { Scale { "1.000", 1.0 }, Scale { "1.100", 1.1 } })
+    for (const Scale& scale : { Scale { "1.100", 1.1 }, Scale { "1.000", 1.0 } })
     {
         SCOPED_TRACE (scale.text);
         std::string prefs = fileText (prefsPath);
@@ -1523,11 +1584,15 @@ TEST_F (EditorEndToEnd, UnderAWindowManagerEveryWindowComesBackWhereItWasLeft)
         // Windows are placed on whole logical pixels: above the standard scale, a window the
         // window manager left between two of them comes back to the nearer.
         const int slack = scale.value == 1.0 ? 0 : 1;
+        const bool last = scale.value == 1.0;
         std::optional<std::vector<Rect>> left; // at the last exit
         for (int start = 1; start <= 3; ++start)
         {
             SCOPED_TRACE ("start " + std::to_string (start));
-            session().startEditor();
+            if (last && start == 3)
+                ASSERT_NO_FATAL_FAILURE (startLagging());
+            else
+                session().startEditor();
             ASSERT_TRUE (up()) << "the main window or a window of the last exit did not show: " << placesText (managedPlaces (desktop()));
             if (left.has_value())
                 EXPECT_TRUE (waitUntil ([&] { return samePlaces (managedPlaces (desktop()), *left, slack); }, kShort))
@@ -1551,22 +1616,23 @@ TEST_F (EditorEndToEnd, UnderAWindowManagerEveryWindowComesBackWhereItWasLeft)
                 move (0, -23, 17);
             }
             left = managedPlaces (desktop());
-            if (start == 3 && scale.value != 1.0)
+            if (last && start == 3)
             {
-                // Maximised by a double click on the title bar.
                 unmaximised = *left;
-                const XWindow main = mainWindow();
-                const int titleY = (desktop().frameOf (main).y - desktop().boundsOf (main).y) / 2;
-                desktop().doubleClick (main, desktop().boundsOf (main).width / 3, titleY);
-                EXPECT_TRUE (waitUntil ([&] { return desktop().isMaximised (main); }, kShort)) << "the main window was not maximised";
+                EXPECT_TRUE (toggleMaximised (true)) << "the main window was not maximised";
             }
             ASSERT_NO_FATAL_FAILURE (quit());
         }
+        if (last)
+            expectSaved (unmaximised, true);
     }
 
     // The main window maximised at the last exit comes back maximised, its frame on the screen,
-    // and unmaximised it is where it was before.
-    session().startEditor();
+    // and unmaximised it is where it was before, also once the editor has painted it anew after a
+    // pause: the framework lets go of a window's paint buffer after three seconds without a paint
+    // and places the window again with its next paint, by the frame it knows, which must be the
+    // frame of the window unmaximised.
+    ASSERT_NO_FATAL_FAILURE (startLagging());
     ASSERT_TRUE (up()) << "the main window did not show";
     const XWindow main = mainWindow();
     EXPECT_TRUE (waitUntil ([&] { return desktop().isMaximised (main); }, kShort)) << "the main window is not maximised";
@@ -1574,10 +1640,17 @@ TEST_F (EditorEndToEnd, UnderAWindowManagerEveryWindowComesBackWhereItWasLeft)
     for (size_t which = 0; which < std::size (kManaged); ++which)
         EXPECT_TRUE (painted (which)) << kManaged[which] << " was not painted";
     session().screenshot ("maximised again at the start");
-    const int titleY = (desktop().frameOf (main).y - desktop().boundsOf (main).y) / 2;
-    desktop().doubleClick (main, desktop().boundsOf (main).width / 3, titleY);
-    EXPECT_TRUE (waitUntil ([&] { return ! desktop().isMaximised (main) && samePlaces (managedPlaces (desktop()), unmaximised, 1); }, kShort))
+    std::this_thread::sleep_for (std::chrono::milliseconds (3500));
+    EXPECT_TRUE (toggleMaximised (false)) << "the main window was not unmaximised";
+    EXPECT_TRUE (waitUntil ([&] { return samePlaces (managedPlaces (desktop()), unmaximised, 0); }, kShort))
+        << "unmaximised " << placesText (managedPlaces (desktop())) << "; before it was maximised " << placesText (unmaximised);
+    EXPECT_TRUE (painted (0)) << "the main window was not painted";
+    // Maximised and unmaximised again: the window manager has taken every request of that paint.
+    EXPECT_TRUE (toggleMaximised (true));
+    EXPECT_TRUE (toggleMaximised (false));
+    EXPECT_TRUE (waitUntil ([&] { return samePlaces (managedPlaces (desktop()), unmaximised, 0); }, kShort))
         << "unmaximised " << placesText (managedPlaces (desktop())) << "; before it was maximised " << placesText (unmaximised);
     ASSERT_NO_FATAL_FAILURE (quit());
+    expectSaved (unmaximised, false);
 }
 } // namespace e2e

@@ -66,6 +66,7 @@ Process::~Process()
     if (pid <= 0 || exitStatus.has_value())
         return;
     ::kill (pid, SIGTERM);
+    ::kill (pid, SIGCONT); // a stopped program ends only once it goes on
     if (! waitForExit (kTerminateLimit).has_value())
     {
         ::kill (pid, SIGKILL);
@@ -83,6 +84,12 @@ void Process::reap (int status)
         exitStatus = 128 + WTERMSIG (status);
     else
         exitStatus = -1;
+}
+
+void Process::pause (bool stopped)
+{
+    if (pid > 0 && ! exitStatus.has_value())
+        ::kill (pid, stopped ? SIGSTOP : SIGCONT);
 }
 
 bool Process::running()

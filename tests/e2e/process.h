@@ -25,6 +25,9 @@ public:
 
     bool started() const { return pid > 0; }
     bool running();
+    // Stops the program where it is (SIGSTOP), as a busy machine leaves it without a turn, or
+    // lets it go on (SIGCONT).
+    void pause (bool stopped);
     // The exit status once the program has ended within the limit (a signal counts as 128 +
     // its number); empty while it still runs.
     std::optional<int> waitForExit (Millis limit);

@@ -94,6 +94,8 @@ void ModuleWindow::setOnTopInPlace (bool onTop)
     setAlwaysOnTop (onTop);
     if (getBounds() != bounds)
         setBounds (bounds);
+    if (isVisible())
+        placeHold.hold (bounds);
 }
 
 int ModuleWindow::fittedTitleBarHeight() const
@@ -109,6 +111,18 @@ void ModuleWindow::visibilityChanged()
     // they appear: key presses stay with the window the user was typing in (and a key that
     // opened this window is let go there, not here). A click in the window gives it the focus.
     juce::Component::visibilityChanged();
+}
+
+void ModuleWindow::moved()
+{
+    juce::DocumentWindow::moved();
+    placeHold.check();
+}
+
+void ModuleWindow::resized()
+{
+    juce::DocumentWindow::resized();
+    placeHold.check();
 }
 
 bool ModuleWindow::keyPressed (const juce::KeyPress& key)
@@ -132,6 +146,7 @@ void ModuleWindow::bringUp()
 {
     setWantsKeyboardFocus (false);
     setVisible (true);
+    placeHold.hold (getBounds());
     toFront (false);
     if (juce::KeyListener* mappings = keyMappings())
     {

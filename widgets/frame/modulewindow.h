@@ -4,6 +4,8 @@
 // tree ("-guiprefs/windows"), so that the next run can reopen it where it was. Escape (without
 // Shift, Ctrl or Alt) closes it like its close button; its destructor stores its placement.
 
+#include "widgets/frame/placehold.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 class Cparam;
@@ -34,12 +36,15 @@ public:
     int fittedTitleBarHeight() const;
 
     void visibilityChanged() override;
+    void moved() override;
+    void resized() override;
     bool keyPressed (const juce::KeyPress&) override;
     // Clears the open flag, then lets the owner of the window's slot delete it (closed()).
     void closeButtonPressed() override;
 
     // Shows the window without taking the keyboard focus, in front, listening to the key mappings
-    // of the command manager, so that key presses reach the commands.
+    // of the command manager, so that key presses reach the commands. Under a window manager it
+    // stays where it was placed until the window manager has taken it in (placehold.h).
     void bringUp();
 
     // Stores the window's placement in its state node, as its destructor does.
@@ -64,6 +69,7 @@ private:
 
     const int stateIndex;
     const int onTopFlag;
+    PlaceHold placeHold { *this };
 };
 
 // Centres the window at the given size on the work area of its display; one taller than the area
