@@ -4,6 +4,7 @@
 #include "model/console/croot.h"
 #include "widgets/frame/frameservices.h"
 #include "widgets/frame/windowstack.h"
+#include "widgets/frame/windowsystem.h"
 
 namespace
 {
@@ -31,9 +32,30 @@ void ModuleWindow::storePlacement()
 {
     if (Cwindowstate* state = stateNode (stateIndex))
     {
-        const juce::String placement = getWindowStateAsString();
+        const juce::String placement = placementText();
         state->state->parseValue (placement.toRawUTF8(), static_cast<int> (placement.getNumBytesAsUTF8()));
     }
+}
+
+juce::String ModuleWindow::placementText()
+{
+    const juce::String text = getWindowStateAsString();
+    juce::ComponentPeer* peer = getPeer();
+    // Under a window manager the framework does not always hear of a move the window manager
+    // made: the place is the one the window has on the screen, once the window manager shows it.
+    if (peer == nullptr || placeHold.holding() || ! isShowing() || ! windowsystem::windowManagerRuns()
+        || ! windowsystem::isShownByWindowManager (*peer))
+        return text;
+    const auto place = windowsystem::screenPlace (*peer);
+    juce::StringArray tokens;
+    tokens.addTokens (text, false);
+    tokens.removeEmptyStrings();
+    const int first = tokens[0].startsWithIgnoreCase ("fs") ? 1 : 0;
+    if (! place.has_value() || tokens.size() < first + 4)
+        return text;
+    tokens.set (first, juce::String (place->content.x));
+    tokens.set (first + 1, juce::String (place->content.y));
+    return tokens.joinIntoString (" ");
 }
 
 Cwindowstate* ModuleWindow::stateNode (int index)

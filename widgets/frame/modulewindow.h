@@ -49,6 +49,9 @@ public:
 
     // Stores the window's placement in its state node, as its destructor does.
     void storePlacement();
+    // The placement as stored: the framework's window state, at the place the window system
+    // shows the window.
+    juce::String placementText();
 
     // The state node of window i, or null when there is no settings tree or no such window.
     static Cwindowstate* stateNode (int index);
