@@ -1428,9 +1428,9 @@ bool samePlaces (const std::vector<Rect>& a, const std::vector<Rect>& b, int sla
     return true;
 }
 
-// The places the windows were saved at, at GUI scale 1.0 (where logical pixels are the
-// screen's): the first four numbers of each state text in the preferences file, after "fs" for a
-// maximised window, which is true in maximised.
+// The places the windows were saved at, read at GUI scale 1.0 (where logical pixels are the
+// screen's): the first four numbers of each state text in the preferences file, after the "fs" of
+// a maximised window; maximised tells whether the main window's text has one.
 std::vector<Rect> savedPlaces (const std::string& prefs, bool& maximised)
 {
     std::vector<Rect> places;
@@ -1640,6 +1640,8 @@ TEST_F (EditorEndToEnd, UnderAWindowManagerEveryWindowComesBackWhereItWasLeft)
     for (size_t which = 0; which < std::size (kManaged); ++which)
         EXPECT_TRUE (painted (which)) << kManaged[which] << " was not painted";
     session().screenshot ("maximised again at the start");
+    // A spell without a paint, longer than the framework keeps its paint buffer: what it leads to
+    // is checked below, this is no wait for a condition.
     std::this_thread::sleep_for (std::chrono::milliseconds (3500));
     EXPECT_TRUE (toggleMaximised (false)) << "the main window was not unmaximised";
     EXPECT_TRUE (waitUntil ([&] { return samePlaces (managedPlaces (desktop()), unmaximised, 0); }, kShort))
