@@ -463,6 +463,11 @@ void K47EditApplication::MainWindow::timerCallback()
     stopTimer();
     if (! putBackWhenUnmaximised())
         notePlace();
+    // A window maximised at the start is looked at until it is first unmaximised: a window manager
+    // that unmaximises it to the bounds it had maximised leaves it there without a report of a
+    // move or a new size.
+    if (unmaximiseTo.has_value())
+        startTimer (kStillMs);
 }
 
 bool K47EditApplication::MainWindow::putBackWhenUnmaximised()

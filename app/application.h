@@ -95,7 +95,8 @@ public:
         void timerCallback() override;
         // A window maximised at the start goes to its saved place when first unmaximised: a
         // window manager puts it back where it placed the window before it maximised it, which is
-        // not always where the window asked to be. True when the window was asked to go there.
+        // not always where the window asked to be, and at times where it had it maximised. True
+        // when the window was asked to go there.
         bool putBackWhenUnmaximised();
 
         bool managed = false; // a window manager runs
