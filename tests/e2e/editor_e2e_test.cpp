@@ -1548,18 +1548,7 @@ TEST_F (EditorEndToEnd, UnderAWindowManagerEveryWindowComesBackWhereItWasLeft)
             kShort);
         for (int step = 2; step <= 8 && started; ++step)
             desktop().pointerTo (x0 + dx * step / 8, y0 + dy * step / 8);
-        // The hand on the pointer is never quite still: a window put back by the editor in the
-        // middle of the move (its place asked for once more as it first shows, or a paint that
-        // places it again before the editor has heard of the move) follows the pointer again.
-        const bool followed = started && waitUntil (
-                                  [&] {
-                                      if (desktop().boundsOf (w) == wanted)
-                                          return true;
-                                      desktop().pointerTo (x0 + dx + 1, y0 + dy);
-                                      desktop().pointerTo (x0 + dx, y0 + dy);
-                                      return desktop().boundsOf (w) == wanted;
-                                  },
-                                  kShort);
+        const bool followed = waitUntil ([&] { return desktop().boundsOf (w) == wanted; }, kShort);
         desktop().release();
         if (which != 0)
             desktop().holdKey ("alt", false);
