@@ -174,6 +174,7 @@ juce::File rejectedKeyMapFile() { return applicationDataFolder().getChildFile ("
 //==============================================================================
 K47EditApplication::~K47EditApplication()
 {
+    paintBuffers.reset();
     eventPump.reset();
     mainWindow.reset();
 }
@@ -183,6 +184,7 @@ void K47EditApplication::initialise (const juce::String&)
     mainWindow.reset();
     mainWindow = std::make_unique<MainWindow>();
     eventPump = std::make_unique<XEventPump> (*mainWindow);
+    paintBuffers = std::make_unique<windowsystem::PaintBufferKeeper> (*mainWindow);
     theCommandKeys.detectableRepeat = XEventPump::useDetectableKeyRepeat();
 }
 
@@ -209,6 +211,7 @@ void K47EditApplication::shutdown()
         const bool complete = mainWindow->getContent().stopThreads();
         runExitSaves (complete, std::cerr);
     }
+    paintBuffers.reset();
     eventPump.reset();
     mainWindow.reset();
     deleteCommandManager();

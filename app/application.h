@@ -11,6 +11,7 @@
 #include "app/windowplacement.h"
 #include "app/xeventpump.h"
 #include "widgets/frame/placehold.h"
+#include "widgets/frame/windowsystem.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -126,4 +127,5 @@ public:
 private:
     std::unique_ptr<MainWindow> mainWindow;
     std::unique_ptr<XEventPump> eventPump;
+    std::unique_ptr<windowsystem::PaintBufferKeeper> paintBuffers;
 };

@@ -1463,7 +1463,8 @@ std::vector<Rect> savedPlaces (const std::string& prefs, bool& maximised)
 // window manager's title bar comes back maximised, and goes back to its place when unmaximised.
 // The restore puts no frame past the screen's edges. The same holds where the window manager
 // answers late, as a busy one does: stopped from the moment the editor's main window exists until
-// the windows to reopen exist and two seconds more, while the editor places and shows them.
+// the windows to reopen exist and two seconds more, while the editor places and shows them; and
+// where the editor is busy as the window manager moves its windows.
 TEST_F (EditorEndToEnd, UnderAWindowManagerEveryWindowComesBackWhereItWasLeft)
 {
     const auto manager = session().startWindowManager();
@@ -1520,7 +1521,11 @@ TEST_F (EditorEndToEnd, UnderAWindowManagerEveryWindowComesBackWhereItWasLeft)
     };
     // Moves a window as the user does with the window manager, by the offset: the main window by
     // its title bar, the module windows (whose title bars are the editor's own) with Alt held.
-    auto move = [&] (size_t which, int dx, int dy) {
+    // Busy: the editor is stopped from the moment the pointer comes over the window until the
+    // window follows the pointer, as a busy machine holds it back, and it paints what it missed
+    // (the pointer come in, the focus moved) while the move goes on: the window stays where the
+    // pointer takes it.
+    auto move = [&] (size_t which, int dx, int dy, bool busy = false) {
         const XWindow w = desktop().windowTitledFrom (kManaged[which]);
         const Rect before = desktop().boundsOf (w);
         // Clear of the other windows: the main window's title bar a third of the way along, the
@@ -1533,6 +1538,11 @@ TEST_F (EditorEndToEnd, UnderAWindowManagerEveryWindowComesBackWhereItWasLeft)
         EXPECT_TRUE (painted (which)) << kManaged[which] << " was not painted";
         if (which != 0)
             desktop().holdKey ("alt", true);
+        if (busy)
+        {
+            desktop().pointerTo (before.x + grabX, before.y + grabY);
+            session().editor()->pause (true);
+        }
         desktop().press (w, grabX, grabY);
         // In steps over the screen (the window follows the pointer). The window manager starts the
         // move on a motion that comes once it has taken the press (it drops the earlier ones): the
@@ -1548,7 +1558,14 @@ TEST_F (EditorEndToEnd, UnderAWindowManagerEveryWindowComesBackWhereItWasLeft)
             kShort);
         for (int step = 2; step <= 8 && started; ++step)
             desktop().pointerTo (x0 + dx * step / 8, y0 + dy * step / 8);
-        const bool followed = waitUntil ([&] { return desktop().boundsOf (w) == wanted; }, kShort);
+        bool followed = waitUntil ([&] { return desktop().boundsOf (w) == wanted; }, kShort);
+        if (busy)
+        {
+            session().editor()->pause (false);
+            // A spell for the editor's paints of what it missed, not a wait for a condition.
+            std::this_thread::sleep_for (std::chrono::milliseconds (500));
+            followed = followed && desktop().boundsOf (w) == wanted;
+        }
         desktop().release();
         if (which != 0)
             desktop().holdKey ("alt", false);
@@ -1613,7 +1630,14 @@ TEST_F (EditorEndToEnd, UnderAWindowManagerEveryWindowComesBackWhereItWasLeft)
                 session().screenshot (std::string ("back where the window manager left them at scale ") + scale.text);
                 move (2, 23, -17);
                 move (1, 23, 17);
-                move (0, -23, 17);
+                // At the standard scale the main window, which the window manager gives the focus
+                // as the move begins, is moved while the editor is busy, after a spell without a
+                // paint longer than the framework keeps a window's paint buffer: the paint that
+                // makes a buffer anew asks for the window's place again, at the place the editor
+                // last heard of. A stimulus, not a wait for a condition.
+                if (last)
+                    std::this_thread::sleep_for (std::chrono::milliseconds (3500));
+                move (0, -23, 17, last);
             }
             left = managedPlaces (desktop());
             if (last && start == 3)

@@ -109,6 +109,11 @@ void ModuleWindow::showOnTopFlag (bool clearWhenOff)
 
 void ModuleWindow::setOnTopInPlace (bool onTop)
 {
+    // Already so: nothing changes. Held again at the bounds the framework has, the window would
+    // go back to where a move by the window manager began, if the flag is applied again (as the
+    // window opens, or as its value comes again) before the framework hears of the move.
+    if (isAlwaysOnTop() == onTop)
+        return;
     // The window system makes the window anew for the change, and the framework carries its place
     // over through whole screen pixels, cut toward zero: under a GUI scale other than 1.0 that
     // moves the window up and left each time, and so at every start that reopens it.

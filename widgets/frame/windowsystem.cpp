@@ -201,4 +201,26 @@ bool hasFrameEdges (juce::ComponentPeer&) { return false; }
 bool lastRequestWasFor (juce::ComponentPeer&) { return false; }
 void applySizeLimits (juce::ComponentPeer&) {}
 #endif
+
+namespace
+{
+// How often the paint buffers are marked as used: well inside the three seconds after which the
+// framework lets go of one, on a busy machine too.
+constexpr juce::uint32 kMarkEveryMs = 1000;
+} // namespace
+
+PaintBufferKeeper::PaintBufferKeeper (juce::Component& window) : attachment (&window, [this] { tick(); }) {}
+
+void PaintBufferKeeper::tick()
+{
+    const juce::uint32 now = juce::Time::getApproximateMillisecondCounter();
+    if (now - lastMarked < kMarkEveryMs)
+        return;
+    lastMarked = now;
+    // With nothing waiting to be painted this paints nothing, but marks the buffer as used; what
+    // waits is painted now instead of at the window's own next blank.
+    for (int i = juce::ComponentPeer::getNumPeers(); --i >= 0;)
+        if (juce::ComponentPeer* peer = juce::ComponentPeer::getPeer (i))
+            peer->performAnyPendingRepaintsNow();
+}
 } // namespace windowsystem

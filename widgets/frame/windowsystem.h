@@ -47,4 +47,25 @@ struct ScreenPlace
     juce::BorderSize<int> frame;
 };
 std::optional<ScreenPlace> screenPlace (juce::ComponentPeer&);
+
+// Keeps the paint buffer of every window of the program. The framework lets go of a window's
+// buffer after three seconds without a paint, and the paint that makes it anew asks for the
+// window's place again, at the bounds the framework holds. While the window manager moves a
+// window (with Alt held, or by its frame) the framework hears of the move only once it ends: a
+// paint in the middle of it (a control lit as the pointer passes, the focus coming in) asks for
+// the place the move began at, and the window manager puts the window back there: for good where
+// it takes the request once the move has ended. The keeper marks every buffer as used about once a second, at the vertical
+// blanks of the given window: the tick on which the framework does its deferred paints, so the
+// keeper adds no wake-up of its own. The window must outlive the keeper.
+class PaintBufferKeeper
+{
+public:
+    explicit PaintBufferKeeper (juce::Component& window);
+
+private:
+    void tick();
+
+    juce::VBlankAttachment attachment;
+    juce::uint32 lastMarked = 0;
+};
 } // namespace windowsystem
