@@ -54,9 +54,9 @@ std::optional<ScreenPlace> screenPlace (juce::ComponentPeer&);
 // window (with Alt held, or by its frame) the framework hears of the move only once it ends: a
 // paint in the middle of it (a control lit as the pointer passes, the focus coming in) asks for
 // the place the move began at, and the window manager puts the window back there: for good where
-// it takes the request once the move has ended. The keeper marks every buffer as used about once a second, at the vertical
-// blanks of the given window: the tick on which the framework does its deferred paints, so the
-// keeper adds no wake-up of its own. The window must outlive the keeper.
+// it takes the request once the move has ended. The keeper marks every buffer as used about once
+// a second, at the vertical blanks of the given window: the tick on which the framework does its
+// deferred paints, so the keeper adds no wake-up of its own. The window must outlive the keeper.
 class PaintBufferKeeper
 {
 public:
