@@ -243,6 +243,75 @@ TEST_F (ModuleWindowsTest, TheMaximiseButtonKeepsAWindowOnTopByItsFlagAndNeverMa
     EXPECT_FALSE (meters->getMaximiseButton()->getToggleState());
 }
 
+// A window kept on top shows once, on top from the start: the window system makes a window anew
+// for the flag, and one made anew after it showed would show twice, the second time off its
+// place for a moment (where a move the user begins is lost). Each way of opening a window.
+TEST_F (ModuleWindowsTest, AWindowKeptOnTopShowsOnceAndOnTop)
+{
+    xscreen::Screen screen;
+    ASSERT_TRUE (screen.connected());
+    struct Row
+    {
+        int state, flag;
+        void (*open)();
+    };
+    const Row rows[] = { { WindowState::library, 5, [] { toggleLibraryWindow (true); } },
+                         { WindowState::rta, 4, [] { showRtaWindow(); } },
+                         { WindowState::mainMeter, 3, [] { showMainMeterWindow(); } },
+                         { WindowState::assignSetA, 7, [] { showAssignSetWindow (0); } },
+                         { WindowState::buses1, 8, [] { showBusWindow (0); } },
+                         { WindowState::user1, 12, [] { showUserWindow (0); } } };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE (row.state);
+        onTop (row.flag).setValue (1);
+        settle();
+        const size_t before = screen.shownWindows().size();
+        row.open();
+        ModuleWindow* window = getModuleWindow (row.state);
+        ASSERT_NE (window, nullptr);
+        ASSERT_NE (window->getPeer(), nullptr);
+        const auto native = reinterpret_cast<unsigned long> (window->getPeer()->getNativeHandle());
+        EXPECT_TRUE (window->isAlwaysOnTop());
+        EXPECT_TRUE (screen.isAbove (window->getPeer()->getNativeHandle()));
+        ASSERT_TRUE (runUntil ([&] { return screen.shownWindows().size() > before; }));
+        settle();
+        const auto shown = screen.shownWindows();
+        ASSERT_EQ (shown.size(), before + 1);
+        EXPECT_EQ (shown.back().window, native);
+    }
+}
+
+// Under a GUI scale the pin keeps the window where it is: the window made anew for the flag shows
+// once, at the window's place (the framework carries the place over to the new window cut
+// toward zero, 245, 90 here), each way.
+TEST_F (ModuleWindowsTest, ThePinUnderAGuiScaleShowsTheWindowAgainAtItsPlace)
+{
+    xscreen::Screen screen;
+    ASSERT_TRUE (screen.connected());
+    juce::Desktop::getInstance().setGlobalScaleFactor (1.1f);
+    toggleLibraryWindow (true);
+    ModuleWindow* window = getModuleWindow (WindowState::library);
+    ASSERT_NE (window, nullptr);
+    window->setTopLeftPosition (247, 92);
+    settle();
+    for (const bool on : { true, false })
+    {
+        SCOPED_TRACE (on);
+        const size_t before = screen.shownWindows().size();
+        window->maximiseButtonPressed();
+        EXPECT_EQ (window->isAlwaysOnTop(), on);
+        EXPECT_EQ (window->getPosition(), juce::Point<int> (247, 92));
+        ASSERT_TRUE (runUntil ([&] { return screen.shownWindows().size() > before; }));
+        settle();
+        const auto shown = screen.shownWindows();
+        ASSERT_EQ (shown.size(), before + 1);
+        // 247 x 1.1 = 271.7 and 92 x 1.1 = 101.2, to the nearest screen pixel.
+        EXPECT_EQ (shown.back(), (xscreen::Screen::Shown { reinterpret_cast<unsigned long> (window->getPeer()->getNativeHandle()), 272, 101 }));
+    }
+    juce::Desktop::getInstance().setGlobalScaleFactor (1.0f);
+}
+
 // The title-bar buttons clicked with the pointer, as a user clicks them (the press brings the
 // window to the front and gives it the focus, which enables its buttons): the pin keeps the
 // window on top by its flag and lets it go again, the minimise button asks the window system to

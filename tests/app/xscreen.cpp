@@ -103,8 +103,20 @@ bool Screen::isAbove (void* nativeWindow) const
 
 bool Screen::askedToMinimise (void* nativeWindow)
 {
+    readEvents();
+    return minimiseRequests.count (reinterpret_cast<Window> (nativeWindow)) > 0;
+}
+
+std::vector<Screen::Shown> Screen::shownWindows()
+{
+    readEvents();
+    return shown;
+}
+
+void Screen::readEvents()
+{
     if (display == nullptr)
-        return false;
+        return;
     const Atom changeState = knownAtom (display, "WM_CHANGE_STATE");
     XEvent event;
     while (XPending (display) > 0)
@@ -112,7 +124,15 @@ bool Screen::askedToMinimise (void* nativeWindow)
         XNextEvent (display, &event);
         if (event.type == ClientMessage && changeState != None && event.xclient.message_type == changeState && event.xclient.data.l[0] == IconicState)
             minimiseRequests.insert (event.xclient.window);
+        else if (event.type == CreateNotify && event.xcreatewindow.parent == DefaultRootWindow (display))
+            places[event.xcreatewindow.window] = { event.xcreatewindow.x, event.xcreatewindow.y };
+        else if (event.type == ConfigureNotify && event.xconfigure.event == DefaultRootWindow (display))
+            places[event.xconfigure.window] = { event.xconfigure.x, event.xconfigure.y };
+        else if (event.type == MapNotify && event.xmap.event == DefaultRootWindow (display) && ! event.xmap.override_redirect)
+        {
+            const auto place = places[event.xmap.window];
+            shown.push_back ({ event.xmap.window, place.first, place.second });
+        }
     }
-    return minimiseRequests.count (reinterpret_cast<Window> (nativeWindow)) > 0;
 }
 } // namespace xscreen

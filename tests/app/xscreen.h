@@ -9,7 +9,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <ostream>
 #include <set>
+#include <vector>
 
 namespace xscreen
 {
@@ -38,8 +41,23 @@ public:
     // Whether the window has asked to be minimised since this connection was made (a request to
     // the screen's root window, which only a window manager would carry out).
     bool askedToMinimise (void* nativeWindow);
+    // The top-level windows shown (mapped) since this connection was made, in order, each with
+    // the place (screen pixels) it had on the server as it showed; a window shown again comes
+    // again.
+    struct Shown
+    {
+        unsigned long window = 0;
+        int x = 0, y = 0;
+        bool operator== (const Shown&) const = default;
+        friend void PrintTo (const Shown& s, std::ostream* out) { *out << "window " << s.window << " at (" << s.x << ", " << s.y << ")"; }
+    };
+    std::vector<Shown> shownWindows();
 
 private:
+    void readEvents();
+
     std::set<unsigned long> minimiseRequests;
+    std::vector<Shown> shown;
+    std::map<unsigned long, std::pair<int, int>> places; // of the root's children, as last reported
 };
 } // namespace xscreen

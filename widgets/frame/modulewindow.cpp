@@ -116,13 +116,20 @@ void ModuleWindow::setOnTopInPlace (bool onTop)
         return;
     // The window system makes the window anew for the change, and the framework carries its place
     // over through whole screen pixels, cut toward zero: under a GUI scale other than 1.0 that
-    // moves the window up and left each time, and so at every start that reopens it.
+    // moves the window up and left each time, and so at every start that reopens it. A window
+    // on show is hidden across the change, so that the new one shows once, at the place.
     const juce::Rectangle<int> bounds = getBounds();
+    const bool shown = isVisible();
+    if (shown)
+        setVisible (false);
     setAlwaysOnTop (onTop);
     if (getBounds() != bounds)
         setBounds (bounds);
-    if (isVisible())
+    if (shown)
+    {
+        setVisible (true);
         placeHold.hold (bounds);
+    }
 }
 
 int ModuleWindow::fittedTitleBarHeight() const
@@ -172,6 +179,11 @@ void ModuleWindow::closeButtonPressed()
 void ModuleWindow::bringUp()
 {
     setWantsKeyboardFocus (false);
+    // The on-top flag before the window shows: the window system makes the window anew for it,
+    // and a window made anew once shown would show twice, a move the user begins on the first
+    // lost with it.
+    if (! isVisible())
+        applyOnTopFlag();
     setVisible (true);
     placeHold.hold (getBounds());
     toFront (false);

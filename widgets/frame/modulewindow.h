@@ -43,8 +43,9 @@ public:
     void closeButtonPressed() override;
 
     // Shows the window without taking the keyboard focus, in front, listening to the key mappings
-    // of the command manager, so that key presses reach the commands. Under a window manager it
-    // stays where it was placed until the window manager has taken it in (placehold.h).
+    // of the command manager, so that key presses reach the commands; a window that was hidden
+    // takes its on-top flag first (applyOnTopFlag). Under a window manager it stays where it was
+    // placed until the window manager has taken it in (placehold.h).
     void bringUp();
 
     // Stores the window's placement in its state node, as its destructor does.
