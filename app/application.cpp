@@ -4,7 +4,7 @@
 #include "app/keymapfile.h"
 #include "app/maincontent.h"
 #include "app/modulewindows.h"
-#include "app/shiftedkeys.h"
+#include "widgets/windowsystem/shiftedkeys.h"
 #include "app/windowplacement.h"
 #include "link/discovery.h"
 #include "link/platform.h"
@@ -13,7 +13,8 @@
 #include "model/files/filestore.h"
 #include "model/files/startup.h"
 #include "widgets/frame/frameservices.h"
-#include "widgets/frame/windowsystem.h"
+#include "widgets/windowsystem/shiftedkeys.h"
+#include "widgets/windowsystem/windowsystem.h"
 
 #include <chrono>
 #include <cmath>
@@ -174,7 +175,6 @@ juce::File rejectedKeyMapFile() { return applicationDataFolder().getChildFile ("
 //==============================================================================
 K47EditApplication::~K47EditApplication()
 {
-    paintBuffers.reset();
     eventPump.reset();
     mainWindow.reset();
 }
@@ -184,7 +184,6 @@ void K47EditApplication::initialise (const juce::String&)
     mainWindow.reset();
     mainWindow = std::make_unique<MainWindow>();
     eventPump = std::make_unique<XEventPump> (*mainWindow);
-    paintBuffers = std::make_unique<windowsystem::PaintBufferKeeper> (*mainWindow);
     theCommandKeys.detectableRepeat = XEventPump::useDetectableKeyRepeat();
 }
 
@@ -211,7 +210,6 @@ void K47EditApplication::shutdown()
         const bool complete = mainWindow->getContent().stopThreads();
         runExitSaves (complete, std::cerr);
     }
-    paintBuffers.reset();
     eventPump.reset();
     mainWindow.reset();
     deleteCommandManager();
@@ -243,13 +241,9 @@ K47EditApplication::MainWindow::MainWindow()
     setUsingNativeTitleBar (true);
     addToDesktop (getDesktopWindowStyleFlags());
     setFrameServices (&applicationFrameServices);
-    managed = windowsystem::windowManagerRuns();
     // Asked now, the window manager says which frame it puts around the window while the content
-    // is built, and the framework reads it as the window is placed: it then puts the content
-    // itself where it is asked to, and knows the frame the window has unmaximised.
-    if (managed)
-        if (auto* peer = getPeer())
-            windowsystem::requestFrameEdges (*peer);
+    // is built: the restore keeps that frame on the work area.
+    placement.askForFrame();
 
     content = std::make_unique<MainContentComponent> (this);
     setContentNonOwned (content.get(), true);
@@ -266,42 +260,20 @@ K47EditApplication::MainWindow::MainWindow()
     if (static_cast<int> (state.size()) < kShortestWindowState)
     {
         const auto* main = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay();
-        if (main != nullptr && (main->userArea.getWidth() < MainContentComponent::kWidth || main->userArea.getHeight() < MainContentComponent::kHeight))
+        const bool small = main != nullptr
+                           && (main->userArea.getWidth() < MainContentComponent::kWidth || main->userArea.getHeight() < MainContentComponent::kHeight);
+        centreWithSize (getWidth(), getHeight());
+        // A screen smaller than the content: maximised, by the window manager where there is one.
+        if (small && ! placement.showMaximised ({ getBounds(), {}, false }))
             setFullScreen (true);
-        else
-            centreWithSize (getWidth(), getHeight());
-        heldContent = heldUnframed = getBounds();
     }
     else
     {
-        heldContent = heldUnframed = getBounds();
         restorePlacement (juce::String (state));
     }
 
     resetWindowSizes();
-
-    if (managed && (maximiseAtShow || isFullScreen()))
-        if (auto* peer = getPeer())
-        {
-            // A window manager takes a maximised state only from a window it does not manage yet.
-            // Where the framework does not know the window's frame yet, the window is shown at its
-            // place and maximised once shown, so that the framework learns the frame it has
-            // unmaximised.
-            if (windowsystem::frameworkKnowsFrame (*peer))
-                windowsystem::showMaximised (*peer);
-            else
-                maximiseWhenShown = true;
-        }
     setVisible (true);
-    if (managed)
-    {
-        placeHold.onLetGo = [this] {
-            if (auto* peer = getPeer(); peer != nullptr && std::exchange (maximiseWhenShown, false))
-                windowsystem::requestMaximised (*peer);
-            startTimer (kStillMs);
-        };
-        placeHold.hold (heldContent, heldUnframed);
-    }
     toFront (true);
     setWantsKeyboardFocus (true);
 
@@ -319,7 +291,6 @@ K47EditApplication::MainWindow::MainWindow()
 
 K47EditApplication::MainWindow::~MainWindow()
 {
-    stopTimer();
     cancelPendingUpdate();
     setFrameServices (nullptr);
     removeKeyListener (&commandKeys());
@@ -386,123 +357,40 @@ void K47EditApplication::MainWindow::restorePlacement (const juce::String& text)
         return;
     MainWindowState placed = *saved;
     placed.frame.reset();
-    if (! managed)
-    {
-        // Without a window manager the window goes where it is asked, and there is no frame.
-        restoreWindowStateFromString (placed.toString());
-        heldContent = heldUnframed = getBounds();
-        return;
-    }
-    // The window manager puts the frame where the window is asked to go: while the framework does
-    // not know the frame, the window is asked to go where the frame was (once it does, where the
-    // content goes), the frame kept on the work area. It is shown maximised by the window manager,
-    // and its place unmaximised is the saved one.
-    const auto frameworkKnowsFrame = [this] {
-        auto* peer = getPeer();
-        return peer != nullptr && windowsystem::frameworkKnowsFrame (*peer);
-    };
-    // The frame the window manager has said it puts around the window, else the one it had.
-    const float scale = juce::Desktop::getInstance().getGlobalScaleFactor();
-    const juce::BorderSize<int> frame = frameworkKnowsFrame() ? *getPeer()->getFrameSizeIfPresent() : saved->frame.value_or (juce::BorderSize<int>());
-    const juce::Point<int> origin = frameOriginFor (saved->bounds.getPosition(), frame, scale);
-    // The frame's edges in logical pixels rounded up, unlike places: a frame kept on the area
-    // whole, not a pixel past its edge.
-    const auto toLogical = [scale] (int screen) { return static_cast<int> (std::ceil (static_cast<float> (screen) / scale)); };
-    const juce::Rectangle<int> frameArea (origin.x, origin.y, saved->bounds.getWidth() + toLogical (frame.getLeftAndRight()),
-                                          saved->bounds.getHeight() + toLogical (frame.getTopAndBottom()));
-    juce::Point<int> shift;
-    if (const auto* display = juce::Desktop::getInstance().getDisplays().getDisplayForRect (saved->bounds))
-        shift = frameKeptOnArea (frameArea, display->userArea).getPosition() - frameArea.getPosition();
-    maximiseAtShow = saved->maximised;
-    normal = MainWindowState { false, saved->bounds.translated (shift.x, shift.y), frame };
-    if (maximiseAtShow)
-        unmaximiseTo = normal->bounds;
-    heldContent = normal->bounds;
-    heldUnframed = heldContent.withPosition (origin + shift);
     placed.maximised = false;
-    placed.bounds = frameworkKnowsFrame() ? heldContent : heldUnframed;
+    if (windowsystem::windowManagerRuns())
+    {
+        // The frame the window had, kept on the work area whole: its edges in logical pixels
+        // rounded up.
+        const float scale = juce::Desktop::getInstance().getGlobalScaleFactor();
+        const auto toLogical = [scale] (int screen) { return static_cast<int> (std::ceil (static_cast<float> (screen) / scale)); };
+        const juce::BorderSize<int> frame = placement.frameAnnounced().value_or (saved->frame.value_or (juce::BorderSize<int>()));
+        const juce::Rectangle<int> frameArea (saved->bounds.getX() - toLogical (frame.getLeft()), saved->bounds.getY() - toLogical (frame.getTop()),
+                                              saved->bounds.getWidth() + toLogical (frame.getLeftAndRight()),
+                                              saved->bounds.getHeight() + toLogical (frame.getTopAndBottom()));
+        if (const auto* display = juce::Desktop::getInstance().getDisplays().getDisplayForRect (saved->bounds))
+        {
+            const auto shift = frameKeptOnArea (frameArea, display->userArea).getPosition() - frameArea.getPosition();
+            placed.bounds.translate (shift.x, shift.y);
+        }
+        if (saved->maximised)
+            placement.showMaximised ({ placed.bounds, frame, saved->frame.has_value() });
+    }
     restoreWindowStateFromString (placed.toString());
-    // Placing the window has the framework read the frame, where the window manager has said it
-    // by now.
-    if (frameworkKnowsFrame())
-        setBounds (heldContent);
 }
 
 juce::String K47EditApplication::MainWindow::placementText()
 {
-    juce::ComponentPeer* peer = getPeer();
-    if (peer == nullptr || ! windowsystem::windowManagerRuns())
+    if (! windowsystem::windowManagerRuns())
         return getWindowStateAsString();
     // The window manager's word on maximised, whatever the framework believes: its button
     // maximises without the framework knowing. The place is the one the window has (or, maximised
-    // or minimised, had last) on the screen: the framework does not always hear of the window
-    // manager's first move of a new window.
-    const bool maximised = windowsystem::isMaximised (*peer);
-    stopTimer();
-    if (! maximised && ! isMinimised())
-        notePlace();
-    MainWindowState state = normal.value_or (MainWindowState { false, getBounds(), std::nullopt });
-    // A window to be maximised once shown that the window manager has not shown yet.
-    state.maximised = maximised || maximiseWhenShown;
+    // or minimised, had last) on the screen.
+    const auto place = placement.normalPlace();
+    MainWindowState state { placement.isMaximised(), place.content, std::nullopt };
+    if (place.framed)
+        state.frame = place.frame;
     return state.toString();
-}
-
-void K47EditApplication::MainWindow::moved()
-{
-    juce::DocumentWindow::moved();
-    if (managed && ! placeHold.check())
-        startTimer (kStillMs);
-}
-
-void K47EditApplication::MainWindow::resized()
-{
-    juce::DocumentWindow::resized();
-    if (managed && ! placeHold.check())
-        startTimer (kStillMs);
-}
-
-void K47EditApplication::MainWindow::timerCallback()
-{
-    stopTimer();
-    if (! putBackWhenUnmaximised())
-        notePlace();
-    // A window maximised at the start is looked at until it is first unmaximised: a window manager
-    // that unmaximises it to the bounds it had maximised leaves it there without a report of a
-    // move or a new size.
-    if (unmaximiseTo.has_value())
-        startTimer (kStillMs);
-}
-
-bool K47EditApplication::MainWindow::putBackWhenUnmaximised()
-{
-    auto* peer = getPeer();
-    if (peer == nullptr || ! unmaximiseTo.has_value() || isMinimised() || ! windowsystem::isShownByWindowManager (*peer))
-        return false;
-    if (windowsystem::isMaximised (*peer))
-    {
-        seenMaximised = true;
-        return false;
-    }
-    if (! seenMaximised || ! windowsystem::frameworkKnowsFrame (*peer))
-        return false;
-    const juce::Rectangle<int> place = *std::exchange (unmaximiseTo, std::nullopt);
-    const auto here = windowsystem::screenPlace (*peer);
-    if (! here.has_value() || (here->content == place.getPosition() && getWidth() == place.getWidth() && getHeight() == place.getHeight()))
-        return false;
-    setBounds (place); // noted once there
-    return true;
-}
-
-void K47EditApplication::MainWindow::notePlace()
-{
-    juce::ComponentPeer* peer = getPeer();
-    // Held, or not shown by the window manager yet, the window is not where the window manager
-    // puts it.
-    if (peer == nullptr || ! isShowing() || isMinimised() || placeHold.holding() || ! windowsystem::isShownByWindowManager (*peer)
-        || windowsystem::isMaximised (*peer))
-        return;
-    if (const auto place = windowsystem::screenPlace (*peer))
-        normal = MainWindowState { false, { place->content.x, place->content.y, getWidth(), getHeight() }, place->frame };
 }
 
 void K47EditApplication::MainWindow::closeButtonPressed()

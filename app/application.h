@@ -9,14 +9,12 @@
 // state, the preferences and the show store, in that order, and deletes the window.
 
 #include "app/windowplacement.h"
-#include "app/xeventpump.h"
-#include "widgets/frame/placehold.h"
-#include "widgets/frame/windowsystem.h"
+#include "widgets/windowsystem/eventpump.h"
+#include "widgets/windowsystem/placement.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <memory>
-#include <optional>
 
 class MainContentComponent;
 
@@ -58,12 +56,10 @@ public:
     // stop.
     void systemRequestedQuit() override;
 
-    class MainWindow : public juce::DocumentWindow, public juce::AsyncUpdater, private juce::Timer
+    class MainWindow : public juce::DocumentWindow, public juce::AsyncUpdater
     {
     public:
         static constexpr int kMinWidth = 400, kMinHeight = 400, kMaxSize = 10000;
-        // How long the window is still before its place is noted.
-        static constexpr int kStillMs = 250;
 
         MainWindow();
         ~MainWindow() override;
@@ -75,46 +71,18 @@ public:
         const juce::XmlElement* getKeyMap() const { return keyMap.get(); }
 
         // The window's state as it is saved at exit: the framework's text, or under a window
-        // manager the place it has unmaximised, whether the window manager keeps it maximised,
-        // and the window manager's frame (windowplacement.h).
+        // manager the place its content has on the screen unmaximised, whether the window manager
+        // keeps it maximised, and the window manager's frame (windowplacement.h).
         juce::String placementText();
-
-        void moved() override;
-        void resized() override;
 
     private:
         void writeKeyMap();
         void readKeyMap();
-        // The saved state restored: under a window manager so that the content, not the frame,
-        // lands at the saved place, the frame on the work area, maximised at the first showing.
+        // The saved state restored: under a window manager the content (not the frame) goes to
+        // the saved place, the frame kept on the work area, shown maximised where it was.
         void restorePlacement (const juce::String& text);
-        // Under a window manager, the place of the window on the screen while it is neither
-        // maximised nor minimised, once the window manager shows the window where it was placed
-        // (placeHold). Noted once the window has been still for a moment: a window manager
-        // maximising the window resizes it before it says it is maximised.
-        void notePlace();
-        void timerCallback() override;
-        // A window maximised at the start goes to its saved place when first unmaximised: a
-        // window manager puts it back where it placed the window before it maximised it, which is
-        // not always where the window asked to be, and at times where it had it maximised. True
-        // when the window was asked to go there.
-        bool putBackWhenUnmaximised();
 
-        bool managed = false; // a window manager runs
-        bool maximiseAtShow = false;
-        // Maximised once the window manager shows the window: the framework keeps the first frame
-        // it learns of, and a window first shown maximised would be moved by the maximised frame's
-        // edges once unmaximised.
-        bool maximiseWhenShown = false;
-        // Where a window maximised at the start goes when it is first unmaximised.
-        std::optional<juce::Rectangle<int>> unmaximiseTo;
-        bool seenMaximised = false;
-        std::optional<MainWindowState> normal;
-        // The place to hold the window at until the window manager shows it: its content, and
-        // where to ask for it while the framework does not know the frame.
-        juce::Rectangle<int> heldContent, heldUnframed;
-        PlaceHold placeHold { *this };
-
+        WindowPlacement placement { *this };
         std::unique_ptr<MainContentComponent> content;
         std::unique_ptr<juce::XmlElement> keyMap;
     };
@@ -127,5 +95,4 @@ public:
 private:
     std::unique_ptr<MainWindow> mainWindow;
     std::unique_ptr<XEventPump> eventPump;
-    std::unique_ptr<windowsystem::PaintBufferKeeper> paintBuffers;
 };

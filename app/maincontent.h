@@ -21,7 +21,7 @@
 #include "routing/rta/rtamodule.h"
 #include "setup/midi/midicom.h"
 #include "widgets/controls/xbutton.h"
-#include "widgets/frame/pointerpass.h"
+#include "widgets/windowsystem/pointerpass.h"
 #include "widgets/frame/xviewport.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>

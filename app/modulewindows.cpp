@@ -237,7 +237,6 @@ void openModuleWindow (int index, juce::Component& content)
     window.setResizable (false, false);
     restoreWindowState (index, window);
     window.bringUp();
-    window.applyOnTopFlag();
     startWindowMeters (index);
 }
 
@@ -562,7 +561,6 @@ void showRtaWindow()
     window.setUsingNativeTitleBar (false);
     restoreWindowState (index, window);
     window.bringUp();
-    window.applyOnTopFlag();
     startWindowMeters (index);
 }
 
@@ -582,7 +580,6 @@ void showMainMeterWindow()
     // take none, and a window that never has it stays inactive, its title-bar buttons disabled.
     window.setWantsKeyboardFocus (true);
     window.toFront (true);
-    window.applyOnTopFlag();
     constexpr int kMeterX[] = { 10, 46, 76 };
     for (int i = 0; i < 3; ++i)
         meter.getMeter (static_cast<MainSoloMeter::Meter> (i)).setBounds (kMeterX[i], 8, 41, 200);
@@ -594,9 +591,8 @@ void showAssignSetWindow (int set)
     if (owner == nullptr || set < 0 || set > 2)
         return;
     const int index = WindowState::assignSetA + set;
-    FrameWindow& window = windowSlot<UserAssignWindow> (index, set);
+    windowSlot<UserAssignWindow> (index, set);
     placeStripWindow (index, owner->getUserAssigns (set));
-    window.applyOnTopFlag();
     if (consoleRoot != nullptr)
         consoleRoot->stat->selidx->postChange();
 }
@@ -616,7 +612,6 @@ void showBusWindow (int bank)
         windowSlot<BusesWindow> (index, bank);
     }
     placeStripWindow (index, *busSections[static_cast<size_t> (bank)]);
-    windows[static_cast<size_t> (index)]->applyOnTopFlag();
 }
 
 void showMatrixWindow()
@@ -631,7 +626,6 @@ void showMatrixWindow()
         windowSlot<MatrixWindow> (index);
     }
     placeStripWindow (index, *matrixSection);
-    windows[index]->applyOnTopFlag();
 }
 
 void showDcaWindow()
@@ -646,7 +640,6 @@ void showDcaWindow()
         windowSlot<DcasWindow> (index);
     }
     placeStripWindow (index, *dcaSection);
-    windows[index]->applyOnTopFlag();
 }
 
 void showUserWindow (int which)
@@ -671,7 +664,6 @@ void showUserWindow (int which)
     userWidthOffsets[static_cast<size_t> (which)] = static_cast<float> (section->getWidth());
     if (Clocalprefs* prefs = guiPrefs())
         prefs->banks[static_cast<size_t> (6 + which)]->showmix->postChange();
-    windows[static_cast<size_t> (index)]->applyOnTopFlag();
 }
 
 //==============================================================================

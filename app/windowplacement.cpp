@@ -1,7 +1,5 @@
 #include "app/windowplacement.h"
 
-#include <climits>
-#include <cstdlib>
 
 std::optional<MainWindowState> MainWindowState::parse (const juce::String& text)
 {
@@ -29,34 +27,6 @@ juce::String MainWindowState::toString() const
     if (frame.has_value())
         text << " frame " << frame->getTop() << ' ' << frame->getLeft() << ' ' << frame->getBottom() << ' ' << frame->getRight();
     return text;
-}
-
-namespace
-{
-// The framework's own rounding between a window's logical place and its place on the screen.
-int toScreen (int logical, float scale) { return juce::roundToInt (static_cast<float> (logical) * scale); }
-int toLogical (int screen, float scale) { return juce::roundToInt (static_cast<float> (screen) / scale); }
-
-int originFor (int content, int edge, float scale)
-{
-    const int target = toScreen (content, scale);
-    const int guess = toLogical (target - edge, scale);
-    int best = guess;
-    int bestMiss = INT_MAX;
-    for (int origin = guess - 2; origin <= guess + 2; ++origin)
-    {
-        const int landed = toScreen (origin, scale) + edge;
-        const int miss = std::abs (landed - target) + (toLogical (landed, scale) == content ? 0 : INT_MAX / 2);
-        if (miss < bestMiss)
-            best = origin, bestMiss = miss;
-    }
-    return best;
-}
-} // namespace
-
-juce::Point<int> frameOriginFor (juce::Point<int> content, const juce::BorderSize<int>& frame, float scale)
-{
-    return { originFor (content.x, frame.getLeft(), scale), originFor (content.y, frame.getTop(), scale) };
 }
 
 juce::Rectangle<int> frameKeptOnArea (juce::Rectangle<int> frameArea, juce::Rectangle<int> workArea)

@@ -130,7 +130,6 @@ void toggleEffectWindow (int fxSlot, bool force)
         }
         if (state != nullptr)
             state->actpage->setValue (1);
-        window->applyOnTopFlag();
     }
 
     // A new host component for the slot's current panels.

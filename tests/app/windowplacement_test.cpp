@@ -1,7 +1,5 @@
-// The main window's saved state and where a framed window is asked to go: the saved text reads back
-// as written, a window manager that puts the frame where asked puts the content on its saved place
-// (to the pixel wherever the frame's edges allow it at the scale), and a frame is kept on the work
-// area.
+// The main window's saved state: the saved text reads back as written, and a frame is kept on the
+// work area.
 
 #include "app/windowplacement.h"
 
@@ -44,41 +42,6 @@ TEST (WindowPlacement, TheSavedStateReadsBackAsWritten)
 // manager puts the frame's corner at the place asked for, in the screen's pixels (the logical
 // place times the scale, to the nearest), and the content one frame edge further on. Worked out by
 // hand, along one axis.
-TEST (WindowPlacement, AFramedWindowIsAskedForWhereItsFrameGoes)
-{
-    struct Case
-    {
-        float scale;
-        int content, edge; // the saved place (logical) and the frame's edge before it (screen)
-        int asked;         // where the frame goes (logical)
-    } const cases[] = {
-        // The screen's pixels are logical ones: the content's place less the edge.
-        { 1.0f, 597, 1, 596 },
-        { 1.0f, 306, 20, 286 },
-        // Twice as large: the content at 200, the frame 20 before it at 180.
-        { 2.0f, 100, 20, 90 },
-        // 597 is 656.7 on the screen, so 657; the frame's corner at 656, between 596 (655.6, so
-        // 656) and 597 (656.7): 596 lands on 657.
-        { 1.1f, 597, 1, 596 },
-        // 306 is 336.6, so 337; the corner at 317: 288 (316.8, so 317).
-        { 1.1f, 306, 20, 288 },
-        // 81 is 89.1, so 89; the corner at 69: 63 (69.3, so 69).
-        { 1.1f, 81, 20, 63 },
-        // 100 is 170.2, so 170; the corner at 150: 88 (149.776, so 150).
-        { 1.702f, 100, 20, 88 },
-        // 101 is 202 at 2.0; an odd edge leaves the content on odd screen pixels, 201 or 203,
-        // which read back as 100.5 and 101.5: neither is 101 (halves go to the even neighbour).
-        // The nearer on the screen, the first of them: 100 (the content at 201).
-        { 2.0f, 101, 1, 100 },
-    };
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE (juce::String (c.scale) + ": " + juce::String (c.content) + " after an edge of " + juce::String (c.edge));
-        EXPECT_EQ (frameOriginFor ({ c.content, 0 }, juce::BorderSize<int> (0, c.edge, 0, 0), c.scale).x, c.asked);
-        EXPECT_EQ (frameOriginFor ({ 0, c.content }, juce::BorderSize<int> (c.edge, 0, 0, 0), c.scale).y, c.asked);
-    }
-}
-
 TEST (WindowPlacement, AFrameIsKeptOnTheWorkArea)
 {
     const juce::Rectangle<int> area (0, 0, 1400, 900);

@@ -4,7 +4,7 @@
 // slider, a bubble shows the leaf's value text with its unit.
 
 #include "model/tree/cnode.h"
-#include "widgets/frame/pointerpass.h"
+#include "widgets/windowsystem/pointerpass.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

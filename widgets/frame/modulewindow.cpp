@@ -3,8 +3,8 @@
 #include "model/console/clocalprefs.h"
 #include "model/console/croot.h"
 #include "widgets/frame/frameservices.h"
-#include "widgets/frame/windowstack.h"
-#include "widgets/frame/windowsystem.h"
+#include "widgets/windowsystem/stacking.h"
+#include "widgets/windowsystem/windowsystem.h"
 
 namespace
 {
@@ -32,29 +32,26 @@ void ModuleWindow::storePlacement()
 {
     if (Cwindowstate* state = stateNode (stateIndex))
     {
-        const juce::String placement = placementText();
-        state->state->parseValue (placement.toRawUTF8(), static_cast<int> (placement.getNumBytesAsUTF8()));
+        const juce::String text = placementText();
+        state->state->parseValue (text.toRawUTF8(), static_cast<int> (text.getNumBytesAsUTF8()));
     }
 }
 
 juce::String ModuleWindow::placementText()
 {
     const juce::String text = getWindowStateAsString();
-    juce::ComponentPeer* peer = getPeer();
-    // Under a window manager the framework does not always hear of a move the window manager
-    // made: the place is the one the window has on the screen, once the window manager shows it.
-    if (peer == nullptr || placeHold.holding() || ! isShowing() || ! windowsystem::windowManagerRuns()
-        || ! windowsystem::isShownByWindowManager (*peer))
+    if (! windowsystem::windowManagerRuns())
         return text;
-    const auto place = windowsystem::screenPlace (*peer);
+    // The framework does not always hear of a move the window manager made.
+    const auto place = placement.normalPlace().content;
     juce::StringArray tokens;
     tokens.addTokens (text, false);
     tokens.removeEmptyStrings();
     const int first = tokens[0].startsWithIgnoreCase ("fs") ? 1 : 0;
-    if (! place.has_value() || tokens.size() < first + 4)
+    if (tokens.size() < first + 4)
         return text;
-    tokens.set (first, juce::String (place->content.x));
-    tokens.set (first + 1, juce::String (place->content.y));
+    tokens.set (first, juce::String (place.getX()));
+    tokens.set (first + 1, juce::String (place.getY()));
     return tokens.joinIntoString (" ");
 }
 
@@ -126,10 +123,7 @@ void ModuleWindow::setOnTopInPlace (bool onTop)
     if (getBounds() != bounds)
         setBounds (bounds);
     if (shown)
-    {
         setVisible (true);
-        placeHold.hold (bounds);
-    }
 }
 
 int ModuleWindow::fittedTitleBarHeight() const
@@ -147,16 +141,12 @@ void ModuleWindow::visibilityChanged()
     juce::Component::visibilityChanged();
 }
 
-void ModuleWindow::moved()
-{
-    juce::DocumentWindow::moved();
-    placeHold.check();
-}
-
 void ModuleWindow::resized()
 {
     juce::DocumentWindow::resized();
-    placeHold.check();
+    if (juce::Button* button = getMaximiseButton())
+        if (Cparam* flag = onTopLeaf (onTopFlag))
+            button->setToggleState (flag->getValue() != 0, juce::dontSendNotification);
 }
 
 bool ModuleWindow::keyPressed (const juce::KeyPress& key)
@@ -185,7 +175,6 @@ void ModuleWindow::bringUp()
     if (! isVisible())
         applyOnTopFlag();
     setVisible (true);
-    placeHold.hold (getBounds());
     toFront (false);
     if (juce::KeyListener* mappings = keyMappings())
     {

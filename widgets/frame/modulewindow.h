@@ -4,7 +4,7 @@
 // tree ("-guiprefs/windows"), so that the next run can reopen it where it was. Escape (without
 // Shift, Ctrl or Alt) closes it like its close button; its destructor stores its placement.
 
-#include "widgets/frame/placehold.h"
+#include "widgets/windowsystem/placement.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -36,7 +36,8 @@ public:
     int fittedTitleBarHeight() const;
 
     void visibilityChanged() override;
-    void moved() override;
+    // The framework shows the maximise button lit for a window it keeps full screen, at every new
+    // size: it shows the on-top flag instead.
     void resized() override;
     bool keyPressed (const juce::KeyPress&) override;
     // Clears the open flag, then lets the owner of the window's slot delete it (closed()).
@@ -44,14 +45,13 @@ public:
 
     // Shows the window without taking the keyboard focus, in front, listening to the key mappings
     // of the command manager, so that key presses reach the commands; a window that was hidden
-    // takes its on-top flag first (applyOnTopFlag). Under a window manager it stays where it was
-    // placed until the window manager has taken it in (placehold.h).
+    // takes its on-top flag first (applyOnTopFlag), so that callers need not.
     void bringUp();
 
     // Stores the window's placement in its state node, as its destructor does.
     void storePlacement();
-    // The placement as stored: the framework's window state, at the place the window system
-    // shows the window.
+    // The placement as stored: the framework's window state, at the place the window has on the
+    // screen (placement.h).
     juce::String placementText();
 
     // The state node of window i, or null when there is no settings tree or no such window.
@@ -73,7 +73,7 @@ private:
 
     const int stateIndex;
     const int onTopFlag;
-    PlaceHold placeHold { *this };
+    WindowPlacement placement { *this };
 };
 
 // Centres the window at the given size on the work area of its display; one taller than the area

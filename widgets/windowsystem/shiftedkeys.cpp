@@ -1,7 +1,9 @@
 // The layout is read from the window system's keyboard map through the framework's own display
 // connection and its loaded symbols.
 #define JUCE_GUI_BASICS_INCLUDE_XHEADERS 1
-#include "app/shiftedkeys.h"
+#include "widgets/windowsystem/shiftedkeys.h"
+
+#include "widgets/windowsystem/x11.h"
 
 namespace
 {
@@ -14,8 +16,7 @@ juce::juce_wchar unshiftedCharacter (juce::juce_wchar c)
 #if JUCE_LINUX || JUCE_BSD
     if (! printableLatin1 (static_cast<unsigned long> (c)))
         return 0;
-    auto* windowSystem = juce::XWindowSystem::getInstanceWithoutCreating();
-    ::Display* display = windowSystem != nullptr ? windowSystem->getDisplay() : nullptr;
+    ::Display* display = windowsystem::x11::display();
     if (display == nullptr)
         return 0;
     juce::XWindowSystemUtilities::ScopedXLock lock;

@@ -1,5 +1,7 @@
 #define JUCE_GUI_BASICS_INCLUDE_XHEADERS 1
-#include "widgets/frame/pointerpass.h"
+#include "widgets/windowsystem/pointerpass.h"
+
+#include "widgets/windowsystem/x11.h"
 
 #if JUCE_LINUX || JUCE_BSD
 #include <X11/extensions/shape.h>
@@ -8,8 +10,7 @@
 void letPointerThrough (juce::ComponentPeer& peer)
 {
 #if JUCE_LINUX || JUCE_BSD
-    auto* windows = juce::XWindowSystem::getInstanceWithoutCreating();
-    ::Display* display = windows != nullptr ? windows->getDisplay() : nullptr;
+    ::Display* display = windowsystem::x11::display();
     const auto window = reinterpret_cast<::Window> (peer.getNativeHandle());
     if (display == nullptr || window == 0)
         return;

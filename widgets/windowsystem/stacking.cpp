@@ -1,5 +1,7 @@
 #define JUCE_GUI_BASICS_INCLUDE_XHEADERS 1
-#include "widgets/frame/windowstack.h"
+#include "widgets/windowsystem/stacking.h"
+
+#include "widgets/windowsystem/x11.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -9,8 +11,7 @@ void raise (juce::ComponentPeer& peer)
 {
 #if JUCE_LINUX || JUCE_BSD
     // Stacked by the window system itself (through a window manager where there is one).
-    auto* windows = juce::XWindowSystem::getInstanceWithoutCreating();
-    ::Display* display = windows != nullptr ? windows->getDisplay() : nullptr;
+    ::Display* display = windowsystem::x11::display();
     if (display == nullptr)
         return;
     juce::XWindowSystemUtilities::ScopedXLock lock;

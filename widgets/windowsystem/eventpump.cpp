@@ -1,27 +1,17 @@
 #define JUCE_GUI_BASICS_INCLUDE_XHEADERS 1
-#include "app/xeventpump.h"
+#include "widgets/windowsystem/eventpump.h"
 
-#include <juce_gui_basics/juce_gui_basics.h>
+#include "widgets/windowsystem/x11.h"
 
 #if JUCE_LINUX || JUCE_BSD
 #include <X11/XKBlib.h>
 #include <juce_events/native/juce_linux_EventLoopInternal.h>
-
-namespace
-{
-// The framework's connection to the display, or null before its windows exist.
-::Display* frameworkDisplay()
-{
-    auto* windows = juce::XWindowSystem::getInstanceWithoutCreating();
-    return windows != nullptr ? windows->getDisplay() : nullptr;
-}
-} // namespace
 #endif
 
 bool XEventPump::dispatchQueued()
 {
 #if JUCE_LINUX || JUCE_BSD
-    ::Display* display = frameworkDisplay();
+    ::Display* display = windowsystem::x11::display();
     if (display == nullptr)
         return false;
     int queued = 0;
@@ -46,7 +36,7 @@ bool XEventPump::dispatchQueued()
 bool XEventPump::useDetectableKeyRepeat()
 {
 #if JUCE_LINUX || JUCE_BSD
-    ::Display* display = frameworkDisplay();
+    ::Display* display = windowsystem::x11::display();
     if (display == nullptr)
         return false;
     juce::XWindowSystemUtilities::ScopedXLock lock;

@@ -1,0 +1,597 @@
+#define JUCE_GUI_BASICS_INCLUDE_XHEADERS 1
+#include "widgets/windowsystem/placement.h"
+
+#include "widgets/windowsystem/windowsystem.h"
+#include "widgets/windowsystem/x11.h"
+
+#include <algorithm>
+#include <vector>
+
+#if JUCE_LINUX || JUCE_BSD
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+struct WindowPlacement::Limits
+{
+    XSizeHints hints {};
+};
+
+namespace
+{
+// Every window that has a placement, in the order they were made; the message thread's alone.
+std::vector<WindowPlacement*>& placements()
+{
+    static std::vector<WindowPlacement*> all;
+    return all;
+}
+
+bool onMessageThread() { return juce::MessageManager::existsAndIsCurrentThread(); }
+
+// The framework's entries that the hooks below replace, as the framework loaded them.
+struct Original
+{
+    int (*pending) (::Display*) = nullptr;
+    int (*nextEvent) (::Display*, XEvent*) = nullptr;
+    void (*moveResize) (::Display*, ::Window, int, int, unsigned int, unsigned int) = nullptr;
+    void (*setHints) (::Display*, ::Window, XSizeHints*) = nullptr;
+    void (*map) (::Display*, ::Window) = nullptr;
+} original;
+
+// Between a top-level window's bounds in the window system's pixels and the logical ones of the
+// GUI scale, as the framework converts them.
+juce::Rectangle<int> toLogical (juce::Rectangle<int> screen)
+{
+    auto& desktop = juce::Desktop::getInstance();
+    return (desktop.getDisplays().physicalToLogical (screen.toFloat()) / desktop.getGlobalScaleFactor()).toNearestInt();
+}
+
+juce::Rectangle<int> toScreen (juce::Rectangle<int> logical)
+{
+    auto& desktop = juce::Desktop::getInstance();
+    return desktop.getDisplays().logicalToPhysical (logical.toFloat() * desktop.getGlobalScaleFactor()).toNearestInt();
+}
+} // namespace
+
+// The framework asks the window system for everything through its table of the client library's
+// functions, and reads every event with its entry for XNextEvent. Five entries of that table are
+// replaced here, for the windows that have a placement (every other window goes on as before):
+// - XPending and XNextEvent: every event the framework reads passes here first, so the placement
+//   follows the window manager by the same events, in the same order, as the framework sees them,
+//   and what the framework made of each is seen before it reads the next;
+// - XMoveResizeWindow, XSetWMNormalHints and XMapWindow: what the framework asks of the window
+//   manager for such a window goes through here and is put in the form every window manager takes.
+class WindowSystemHooks
+{
+public:
+    static void install()
+    {
+        auto* windows = juce::XWindowSystem::getInstanceWithoutCreating();
+        if (windows == nullptr || ! windows->isX11Available())
+            return;
+        auto& x = *juce::X11Symbols::getInstance();
+        if (x.xNextEvent == &nextEvent)
+            return;
+        original = { x.xPending, x.xNextEvent, x.xMoveResizeWindow, x.xSetWMNormalHints, x.xMapWindow };
+        x.xPending = &pending;
+        x.xNextEvent = &nextEvent;
+        x.xMoveResizeWindow = &moveResize;
+        x.xSetWMNormalHints = &setHints;
+        x.xMapWindow = &map;
+    }
+
+    //==============================================================================
+    // The framework asks whether an event waits before it reads each one, and once more after the
+    // last: whatever it made of the event before has been taken in by then.
+    static int pending (::Display* d)
+    {
+        if (onMessageThread())
+            for (WindowPlacement* p : placements())
+                if (juce::ComponentPeer* peer = p->window.getPeer(); peer != nullptr && current (*p, *peer)->shown)
+                    p->known = juce::Desktop::getInstance().getDisplays().logicalToPhysical (peer->getBounds()).getPosition();
+        return original.pending (d);
+    }
+
+    static int nextEvent (::Display* d, XEvent* event)
+    {
+        const int result = original.nextEvent (d, event);
+        if (! placements().empty() && onMessageThread())
+            follow (d, *event);
+        return result;
+    }
+
+    static void moveResize (::Display* d, ::Window w, int x, int y, unsigned int width, unsigned int height)
+    {
+        WindowPlacement* p = onMessageThread() ? byHandle (w) : nullptr;
+        juce::ComponentPeer* peer = p != nullptr ? p->window.getPeer() : nullptr;
+        if (peer == nullptr)
+            return original.moveResize (d, w, x, y, width, height);
+        // The framework asks for the place of the frame it believes in, as a window manager puts a
+        // frame by the default gravity; the request names where the content goes instead.
+        juce::BorderSize<int> frame;
+        if (const auto known = peer->getFrameSizeIfPresent())
+            frame = known->multipliedBy (peer->getPlatformScaleFactor());
+        request (d, *p, { x + frame.getLeft(), y + frame.getTop(), static_cast<int> (width), static_cast<int> (height) }, true);
+    }
+
+    static void setHints (::Display* d, ::Window w, XSizeHints* hints)
+    {
+        WindowPlacement* p = onMessageThread() ? byHandle (w) : nullptr;
+        if (p == nullptr || hints == nullptr)
+            return original.setHints (d, w, hints);
+        if (p->limits == nullptr)
+            p->limits = std::make_unique<WindowPlacement::Limits>();
+        p->limits->hints = *hints;
+        p->limits->hints.flags &= ~(USPosition | USSize | PPosition | PSize | PWinGravity);
+        // With a place, the framework's request for it follows at once, and writes the hints.
+        if ((hints->flags & (USPosition | PPosition)) == 0)
+            writeHints (d, *p);
+    }
+
+    static void map (::Display* d, ::Window w)
+    {
+        if (WindowPlacement* p = onMessageThread() ? byHandle (w) : nullptr)
+            willShow (d, *p);
+        original.map (d, w);
+    }
+
+    //==============================================================================
+    // The placement of the window, with its state reset where the framework made the window anew.
+    static WindowPlacement* byHandle (::Window w)
+    {
+        for (WindowPlacement* p : placements())
+            if (juce::ComponentPeer* peer = p->window.getPeer(); peer != nullptr && windowsystem::x11::handleOf (*peer) == w)
+                return current (*p, *peer);
+        return nullptr;
+    }
+
+    static WindowPlacement* byFrame (::Window w)
+    {
+        if (w == 0)
+            return nullptr;
+        for (WindowPlacement* p : placements())
+            if (juce::ComponentPeer* peer = p->window.getPeer(); peer != nullptr && current (*p, *peer)->frame == w)
+                return p;
+        return nullptr;
+    }
+
+    static WindowPlacement* current (WindowPlacement& p, juce::ComponentPeer& peer)
+    {
+        if (p.handle != peer.getNativeHandle())
+        {
+            p.handle = peer.getNativeHandle();
+            p.frame = 0;
+            p.managed = p.held = p.shown = p.maximised = p.partlyMaximised = false;
+            p.asked.reset();
+        }
+        return &p;
+    }
+
+    static ::Window handleOf (const WindowPlacement& p) { return reinterpret_cast<::Window> (p.handle); }
+
+    //==============================================================================
+    // Requests
+    // Asks for the window's content at the place (the window system's pixels). With the static
+    // gravity that every request names (writeHints), a window manager puts the content there and
+    // its frame around it, whatever frame it is; without one the window goes there as it is.
+    // fromFramework: a request of the framework's, made from the place it has for the window.
+    static void request (::Display* d, WindowPlacement& p, juce::Rectangle<int> content, bool fromFramework)
+    {
+        juce::XWindowSystemUtilities::ScopedXLock lock;
+        if (p.managed && p.shown)
+        {
+            // While maximised, the window manager sets the window's place and size; some take any
+            // request as the end of the maximised state.
+            if (p.maximised)
+                return refresh (d, p);
+            const auto here = contentOnScreen (d, p);
+            // The framework asks for the place it last knew: it sends it again with a new size, or
+            // with a paint that makes the window's image anew. The window manager may have moved
+            // the window since, and the framework not heard of it yet: the window stays where it
+            // is.
+            if (fromFramework && here.has_value() && content.getPosition() == p.known && here->getPosition() != p.known)
+            {
+                content.setPosition (here->getPosition());
+                refresh (d, p);
+            }
+            if (here == content)
+                return;
+            p.known = content.getPosition();
+        }
+        p.asked = content;
+        writeHints (d, p);
+        original.moveResize (d, handleOf (p), content.getX(), content.getY(), static_cast<unsigned int> (content.getWidth()),
+                             static_cast<unsigned int> (content.getHeight()));
+    }
+
+    // The framework's size limits, with the place last asked for and the static gravity: a window
+    // manager that takes the window in later puts the content at that place, not somewhere of its
+    // own choosing.
+    static void writeHints (::Display* d, WindowPlacement& p)
+    {
+        XSizeHints hints = p.limits != nullptr ? p.limits->hints : XSizeHints {};
+        hints.flags |= PWinGravity;
+        hints.win_gravity = StaticGravity;
+        if (p.asked.has_value())
+        {
+            hints.flags |= USPosition | USSize;
+            hints.x = p.asked->getX();
+            hints.y = p.asked->getY();
+            hints.width = p.asked->getWidth();
+            hints.height = p.asked->getHeight();
+        }
+        original.setHints (d, handleOf (p), &hints);
+    }
+
+    // The program shows the window: a window manager shows it once it has taken it in. (The
+    // framework asks to show a window that shows already, as it brings it to the front.)
+    static void willShow (::Display* d, WindowPlacement& p)
+    {
+        juce::XWindowSystemUtilities::ScopedXLock lock;
+        XWindowAttributes attributes {};
+        if (p.shown || (juce::X11Symbols::getInstance()->xGetWindowAttributes (d, handleOf (p), &attributes) != 0 && attributes.map_state != IsUnmapped))
+            return;
+        p.managed = windowsystem::x11::windowManagerRuns (d);
+        if (! p.asked.has_value())
+            if (juce::ComponentPeer* peer = p.window.getPeer())
+                p.asked = juce::Desktop::getInstance().getDisplays().logicalToPhysical (peer->getBounds());
+        writeHints (d, p);
+        if (! p.managed)
+            return;
+        p.held = true;
+        p.shown = false;
+        if (p.toShowMaximised)
+        {
+            const auto wanted = windowsystem::x11::maximisedAtoms (d);
+            juce::X11Symbols::getInstance()->xChangeProperty (d, handleOf (p), juce::XWindowSystemUtilities::Atoms::getCreating (d, "_NET_WM_STATE"),
+                                                              XA_ATOM, 32, PropModeAppend, reinterpret_cast<const unsigned char*> (wanted.data()),
+                                                              static_cast<int> (wanted.size()));
+        }
+    }
+
+    //==============================================================================
+    // Events
+    static void follow (::Display* d, XEvent& event)
+    {
+        switch (event.type)
+        {
+            case ReparentNotify:
+                if (WindowPlacement* p = byHandle (event.xreparent.window))
+                {
+                    p->frame = frameAround (d, *p, event.xreparent.parent);
+                    hideFromFrameworkWhileHeld (*p, event, event.xreparent.window);
+                }
+                break;
+            case MapNotify:
+                if (WindowPlacement* p = byHandle (event.xmap.window); p != nullptr || (p = byFrame (event.xmap.window)) != nullptr)
+                    lookWhetherShown (d, *p);
+                break;
+            case UnmapNotify:
+                if (WindowPlacement* p = byHandle (event.xunmap.window); p != nullptr || (p = byFrame (event.xunmap.window)) != nullptr)
+                    p->shown = false;
+                break;
+            case ConfigureNotify:
+                if (WindowPlacement* p = byHandle (event.xconfigure.window))
+                {
+                    hideFromFrameworkWhileHeld (*p, event, event.xconfigure.window);
+                    if (p->shown)
+                        p->triggerAsyncUpdate();
+                }
+                else if ((p = byFrame (event.xconfigure.window)) != nullptr && p->shown)
+                {
+                    // The window manager moved its frame, and the window in it: the framework does
+                    // not hear of that from every window manager, nor from any until a move ends.
+                    refresh (d, *p);
+                    p->triggerAsyncUpdate();
+                }
+                break;
+            case GravityNotify:
+                // The framework reads the window's place anew: what comes of it is noted.
+                if (WindowPlacement* p = byHandle (event.xgravity.window); p != nullptr && p->shown)
+                    p->triggerAsyncUpdate();
+                break;
+            case PropertyNotify:
+                if (WindowPlacement* p = byHandle (event.xproperty.window); p != nullptr && p->shown)
+                {
+                    if (event.xproperty.atom == juce::XWindowSystemUtilities::Atoms::getIfExists (d, "_NET_WM_STATE"))
+                        readMaximised (d, *p);
+                    p->triggerAsyncUpdate();
+                }
+                break;
+            default:
+                break;
+        }
+    }
+
+    // What the window system reports of a window that the window manager has not shown yet is
+    // where the window was made, or where the window manager has it while it takes it in: not
+    // the window's place. The framework would take it for that, and send it back with its next
+    // paint. It reads the window's place once the window shows.
+    static void hideFromFrameworkWhileHeld (const WindowPlacement& p, XEvent& event, ::Window about)
+    {
+        if (p.held && event.xany.window == about)
+            event.xany.window = None;
+    }
+
+    static void lookWhetherShown (::Display* d, WindowPlacement& p)
+    {
+        XWindowAttributes attributes {};
+        const bool viewable = juce::X11Symbols::getInstance()->xGetWindowAttributes (d, handleOf (p), &attributes) != 0
+                              && attributes.map_state == IsViewable;
+        if (! viewable || p.shown)
+            return;
+        p.shown = true;
+        p.held = false;
+        if (p.managed && p.frame == 0)
+            p.frame = frameAround (d, p, handleOf (p));
+        readMaximised (d, p);
+        refresh (d, p);
+        p.triggerAsyncUpdate();
+    }
+
+    static void readMaximised (::Display* d, WindowPlacement& p)
+    {
+        if (! windowsystem::x11::supports (d, "_NET_WM_STATE_MAXIMIZED_VERT"))
+            return;
+        const auto state = windowsystem::x11::values (d, handleOf (p), "_NET_WM_STATE", XA_ATOM);
+        const auto wanted = windowsystem::x11::maximisedAtoms (d);
+        const auto has = [&] (Atom a) { return std::find (state.begin(), state.end(), a) != state.end(); };
+        const bool was = std::exchange (p.maximised, std::all_of (wanted.begin(), wanted.end(), has));
+        // Some window managers maximise one way, then the other.
+        const bool wasPartly = std::exchange (p.partlyMaximised, std::any_of (wanted.begin(), wanted.end(), has));
+        if (p.partlyMaximised && ! wasPartly)
+            placeBeforeMaximising (p);
+        p.toShowMaximised = false;
+        const auto here = contentOnScreen (d, p);
+        if (p.maximised && here.has_value())
+            p.maximisedSize = here->withZeroOrigin().getBottomRight();
+        // A window that showed maximised at the start goes to its normal place when it is first
+        // unmaximised, where the window manager leaves it as large as it was maximised: some keep
+        // no place of their own for such a window, or make one up. Looked at as the state changes,
+        // before any move of the user's: the window manager unmaximises as it changes the state
+        // (a request made now comes after it), and the user moves the window only after.
+        if (was && ! p.maximised && std::exchange (p.putBackWhenUnmaximised, false) && p.normal.has_value() && here.has_value()
+            && here->withZeroOrigin().getBottomRight() == p.maximisedSize)
+            request (d, p, toScreen (p.normal->content), false);
+    }
+
+    // Has the framework read the window's place anew: a report of it goes first in the queue,
+    // where none waits there yet.
+    static void refresh (::Display* d, WindowPlacement& p)
+    {
+        if (waiting (d, p, false, false))
+            return;
+        XEvent event {};
+        event.xgravity.type = GravityNotify;
+        event.xgravity.send_event = True;
+        event.xgravity.display = d;
+        event.xgravity.event = handleOf (p);
+        event.xgravity.window = handleOf (p);
+        XPutBackEvent (d, &event);
+    }
+
+    // A report of the window's place waits to be read, by the framework or by this: the one that
+    // refresh puts in the queue, and with moves also one of a move of the window or its frame,
+    // with state one of a change of its state. Only those read off the connection already, or
+    // (fromConnection) also those that have arrived since.
+    static bool waiting (::Display* d, const WindowPlacement& p, bool moves, bool state, bool fromConnection = false)
+    {
+        if (fromConnection)
+            juce::X11Symbols::getInstance()->xEventsQueued (d, QueuedAfterReading);
+        struct Look
+        {
+            ::Window window, frame;
+            bool moves;
+            Atom state;
+            bool found;
+        } look { handleOf (p), static_cast<::Window> (p.frame), moves,
+                 state ? juce::XWindowSystemUtilities::Atoms::getIfExists (d, "_NET_WM_STATE") : static_cast<Atom> (None), false };
+        XEvent unused;
+        XCheckIfEvent (
+            d, &unused,
+            [] (::Display*, XEvent* e, XPointer arg) -> Bool {
+                auto& l = *reinterpret_cast<Look*> (arg);
+                if (e->type == GravityNotify && e->xgravity.window == l.window)
+                    l.found = true;
+                if (l.moves && e->type == ConfigureNotify && (e->xconfigure.window == l.window || (l.frame != 0 && e->xconfigure.window == l.frame)))
+                    l.found = true;
+                if (l.state != None && e->type == PropertyNotify && e->xproperty.window == l.window && e->xproperty.atom == l.state)
+                    l.found = true;
+                return False;
+            },
+            reinterpret_cast<XPointer> (&look));
+        return look.found;
+    }
+
+    // The window's content on the screen (the window system's pixels).
+    static std::optional<juce::Rectangle<int>> contentOnScreen (::Display* d, const WindowPlacement& p)
+    {
+        auto& x = *juce::X11Symbols::getInstance();
+        ::Window root = 0, child = 0;
+        int wx = 0, wy = 0, sx = 0, sy = 0;
+        unsigned int w = 0, h = 0, border = 0, depth = 0;
+        if (! x.xGetGeometry (d, handleOf (p), &root, &wx, &wy, &w, &h, &border, &depth)
+            || ! x.xTranslateCoordinates (d, handleOf (p), root, 0, 0, &sx, &sy, &child))
+            return std::nullopt;
+        return juce::Rectangle<int> (sx, sy, static_cast<int> (w), static_cast<int> (h));
+    }
+
+    // The root window's child that holds the window: the window manager's frame, or the window
+    // itself where none frames it.
+    static ::Window topLevelOf (::Display* d, ::Window w)
+    {
+        auto& x = *juce::X11Symbols::getInstance();
+        const ::Window root = windowsystem::x11::rootOf (d);
+        for (int depth = 0; depth < 16 && w != 0 && w != root; ++depth)
+        {
+            ::Window r = 0, parent = 0, *children = nullptr;
+            unsigned int count = 0;
+            if (! x.xQueryTree (d, w, &r, &parent, &children, &count))
+                return 0;
+            if (children != nullptr)
+                x.xFree (children);
+            if (parent == root)
+                return w;
+            w = parent;
+        }
+        return 0;
+    }
+
+    static unsigned long frameAround (::Display* d, const WindowPlacement& p, ::Window from)
+    {
+        const ::Window top = topLevelOf (d, from);
+        return top == handleOf (p) ? 0 : top;
+    }
+
+    // The frame's edges around the window (the window system's pixels): as the window manager
+    // says, or as its frame lies around the window where it does not say.
+    static std::optional<juce::BorderSize<int>> frameEdges (::Display* d, const WindowPlacement& p, juce::Rectangle<int> content)
+    {
+        if (const auto e = windowsystem::x11::values (d, handleOf (p), "_NET_FRAME_EXTENTS", XA_CARDINAL); e.size() == 4)
+            return juce::BorderSize<int> (static_cast<int> (e[2]), static_cast<int> (e[0]), static_cast<int> (e[3]), static_cast<int> (e[1]));
+        XWindowAttributes f {};
+        if (p.frame == 0 || ! juce::X11Symbols::getInstance()->xGetWindowAttributes (d, static_cast<::Window> (p.frame), &f))
+            return std::nullopt;
+        const juce::Rectangle<int> outer (f.x, f.y, f.width + 2 * f.border_width, f.height + 2 * f.border_width);
+        return juce::BorderSize<int> (content.getY() - outer.getY(), content.getX() - outer.getX(), outer.getBottom() - content.getBottom(),
+                                      outer.getRight() - content.getRight());
+    }
+
+    // Some window managers maximise in steps: the window moved, then made larger, and only then
+    // said to be maximised. The steps look like the user's own moves as they come. They come
+    // within a moment of each other, and of the state that follows them: the window's normal
+    // place is the one it had before that moment, or where it first showed, where it has had no
+    // other since.
+    static constexpr juce::uint32 kMaximiseStepsMs = 250;
+
+    static void note (WindowPlacement& p, const WindowPlacement::Place& place)
+    {
+        const juce::uint32 now = juce::Time::getMillisecondCounter();
+        p.normal = place;
+        p.notes.push_back ({ now, place });
+        // Of those older than a moment, only the newest is kept.
+        while (p.notes.size() > 1 && now - p.notes[1].at > kMaximiseStepsMs)
+            p.notes.erase (p.notes.begin());
+    }
+
+    static void placeBeforeMaximising (WindowPlacement& p)
+    {
+        if (p.notes.empty())
+            return;
+        const juce::uint32 now = juce::Time::getMillisecondCounter();
+        auto before = std::find_if (p.notes.rbegin(), p.notes.rend(), [now] (const auto& n) { return now - n.at > kMaximiseStepsMs; });
+        const WindowPlacement::Note kept = before != p.notes.rend() ? *before : p.notes.front();
+        p.normal = kept.place;
+        p.notes.assign (1, kept);
+    }
+
+    // Notes the window's place. Now: the place it has now is the one to store, whatever reports
+    // still wait.
+    static void settle (WindowPlacement& p, bool now = false)
+    {
+        ::Display* d = windowsystem::x11::display();
+        juce::ComponentPeer* peer = p.window.getPeer();
+        if (d == nullptr || peer == nullptr || ! p.shown || peer->getNativeHandle() != p.handle)
+            return;
+        juce::XWindowSystemUtilities::ScopedXLock lock;
+        // What the window manager does next comes with its own reports, and this again after
+        // them: the place and the state read now must be of one moment.
+        if (! now && waiting (d, p, true, true, true))
+            return;
+        readMaximised (d, p);
+        const auto here = contentOnScreen (d, p);
+        if (! here.has_value())
+            return;
+        if (p.partlyMaximised || peer->isMinimised())
+            return;
+        const double native = peer->getPlatformScaleFactor();
+        WindowPlacement::Place place { toLogical (*here), {}, false };
+        if (p.managed)
+            if (const auto edges = frameEdges (d, p, *here))
+            {
+                const auto toFramework = [native] (int v) { return juce::roundToInt (static_cast<double> (v) / native); };
+                place.frame = { toFramework (edges->getTop()), toFramework (edges->getLeft()), toFramework (edges->getBottom()),
+                                toFramework (edges->getRight()) };
+                place.framed = true;
+            }
+        note (p, place);
+    }
+
+};
+
+WindowPlacement::WindowPlacement (juce::ResizableWindow& w) : window (w)
+{
+    WindowSystemHooks::install();
+    placements().push_back (this);
+}
+
+WindowPlacement::~WindowPlacement()
+{
+    cancelPendingUpdate();
+    auto& all = placements();
+    all.erase (std::remove (all.begin(), all.end(), this), all.end());
+}
+
+void WindowPlacement::handleAsyncUpdate() { WindowSystemHooks::settle (*this); }
+
+bool WindowPlacement::askForFrame()
+{
+    ::Display* d = windowsystem::x11::display();
+    juce::ComponentPeer* peer = window.getPeer();
+    if (d == nullptr || peer == nullptr || ! windowsystem::x11::supports (d, "_NET_REQUEST_FRAME_EXTENTS"))
+        return false;
+    windowsystem::x11::tellWindowManager (d, windowsystem::x11::handleOf (*peer),
+                                          juce::XWindowSystemUtilities::Atoms::getCreating (d, "_NET_REQUEST_FRAME_EXTENTS"), {});
+    return true;
+}
+
+std::optional<juce::BorderSize<int>> WindowPlacement::frameAnnounced()
+{
+    ::Display* d = windowsystem::x11::display();
+    juce::ComponentPeer* peer = window.getPeer();
+    if (d == nullptr || peer == nullptr)
+        return std::nullopt;
+    const auto e = windowsystem::x11::values (d, windowsystem::x11::handleOf (*peer), "_NET_FRAME_EXTENTS", XA_CARDINAL);
+    if (e.size() != 4)
+        return std::nullopt;
+    const double native = peer->getPlatformScaleFactor();
+    const auto toFramework = [native] (unsigned long v) { return juce::roundToInt (static_cast<double> (v) / native); };
+    return juce::BorderSize<int> (toFramework (e[2]), toFramework (e[0]), toFramework (e[3]), toFramework (e[1]));
+}
+
+bool WindowPlacement::showMaximised (const Place& normalPlace)
+{
+    ::Display* d = windowsystem::x11::display();
+    if (d == nullptr || ! windowsystem::x11::windowManagerRuns (d) || ! windowsystem::x11::supports (d, "_NET_WM_STATE_MAXIMIZED_VERT"))
+        return false;
+    normal = normalPlace;
+    toShowMaximised = true;
+    putBackWhenUnmaximised = true;
+    return true;
+}
+#else
+struct WindowPlacement::Limits
+{
+};
+
+WindowPlacement::WindowPlacement (juce::ResizableWindow& w) : window (w) {}
+WindowPlacement::~WindowPlacement() { cancelPendingUpdate(); }
+void WindowPlacement::handleAsyncUpdate() {}
+bool WindowPlacement::showMaximised (const Place&) { return false; }
+bool WindowPlacement::askForFrame() { return false; }
+std::optional<juce::BorderSize<int>> WindowPlacement::frameAnnounced() { return std::nullopt; }
+#endif
+
+WindowPlacement::Place WindowPlacement::normalPlace()
+{
+#if JUCE_LINUX || JUCE_BSD
+    cancelPendingUpdate();
+    WindowSystemHooks::settle (*this, true);
+#endif
+    if (normal.has_value())
+        return *normal;
+    if (asked.has_value())
+        return { toLogical (*asked), {}, false };
+    return { window.getBounds(), {}, false };
+}
+
+bool WindowPlacement::isMaximised() const { return maximised || (toShowMaximised && ! shown); }

@@ -1,0 +1,65 @@
+#pragma once
+// The editor's layer over the window system (X11): what its windows need of the display that the
+// framework does not do, or does in a way that fails them. Every call to the window system
+// outside the framework is made in this folder, through one lookup of the framework's own
+// display connection (x11.h).
+//
+// Each piece, the framework behaviour it answers, and how to tell after an update of the
+// framework whether it is still needed (the framework's files named are under juce_gui_basics/
+// native/: x11/juce_linux_XWindowSystem.cpp, juce_linux_Windowing.cpp):
+//
+// placement.h: where a top-level window is and goes, one for the main window and each module
+// window. It replaces five entries of the framework's table of the client library's functions
+// (X11Symbols: XPending, XNextEvent, XMoveResizeWindow, XSetWMNormalHints, XMapWindow), so that
+// it sees every event the framework reads, in the same order, and every request the framework
+// makes for such a window.
+// - The framework asks for a window's place as the place of the frame it believes in (setBounds
+//   subtracts it), with size hints that name no gravity, and at every report and move writes size
+//   hints without the place (updateConstraints). A window manager puts its frame, not the content,
+//   at such a place, each by a frame of its own (one that says nothing of its frame, twm, moved
+//   every window down by its title bar at every start), and places a window itself when it takes
+//   it in after such a rewrite. Every request and size hint names the content's place, with
+//   static gravity, which every window manager takes as the content's place. Still needed while
+//   setBounds and updateConstraints write WM_NORMAL_HINTS without PWinGravity.
+// - The framework takes in what the window system reports of a window before the window manager
+//   has shown it (where the window was made, or where it is while the window manager takes it
+//   in), and asks for that place again with its next request. Those reports are kept from it until
+//   the window shows. Still needed while handleConfigureNotifyEvent and handleGravityNotify read
+//   the window's bounds whenever a report comes.
+// - The framework hears of a move of the window manager's only from the report the window manager
+//   sends when the move ends (some send none), and meanwhile asks for the place it last knew: with
+//   a new size, and whenever it makes a window's image anew, which it does 3 s after the last
+//   paint (LinuxRepaintManager: lastTimeImageUsed + 3000, then forceSetBounds after createImage).
+//   The window went back to where the move began. The frame's moves are followed (the framework's
+//   own reports of the root window's children), the framework reads the place anew at each, and a
+//   request for the place it last knew keeps the window where the window manager has it. Still
+//   needed while performAnyPendingRepaintsNow calls forceSetBounds after createImage.
+// - The framework knows nothing of the window manager's maximised state, and some window managers
+//   take any request as the end of it (jwm): no request goes out while the window is maximised.
+//   The state and the frame's edges are followed by their property events. A window shown
+//   maximised at the start goes to its normal place when first unmaximised (some window managers
+//   keep no place of their own for it: icewm). This holds whatever the framework does.
+//
+// eventpump.h: the framework dispatches the window system's events only when its connection
+// becomes readable, and a paint that waits on the connection reads the events that arrive
+// meanwhile into the client library's queue, where a click waits until the next event of any
+// kind. The pump dispatches them at each vertical blank. Still needed while initialiseXDisplay's
+// fd callback is the only place that dispatches.
+//
+// stacking.h: the framework raises a window only by asking a window manager (toFront sends
+// _NET_ACTIVE_WINDOW): without one, a window shown while a box waits for an answer lies over the
+// box. Still needed while XWindowSystem::toFront does not restack the window itself.
+//
+// pointerpass.h: a window of the "ignores mouse clicks" style still takes the pointer on X11 (it
+// only leaves out the button events), so a pop-up opened over the pointer takes it from its
+// control. Still needed while createWindow sets no input shape for that style.
+//
+// shiftedkeys.h: a key typed with Shift arrives as the character it types with Shift (the key
+// symbol of its Shift level), where the default keys name the key itself with Shift. Still needed
+// while handleKeyPressEvent takes the key symbol with the modifiers applied.
+
+namespace windowsystem
+{
+// A window manager runs on the display, whether or not it follows the common desktop conventions.
+bool windowManagerRuns();
+} // namespace windowsystem

@@ -1,0 +1,41 @@
+#pragma once
+// The window system's own calls, for the files of this folder alone: the framework's connection
+// to the display, and the few reads and messages they share. A file that includes this header
+// asks the framework for its X headers before anything includes the framework
+// ("#define JUCE_GUI_BASICS_INCLUDE_XHEADERS 1" first), and uses what it declares only under
+// "#if JUCE_LINUX || JUCE_BSD".
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <array>
+#include <vector>
+
+#if JUCE_LINUX || JUCE_BSD
+namespace windowsystem::x11
+{
+// The framework's connection to the display: null before its first window, or without a display.
+::Display* display();
+
+::Window rootOf (::Display*);
+inline ::Window handleOf (const juce::ComponentPeer& peer) { return reinterpret_cast<::Window> (peer.getNativeHandle()); }
+
+// The 32-bit values of a property of the window, of the given type (atoms, windows, cardinals);
+// empty when the window has no such property.
+std::vector<unsigned long> values (::Display*, ::Window, const char* property, Atom type);
+
+// A window manager runs: a program has taken the right to redirect what the root window's
+// children ask (every window manager does, whether or not it follows the common desktop
+// conventions).
+bool windowManagerRuns (::Display*);
+
+// The window manager says it supports the named atom (in "_NET_SUPPORTED"); false for one that
+// does not follow the common desktop conventions, or where none runs.
+bool supports (::Display*, const char* atom);
+
+std::array<Atom, 2> maximisedAtoms (::Display*);
+
+// A message to the window manager about the window, as the desktop conventions send them: to the
+// root window, for those that redirect its children's requests.
+void tellWindowManager (::Display*, ::Window, Atom type, std::array<long, 4> data);
+} // namespace windowsystem::x11
+#endif
