@@ -12,7 +12,9 @@ Z74_PACKAGES=(
   libxext-dev libpng-dev libjpeg-dev libasound2-dev
   fonts-liberation2                # embedded UI font
   xvfb xauth                       # display for GUI tests
-  openbox                          # a window manager for the end-to-end test's window placement step
+  openbox                          # window managers for the end-to-end test's window placement steps:
+  xfwm4 xfconf dbus-daemon         #   xfwm4 with its settings service on a session bus of its own,
+  metacity jwm fluxbox icewm twm   #   and others that frame and maximise windows each their own way
   libxtst-dev                      # real input (XTest) for the end-to-end test of the running editor
   xdotool                          # answers the editor's questions in bench/idle_cpu.sh
   iproute2 util-linux              # private network namespace for tests

@@ -54,6 +54,8 @@ std::string keyName (const std::string& part)
         return "Shift_L";
     if (part == "alt")
         return "Alt_L";
+    if (part == "super")
+        return "Super_L";
     return part;
 }
 
@@ -397,8 +399,54 @@ Rect Desktop::frameOf (XWindow w) const
     Rect r = boundsOf (w);
     const auto extents = cardinals (display, w, atom ("_NET_FRAME_EXTENTS")); // left, right, top, bottom
     if (extents.size() == 4)
-        r = { r.x - int (extents[0]), r.y - int (extents[2]), r.width + int (extents[0] + extents[1]), r.height + int (extents[2] + extents[3]) };
-    return r;
+        return { r.x - int (extents[0]), r.y - int (extents[2]), r.width + int (extents[0] + extents[1]), r.height + int (extents[2] + extents[3]) };
+    // The root's child that holds the window, with its border.
+    Window top = w;
+    for (;;)
+    {
+        Window rootOfTree = 0, parent = 0, *children = nullptr;
+        unsigned int count = 0;
+        if (XQueryTree (display, top, &rootOfTree, &parent, &children, &count) == 0)
+            return r;
+        if (children != nullptr)
+            XFree (children);
+        if (parent == root || parent == 0)
+            break;
+        top = parent;
+    }
+    XWindowAttributes a {};
+    if (top == w || XGetWindowAttributes (display, top, &a) == 0)
+        return r;
+    return { a.x, a.y, a.width + 2 * a.border_width, a.height + 2 * a.border_width };
+}
+
+bool Desktop::windowsAreManaged() const
+{
+    XWindowAttributes a {};
+    return XGetWindowAttributes (display, root, &a) != 0 && (a.all_event_masks & SubstructureRedirectMask) != 0;
+}
+
+bool Desktop::maximiseIsSupported() const
+{
+    if (! windowManagerRuns())
+        return false;
+    const auto supported = cardinals (display, root, atom ("_NET_SUPPORTED"));
+    return std::find (supported.begin(), supported.end(), long (atom ("_NET_WM_STATE_MAXIMIZED_VERT"))) != supported.end();
+}
+
+void Desktop::requestMaximised (XWindow w, bool maximised)
+{
+    XEvent event {};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = w;
+    event.xclient.message_type = atom ("_NET_WM_STATE");
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = maximised ? 1 : 0;
+    event.xclient.data.l[1] = static_cast<long> (atom ("_NET_WM_STATE_MAXIMIZED_VERT"));
+    event.xclient.data.l[2] = static_cast<long> (atom ("_NET_WM_STATE_MAXIMIZED_HORZ"));
+    event.xclient.data.l[3] = 2; // as a pager or the user asks
+    XSendEvent (display, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    sync();
 }
 
 bool Desktop::windowManagerRuns() const

@@ -134,11 +134,21 @@ public:
     // The window's place on the screen (its own edge, inside a window manager's frame).
     Rect boundsOf (XWindow) const;
     // The place of the window with the window manager's frame around it (the window's own place
-    // where it has none).
+    // where it has none): as the window manager says, or the window manager's own window that
+    // holds it where it does not say.
     Rect frameOf (XWindow) const;
-    // A window manager runs on the display, and says the window is maximised (both ways).
+    // A window manager of the common desktop conventions runs on the display, and says the
+    // window is maximised (both ways).
     bool windowManagerRuns() const;
     bool isMaximised (XWindow) const;
+    // Some program (a window manager, whichever conventions it follows) has taken the right to
+    // redirect what windows ask of the screen.
+    bool windowsAreManaged() const;
+    // The window manager says it knows the maximised state ("_NET_SUPPORTED").
+    bool maximiseIsSupported() const;
+    // Asks the window manager to maximise or unmaximise the window, as a pager or a tool such as
+    // wmctrl does (a request of the desktop conventions); the window manager does it.
+    void requestMaximised (XWindow, bool maximised);
     bool isViewable (XWindow) const;
     // Above in the stacking order (both viewable).
     bool isAbove (XWindow upper, XWindow lower) const;

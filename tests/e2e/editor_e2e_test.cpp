@@ -1229,6 +1229,18 @@ bool setSavedValue (std::string& text, const std::string& path, int n, const std
     text.replace (at + 1, end - at - 1, value);
     return true;
 }
+// Sets the whole line of window node in "-guiprefs/windows": its open flag and its placement text
+// (empty for none).
+bool setWindowLine (std::string& text, const std::string& node, bool open, const std::string& placement)
+{
+    const std::string path = "-guiprefs/windows/" + node + " ";
+    const size_t at = text.find ("\n" + path);
+    if (at == std::string::npos)
+        return false;
+    const size_t end = text.find ('\n', at + 1);
+    text.replace (at + 1, end - at - 1, path + (open ? "ON" : "OFF") + " \"" + placement + "\"");
+    return true;
+}
 } // namespace
 
 TEST_F (EditorEndToEnd, TheQuestionAtStartStaysInFrontOfTheReopenedWindows)
@@ -1453,6 +1465,121 @@ std::vector<Rect> savedPlaces (const std::string& prefs, bool& maximised)
     }
     return places;
 }
+
+// The windows of the last exit shown, the main window in the window manager's frame.
+bool windowsUp (Desktop& desktop)
+{
+    return waitUntil (
+        [&] {
+            const XWindow main = desktop.windowTitledFrom (kManaged[0]);
+            return main != 0 && desktop.frameOf (main) != desktop.boundsOf (main)
+                   && std::all_of (std::begin (kManaged), std::end (kManaged), [&] (const char* t) { return desktop.windowTitledFrom (t) != 0; });
+        },
+        kStart);
+}
+
+// True once the window is painted: the lit first tab at the top left of each window
+// ("Connection", "Channel", the main window's "Mixer") is in the accent blue. No other window
+// covers it there once the windows are apart.
+bool painted (Desktop& desktop, size_t which)
+{
+    const Rect tab { 0, 0, 180, 70 };
+    return waitUntil ([&] { return desktop.countPixels (desktop.windowTitledFrom (kManaged[which]), tab, kAccent, 24) > 0; }, kLong);
+}
+
+// Moves a window as the user does, by the offset: by the title bar that the window manager gives
+// it (the main window's, and under a window manager that frames every window, each window's),
+// else (the module windows, whose title bars are the editor's own) with the window manager's key
+// for moving held (Alt, or another). A module window is moved by the editor's own title bar,
+// which moves the window itself, where moveKey is "title". Busy: the editor is stopped from
+// the moment the pointer comes over the window until the window follows the pointer, as a busy
+// machine holds it back, and it paints what it missed (the pointer come in, the focus moved)
+// while the move goes on: the window stays where the pointer takes it. Near: the window manager
+// holds a window moved near an edge of another to that edge, or follows the pointer in steps of
+// its own (most do): the window has moved, and stays where the window manager left it.
+void moveByWindowManager (Session& session, size_t which, int dx, int dy, const std::string& moveKey = "alt", bool busy = false,
+                          bool near = false)
+{
+    Desktop& desktop = session.desktop();
+    const XWindow w = desktop.windowTitledFrom (kManaged[which]);
+    const Rect before = desktop.boundsOf (w);
+    const int titleBar = desktop.frameOf (w).y - before.y;
+    const bool ownTitle = which != 0 && moveKey == "title";
+    const bool byTitle = titleBar < -2 && ! ownTitle;
+    // Clear of the other windows: the main window's title bar a third of the way along, a module
+    // window near its left edge (in its title bar where it has one of the window manager's).
+    const int grabX = which == 0 ? before.width / 3 : 30, grabY = byTitle ? titleBar / 2 : ownTitle ? 8 : before.height / 2;
+    const Rect wanted { before.x + dx, before.y + dy, before.width, before.height };
+    // Painted first: a window's first paint puts it back where the editor last placed it, and on
+    // a busy machine that can come after a move the editor has not heard of yet (as with a user's
+    // move in the first moments after the start).
+    EXPECT_TRUE (painted (desktop, which)) << kManaged[which] << " was not painted";
+    if (! byTitle && ! ownTitle)
+        desktop.holdKey (moveKey, true);
+    if (busy)
+    {
+        desktop.pointerTo (before.x + grabX, before.y + grabY);
+        session.editor()->pause (true);
+    }
+    desktop.press (w, grabX, grabY);
+    // In steps over the screen (the window follows the pointer). The window manager starts the
+    // move on a motion that comes once it has taken the press (it drops the earlier ones), and
+    // that goes further than a few pixels: the pointer goes back and forth over the first quarter
+    // of the way until the window follows. The button is let go once the window is where the
+    // pointer took it: a move let go early is dropped too.
+    const int x0 = before.x + grabX, y0 = before.y + grabY;
+    int wiggle = 0;
+    const bool started = waitUntil (
+        [&] {
+            desktop.pointerTo (x0 + dx / 4 + wiggle++ % 2, y0 + dy / 4);
+            return desktop.boundsOf (w) != before;
+        },
+        kShort);
+    for (int step = 3; step <= 8 && started; ++step)
+        desktop.pointerTo (x0 + dx * step / 8, y0 + dy * step / 8);
+    const auto there = [&] {
+        const Rect now = desktop.boundsOf (w);
+        return near ? std::abs (now.x - wanted.x) <= 12 && std::abs (now.y - wanted.y) <= 12 && now.width == wanted.width && now.height == wanted.height
+                    : now == wanted;
+    };
+    // Some window managers take only the newest of the pointer's moves they find waiting: the
+    // pointer stirs at the end of the way until the window has come after it.
+    bool followed = waitUntil (
+        [&] {
+            if (near)
+                desktop.pointerTo (x0 + dx + wiggle++ % 2, y0 + dy);
+            return there();
+        },
+        kShort);
+    if (busy)
+    {
+        session.editor()->pause (false);
+        // A spell for the editor's paints of what it missed, not a wait for a condition.
+        std::this_thread::sleep_for (std::chrono::milliseconds (500));
+        followed = followed && there();
+    }
+    desktop.release();
+    if (! byTitle && ! ownTitle)
+        desktop.holdKey (moveKey, false);
+    // Let go, it stays where the window manager puts it: the same place at five looks in a row.
+    if (near)
+    {
+        Rect last = desktop.boundsOf (w);
+        int same = 0;
+        waitUntil (
+            [&] {
+                const Rect now = desktop.boundsOf (w);
+                same = now == last ? same + 1 : 0;
+                last = now;
+                return same >= 5;
+            },
+            kShort);
+        followed = followed && there();
+    }
+    EXPECT_TRUE (followed) << kManaged[which] << " was not moved to " << wanted.text() << ": " << desktop.boundsOf (w).text();
+    if (! followed)
+        session.screenshot (std::string (kManaged[which]) + " not moved");
+}
 } // namespace
 
 // Under a window manager, which frames the main window (its title bar is the window manager's)
@@ -1467,20 +1594,12 @@ std::vector<Rect> savedPlaces (const std::string& prefs, bool& maximised)
 // where the editor is busy as the window manager moves its windows.
 TEST_F (EditorEndToEnd, UnderAWindowManagerEveryWindowComesBackWhereItWasLeft)
 {
+    ASSERT_NO_FATAL_FAILURE (ensurePreferences());
     const auto manager = session().startWindowManager();
     ASSERT_NE (manager, nullptr) << "no window manager (openbox) runs on the display";
     const std::string prefsPath = session().dataFolder() + "/Z74Edit.prefs";
     int quits = 0;
-    auto up = [&] {
-        // The windows of the last exit shown, the main window in the window manager's frame.
-        return waitUntil (
-            [&] {
-                const XWindow main = mainWindow();
-                return main != 0 && desktop().frameOf (main) != desktop().boundsOf (main)
-                       && std::all_of (std::begin (kManaged), std::end (kManaged), [] (const char* t) { return desktop().windowTitledFrom (t) != 0; });
-            },
-            kStart);
-    };
+    auto up = [&] { return windowsUp (desktop()); };
     // A start while the window manager lags: stopped from the moment the editor's main window
     // exists (with the place and size it is made with) until the windows to reopen exist and two
     // seconds more. The pause is what a busy machine does to the window manager, not a wait for
@@ -1505,13 +1624,7 @@ TEST_F (EditorEndToEnd, UnderAWindowManagerEveryWindowComesBackWhereItWasLeft)
                      && frame.y + frame.height <= desktop().screenHeight())
             << "the main window's frame is past the screen's edge: " << frame.text();
     };
-    // True once the window is painted: the lit first tab at the top left of each window
-    // ("Connection", "Channel", the main window's "Mixer") is in the accent blue. No other window
-    // covers it there once the windows are apart.
-    auto painted = [&] (size_t which) {
-        const Rect tab { 0, 0, 180, 70 };
-        return waitUntil ([&] { return desktop().countPixels (desktop().windowTitledFrom (kManaged[which]), tab, kAccent, 24) > 0; }, kLong);
-    };
+    auto painted = [&] (size_t which) { return ::e2e::painted (desktop(), which); };
     // Maximises or unmaximises the main window by a double click on its title bar.
     auto toggleMaximised = [&] (bool maximised) {
         const XWindow main = mainWindow();
@@ -1519,58 +1632,7 @@ TEST_F (EditorEndToEnd, UnderAWindowManagerEveryWindowComesBackWhereItWasLeft)
         desktop().doubleClick (main, desktop().boundsOf (main).width / 3, titleY);
         return waitUntil ([&] { return desktop().isMaximised (main) == maximised; }, kShort);
     };
-    // Moves a window as the user does with the window manager, by the offset: the main window by
-    // its title bar, the module windows (whose title bars are the editor's own) with Alt held.
-    // Busy: the editor is stopped from the moment the pointer comes over the window until the
-    // window follows the pointer, as a busy machine holds it back, and it paints what it missed
-    // (the pointer come in, the focus moved) while the move goes on: the window stays where the
-    // pointer takes it.
-    auto move = [&] (size_t which, int dx, int dy, bool busy = false) {
-        const XWindow w = desktop().windowTitledFrom (kManaged[which]);
-        const Rect before = desktop().boundsOf (w);
-        // Clear of the other windows: the main window's title bar a third of the way along, the
-        // module windows near their left edges.
-        const int grabX = which == 0 ? before.width / 3 : 30, grabY = which == 0 ? (desktop().frameOf (w).y - before.y) / 2 : before.height / 2;
-        const Rect wanted { before.x + dx, before.y + dy, before.width, before.height };
-        // Painted first: a window's first paint puts it back where the editor last placed it,
-        // and on a busy machine that can come after a move the editor has not heard of yet (as
-        // with a user's move in the first moments after the start).
-        EXPECT_TRUE (painted (which)) << kManaged[which] << " was not painted";
-        if (which != 0)
-            desktop().holdKey ("alt", true);
-        if (busy)
-        {
-            desktop().pointerTo (before.x + grabX, before.y + grabY);
-            session().editor()->pause (true);
-        }
-        desktop().press (w, grabX, grabY);
-        // In steps over the screen (the window follows the pointer). The window manager starts the
-        // move on a motion that comes once it has taken the press (it drops the earlier ones): the
-        // pointer goes back and forth over the first step until the window follows. The button is
-        // let go once the window is where the pointer took it: a move let go early is dropped too.
-        const int x0 = before.x + grabX, y0 = before.y + grabY;
-        int wiggle = 0;
-        const bool started = waitUntil (
-            [&] {
-                desktop().pointerTo (x0 + dx / 8 + wiggle++ % 2, y0 + dy / 8);
-                return desktop().boundsOf (w) != before;
-            },
-            kShort);
-        for (int step = 2; step <= 8 && started; ++step)
-            desktop().pointerTo (x0 + dx * step / 8, y0 + dy * step / 8);
-        bool followed = waitUntil ([&] { return desktop().boundsOf (w) == wanted; }, kShort);
-        if (busy)
-        {
-            session().editor()->pause (false);
-            // A spell for the editor's paints of what it missed, not a wait for a condition.
-            std::this_thread::sleep_for (std::chrono::milliseconds (500));
-            followed = followed && desktop().boundsOf (w) == wanted;
-        }
-        desktop().release();
-        if (which != 0)
-            desktop().holdKey ("alt", false);
-        EXPECT_TRUE (followed) << kManaged[which] << " was not moved to " << wanted.text() << ": " << desktop().boundsOf (w).text();
-    };
+    auto move = [&] (size_t which, int dx, int dy, bool busy = false) { moveByWindowManager (session(), which, dx, dy, "alt", busy); };
     // At GUI scale 1.0: the places saved at the last exit are those the windows had.
     auto expectSaved = [&] (const std::vector<Rect>& left, bool maximised) {
         bool savedMaximised = false;
@@ -1596,6 +1658,10 @@ TEST_F (EditorEndToEnd, UnderAWindowManagerEveryWindowComesBackWhereItWasLeft)
             ASSERT_TRUE (setSavedValue (prefs, std::string ("-guiprefs/windows/") + window, 0, "ON")) << window;
         for (const char* window : { "fx1", "rout", "mon", "meter" })
             ASSERT_TRUE (setSavedValue (prefs, std::string ("-guiprefs/windows/") + window, 0, "OFF")) << window;
+        // First, the main window saved at the screen's top edge without a window manager (no
+        // frame): the window manager's frame must not go past the edge.
+        if (scale.value != 1.0)
+            ASSERT_TRUE (setWindowLine (prefs, "main", false, "80 0 1172 712"));
         std::ofstream (prefsPath, std::ios::trunc) << prefs;
 
         // Windows are placed on whole logical pixels: above the standard scale, a window the
@@ -1678,5 +1744,96 @@ TEST_F (EditorEndToEnd, UnderAWindowManagerEveryWindowComesBackWhereItWasLeft)
         << "unmaximised " << placesText (managedPlaces (desktop())) << "; before it was maximised " << placesText (unmaximised);
     ASSERT_NO_FATAL_FAILURE (quit());
     expectSaved (unmaximised, false);
+}
+
+// Under each window manager of another kind (some follow the common desktop conventions in part,
+// twm not at all; each frames windows its own way, and maximises and unmaximises its own way):
+// the windows come back where they were left, the main window maximised where it was, and no
+// window moves from start to start. A main window maximised as soon as it first shows keeps the
+// place it showed at as its normal place: it comes back maximised and unmaximises to that place.
+// The user's ways of moving windows move them: the title bar the window manager gives a window,
+// the key it takes for a move anywhere in a window (Super under metacity), or the title bar of the
+// editor's own on a module window (under jwm, which takes no such key, and twm).
+TEST_F (EditorEndToEnd, UnderEveryKindOfWindowManagerTheWindowsComeBackWhereTheyWereLeft)
+{
+    ASSERT_NO_FATAL_FAILURE (ensurePreferences());
+    const std::string prefsPath = session().dataFolder() + "/Z74Edit.prefs";
+    struct Manager
+    {
+        const char* name;
+        const char* moveKey;
+    };
+    const Manager managers[] = { { "xfwm4", "alt" }, { "metacity", "super" }, { "jwm", "title" }, { "fluxbox", "alt" }, { "icewm", "alt" }, { "twm", "title" } };
+    auto places = [&] { return managedPlaces (desktop()); };
+    auto expectSaved = [&] (const std::vector<Rect>& left, bool maximised) {
+        bool savedMaximised = false;
+        const auto saved = savedPlaces (fileText (prefsPath), savedMaximised);
+        EXPECT_EQ (savedMaximised, maximised);
+        EXPECT_TRUE (samePlaces (saved, left, 0)) << "saved " << placesText (saved) << "; on the screen " << placesText (left);
+    };
+    auto maximised = [&] (bool state) { return waitUntil ([&] { return desktop().isMaximised (mainWindow()) == state; }, kShort); };
+    for (const Manager& kind : managers)
+    {
+        SCOPED_TRACE (kind.name);
+        const auto manager = session().startWindowManager (kind.name);
+        ASSERT_NE (manager, nullptr) << kind.name << " does not manage the screen";
+        // A first start of the main window (no placement), the Setup and Library windows open
+        // apart where the main window's title bar stays clear, at the standard scale.
+        std::string prefs = fileText (prefsPath);
+        ASSERT_TRUE (setSavedValue (prefs, "-guiprefs", 0, "1.000")) << "no \"-guiprefs\" line";
+        ASSERT_TRUE (setSavedValue (prefs, "-guiprefs", 4, "ON"));
+        ASSERT_TRUE (setSavedValue (prefs, "-guiprefs/ipaddress", 0, "\"\""));
+        ASSERT_TRUE (setWindowLine (prefs, "main", false, ""));
+        ASSERT_TRUE (setWindowLine (prefs, "setup", true, "60 440 600 406"));
+        ASSERT_TRUE (setWindowLine (prefs, "libs", true, "700 300 680 570"));
+        for (const char* window : { "fx1", "rout", "mon", "meter" })
+            ASSERT_TRUE (setSavedValue (prefs, std::string ("-guiprefs/windows/") + window, 0, "OFF")) << window;
+        std::ofstream (prefsPath, std::ios::trunc) << prefs;
+
+        // 1: maximised as soon as it shows, where the window manager knows the maximised state.
+        session().startEditor();
+        ASSERT_TRUE (windowsUp (desktop())) << "the windows did not show: " << placesText (places());
+        const bool maximises = desktop().maximiseIsSupported();
+        const auto first = places();
+        if (maximises)
+        {
+            desktop().requestMaximised (mainWindow(), true);
+            EXPECT_TRUE (maximised (true)) << "the main window was not maximised";
+        }
+        ASSERT_NO_FATAL_FAILURE (quitWith (true));
+        expectSaved (first, maximises);
+
+        // 2: back maximised, and unmaximised where it first showed; moved by the window manager.
+        session().startEditor();
+        ASSERT_TRUE (windowsUp (desktop())) << "the windows did not show: " << placesText (places());
+        if (maximises)
+        {
+            EXPECT_TRUE (maximised (true)) << "the main window did not come back maximised";
+            EXPECT_TRUE (painted (desktop(), 0)) << "the main window was not painted";
+            session().screenshot (std::string ("maximised again under ") + kind.name);
+            desktop().requestMaximised (mainWindow(), false);
+            EXPECT_TRUE (maximised (false)) << "the main window was not unmaximised";
+        }
+        EXPECT_TRUE (waitUntil ([&] { return samePlaces (places(), first, 0); }, kShort))
+            << "now " << placesText (places()) << "; as they first showed " << placesText (first);
+        moveByWindowManager (session(), 0, 37, 29, kind.moveKey, false, true);
+        // Up: some window managers keep a window off a panel at the bottom of the screen. By its
+        // own title bar the window goes exactly where the pointer takes it.
+        moveByWindowManager (session(), 1, -23, -31, kind.moveKey, false, std::string (kind.moveKey) != "title");
+        const auto left = places();
+        ASSERT_NO_FATAL_FAILURE (quitWith (false));
+        expectSaved (left, false);
+
+        // 3: every window where it was left, and saved there again.
+        session().startEditor();
+        ASSERT_TRUE (windowsUp (desktop())) << "the windows did not show: " << placesText (places());
+        EXPECT_TRUE (waitUntil ([&] { return samePlaces (places(), left, 0); }, kShort))
+            << "now " << placesText (places()) << "; at the last exit " << placesText (left);
+        for (size_t which = 0; which < std::size (kManaged); ++which)
+            EXPECT_TRUE (painted (desktop(), which)) << kManaged[which] << " was not painted";
+        session().screenshot (std::string ("back where they were left under ") + kind.name);
+        ASSERT_NO_FATAL_FAILURE (quitWith (true));
+        expectSaved (left, false);
+    }
 }
 } // namespace e2e

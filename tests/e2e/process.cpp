@@ -65,11 +65,12 @@ Process::~Process()
 {
     if (pid <= 0 || exitStatus.has_value())
         return;
-    ::kill (pid, SIGTERM);
-    ::kill (pid, SIGCONT); // a stopped program ends only once it goes on
+    // The program and what it started (its process group).
+    ::kill (-pid, SIGTERM);
+    ::kill (-pid, SIGCONT); // a stopped program ends only once it goes on
     if (! waitForExit (kTerminateLimit).has_value())
     {
-        ::kill (pid, SIGKILL);
+        ::kill (-pid, SIGKILL);
         int status = 0;
         if (::waitpid (pid, &status, 0) == pid)
             reap (status);
@@ -89,7 +90,7 @@ void Process::reap (int status)
 void Process::pause (bool stopped)
 {
     if (pid > 0 && ! exitStatus.has_value())
-        ::kill (pid, stopped ? SIGSTOP : SIGCONT);
+        ::kill (-pid, stopped ? SIGSTOP : SIGCONT);
 }
 
 bool Process::running()

@@ -25,8 +25,8 @@ public:
 
     bool started() const { return pid > 0; }
     bool running();
-    // Stops the program where it is (SIGSTOP), as a busy machine leaves it without a turn, or
-    // lets it go on (SIGCONT).
+    // Stops the program and what it started where they are (SIGSTOP), as a busy machine leaves
+    // them without a turn, or lets them go on (SIGCONT). The object's end stops them for good.
     void pause (bool stopped);
     // The exit status once the program has ended within the limit (a signal counts as 128 +
     // its number); empty while it still runs.

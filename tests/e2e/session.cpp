@@ -131,23 +131,61 @@ void Session::startEditor()
                                          log);
 }
 
-std::unique_ptr<Process> Session::startWindowManager()
+std::unique_ptr<Process> Session::startWindowManager (const std::string& name)
 {
-    // The window manager's own settings, but for the edges that hold a moved window back near
-    // other windows' edges and the screen's: a window moves exactly as far as the pointer does.
-    std::ifstream in ("/etc/xdg/openbox/rc.xml");
-    std::stringstream settings;
-    settings << in.rdbuf();
-    std::string rc = std::regex_replace (settings.str(), std::regex ("<(strength|screen_edge_strength)>[0-9]+<"), "<$1>0<");
-    const std::string rcPath = home + "/openbox-rc.xml";
-    std::ofstream (rcPath) << rc;
-    auto manager = std::make_unique<Process> (std::vector<std::string> { "openbox", "--sm-disable", "--config-file", rcPath },
+    std::vector<std::string> command { name };
+    if (name == "openbox")
+    {
+        // The window manager's own settings, but for the edges that hold a moved window back near
+        // other windows' edges and the screen's: a window moves exactly as far as the pointer does.
+        std::ifstream in ("/etc/xdg/openbox/rc.xml");
+        std::stringstream settings;
+        settings << in.rdbuf();
+        std::string rc = std::regex_replace (settings.str(), std::regex ("<(strength|screen_edge_strength)>[0-9]+<"), "<$1>0<");
+        const std::string rcPath = home + "/openbox-rc.xml";
+        std::ofstream (rcPath) << rc;
+        command = { "openbox", "--sm-disable", "--config-file", rcPath };
+    }
+    else if (name == "xfwm4")
+    {
+        // It keeps its settings in a service on the session's message bus.
+        command = { "dbus-run-session", "xfwm4", "--compositor=off" };
+    }
+    else if (name == "metacity")
+    {
+        command = { "metacity", "--sm-disable" };
+    }
+    else if (name == "fluxbox")
+    {
+        // Without a background of its own: it would look for a program to draw one, and say so in
+        // a window over everything else.
+        fs::create_directories (home + "/.fluxbox");
+        std::ofstream (home + "/.fluxbox/overlay") << "background: none\n";
+    }
+    else if (name == "twm")
+    {
+        // Its own settings, with a window that follows the pointer as it is moved (else it draws
+        // an outline and holds the whole display until the move ends).
+        std::ifstream in ("/etc/X11/twm/system.twmrc");
+        std::stringstream settings;
+        settings << in.rdbuf();
+        const std::string rcPath = home + "/twmrc";
+        std::ofstream (rcPath) << "OpaqueMove\n" << settings.str();
+        command = { "twm", "-f", rcPath };
+    }
+    // The window manager before it let go of the screen.
+    if (! waitUntil ([&] { return ! screen->windowsAreManaged(); }, kLong))
+        return nullptr;
+    auto manager = std::make_unique<Process> (command,
                                               std::map<std::string, std::string> { { "HOME", home },
                                                                                    { "DISPLAY", server->displayName() },
                                                                                    { "XAUTHORITY", "" },
                                                                                    { "XDG_CONFIG_HOME", "" } },
-                                              gallery + "/openbox.log");
-    if (! manager->started() || ! waitUntil ([this] { return screen->windowManagerRuns(); }, kLong))
+                                              gallery + "/" + name + ".log");
+    // Managing windows; one of the desktop conventions also says so on the root window.
+    const bool conventions = name != "twm";
+    if (! manager->started()
+        || ! waitUntil ([&] { return screen->windowsAreManaged() && (! conventions || screen->windowManagerRuns()); }, kLong))
         return nullptr;
     return manager;
 }
@@ -230,6 +268,15 @@ void EditorEndToEnd::expectShownOnceWhereItEnds (const Rect& final)
     ASSERT_TRUE (first.has_value()) << "no window was shown";
     EXPECT_EQ (first->window, mainWindow());
     EXPECT_EQ (first->bounds, final) << "first shown " << first->bounds.text() << ", at last " << final.text();
+}
+
+void EditorEndToEnd::ensurePreferences()
+{
+    if (std::ifstream (run->dataFolder() + "/Z74Edit.prefs").good())
+        return;
+    run->startEditor();
+    ASSERT_TRUE (waitForMainWindow()) << "the editor's main window did not show";
+    quitWith (true);
 }
 
 void EditorEndToEnd::quitWith (bool ctrlQ)

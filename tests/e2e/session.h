@@ -55,9 +55,10 @@ public:
     // The windows shown since the editor last started.
     const MapWatch& shownWindows() const { return *maps; }
 
-    // Starts a window manager (openbox) on the display, its output in <gallery>/openbox.log; it
-    // ends with the object. Empty when none manages the screen within the limit.
-    std::unique_ptr<Process> startWindowManager();
+    // Starts a window manager on the display (openbox, xfwm4, metacity, jwm, fluxbox, icewm or
+    // twm), its output in <gallery>/<name>.log; it ends with the object. Empty when none manages
+    // the screen within the limit.
+    std::unique_ptr<Process> startWindowManager (const std::string& name = "openbox");
 
     // Saves the screen into the gallery as NNN-name.png.
     void screenshot (const std::string& name);
@@ -100,6 +101,9 @@ protected:
     // The editor's first window shown since it started is its main window, where and as large as
     // it ends up (final): no window shows first elsewhere and then jumps.
     static void expectShownOnceWhereItEnds (const Rect& final);
+    // Where no run of the editor has written its preferences yet (a step run alone), one start
+    // and quit writes them.
+    static void ensurePreferences();
     // Quits the editor with Ctrl+Q (in its main window) or with the close button (a window
     // manager's close request), and expects it to end well.
     static void quitWith (bool ctrlQ);
