@@ -12,6 +12,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <iterator>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -31,18 +32,34 @@ struct StatesField
 
     constexpr const char* path() const { return keptAt != nullptr ? keptAt : address + 1; }
 };
-// The states report's values, in its order.
+// The states report's values, in its order: 18 integers and 4 texts, 200 bytes. The table's
+// length is its own, so that a line dropped or added fails to build.
 inline constexpr int kStatesValues = 22;
-inline constexpr StatesField kStatesFields[kStatesValues] = {
-    { "/-stat/tape/state" },   { "/-usb/path", 32, false, "-stat/tape/path" },         { "/-usb/title", 32, false, "-stat/tape/title" },
-    { "/-stat/tape/etime" },   { "/-stat/tape/rtime" },                                { "/-stat/aes50/state" },
-    { "/-stat/aes50/A", 32 },  { "/-stat/aes50/B", 32 },                               { "/-show/prepos/current" },
-    { "/-stat/usbmounted" },   { "/-usb/dir/dirpos", 4, true, "rec/usb/dir/dirpos" },  { "/-usb/dir/maxpos", 4, true, "rec/usb/dir/maxpos" },
-    { "/-stat/xcardtype" },    { "/-stat/xcardsync" },                                 { "/-stat/rtasource" },
-    { "/-stat/talk/A" },       { "/-stat/talk/B" },                                    { "/-stat/osc/on" },
-    { "/-stat/keysolo" },      { "/-stat/urec/state" },                                { "/-stat/urec/etime" },
-    { "/-stat/urec/rtime" },
+inline constexpr StatesField kStatesFields[] = {
+    { .address = "/-stat/tape/state" },
+    { .address = "/-usb/path", .bytes = 32, .keptAt = "-stat/tape/path" },
+    { .address = "/-usb/title", .bytes = 32, .keptAt = "-stat/tape/title" },
+    { .address = "/-stat/tape/etime" },
+    { .address = "/-stat/tape/rtime" },
+    { .address = "/-stat/aes50/state" },
+    { .address = "/-stat/aes50/A", .bytes = 32 },
+    { .address = "/-stat/aes50/B", .bytes = 32 },
+    { .address = "/-show/prepos/current" },
+    { .address = "/-stat/usbmounted" },
+    { .address = "/-usb/dir/dirpos", .inLocalTree = true, .keptAt = "rec/usb/dir/dirpos" },
+    { .address = "/-usb/dir/maxpos", .inLocalTree = true, .keptAt = "rec/usb/dir/maxpos" },
+    { .address = "/-stat/xcardtype" },
+    { .address = "/-stat/xcardsync" },
+    { .address = "/-stat/rtasource" },
+    { .address = "/-stat/talk/A" },
+    { .address = "/-stat/talk/B" },
+    { .address = "/-stat/osc/on" },
+    { .address = "/-stat/keysolo" },
+    { .address = "/-stat/urec/state" },
+    { .address = "/-stat/urec/etime" },
+    { .address = "/-stat/urec/rtime" },
 };
+static_assert (std::size (kStatesFields) == kStatesValues, "the states report holds 22 values");
 // The addresses of the states subscription, in the report's order.
 std::vector<std::string> statesAddresses();
 // The addresses of the preferences subscription, in the order of the report's values.
