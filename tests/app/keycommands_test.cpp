@@ -588,9 +588,11 @@ TEST_F (KeyCommandsTest, SwitchesSaveLoadAndScale)
         EXPECT_EQ (scaleRecords, 1);
         EXPECT_FLOAT_EQ (prefs().guiscale->getFloat(), 1.0f);
 
-        // Plus narrows the main section, and again widens it.
-        const int wide = content().getMainSection().getWidth();
+        // Plus narrows the main section, and again widens it. The width is taken once the section
+        // is wide: the editor is shared, and a key typed in an earlier test may have left it narrow.
         prefs().maincompact->setValue (0);
+        drainRecords();
+        const int wide = content().getMainSection().getWidth();
         EXPECT_TRUE (press ('+', 0));
         EXPECT_EQ (prefs().maincompact->getValue(), 1);
         EXPECT_TRUE (runUntil ([&] { return content().getMainSection().getWidth() < wide; }));
