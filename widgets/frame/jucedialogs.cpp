@@ -36,9 +36,65 @@ Result onMessageThread (F&& f)
     return result;
 }
 
+// A box that keeps the keyboard focus while it waits. The framework's box answers Return through
+// the button that has the focus (by itself only when it has a single button), but a control of a
+// window that the box blocks can still take the focus (the main window's width button does so on a
+// tab change, which a connection sets off while its question waits): the box's window then gets
+// the keys, they reach the box, and Return did nothing. So the focus taken by a blocked window
+// comes back to the box's button that had it, and a Return that reaches the box meanwhile answers
+// with that button.
+class Box : public juce::AlertWindow, private juce::FocusChangeListener
+{
+public:
+    Box (const juce::String& title, const juce::String& message, juce::MessageBoxIconType icon) : juce::AlertWindow (title, message, icon)
+    {
+        juce::Desktop::getInstance().addFocusChangeListener (this);
+    }
+
+    ~Box() override { juce::Desktop::getInstance().removeFocusChangeListener (this); }
+
+    bool keyPressed (const juce::KeyPress& key) override
+    {
+        if (juce::AlertWindow::keyPressed (key))
+            return true;
+        // Here only while none of the box's buttons has the focus.
+        if (key.isKeyCode (juce::KeyPress::returnKey))
+            if (auto* button = dynamic_cast<juce::Button*> (focusTarget()))
+            {
+                button->triggerClick();
+                return true;
+            }
+        return false;
+    }
+
+private:
+    // The box's control that had the focus last, or the one that takes it as the box opens.
+    juce::Component* focusTarget()
+    {
+        if (lastFocused != nullptr && isParentOf (lastFocused))
+            return lastFocused;
+        auto traverser = createKeyboardFocusTraverser();
+        return traverser != nullptr ? traverser->getDefaultComponent (this) : nullptr;
+    }
+
+    // The framework tells of every change of the focus a moment later.
+    void globalFocusChanged (juce::Component* focused) override
+    {
+        if (focused == nullptr || ! isCurrentlyModal())
+            return;
+        if (isParentOf (focused))
+            lastFocused = focused;
+        else if (focused->isCurrentlyBlockedByAnotherModalComponent())
+            if (juce::Component* target = focusTarget())
+                target->grabKeyboardFocus();
+    }
+
+    juce::Component::SafePointer<juce::Component> lastFocused;
+};
+
 int runBox (Dialogs::Icon icon, const std::string& title, const std::string& message, const std::vector<std::string>& buttons)
 {
-    juce::AlertWindow box (juce::String::fromUTF8 (title.c_str()), juce::String::fromUTF8 (message.c_str()), iconType (icon));
+    Box box (juce::String::fromUTF8 (title.c_str()), juce::String::fromUTF8 (message.c_str()), iconType (icon));
     for (size_t i = 0; i < buttons.size(); ++i)
         box.addButton (juce::String::fromUTF8 (buttons[i].c_str()), static_cast<int> (i) + 1);
     const int chosen = box.runModalLoop();

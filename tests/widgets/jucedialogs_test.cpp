@@ -1,0 +1,151 @@
+// The editor's real question boxes while a window that they block takes the keyboard focus, as
+// the main window's width button does when a connection changes the channel tab under a question.
+
+#include "widgets/frame/jucedialogs.h"
+
+#include "tests/widgets/widget_fixture.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using widgettest::runUntil;
+
+namespace
+{
+// A window beside the box with a control that takes the keyboard focus.
+struct BlockedWindow : juce::Component
+{
+    BlockedWindow()
+    {
+        button.setWantsKeyboardFocus (true);
+        addAndMakeVisible (button);
+        setBounds (100, 100, 300, 200);
+        addToDesktop (juce::ComponentPeer::windowHasTitleBar);
+        setVisible (true);
+    }
+    void resized() override { button.setBounds (getLocalBounds().reduced (20)); }
+
+    juce::TextButton button { "width" };
+};
+
+juce::AlertWindow* openBox() { return dynamic_cast<juce::AlertWindow*> (juce::Component::getCurrentlyModalComponent()); }
+
+bool focusIn (juce::Component& c)
+{
+    juce::Component* focused = juce::Component::getCurrentlyFocusedComponent();
+    return focused != nullptr && (focused == &c || c.isParentOf (focused));
+}
+
+juce::Button* buttonOf (juce::AlertWindow& box, const juce::String& text)
+{
+    for (juce::Component* child : box.getChildren())
+        if (auto* button = dynamic_cast<juce::Button*> (child); button != nullptr && button->getButtonText() == text)
+            return button;
+    return nullptr;
+}
+
+// Steps run one after the other inside the box's modal loop, at most one a tick so that what a
+// step sets off has been handled before the next; each is called again until it is done. One
+// that is not done by its deadline closes the box unanswered.
+struct Steps : juce::Timer
+{
+    struct Step
+    {
+        std::string name;
+        std::function<bool()> done;
+    };
+    std::vector<Step> steps;
+    size_t next = 0;
+    juce::uint32 started = 0;
+    std::string timedOut;
+
+    void timerCallback() override
+    {
+        if (next >= steps.size())
+        {
+            stopTimer();
+            return;
+        }
+        if (started == 0)
+            started = juce::Time::getMillisecondCounter();
+        if (steps[next].done())
+        {
+            ++next;
+            started = 0;
+        }
+        else if (juce::Time::getMillisecondCounter() - started > 20000)
+        {
+            timedOut = steps[next].name;
+            if (juce::AlertWindow* box = openBox())
+                box->exitModalState (-1);
+            next = steps.size();
+        }
+    }
+};
+} // namespace
+
+// Return answers the question with the box's button that had the focus, whether it reaches the box
+// before the focus has come back to it (the window system hands the key to the box's window) or
+// after; and the focus comes back to that button.
+TEST (JuceDialogs, ReturnAnswersAQuestionWhoseFocusABlockedWindowTook)
+{
+    struct Case
+    {
+        const char* name;
+        const char* chosen; // the button the user moved the focus to before, if any
+        bool waitForFocusBack;
+        int answer;
+    };
+    const Case cases[] = {
+        { "Return at once, the first button", nullptr, false, 0 },
+        { "Return once the focus is back, the second button", "PC -> Mixer", true, 1 },
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        BlockedWindow blocked;
+        ASSERT_TRUE (runUntil ([&] { return blocked.isShowing() && blocked.getPeer() != nullptr; }));
+
+        // Return as the window system hands it to the box's window.
+        auto pressReturn = [] { openBox()->getPeer()->handleKeyPress (juce::KeyPress (juce::KeyPress::returnKey)); };
+        Steps steps;
+        steps.steps = {
+            { "the box takes the focus", [] { return openBox() != nullptr && openBox()->isShowing() && focusIn (*openBox()); } },
+            { "the user's button takes the focus",
+              [&] {
+                  if (c.chosen != nullptr)
+                      buttonOf (*openBox(), c.chosen)->grabKeyboardFocus();
+                  return c.chosen == nullptr || focusIn (*buttonOf (*openBox(), c.chosen));
+              } },
+            { "the blocked window takes the focus",
+              [&] {
+                  blocked.button.grabKeyboardFocus();
+                  if (! focusIn (blocked.button))
+                      return false;
+                  if (! c.waitForFocusBack)
+                      pressReturn();
+                  return true;
+              } },
+        };
+        if (c.waitForFocusBack)
+        {
+            steps.steps.push_back ({ "the focus comes back to the button",
+                                     [&] { return focusIn (*buttonOf (*openBox(), c.chosen)) && openBox()->getPeer()->isFocused(); } });
+            steps.steps.push_back ({ "Return",
+                                     [&] {
+                                         pressReturn();
+                                         return true;
+                                     } });
+        }
+        steps.steps.push_back ({ "the box is answered", [] { return openBox() == nullptr; } });
+        steps.startTimer (10);
+
+        JuceDialogs dialogs;
+        const int answer = dialogs.ask (Dialogs::Icon::Question, "Synchronize (recommended)", "Do you want to transfer current settings?",
+                                        { "Mixer -> PC", "PC -> Mixer", "Cancel" });
+        steps.stopTimer();
+        EXPECT_EQ (steps.timedOut, "");
+        EXPECT_EQ (answer, c.answer);
+    }
+}
