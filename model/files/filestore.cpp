@@ -615,6 +615,14 @@ std::string consoleTextOnly (const std::string& text)
     return out;
 }
 
+bool opensWithWholeHeader (std::string_view text)
+{
+    if (text.empty() || text[0] != '#')
+        return false;
+    const std::string_view head = text.substr (0, kFileHeaderSize);
+    return head.find_first_of ("\r\n") != std::string_view::npos;
+}
+
 std::string filterSceneText (const std::string& text)
 {
     std::string out;
@@ -733,7 +741,7 @@ CfileStore::HeaderRead CfileStore::readSceneHeaderInto (int i)
     int count = 0;
     if (readStartOf (resolve (sceneFileName (i), false), head, kFileHeaderSize, count) == FileRead::Missing)
         return HeaderRead::Missing;
-    if (count < 1 || head[0] != '#')
+    if (! opensWithWholeHeader ({ head, static_cast<size_t> (count) }))
         return HeaderRead::Unread;
 
     Csceneentry& scene = *show->showfile->scenes[static_cast<size_t> (i)];
@@ -783,7 +791,7 @@ CfileStore::HeaderRead CfileStore::readSnippetHeaderInto (int i)
     int count = 0;
     if (readStartOf (resolve (snippetFileName (i), false), head, kFileHeaderSize, count) == FileRead::Missing)
         return HeaderRead::Missing;
-    if (! beginsWithVersion2 (head, static_cast<size_t> (count)))
+    if (! beginsWithVersion2 (head, static_cast<size_t> (count)) || ! opensWithWholeHeader ({ head, static_cast<size_t> (count) }))
         return HeaderRead::Unread;
     char values[kFileHeaderSize + 1];
     headerValues (head, count, 5, values);

@@ -174,7 +174,8 @@ public:
     int readFileHead (const std::string& path, char* buffer, bool absolute = false);
 
     // Header reads: the file's first line (at most 128 bytes) applied to its entry. True only
-    // when the file begins with "#" and every value applied.
+    // when the file opens with a whole header line (opensWithWholeHeader) and every value
+    // applied; a header line cut short applies nothing.
     // Scene i: "#2." headers from byte 5 into the local show's scene entry; older headers from
     // byte 2 into the legacy scene entry, whose name, notes and safes then go to the scene (those
     // the header does not set stay the scene's own).
@@ -185,8 +186,8 @@ public:
     // into that library entry of "-libs".
     bool readLibraryHeader (int kind, int i);
     // The show store's scan of scene file i: Missing when there is no file (or a folder), Unread
-    // when it is there but does not begin with "#" (empty too) or is refused, else Read, its
-    // header applied as by readSceneHeader (the values that apply).
+    // when it is there but does not open with a whole header line (empty too) or is refused, else
+    // Read, its header applied as by readSceneHeader (the values that apply).
     EntryFile scanSceneFile (int i);
     // The same for snippet file i, whose header begins with "#2.", applied as by
     // readSnippetHeader.
@@ -249,6 +250,11 @@ CfileStore& fileStore();
 // Fills the show store's file seam (showfile.h) with this store: its data folder, its scene and
 // snippet header reads and its whole-file writer.
 void installShowFileStore();
+
+// Whether a text opens with a header line that is whole, as the editor writes one: "#" first and
+// a line end within the header's kFileHeaderSize bytes. A scene or snippet file that does not is
+// none: its header does not read.
+bool opensWithWholeHeader (std::string_view text);
 
 // The text of a scene as it is recalled: the lines after the first (the header), each without
 // the white space before it, empty lines and the lines that isSceneSafe protects left out; a

@@ -12,6 +12,7 @@
 
 #include <juce_core/juce_core.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -100,6 +101,15 @@ bool headerApplies (const std::string& path, Cnode& scratch, int from)
     return applyValues (scratch, values);
 }
 
+// Whether the file opens with a whole header line (opensWithWholeHeader): a scene or snippet file
+// that does not is none, and its import would take an entry whose header does not read.
+bool fileOpensWithWholeHeader (const std::string& path)
+{
+    char head[CfileStore::kFileHeadBytes];
+    const int count = fileStore().readFileHead (path, head, true);
+    return opensWithWholeHeader ({ head, static_cast<size_t> (std::max (count, 0)) });
+}
+
 bool libraryHeaderValid (const std::string& path, int kind, int index)
 {
     ScopedThreadChangeSink silent (nullptr);
@@ -111,6 +121,8 @@ bool libraryHeaderValid (const std::string& path, int kind, int index)
 bool sceneHeaderValid (const std::string& path, int index)
 {
     ScopedThreadChangeSink silent (nullptr);
+    if (! fileOpensWithWholeHeader (path))
+        return false;
     switch (headerForm (path))
     {
         case HeaderForm::Current:
@@ -133,7 +145,7 @@ bool snippetHeaderValid (const std::string& path, int index)
 {
     ScopedThreadChangeSink silent (nullptr);
     Cbitentry scratch (index, "");
-    return headerForm (path) == HeaderForm::Current && headerApplies (path, scratch, 5);
+    return fileOpensWithWholeHeader (path) && headerForm (path) == HeaderForm::Current && headerApplies (path, scratch, 5);
 }
 
 const char* presetMask (int kind) { return kind == 1 ? "*.efx" : kind == 2 ? "*.rou" : "*.chn"; }

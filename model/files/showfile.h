@@ -19,8 +19,8 @@ class Cshow;
 enum class EntryFile
 {
     Missing, // no file, or a folder in its place
-    Unread,  // a file whose header does not read: empty, without the header its kind takes, or
-             // refused unread (readDataFile)
+    Unread,  // a file whose header does not read: empty, without the header its kind takes, its
+             // header line not whole (cut inside it), or refused unread (readDataFile)
     Read     // its header was read into the entry: every value, or those that apply
 };
 
@@ -100,7 +100,8 @@ void applyLegacyShowSafes();
 // - No file: an entry that the store holds with data is emptied as a delete empties it (the file
 //   stays missing, nothing is deleted); one held as empty stays as the store has it (scene safes
 //   set on an empty row live only there).
-// - A file whose header does not read: the entry keeps the store's values.
+// - A file whose header does not read (its header line cut short too): the entry keeps the
+//   store's values.
 // Without a file store's header reads nothing changes.
 void restoreSceneEntriesFromFiles();
 void restoreSnippetEntriesFromFiles();

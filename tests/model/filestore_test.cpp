@@ -248,6 +248,48 @@ TEST_F (FileStoreTest, OlderSceneStartsFromTheOldDefaults)
     EXPECT_EQ (toText (*consoleRoot->config->routing->find ("OUT"), 0), "/config/routing/OUT OUT1-4 OUT5-8 OUT9-12 OUT13-16\n");
 }
 
+// A header stands only where its line is whole, as the editor writes it: one cut inside its line
+// does not read, and the entry keeps what it held.
+TEST_F (FileStoreTest, AHeaderCutInsideItsLineDoesNotRead)
+{
+    Csceneentry& scene = *localShow().scenes[3];
+    scene.name->setText ("Kept");
+    scene.notes->setText ("my notes");
+    scene.safes->setValue (0b000001010);
+    Cbitentry& snippet = *localShow().snippets[4];
+    snippet.name->setText ("Kept");
+    snippet.channels->setValue (6);
+    const std::string sceneHeader = header ("\"Cut\" \"its notes\" %000000010 1");
+    const std::string snippetHeader = header ("\"Cut\" 3 -2147483648 0 0 1");
+
+    for (size_t cut : { size_t { 1 }, size_t { 12 }, size_t { 40 }, size_t { 126 } })
+    {
+        SCOPED_TRACE (cut);
+        data.write (CfileStore::sceneFileName (3), sceneHeader.substr (0, cut));
+        data.write (CfileStore::snippetFileName (4), snippetHeader.substr (0, cut));
+        EXPECT_EQ (store.scanSceneFile (3), EntryFile::Unread);
+        EXPECT_FALSE (store.readSceneHeader (3));
+        EXPECT_EQ (store.scanSnippetFile (4), EntryFile::Unread);
+        EXPECT_FALSE (store.readSnippetHeader (4));
+        EXPECT_EQ (scene.name->getString(), "Kept");
+        EXPECT_EQ (scene.notes->getString(), "my notes");
+        EXPECT_EQ (scene.safes->getValue(), 0b000001010);
+        EXPECT_EQ (snippet.name->getString(), "Kept");
+        EXPECT_EQ (snippet.channels->getValue(), 6);
+    }
+    data.write (CfileStore::sceneFileName (3), "# \"Old\" 1 \"older notes\" %0000");
+    EXPECT_EQ (store.scanSceneFile (3), EntryFile::Unread);
+    EXPECT_EQ (scene.name->getString(), "Kept");
+
+    // Whole, with nothing after it, it stands.
+    data.write (CfileStore::sceneFileName (3), sceneHeader);
+    data.write (CfileStore::snippetFileName (4), snippetHeader);
+    EXPECT_EQ (store.scanSceneFile (3), EntryFile::Read);
+    EXPECT_EQ (store.scanSnippetFile (4), EntryFile::Read);
+    EXPECT_EQ (scene.safes->getValue(), 0b000000010);
+    EXPECT_EQ (snippet.channels->getValue(), INT32_MIN);
+}
+
 TEST_F (FileStoreTest, SnippetsLoadWholeWithoutUndoSnapshot)
 {
     data.write (CfileStore::snippetFileName (2), header ("\"Horns\" 0 0 0 0 1") + "/ch/03/mix ON -5.0\n");

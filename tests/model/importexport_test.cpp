@@ -283,6 +283,35 @@ TEST_F (ImportExportTest, SceneAndSnippetImportsGoOnToTheNextFile)
     EXPECT_EQ (local().snippets[97]->hasdata->getValue(), 0);
 }
 
+// A file cut inside its header line is no scene or snippet: it takes no entry, and the entry with
+// data that it would have replaced keeps its values and its file.
+TEST_F (ImportExportTest, AFileCutInsideItsHeaderLineTakesNoEntry)
+{
+    const std::string sceneText = headerLine ("\"Keep\" \"\" %000000000 1") + "/ch/01/mix/on ON\n";
+    const std::string snippetText = headerLine ("\"Keep\" 0 0 0 0 1") + "/ch/01/mix/on ON\n";
+    data.write (CfileStore::sceneFileName (5), sceneText);
+    data.write (CfileStore::snippetFileName (5), snippetText);
+    for (Cnode* entry : std::initializer_list<Cnode*> { local().scenes[5], local().snippets[5] })
+    {
+        findParam (*entry, "name")->setText ("Keep");
+        findParam (*entry, "hasdata")->setValue (1);
+    }
+    writeOutside ("cut.scn", headerLine ("\"Cut\" \"\" %000000000 1").substr (0, 40));
+    writeOutside ("cut.snp", headerLine ("\"Cut\" 0 0 0 0 1").substr (0, 30));
+
+    dialogs.answerFiles ({ outsidePath ("cut.scn") });
+    EXPECT_FALSE (importSceneFiles (5));
+    dialogs.answerFiles ({ outsidePath ("cut.snp") });
+    EXPECT_FALSE (importSnippetFiles (5));
+    EXPECT_EQ (boxTitles(), (std::vector<std::string> { "Failed to open file...", "Failed to open file..." }));
+    EXPECT_EQ (local().scenes[5]->name->getString(), "Keep");
+    EXPECT_EQ (local().scenes[5]->hasdata->getValue(), 1);
+    EXPECT_EQ (data.read (CfileStore::sceneFileName (5)), sceneText);
+    EXPECT_EQ (local().snippets[5]->name->getString(), "Keep");
+    EXPECT_EQ (local().snippets[5]->hasdata->getValue(), 1);
+    EXPECT_EQ (data.read (CfileStore::snippetFileName (5)), snippetText);
+}
+
 TEST_F (ImportExportTest, LibraryEntryAndFileChangeTogether)
 {
     std::string text (kFileHeaderSize, ' ');

@@ -419,6 +419,44 @@ TEST_F (StartupTest, AStoredShowBringsItsSafesToTheConsoleShow)
     EXPECT_EQ (consoleRoot->consoleShow->showfile->header->chan16->getValue(), 0x00F0);
 }
 
+// A scene or snippet file cut inside its header line (while the editor was closed) does not stand
+// over the show store: the entry comes back as the store holds it.
+TEST_F (StartupTest, AHeaderCutInsideItsLineLeavesTheStoresValues)
+{
+    initialiseEditorData();
+    Cshowfile& show = *consoleRoot->localShow->showfile;
+    Csceneentry& scene = *show.scenes[3];
+    // Cut at 40 bytes, the header line ends inside the safes, or inside the snippet's channels.
+    scene.name->setText ("Verse");
+    scene.notes->setText ("Slow start, the band");
+    scene.safes->setValue (0b000001010);
+    scene.hasdata->setValue (1);
+    Cbitentry& snippet = *show.snippets[3];
+    snippet.name->setText ("Horns and brass");
+    snippet.eventtyp->setValue (33554431);
+    snippet.channels->setValue (1234567890);
+    snippet.hasdata->setValue (1);
+    for (bool sceneFile : { true, false })
+    {
+        std::string& text = fileStore().store();
+        text.assign (kFileHeaderSize, ' ');
+        text += "/ch/01/mix ON -10.0\n";
+        ASSERT_TRUE (sceneFile ? fileStore().saveSceneFile (3) : fileStore().saveSnippetFile (3));
+    }
+    ASSERT_TRUE (saveLocalShowFile());
+    for (const std::string& name : { CfileStore::sceneFileName (3), CfileStore::snippetFileName (3) })
+        ASSERT_EQ (::truncate (data.file (name).getFullPathName().toRawUTF8(), 40), 0);
+
+    initialiseEditorData();
+    const Cshowfile& now = *consoleRoot->localShow->showfile;
+    EXPECT_EQ (now.scenes[3]->name->getString(), "Verse");
+    EXPECT_EQ (now.scenes[3]->safes->getValue(), 0b000001010);
+    EXPECT_EQ (now.scenes[3]->hasdata->getValue(), 1);
+    EXPECT_EQ (now.snippets[3]->name->getString(), "Horns and brass");
+    EXPECT_EQ (now.snippets[3]->channels->getValue(), 1234567890);
+    EXPECT_EQ (now.snippets[3]->hasdata->getValue(), 1);
+}
+
 // Texts that the file format prints coarser than the step ("2k3" for 2399 Hz, "-0.1" for
 // -0.127 dB) come back as the same texts however often the editor quits and starts again.
 TEST_F (StartupTest, ValueTextsStayTheSameOverRepeatedExitsAndStarts)
