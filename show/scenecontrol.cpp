@@ -256,7 +256,7 @@ void SceneControl::loadScene (int row)
     if (fileStore().loadSceneFile (row))
         table.selectRow (row);
     else
-        showpage::reportOpenFailure();
+        showpage::reportSceneOpenFailure();
 }
 
 void SceneControl::saveCurrentSettings()

@@ -57,6 +57,8 @@ void reportSaveFailure() { dialogs().showMessage (Dialogs::Icon::Warning, "Faile
 
 void reportOpenFailure() { dialogs().showMessage (Dialogs::Icon::Warning, "Failed to open file...", "This wasn't a valid file...", "OK"); }
 
+void reportSceneOpenFailure() { dialogs().showMessage (Dialogs::Icon::Warning, "Failed to open scene file...", "This wasn't a valid file...", "OK"); }
+
 void setUpTable (juce::TableListBox& table, std::initializer_list<Column> columns)
 {
     table.setHeaderHeight (20);

@@ -59,9 +59,11 @@ bool askOk (const std::string& title, const std::string& message);
 int ask (const std::string& title, const std::string& message, const std::vector<std::string>& buttons);
 // A warning box with the button "Ok".
 void warn (const std::string& title, const std::string& message);
-// The boxes of a failed save and of a file that could not be read.
+// The boxes of a failed save, of a file that could not be read, and of a scene file (or a cue's
+// files) that could not be loaded.
 void reportSaveFailure();
 void reportOpenFailure();
+void reportSceneOpenFailure();
 
 // A table column of fixed width.
 struct Column

@@ -890,7 +890,8 @@ bool CfileStore::deliver (std::string text)
 bool CfileStore::loadScene (const juce::File& file, bool filtered)
 {
     std::string text;
-    if (consoleRoot == nullptr || ! readWholeFile (file, text) || text.empty())
+    // A file that is not a scene changes nothing.
+    if (consoleRoot == nullptr || ! readWholeFile (file, text) || ! opensWithWholeHeader (text))
         return false;
     takeUndoSnapshot();
     if (! beginsWithVersion2 (text))
@@ -920,10 +921,11 @@ bool CfileStore::loadSceneAndSnippetFiles (int scene, int snippet)
 {
     std::string sceneText, snippetText;
     if (consoleRoot == nullptr || scene < 0 || scene >= Cshowfile::kSceneCount || snippet < 0 || snippet >= Cshowfile::kSnippetCount
-        || ! readWholeFile (resolve (sceneFileName (scene), false), sceneText) || sceneText.empty()
+        || ! readWholeFile (resolve (sceneFileName (scene), false), sceneText) || ! opensWithWholeHeader (sceneText)
         || ! readWholeFile (resolve (snippetFileName (snippet), false), snippetText))
         return false;
-    // A snippet without the current header is refused before anything changes.
+    // A snippet without the current header is refused before anything changes, as a scene file
+    // that is none.
     if (! beginsWithVersion2 (snippetText))
         return false;
 

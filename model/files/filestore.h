@@ -207,13 +207,15 @@ public:
     // Loads scene i into the console state: takes the undo snapshot, repairs the older format,
     // leaves out the lines the scene safes protect (scenes 1-99; scene 0 is applied whole) and
     // delivers the text: to the console when connected, else as a background load into the
-    // console tree. False when the file cannot be read.
+    // console tree. False, with nothing changed, when the file cannot be read or is no scene:
+    // it does not open with a whole header line (opensWithWholeHeader).
     bool loadSceneFile (int i);
     // The same for a scene file anywhere, always filtered.
     bool loadSceneFileFrom (const std::string& absolutePath);
     // Loads snippet i whole (no undo snapshot, no filter); refused without a "#2." header.
     bool loadSnippetFile (int i);
-    // Scene i (as loadSceneFile) followed by snippet j, as one text.
+    // Scene i (as loadSceneFile) followed by snippet j, as one text; refused, with nothing
+    // changed, when either is refused.
     bool loadSceneAndSnippetFiles (int scene, int snippet);
     // Reads the whole file and starts a background load of it into the node.
     bool loadFileIntoNode (const juce::File& file, Cnode& node);
@@ -253,7 +255,7 @@ void installShowFileStore();
 
 // Whether a text opens with a header line that is whole, as the editor writes one: "#" first and
 // a line end within the header's kFileHeaderSize bytes. A scene or snippet file that does not is
-// none: its header does not read.
+// none: its header does not read, and it does not load.
 bool opensWithWholeHeader (std::string_view text);
 
 // The text of a scene as it is recalled: the lines after the first (the header), each without

@@ -191,19 +191,14 @@ bool loadLocalCue (int index)
     if (sceneHolds (s))
     {
         if (snippetHolds (b))
-        {
-            fileStore().loadSceneAndSnippetFiles (s, b);
-            return true;
-        }
+            return fileStore().loadSceneAndSnippetFiles (s, b);
         local->scenes->localSceneControl->pos->setValue (s);
-        fileStore().loadSceneFile (s);
-        return true;
+        return fileStore().loadSceneFile (s);
     }
     if (snippetHolds (b))
     {
         local->scenes->localBitControl->pos->setValue (b);
-        fileStore().loadSnippetFile (b);
-        return true;
+        return fileStore().loadSnippetFile (b);
     }
     return false;
 }

@@ -58,7 +58,8 @@ void clearLocalSnippet (int index);
 
 // Recalls cue i of the local show: its scene and snippet together when both hold data, else
 // the scene alone, else the snippet alone (moving the local page's cursor to it). False for an
-// empty cue or one whose scene and snippet hold nothing.
+// empty cue, one whose scene and snippet hold nothing, and one whose files the file store
+// refused (the mixer then stays as it was).
 bool loadLocalCue (int index);
 
 // Resets the local show: header name "Z74-Edit Show", masks 0, version "Z74-Edit 3.00", every

@@ -2,6 +2,7 @@
 // presets, scene recalls through the scene safes, scene saves and the dual-effect half copy.
 
 #include "model/files/filedialogs.h"
+#include "model/show/undo.h"
 #include "tests/model/show_files_fixture.h"
 
 #include <string>
@@ -121,6 +122,17 @@ TEST_F (FileDialogsTest, SceneRecallLeavesSafePartsAlone)
     dialogs.answerPath (outsidePath ("missing.scn"));
     EXPECT_FALSE (openSceneFile());
     EXPECT_EQ (dialogs.takeShown().back().title, "Failed to open scene file...");
+
+    // A file that is no scene changes nothing: no older form's repair, no undo snapshot.
+    runLoads();
+    resetUndoSnapshot();
+    leaf ("fxrtn/01/eq/on").setValue (1);
+    writeOutside ("notes.scn", "Shopping list\nmilk, bread\n");
+    dialogs.answerPath (outsidePath ("notes.scn"));
+    EXPECT_FALSE (openSceneFile());
+    EXPECT_EQ (dialogs.takeShown().back().title, "Failed to open scene file...");
+    EXPECT_EQ (leaf ("fxrtn/01/eq/on").getValue(), 1);
+    EXPECT_FALSE (hasUndoSnapshot());
 }
 
 TEST_F (FileDialogsTest, ConsoleStateSavesAsASceneNamedByItsFile)

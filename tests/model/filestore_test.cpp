@@ -248,6 +248,58 @@ TEST_F (FileStoreTest, OlderSceneStartsFromTheOldDefaults)
     EXPECT_EQ (toText (*consoleRoot->config->routing->find ("OUT"), 0), "/config/routing/OUT OUT1-4 OUT5-8 OUT9-12 OUT13-16\n");
 }
 
+// A file that is not a scene (its first byte is not "#", or it ends inside its header line) is
+// refused by every scene load before anything changes: no undo snapshot, no repair of the older
+// form, nothing loaded.
+TEST_F (FileStoreTest, AFileThatIsNotASceneIsRefusedBeforeAnythingChanges)
+{
+    std::string noise (300, ' ');
+    for (size_t i = 0; i < noise.size(); ++i)
+        noise[i] = static_cast<char> ((i * 37 + 11) & 0xff);
+    const std::string whole = header ("\"Cut\" \"\" %000001010 1") + "/ch/01/mix ON -10.0\n";
+    const struct
+    {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        { "random bytes", noise },
+        { "two lines of plain text", "Shopping list\nmilk, bread\n" },
+        { "cut inside its header line", whole.substr (0, 40) },
+        { "an older header cut inside its line", "# \"Old\" 1 \"\" %0000" },
+        { "a first line longer than a header", "#" + std::string (200, 'x') + "\n/ch/01/mix ON -10.0\n" },
+    };
+    for (int r = 0; r < 8; ++r)
+        consoleRoot->fxReturns()[r]->eq->on->setValue (1);
+    leaf ("/config/routing/OUT/1-4").setValue (0);
+    const std::string routing = toText (*consoleRoot->config->routing->find ("OUT"), 0);
+    data.write (CfileStore::snippetFileName (2), header ("\"Horns\" 0 0 0 0 1") + "/ch/03/mix ON -5.0\n");
+    const std::string elsewhere = data.file ("elsewhere.scn").getFullPathName().toStdString();
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        for (int i : { 0, 3 })
+            data.write (CfileStore::sceneFileName (i), c.text);
+        data.write ("elsewhere.scn", c.text);
+        capture.take();
+        EXPECT_FALSE (store.loadSceneFile (0));
+        EXPECT_FALSE (store.loadSceneFile (3));
+        EXPECT_FALSE (store.loadSceneFileFrom (elsewhere));
+        EXPECT_FALSE (store.loadSceneAndSnippetFiles (3, 2));
+        EXPECT_FALSE (hasUndoSnapshot());
+        EXPECT_EQ (localTree()->undopoint->getValue(), 0);
+        for (int r = 0; r < 8; ++r)
+            EXPECT_EQ (consoleRoot->fxReturns()[r]->eq->on->getValue(), 1) << r;
+        EXPECT_EQ (toText (*consoleRoot->config->routing->find ("OUT"), 0), routing);
+        EXPECT_TRUE (capture.take().empty()) << "nothing changed, nothing was loaded";
+    }
+
+    // A whole header with nothing after it is a scene that holds nothing.
+    data.write (CfileStore::sceneFileName (3), whole.substr (0, kFileHeaderSize));
+    EXPECT_TRUE (store.loadSceneFile (3));
+    EXPECT_TRUE (hasUndoSnapshot());
+}
+
 // A header stands only where its line is whole, as the editor writes it: one cut inside its line
 // does not read, and the entry keeps what it held.
 TEST_F (FileStoreTest, AHeaderCutInsideItsLineDoesNotRead)

@@ -5,6 +5,8 @@
 #include "show/cuenumber.h"
 #include "tests/show/show_fixture.h"
 
+#include "model/files/textformat.h"
+
 namespace
 {
 using showtest::ConsoleRig;
@@ -355,6 +357,37 @@ TEST_F (PcCues, LoadRequestsAskOrWarnByTheCuesLinks)
     press (*page->getLoadKey());
     EXPECT_EQ (root->localShow->current->getValue(), -1);
     EXPECT_EQ (scenes().localCueControl->pos->getValue(), 0);
+}
+
+// A cue whose scene file is no scene is refused with the failure box, with its snippet or without,
+// and the mixer stays as it was: no older form's repair, no undo snapshot.
+TEST_F (PcCues, ACueWhoseSceneFileIsNoSceneIsRefusedAndChangesNothing)
+{
+    givePcScene (3, "Verse");
+    Cbitentry& snippet = *pcShow().snippets[4];
+    snippet.name->setText ("Horns");
+    snippet.hasdata->setValue (1);
+    fileStore().store().assign (kFileHeaderSize, ' ');
+    fileStore().store() += "/ch/02/mix/fader -10\n";
+    ASSERT_TRUE (fileStore().saveSnippetFile (4));
+    data.write (CfileStore::sceneFileName (3), "Shopping list\nmilk, bread\n");
+    for (int r = 0; r < 8; ++r)
+        root->fxReturns()[r]->eq->on->setValue (1);
+    buildWith ({ 100 });
+    cue (0).scene->setValue (3);
+
+    for (int bit : { 4, -1 })
+    {
+        SCOPED_TRACE (bit);
+        cue (0).bit->setValue (bit);
+        deliver();
+        select (0);
+        press (*page->getLoadKey());
+        EXPECT_EQ (boxTitles(), std::vector<std::string> { "Failed to open scene file..." });
+        for (int r = 0; r < 8; ++r)
+            EXPECT_EQ (root->fxReturns()[r]->eq->on->getValue(), 1) << r;
+        EXPECT_EQ (local->undopoint->getValue(), 0);
+    }
 }
 
 TEST_F (PcCues, ClicksEditLinksSkipAndNamesOfScenes)

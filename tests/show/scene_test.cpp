@@ -263,7 +263,29 @@ TEST_F (PcScenes, LoadRequestsLoadScenesWithDataAndRefuseEmptyOnes)
     ASSERT_TRUE (data.file (CfileStore::sceneFileName (2)).deleteFile());
     prefs().confirm_sceneload->setValue (0);
     press (*page.getLoadKey());
-    EXPECT_EQ (boxTitles(), std::vector<std::string> { "Failed to open file..." });
+    EXPECT_EQ (boxTitles(), std::vector<std::string> { "Failed to open scene file..." });
+}
+
+// A scene whose file is no scene (plain text, or cut inside its header line) is refused with the
+// failure box, and the mixer stays as it was: no older form's repair, no undo snapshot.
+TEST_F (PcScenes, AFileThatIsNoSceneIsRefusedAndChangesNothing)
+{
+    givePcScene (3, "Verse");
+    const std::string cut = sceneFile (3).substr (0, 40);
+    for (int r = 0; r < 8; ++r)
+        root->fxReturns()[r]->eq->on->setValue (1);
+    deliver();
+    for (const std::string& text : { std::string ("Shopping list\nmilk, bread\n"), cut })
+    {
+        SCOPED_TRACE (text);
+        data.write (CfileStore::sceneFileName (3), text);
+        selectRow (3);
+        press (*page.getLoadKey());
+        EXPECT_EQ (boxTitles(), std::vector<std::string> { "Failed to open scene file..." });
+        for (int r = 0; r < 8; ++r)
+            EXPECT_EQ (root->fxReturns()[r]->eq->on->getValue(), 1) << r;
+        EXPECT_EQ (local->undopoint->getValue(), 0);
+    }
 }
 
 // A page built anew while its cursor stands on an entry (a connection came or went, another GUI
