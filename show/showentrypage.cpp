@@ -103,6 +103,16 @@ bool ShowEntryPage::writeEntryFile (int row) const
     return kind == showpage::sceneMode ? fileStore().saveSceneFile (row) : fileStore().saveSnippetFile (row);
 }
 
+bool ShowEntryPage::readEntryHeader (int row) const
+{
+    return kind == showpage::sceneMode ? fileStore().readSceneHeader (row) : fileStore().readSnippetHeader (row);
+}
+
+bool ShowEntryPage::entryFileHoldsEntry (int row) const
+{
+    return kind == showpage::sceneMode ? fileStore().sceneFileHoldsEntry (row) : fileStore().snippetFileHoldsEntry (row);
+}
+
 ShowEntryPage::~ShowEntryPage() { table.setModel (nullptr); }
 
 void ShowEntryPage::returnKeyPressed (int)
@@ -267,8 +277,12 @@ bool ShowEntryPage::storeEntryWithFile (int row, const std::function<void()>& se
 
 void ShowEntryPage::rewriteEntryFile (int row) const
 {
-    if (readEntryFile (row))
-        writeEntryFile (row);
+    // A file that cannot be read (gone, or refused) has nothing to rewrite.
+    if (entryFileHoldsEntry (row) || ! readEntryFile (row) || writeEntryFile (row))
+        return;
+    // The file keeps what it held: the entry takes it again.
+    readEntryHeader (row);
+    showpage::reportSaveFailure();
 }
 
 void ShowEntryPage::copyEntry (int row)

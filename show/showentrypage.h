@@ -88,6 +88,8 @@ protected:
     Cnode& clipboard() const;
     bool readEntryFile (int row) const;
     bool writeEntryFile (int row) const;
+    bool readEntryHeader (int row) const;
+    bool entryFileHoldsEntry (int row) const;
 
     // The operations by show.
     virtual bool saveEntry (int row) = 0;
@@ -115,6 +117,11 @@ protected:
     // The PC show's operations on entry files, keeping the entry when its file cannot be
     // written (the failure box is shown then).
     bool storeEntryWithFile (int row, const std::function<void()>& setValues);
+    // After an edit of a row's header values (name, notes, safes): writes its file anew with a
+    // header of the entry's present values, unless the file's header holds them already (so the
+    // records of a value put back write nothing) or the file cannot be read. A file that cannot
+    // be written is reported, and the entry takes again what its header holds: list, store and
+    // file agree.
     void rewriteEntryFile (int row) const;
     // Copy: the entry into the show's clipboard and the page's copy (with the file's text on the
     // PC show); the Paste key shows pressed from then on.

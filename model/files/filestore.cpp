@@ -737,6 +737,13 @@ CfileStore::HeaderRead CfileStore::readSceneHeaderInto (int i)
     Clocal* local = localTree();
     if (show == nullptr || local == nullptr || i < 0 || i >= Cshowfile::kSceneCount)
         return HeaderRead::Unread;
+    return readSceneHeaderInto (i, *show->showfile->scenes[static_cast<size_t> (i)], *local->scenes->legacyScene);
+}
+
+CfileStore::HeaderRead CfileStore::readSceneHeaderInto (int i, Csceneentry& scene, Csceneentry_V1& legacy)
+{
+    if (i < 0 || i >= Cshowfile::kSceneCount)
+        return HeaderRead::Unread;
     char head[kFileHeaderSize];
     int count = 0;
     if (readStartOf (resolve (sceneFileName (i), false), head, kFileHeaderSize, count) == FileRead::Missing)
@@ -744,7 +751,6 @@ CfileStore::HeaderRead CfileStore::readSceneHeaderInto (int i)
     if (! opensWithWholeHeader ({ head, static_cast<size_t> (count) }))
         return HeaderRead::Unread;
 
-    Csceneentry& scene = *show->showfile->scenes[static_cast<size_t> (i)];
     char values[kFileHeaderSize + 1];
     if (beginsWithVersion2 (head, static_cast<size_t> (count)))
     {
@@ -754,7 +760,6 @@ CfileStore::HeaderRead CfileStore::readSceneHeaderInto (int i)
 
     // The older header: into the legacy entry, then its name, notes and safes. The legacy entry
     // starts from the scene's own, so that a value the header does not set stays the scene's.
-    Csceneentry_V1& legacy = *local->scenes->legacyScene;
     copyText (*legacy.name, *scene.name);
     copyText (*legacy.notes, *scene.notes);
     legacy.safes->setValue (scene.safes->getValue());
@@ -787,6 +792,13 @@ CfileStore::HeaderRead CfileStore::readSnippetHeaderInto (int i)
     Cshow* show = localShow();
     if (show == nullptr || i < 0 || i >= Cshowfile::kSnippetCount)
         return HeaderRead::Unread;
+    return readSnippetHeaderInto (i, *show->showfile->snippets[static_cast<size_t> (i)]);
+}
+
+CfileStore::HeaderRead CfileStore::readSnippetHeaderInto (int i, Cbitentry& snippet)
+{
+    if (i < 0 || i >= Cshowfile::kSnippetCount)
+        return HeaderRead::Unread;
     char head[kFileHeaderSize];
     int count = 0;
     if (readStartOf (resolve (snippetFileName (i), false), head, kFileHeaderSize, count) == FileRead::Missing)
@@ -795,12 +807,49 @@ CfileStore::HeaderRead CfileStore::readSnippetHeaderInto (int i)
         return HeaderRead::Unread;
     char values[kFileHeaderSize + 1];
     headerValues (head, count, 5, values);
-    return applyValues (*show->showfile->snippets[static_cast<size_t> (i)], values) ? HeaderRead::Applied : HeaderRead::Partial;
+    return applyValues (snippet, values) ? HeaderRead::Applied : HeaderRead::Partial;
 }
 
 bool CfileStore::readSnippetHeader (int i) { return readSnippetHeaderInto (i) == HeaderRead::Applied; }
 
 EntryFile CfileStore::scanSnippetFile (int i) { return scanned (readSnippetHeaderInto (i)); }
+
+bool CfileStore::sameHeader (const Cnode& a, const Cnode& b)
+{
+    char headerOfA[kFileHeaderSize], headerOfB[kFileHeaderSize];
+    makeFileHeader (headerOfA, a);
+    makeFileHeader (headerOfB, b);
+    return std::memcmp (headerOfA, headerOfB, kFileHeaderSize) == 0;
+}
+
+bool CfileStore::sceneFileHoldsEntry (int i)
+{
+    Cshow* show = localShow();
+    if (show == nullptr || i < 0 || i >= Cshowfile::kSceneCount)
+        return false;
+    const Csceneentry& entry = *show->showfile->scenes[static_cast<size_t> (i)];
+    // The header goes into a copy of the entry, whose changes go nowhere.
+    ScopedThreadChangeSink silent (nullptr);
+    Csceneentry copy (i, "", "");
+    Csceneentry_V1 legacy (i, "", "");
+    copy.buildPaths();
+    legacy.buildPaths();
+    copy.copyValuesFrom (entry);
+    return readSceneHeaderInto (i, copy, legacy) == HeaderRead::Applied && sameHeader (copy, entry);
+}
+
+bool CfileStore::snippetFileHoldsEntry (int i)
+{
+    Cshow* show = localShow();
+    if (show == nullptr || i < 0 || i >= Cshowfile::kSnippetCount)
+        return false;
+    const Cbitentry& entry = *show->showfile->snippets[static_cast<size_t> (i)];
+    ScopedThreadChangeSink silent (nullptr);
+    Cbitentry copy (i, "");
+    copy.buildPaths();
+    copy.copyValuesFrom (entry);
+    return readSnippetHeaderInto (i, copy) == HeaderRead::Applied && sameHeader (copy, entry);
+}
 
 bool CfileStore::readLibraryHeader (int kind, int i)
 {

@@ -19,8 +19,11 @@ namespace juce
 {
 class File;
 }
+class Cbitentry;
 class Cnode;
 class Cparam;
+class Csceneentry;
+class Csceneentry_V1;
 
 // The folder that holds "Z74-Edit/": the user's application-data folder, unless it was moved
 // (tests point it at a temporary folder; a default File restores the user's folder).
@@ -192,6 +195,11 @@ public:
     // The same for snippet file i, whose header begins with "#2.", applied as by
     // readSnippetHeader.
     EntryFile scanSnippetFile (int i);
+    // Whether the header of scene or snippet file i holds the values that the local show's entry
+    // i holds: read into a copy of the entry, every value applies and the entry's header comes
+    // out the same. False when the header does not read (no file, none of its kind).
+    bool sceneFileHoldsEntry (int i);
+    bool snippetFileHoldsEntry (int i);
 
     // Puts the header of the local show's scene or snippet entry i over the first 128 bytes of
     // the store buffer and writes it as the scene or snippet file. Nothing is written for an
@@ -234,8 +242,14 @@ private:
         Applied
     };
     static EntryFile scanned (HeaderRead read);
+    // Into the local show's entry i (and the local tree's legacy scene entry), or into the
+    // entries given.
     HeaderRead readSceneHeaderInto (int i);
+    HeaderRead readSceneHeaderInto (int i, Csceneentry& scene, Csceneentry_V1& legacy);
     HeaderRead readSnippetHeaderInto (int i);
+    HeaderRead readSnippetHeaderInto (int i, Cbitentry& snippet);
+    // Whether two entries of one kind give the same header line.
+    static bool sameHeader (const Cnode& a, const Cnode& b);
     bool readWholeFile (const juce::File& file, std::string& out) const;
     bool saveEntryFile (const Cnode& entry, const juce::File& target);
     bool loadScene (const juce::File& file, bool filtered);

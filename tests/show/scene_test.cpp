@@ -4,6 +4,7 @@
 #include "show/cuecontrol.h"
 #include "show/scenecontrol.h"
 #include "show/snippetcontrol.h"
+#include "tests/model/full_disk.h"
 #include "tests/show/show_fixture.h"
 
 #include "model/files/textformat.h"
@@ -124,6 +125,70 @@ TEST_F (PcScenes, AFailedSaveLeavesTheEntryAsItWasAndSaysSo)
     EXPECT_EQ (boxTitles(), (std::vector<std::string> { "Copy scene #2", "Failed to save file..." }));
     EXPECT_EQ (scene (4).hasdata->getValue(), 0);
     EXPECT_EQ (scene (4).name->getString(), "");
+}
+
+// An edit of a scene's name, notes or safes whose file cannot be rewritten (here the disk is full)
+// is reported once, and the value goes back to what the file holds: list, store and file agree.
+// The same for a file of the older form.
+TEST_F (PcScenes, AnEditWhoseFileCannotBeRewrittenIsReportedAndPutBack)
+{
+    std::string body;
+    while (body.size() < 2048)
+        body += "/ch/01/mix/fader -10\n";
+    scene (3).notes->setText ("slow");
+    scene (3).safes->setValue (0b000001010);
+    givePcScene (3, "Verse", body);
+    data.write (CfileStore::sceneFileName (4), "# \"Old\" 1 \"older\" %000000011 0 1 0 0 1\n" + body);
+    scene (4).name->setText ("Old");
+    scene (4).notes->setText ("older");
+    scene (4).safes->setValue (0b000000011);
+    scene (4).hasdata->setValue (1);
+    deliver();
+
+    auto rightClick = [this] (int row, int column) { page.cellClicked (row, column, click (page.getTable(), rightButton())); };
+    const std::pair<const char*, std::function<void (int)>> edits[] = {
+        { "name", [&] (int row) { rightClick (row, 2); typeName ("Renamed"); } },
+        { "notes",
+          [&] (int row)
+          {
+              rightClick (row, 3);
+              page.getNotesEditor().setText ("new notes", juce::dontSendNotification);
+              page.getNotesEditor().commit();
+              deliver();
+          } },
+        { "safes toggle", [&] (int) { press (page.getSafeToggle (0)); } },
+        { "safes column", [&] (int row) { rightClick (row, SceneControl::kFirstSafeColumn + 6); deliver(); } },
+    };
+    for (int row : { 3, 4 })
+    {
+        const std::string file = sceneFile (row);
+        const std::string name = scene (row).name->getString();
+        const std::string notes = scene (row).notes->getString();
+        const int safes = scene (row).safes->getValue();
+        for (const auto& [what, edit] : edits)
+        {
+            SCOPED_TRACE (std::to_string (row) + " " + what);
+            selectRow (row);
+            {
+                FullDisk full (kFileHeaderSize);
+                edit (row);
+            }
+            deliver();
+            EXPECT_EQ (boxTitles(), std::vector<std::string> { "Failed to save file..." });
+            EXPECT_EQ (scene (row).name->getString(), name);
+            EXPECT_EQ (scene (row).notes->getString(), notes);
+            EXPECT_EQ (scene (row).safes->getValue(), safes);
+            EXPECT_EQ (sceneFile (row), file);
+        }
+    }
+
+    // With room on the disk again the edit is written.
+    selectRow (3);
+    rightClick (3, 2);
+    typeName ("Chorus");
+    EXPECT_TRUE (boxTitles().empty());
+    EXPECT_EQ (scene (3).name->getString(), "Chorus");
+    EXPECT_EQ (sceneFile (3).rfind ("#2.7# \"Chorus\" \"slow\" %000001010 1 ", 0), 0u) << sceneFile (3).substr (0, 50);
 }
 
 TEST_F (PcScenes, ThePageKeepsItsOwnCopyThatPasteDoesNotUseUp)

@@ -5,6 +5,7 @@
 #include "show/showlabels.h"
 #include "show/snippetcontrol.h"
 #include "show/snippetfilter.h"
+#include "tests/model/full_disk.h"
 #include "tests/show/show_fixture.h"
 
 namespace
@@ -208,6 +209,40 @@ TEST_F (PcSnippets, AFailedSaveKeepsTheEntry)
     EXPECT_EQ (snippet (2).hasdata->getValue(), 0);
     EXPECT_EQ (snippet (2).name->getString(), "");
     EXPECT_EQ (snippetMasksOf (snippet (2)), SnippetMasks {});
+}
+
+// A rename of a snippet whose file cannot be rewritten (here the disk is full) is reported once,
+// and the name goes back to what the file holds; a save over it keeps its masks as well.
+TEST_F (PcSnippets, ARenameWhoseFileCannotBeRewrittenIsReportedAndPutBack)
+{
+    filterOn ({ kFaderPan, kCh01 });
+    selectRow (5);
+    saveAs ("Five");
+    const std::string file = snippetFile (5);
+    const SnippetMasks masks = snippetMasksOf (snippet (5));
+
+    page.cellClicked (5, 2, click (page.getTable(), rightButton()));
+    deliver();
+    ASSERT_TRUE (page.getNameEditor().isVisible());
+    {
+        FullDisk full (kFileHeaderSize);
+        page.getNameEditor().setText ("Renamed", juce::dontSendNotification);
+        page.getNameEditor().commit();
+        deliver();
+    }
+    deliver();
+    EXPECT_EQ (dialogs.takeBoxTitles(), std::vector<std::string> { "Failed to save file..." });
+    EXPECT_EQ (snippet (5).name->getString(), "Five");
+    EXPECT_EQ (snippetFile (5), file);
+
+    filterOn ({ kFaderPan, kCh32 });
+    {
+        FullDisk full (kFileHeaderSize);
+        press (*page.getSaveKey());
+    }
+    EXPECT_EQ (dialogs.takeBoxTitles(), std::vector<std::string> { "Failed to save file..." });
+    EXPECT_EQ (snippetMasksOf (snippet (5)), masks);
+    EXPECT_EQ (snippetFile (5), file);
 }
 
 TEST_F (PcSnippets, ExportWithoutMarksTakesTheSelectedRow)
