@@ -1022,8 +1022,8 @@ void installShowFileStore()
 {
     ShowFileStore seam;
     seam.dataFolder = &applicationDataFolder;
-    seam.readSceneHeader = [] (int scene) { return fileStore().scanSceneFile (scene); };
-    seam.readSnippetHeader = [] (int snippet) { return fileStore().scanSnippetFile (snippet); };
+    seam.scanSceneFile = [] (int scene) { return fileStore().scanSceneFile (scene); };
+    seam.scanSnippetFile = [] (int snippet) { return fileStore().scanSnippetFile (snippet); };
     seam.writeFile = [] (const juce::File& target, const std::string& text) { return replaceFileWith (target, text.data(), text.size()); };
     setShowFileStore (seam);
 }

@@ -263,8 +263,8 @@ private:
 // The editor's one file store.
 CfileStore& fileStore();
 
-// Fills the show store's file seam (showfile.h) with this store: its data folder, its scene and
-// snippet header reads and its whole-file writer.
+// Fills the show store's file seam (showfile.h) with this store: its data folder, its scans of
+// scene and snippet files and its whole-file writer.
 void installShowFileStore();
 
 // Whether a text opens with a header line that is whole, as the editor writes one: "#" first and

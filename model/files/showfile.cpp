@@ -134,18 +134,18 @@ bool holdsEveryLineOf (const char* text, size_t size, const std::string& expecte
     return true;
 }
 
-// Each entry as its file leaves it (readHeader looks at the file and takes a header that reads
+// Each entry as its file leaves it (scanFile looks at the file and takes a header that stands
 // into the entry): holding data after its header, emptied when its file is gone, as it was when
 // the file's header does not read.
 template <typename Entry, size_t count>
-void restoreEntriesFromFiles (const std::array<Entry*, count>& entries, EntryFile (*readHeader) (int))
+void restoreEntriesFromFiles (const std::array<Entry*, count>& entries, EntryFile (*scanFile) (int))
 {
-    if (readHeader == nullptr)
+    if (scanFile == nullptr)
         return;
     for (size_t i = 0; i < count; ++i)
     {
         Entry& entry = *entries[i];
-        switch (readHeader (static_cast<int> (i)))
+        switch (scanFile (static_cast<int> (i)))
         {
             case EntryFile::Read: entry.hasdata->setValue (1); break;
             case EntryFile::Missing:
@@ -249,13 +249,13 @@ void applyLegacyShowSafes()
 void restoreSceneEntriesFromFiles()
 {
     if (Cshow* local = localShow())
-        restoreEntriesFromFiles (local->showfile->scenes, installedStore().readSceneHeader);
+        restoreEntriesFromFiles (local->showfile->scenes, installedStore().scanSceneFile);
 }
 
 void restoreSnippetEntriesFromFiles()
 {
     if (Cshow* local = localShow())
-        restoreEntriesFromFiles (local->showfile->snippets, installedStore().readSnippetHeader);
+        restoreEntriesFromFiles (local->showfile->snippets, installedStore().scanSnippetFile);
 }
 
 void resendShowSafes()

@@ -31,12 +31,13 @@ struct ShowFileStore
 {
     // The folder that holds "Z74-Edit/".
     juce::File (*dataFolder)() = nullptr;
-    // Looks at "Z74-Edit/Qshow/scene.NNN"; a header that begins with "#" is read into the local
-    // show's scene entry.
-    EntryFile (*readSceneHeader) (int scene) = nullptr;
-    // Looks at "Z74-Edit/Qshow/snippet.NNN"; a header that begins with "#2." is read into the
-    // local show's snippet entry.
-    EntryFile (*readSnippetHeader) (int snippet) = nullptr;
+    // Looks at "Z74-Edit/Qshow/scene.NNN" and says what it found; where the file's header
+    // stands over the store (Read: a whole header line that begins with "#"), its values are
+    // read into the local show's scene entry.
+    EntryFile (*scanSceneFile) (int scene) = nullptr;
+    // The same for "Z74-Edit/Qshow/snippet.NNN", whose header stands when its whole line begins
+    // with "#2.": its values go to the local show's snippet entry.
+    EntryFile (*scanSnippetFile) (int snippet) = nullptr;
     // Replaces the whole file with the text, creating its folders; the target changes only
     // when the new content is complete.
     bool (*writeFile) (const juce::File& target, const std::string& text) = nullptr;
@@ -102,7 +103,7 @@ void applyLegacyShowSafes();
 //   set on an empty row live only there).
 // - A file whose header does not read (its header line cut short too): the entry keeps the
 //   store's values.
-// Without a file store's header reads nothing changes.
+// Without a file store's scans nothing changes.
 void restoreSceneEntriesFromFiles();
 void restoreSnippetEntriesFromFiles();
 

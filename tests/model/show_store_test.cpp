@@ -38,7 +38,7 @@ std::map<int, EntryFile>& entryFiles()
     return files;
 }
 template <typename Entry, size_t count>
-EntryFile fakeReadHeader (std::array<Entry*, count> Cshowfile::*entries, int i)
+EntryFile fakeScanFile (std::array<Entry*, count> Cshowfile::*entries, int i)
 {
     const auto found = entryFiles().find (i);
     if (found == entryFiles().end())
@@ -47,8 +47,8 @@ EntryFile fakeReadHeader (std::array<Entry*, count> Cshowfile::*entries, int i)
         (consoleRoot->localShow->showfile->*entries)[static_cast<size_t> (i)]->name->setText ("From file");
     return found->second;
 }
-EntryFile fakeReadSceneHeader (int scene) { return fakeReadHeader (&Cshowfile::scenes, scene); }
-EntryFile fakeReadSnippetHeader (int snippet) { return fakeReadHeader (&Cshowfile::snippets, snippet); }
+EntryFile fakeScanSceneFile (int scene) { return fakeScanFile (&Cshowfile::scenes, scene); }
+EntryFile fakeScanSnippetFile (int snippet) { return fakeScanFile (&Cshowfile::snippets, snippet); }
 
 // The change sink is installed before the trees are built, so anything construction posts is kept.
 struct ShowStore : testing::Test
@@ -58,8 +58,8 @@ struct ShowStore : testing::Test
         testDataFolder() = uniqueTemporaryFolder ("z74-show-store");
         ShowFileStore store;
         store.dataFolder = &currentDataFolder;
-        store.readSceneHeader = &fakeReadSceneHeader;
-        store.readSnippetHeader = &fakeReadSnippetHeader;
+        store.scanSceneFile = &fakeScanSceneFile;
+        store.scanSnippetFile = &fakeScanSnippetFile;
         setShowFileStore (store);
     }
     ~ShowStore() override
