@@ -321,6 +321,25 @@ void headerValues (const char* data, int count, int from, char (&line)[kFileHead
 bool beginsWithVersion2 (const char* data, size_t size) { return size >= 3 && std::memcmp (data, "#2.", 3) == 0; }
 bool beginsWithVersion2 (const std::string& text) { return beginsWithVersion2 (text.data(), text.size()); }
 
+// What a scene of the older format starts from: its files predate these values.
+constexpr const char* kOlderSceneDefaults[][2] = {
+    { "fxrtn/01/eq/on", "OFF" },           { "fxrtn/02/eq/on", "OFF" },         { "fxrtn/03/eq/on", "OFF" },
+    { "fxrtn/04/eq/on", "OFF" },           { "fxrtn/05/eq/on", "OFF" },         { "fxrtn/06/eq/on", "OFF" },
+    { "fxrtn/07/eq/on", "OFF" },           { "fxrtn/08/eq/on", "OFF" },         { "config/routing/OUT/1-4", "OUT1-4" },
+    { "config/routing/OUT/5-8", "OUT5-8" }, { "config/routing/OUT/9-12", "OUT9-12" }, { "config/routing/OUT/13-16", "OUT13-16" },
+};
+
+// The length of the first line of a file's text, its line end included, when it is a header
+// line shorter than the editor writes one (the older format's, or a preset's unpadded "#2.0#"
+// line); otherwise the header's 128 bytes.
+size_t shortHeaderLength (const std::string& text)
+{
+    const size_t end = text.empty() || text[0] != '#' ? std::string::npos : text.find_first_of ("\r\n");
+    if (end == std::string::npos || end >= static_cast<size_t> (kFileHeaderSize - 1))
+        return kFileHeaderSize;
+    return end + (text.compare (end, 2, "\r\n") == 0 ? 2 : 1);
+}
+
 // Gives a text leaf the text of another as it is.
 void copyText (Cparam& to, const Cparam& from)
 {
@@ -870,8 +889,11 @@ bool CfileStore::saveEntryFile (const Cnode& entry, const juce::File& target)
 {
     if (storeBuffer.empty() || storeBuffer.size() > kMaxFileBytes)
         return false;
-    if (storeBuffer.size() < static_cast<size_t> (kFileHeaderSize))
-        storeBuffer.resize (kFileHeaderSize, ' ');
+    // A text read from a file whose header line is shorter keeps its body whole: the header
+    // takes the place of that line.
+    storeBuffer.replace (0, std::min (shortHeaderLength (storeBuffer), storeBuffer.size()), kFileHeaderSize, ' ');
+    if (storeBuffer.size() > kMaxFileBytes)
+        return false;
     makeFileHeader (storeBuffer.data(), entry);
     return writeStoreTo (target, storeBuffer.size());
 }
@@ -881,6 +903,15 @@ bool CfileStore::saveSceneFile (int i)
     Cshow* show = localShow();
     if (show == nullptr || i < 0 || i >= Cshowfile::kSceneCount)
         return false;
+    // A scene of the older format takes the current header: what its load started from goes
+    // into its body, so that it still loads as it did.
+    if (opensWithWholeHeader (storeBuffer) && ! beginsWithVersion2 (storeBuffer))
+    {
+        std::string defaults;
+        for (const auto& value : kOlderSceneDefaults)
+            defaults += std::string ("/") + value[0] + " " + value[1] + "\n";
+        storeBuffer.insert (shortHeaderLength (storeBuffer), defaults);
+    }
     return saveEntryFile (*show->showfile->scenes[static_cast<size_t> (i)], resolve (sceneFileName (i), false));
 }
 
@@ -1000,15 +1031,9 @@ void CfileStore::restoreOldSceneDefaults()
     Croot* root = consoleRoot;
     if (root == nullptr)
         return;
-    for (int r = 0; r < 8; ++r)
-        root->fxReturns()[r]->eq->on->setValue (0);
-    static const char* const blocks[][2] = { { "config/routing/OUT/1-4", "OUT1-4" },
-                                             { "config/routing/OUT/5-8", "OUT5-8" },
-                                             { "config/routing/OUT/9-12", "OUT9-12" },
-                                             { "config/routing/OUT/13-16", "OUT13-16" } };
-    for (const auto& block : blocks)
-        if (Cparam* leaf = findParam (*root, block[0]))
-            leaf->parseValue (block[1], static_cast<int> (std::strlen (block[1])));
+    for (const auto& value : kOlderSceneDefaults)
+        if (Cparam* leaf = findParam (*root, value[0]))
+            leaf->parseValue (value[1], static_cast<int> (std::strlen (value[1])));
 }
 
 //==============================================================================

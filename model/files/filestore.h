@@ -203,7 +203,9 @@ public:
 
     // Puts the header of the local show's scene or snippet entry i over the first 128 bytes of
     // the store buffer and writes it as the scene or snippet file. Nothing is written for an
-    // empty store buffer.
+    // empty store buffer. A text read from a file whose header line is shorter (the older
+    // format's) has that line replaced instead, and an older scene's body begins with what its
+    // load started from (restoreOldSceneDefaults), so that it loads as before.
     bool saveSceneFile (int i);
     bool saveSnippetFile (int i);
     // The export forms: from the show's scene or snippet copy-paste buffer to an absolute path.

@@ -248,6 +248,45 @@ TEST_F (FileStoreTest, OlderSceneStartsFromTheOldDefaults)
     EXPECT_EQ (toText (*consoleRoot->config->routing->find ("OUT"), 0), "/config/routing/OUT OUT1-4 OUT5-8 OUT9-12 OUT13-16\n");
 }
 
+// A rename of a scene of the older form rewrites its header line, whose place is shorter than the
+// current header's: the body stays whole and the scene still loads as it did.
+TEST_F (FileStoreTest, AnOlderSceneRewrittenKeepsItsBodyAndLoadsAsItDid)
+{
+    const auto state = [] {
+        std::string text = toText (*consoleRoot->config->routing->find ("OUT"), 0) + toText (*consoleRoot->strips[0]->mix, 0);
+        for (int r = 0; r < 8; ++r)
+            text += toText (*consoleRoot->fxReturns()[r]->eq, 0);
+        return text;
+    };
+    const auto loaded = [&] (int i) {
+        for (int r = 0; r < 8; ++r)
+            consoleRoot->fxReturns()[r]->eq->on->setValue (1);
+        leaf ("/config/routing/OUT/1-4").setValue (3);
+        leaf ("/ch/01/mix/on").setValue (0);
+        EXPECT_TRUE (store.loadSceneFile (i));
+        runBackgroundLoads (capture);
+        return state();
+    };
+    for (const char* end : { "\n", "\r\n" })
+    {
+        SCOPED_TRACE (end == std::string ("\n") ? "LF" : "CRLF");
+        const std::string body = std::string ("/fxrtn/02/eq ON") + end + "/ch/01/mix ON -10.0" + end;
+        data.write (CfileStore::sceneFileName (3), "# \"Old\" 1 \"\" %000000000 0 1 0 0 1" + std::string (end) + body);
+        const std::string before = loaded (3);
+
+        ASSERT_TRUE (store.readSceneFile (3));
+        localShow().scenes[3]->name->setText ("Renamed");
+        ASSERT_TRUE (store.saveSceneFile (3));
+        const std::string saved = data.read (CfileStore::sceneFileName (3));
+        EXPECT_EQ (saved.substr (0, 16), "#2.7# \"Renamed\" ");
+        EXPECT_EQ (saved[127], '\n');
+        EXPECT_EQ (saved.substr (saved.size() - body.size()), body);
+        EXPECT_EQ (loaded (3), before);
+        EXPECT_EQ (store.scanSceneFile (3), EntryFile::Read);
+        EXPECT_EQ (localShow().scenes[3]->name->getString(), "Renamed");
+    }
+}
+
 // A file that is not a scene (its first byte is not "#", or it ends inside its header line) is
 // refused by every scene load before anything changes: no undo snapshot, no repair of the older
 // form, nothing loaded.
