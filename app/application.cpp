@@ -4,7 +4,6 @@
 #include "app/keymapfile.h"
 #include "app/maincontent.h"
 #include "app/modulewindows.h"
-#include "widgets/windowsystem/shiftedkeys.h"
 #include "app/windowplacement.h"
 #include "link/discovery.h"
 #include "link/platform.h"

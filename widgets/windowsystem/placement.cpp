@@ -30,7 +30,6 @@ bool onMessageThread() { return juce::MessageManager::existsAndIsCurrentThread()
 // The framework's entries that the hooks below replace, as the framework loaded them.
 struct Original
 {
-    int (*pending) (::Display*) = nullptr;
     int (*nextEvent) (::Display*, XEvent*) = nullptr;
     void (*moveResize) (::Display*, ::Window, int, int, unsigned int, unsigned int) = nullptr;
     void (*setHints) (::Display*, ::Window, XSizeHints*) = nullptr;
@@ -53,11 +52,10 @@ juce::Rectangle<int> toScreen (juce::Rectangle<int> logical)
 } // namespace
 
 // The framework asks the window system for everything through its table of the client library's
-// functions, and reads every event with its entry for XNextEvent. Five entries of that table are
+// functions, and reads every event with its entry for XNextEvent. Four entries of that table are
 // replaced here, for the windows that have a placement (every other window goes on as before):
-// - XPending and XNextEvent: every event the framework reads passes here first, so the placement
-//   follows the window manager by the same events, in the same order, as the framework sees them,
-//   and what the framework made of each is seen before it reads the next;
+// - XNextEvent: every event the framework reads passes here first, so the placement follows the
+//   window manager by the same events, in the same order, as the framework sees them;
 // - XMoveResizeWindow, XSetWMNormalHints and XMapWindow: what the framework asks of the window
 //   manager for such a window goes through here and is put in the form every window manager takes.
 class WindowSystemHooks
@@ -71,8 +69,7 @@ public:
         auto& x = *juce::X11Symbols::getInstance();
         if (x.xNextEvent == &nextEvent)
             return;
-        original = { x.xPending, x.xNextEvent, x.xMoveResizeWindow, x.xSetWMNormalHints, x.xMapWindow };
-        x.xPending = &pending;
+        original = { x.xNextEvent, x.xMoveResizeWindow, x.xSetWMNormalHints, x.xMapWindow };
         x.xNextEvent = &nextEvent;
         x.xMoveResizeWindow = &moveResize;
         x.xSetWMNormalHints = &setHints;
@@ -80,17 +77,6 @@ public:
     }
 
     //==============================================================================
-    // The framework asks whether an event waits before it reads each one, and once more after the
-    // last: whatever it made of the event before has been taken in by then.
-    static int pending (::Display* d)
-    {
-        if (onMessageThread())
-            for (WindowPlacement* p : placements())
-                if (juce::ComponentPeer* peer = p->window.getPeer(); peer != nullptr && current (*p, *peer)->shown)
-                    p->known = juce::Desktop::getInstance().getDisplays().logicalToPhysical (peer->getBounds()).getPosition();
-        return original.pending (d);
-    }
-
     static int nextEvent (::Display* d, XEvent* event)
     {
         const int result = original.nextEvent (d, event);
@@ -110,7 +96,7 @@ public:
         juce::BorderSize<int> frame;
         if (const auto known = peer->getFrameSizeIfPresent())
             frame = known->multipliedBy (peer->getPlatformScaleFactor());
-        request (d, *p, { x + frame.getLeft(), y + frame.getTop(), static_cast<int> (width), static_cast<int> (height) }, true);
+        request (d, *p, { x + frame.getLeft(), y + frame.getTop(), static_cast<int> (width), static_cast<int> (height) });
     }
 
     static void setHints (::Display* d, ::Window w, XSizeHints* hints)
@@ -122,9 +108,7 @@ public:
             p->limits = std::make_unique<WindowPlacement::Limits>();
         p->limits->hints = *hints;
         p->limits->hints.flags &= ~(USPosition | USSize | PPosition | PSize | PWinGravity);
-        // With a place, the framework's request for it follows at once, and writes the hints.
-        if ((hints->flags & (USPosition | PPosition)) == 0)
-            writeHints (d, *p);
+        writeHints (d, *p);
     }
 
     static void map (::Display* d, ::Window w)
@@ -173,30 +157,13 @@ public:
     // Asks for the window's content at the place (the window system's pixels). With the static
     // gravity that every request names (writeHints), a window manager puts the content there and
     // its frame around it, whatever frame it is; without one the window goes there as it is.
-    // fromFramework: a request of the framework's, made from the place it has for the window.
-    static void request (::Display* d, WindowPlacement& p, juce::Rectangle<int> content, bool fromFramework)
+    static void request (::Display* d, WindowPlacement& p, juce::Rectangle<int> content)
     {
         juce::XWindowSystemUtilities::ScopedXLock lock;
-        if (p.managed && p.shown)
-        {
-            // While maximised, the window manager sets the window's place and size; some take any
-            // request as the end of the maximised state.
-            if (p.maximised)
-                return refresh (d, p);
-            const auto here = contentOnScreen (d, p);
-            // The framework asks for the place it last knew: it sends it again with a new size, or
-            // with a paint that makes the window's image anew. The window manager may have moved
-            // the window since, and the framework not heard of it yet: the window stays where it
-            // is.
-            if (fromFramework && here.has_value() && content.getPosition() == p.known && here->getPosition() != p.known)
-            {
-                content.setPosition (here->getPosition());
-                refresh (d, p);
-            }
-            if (here == content)
-                return;
-            p.known = content.getPosition();
-        }
+        // The framework asks for the place it has again, with a paint that makes the window's
+        // image anew: where the window is already, nothing goes out.
+        if (p.managed && p.shown && contentOnScreen (d, p) == content)
+            return;
         p.asked = content;
         writeHints (d, p);
         original.moveResize (d, handleOf (p), content.getX(), content.getY(), static_cast<unsigned int> (content.getWidth()),
@@ -284,11 +251,6 @@ public:
                     p->triggerAsyncUpdate();
                 }
                 break;
-            case GravityNotify:
-                // The framework reads the window's place anew: what comes of it is noted.
-                if (WindowPlacement* p = byHandle (event.xgravity.window); p != nullptr && p->shown)
-                    p->triggerAsyncUpdate();
-                break;
             case PropertyNotify:
                 if (WindowPlacement* p = byHandle (event.xproperty.window); p != nullptr && p->shown)
                 {
@@ -325,7 +287,6 @@ public:
             p.frame = frameAround (d, p, handleOf (p));
         readMaximised (d, p);
         refresh (d, p);
-        p.triggerAsyncUpdate();
     }
 
     static void readMaximised (::Display* d, WindowPlacement& p)
@@ -351,14 +312,14 @@ public:
         // (a request made now comes after it), and the user moves the window only after.
         if (was && ! p.maximised && std::exchange (p.putBackWhenUnmaximised, false) && p.normal.has_value() && here.has_value()
             && here->withZeroOrigin().getBottomRight() == p.maximisedSize)
-            request (d, p, toScreen (p.normal->content), false);
+            request (d, p, toScreen (p.normal->content));
     }
 
     // Has the framework read the window's place anew: a report of it goes first in the queue,
     // where none waits there yet.
     static void refresh (::Display* d, WindowPlacement& p)
     {
-        if (waiting (d, p, false, false))
+        if (refreshWaits (d, p))
             return;
         XEvent event {};
         event.xgravity.type = GravityNotify;
@@ -369,33 +330,20 @@ public:
         XPutBackEvent (d, &event);
     }
 
-    // A report of the window's place waits to be read, by the framework or by this: the one that
-    // refresh puts in the queue, and with moves also one of a move of the window or its frame,
-    // with state one of a change of its state. Only those read off the connection already, or
-    // (fromConnection) also those that have arrived since.
-    static bool waiting (::Display* d, const WindowPlacement& p, bool moves, bool state, bool fromConnection = false)
+    // The report that refresh puts in the queue waits there still.
+    static bool refreshWaits (::Display* d, const WindowPlacement& p)
     {
-        if (fromConnection)
-            juce::X11Symbols::getInstance()->xEventsQueued (d, QueuedAfterReading);
         struct Look
         {
-            ::Window window, frame;
-            bool moves;
-            Atom state;
+            ::Window window;
             bool found;
-        } look { handleOf (p), static_cast<::Window> (p.frame), moves,
-                 state ? juce::XWindowSystemUtilities::Atoms::getIfExists (d, "_NET_WM_STATE") : static_cast<Atom> (None), false };
+        } look { handleOf (p), false };
         XEvent unused;
         XCheckIfEvent (
             d, &unused,
             [] (::Display*, XEvent* e, XPointer arg) -> Bool {
                 auto& l = *reinterpret_cast<Look*> (arg);
-                if (e->type == GravityNotify && e->xgravity.window == l.window)
-                    l.found = true;
-                if (l.moves && e->type == ConfigureNotify && (e->xconfigure.window == l.window || (l.frame != 0 && e->xconfigure.window == l.frame)))
-                    l.found = true;
-                if (l.state != None && e->type == PropertyNotify && e->xproperty.window == l.window && e->xproperty.atom == l.state)
-                    l.found = true;
+                l.found = l.found || (e->type == GravityNotify && e->xgravity.window == l.window);
                 return False;
             },
             reinterpret_cast<XPointer> (&look));
@@ -484,19 +432,14 @@ public:
         p.notes.assign (1, kept);
     }
 
-    // Notes the window's place. Now: the place it has now is the one to store, whatever reports
-    // still wait.
-    static void settle (WindowPlacement& p, bool now = false)
+    // Notes the place the window has now.
+    static void settle (WindowPlacement& p)
     {
         ::Display* d = windowsystem::x11::display();
         juce::ComponentPeer* peer = p.window.getPeer();
         if (d == nullptr || peer == nullptr || ! p.shown || peer->getNativeHandle() != p.handle)
             return;
         juce::XWindowSystemUtilities::ScopedXLock lock;
-        // What the window manager does next comes with its own reports, and this again after
-        // them: the place and the state read now must be of one moment.
-        if (! now && waiting (d, p, true, true, true))
-            return;
         readMaximised (d, p);
         const auto here = contentOnScreen (d, p);
         if (! here.has_value())
@@ -585,7 +528,7 @@ WindowPlacement::Place WindowPlacement::normalPlace()
 {
 #if JUCE_LINUX || JUCE_BSD
     cancelPendingUpdate();
-    WindowSystemHooks::settle (*this, true);
+    WindowSystemHooks::settle (*this);
 #endif
     if (normal.has_value())
         return *normal;

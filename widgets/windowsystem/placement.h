@@ -77,9 +77,6 @@ private:
     // The place the window was last asked for (the window system's pixels), and the size limits
     // the framework gives it.
     std::optional<juce::Rectangle<int>> asked;
-    // Where the framework last had the window's content (the window system's pixels): what it
-    // read of it, or asked for.
-    juce::Point<int> known;
     struct Limits;
     std::unique_ptr<Limits> limits;
     std::optional<Place> normal;

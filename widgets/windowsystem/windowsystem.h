@@ -9,10 +9,10 @@
 // native/: x11/juce_linux_XWindowSystem.cpp, juce_linux_Windowing.cpp):
 //
 // placement.h: where a top-level window is and goes, one for the main window and each module
-// window. It replaces five entries of the framework's table of the client library's functions
-// (X11Symbols: XPending, XNextEvent, XMoveResizeWindow, XSetWMNormalHints, XMapWindow), so that
-// it sees every event the framework reads, in the same order, and every request the framework
-// makes for such a window.
+// window. It replaces four entries of the framework's table of the client library's functions
+// (X11Symbols: XNextEvent, XMoveResizeWindow, XSetWMNormalHints, XMapWindow), so that it sees
+// every event the framework reads, in the same order, and every request the framework makes for
+// such a window.
 // - The framework asks for a window's place as the place of the frame it believes in (setBounds
 //   subtracts it), with size hints that name no gravity, and at every report and move writes size
 //   hints without the place (updateConstraints). A window manager puts its frame, not the content,
@@ -31,14 +31,13 @@
 //   a new size, and whenever it makes a window's image anew, which it does 3 s after the last
 //   paint (LinuxRepaintManager: lastTimeImageUsed + 3000, then forceSetBounds after createImage).
 //   The window went back to where the move began. The frame's moves are followed (the framework's
-//   own reports of the root window's children), the framework reads the place anew at each, and a
-//   request for the place it last knew keeps the window where the window manager has it. Still
-//   needed while performAnyPendingRepaintsNow calls forceSetBounds after createImage.
+//   own reports of the root window's children), and the framework reads the place anew at each.
+//   Still needed while performAnyPendingRepaintsNow calls forceSetBounds after createImage.
 // - The framework knows nothing of the window manager's maximised state, and some window managers
-//   take any request as the end of it (jwm): no request goes out while the window is maximised.
-//   The state and the frame's edges are followed by their property events. A window shown
-//   maximised at the start goes to its normal place when first unmaximised (some window managers
-//   keep no place of their own for it: icewm). This holds whatever the framework does.
+//   take any request as the end of it (jwm): a request for the place the window has already does
+//   not go out. The state and the frame's edges are followed by their property events. A window
+//   shown maximised at the start goes to its normal place when first unmaximised (some window
+//   managers keep no place of their own for it: icewm). This holds whatever the framework does.
 //
 // eventpump.h: the framework dispatches the window system's events only when its connection
 // becomes readable, and a paint that waits on the connection reads the events that arrive

@@ -45,11 +45,6 @@ bool windowManagerRuns (::Display* d)
 
 bool supports (::Display* d, const char* atom)
 {
-    // The window manager names a window of its own on the root window, and that window names
-    // itself: what a window manager that has gone left on the root window names no such window.
-    const auto own = values (d, rootOf (d), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
-    if (own.size() != 1 || values (d, static_cast<::Window> (own[0]), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW) != own)
-        return false;
     const Atom wanted = Atoms::getIfExists (d, atom);
     const auto supported = values (d, rootOf (d), "_NET_SUPPORTED", XA_ATOM);
     return wanted != None && std::find (supported.begin(), supported.end(), wanted) != supported.end();

@@ -28,8 +28,8 @@ std::vector<unsigned long> values (::Display*, ::Window, const char* property, A
 // conventions).
 bool windowManagerRuns (::Display*);
 
-// The window manager says it supports the named atom (in "_NET_SUPPORTED"); false for one that
-// does not follow the common desktop conventions, or where none runs.
+// The window manager that runs says it supports the named atom (in "_NET_SUPPORTED"); false for
+// one that does not follow the common desktop conventions.
 bool supports (::Display*, const char* atom);
 
 std::array<Atom, 2> maximisedAtoms (::Display*);
