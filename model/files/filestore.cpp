@@ -340,6 +340,18 @@ size_t shortHeaderLength (const std::string& text)
     return end + (text.compare (end, 2, "\r\n") == 0 ? 2 : 1);
 }
 
+// A scene text of the older format about to take the current header: what its load started
+// from goes into its body, so that it still loads as it did.
+void keepOlderSceneLoad (std::string& text)
+{
+    if (! opensWithWholeHeader (text) || beginsWithVersion2 (text))
+        return;
+    std::string defaults;
+    for (const auto& value : kOlderSceneDefaults)
+        defaults += std::string ("/") + value[0] + " " + value[1] + "\n";
+    text.insert (shortHeaderLength (text), defaults);
+}
+
 // Gives a text leaf the text of another as it is.
 void copyText (Cparam& to, const Cparam& from)
 {
@@ -903,15 +915,7 @@ bool CfileStore::saveSceneFile (int i)
     Cshow* show = localShow();
     if (show == nullptr || i < 0 || i >= Cshowfile::kSceneCount)
         return false;
-    // A scene of the older format takes the current header: what its load started from goes
-    // into its body, so that it still loads as it did.
-    if (opensWithWholeHeader (storeBuffer) && ! beginsWithVersion2 (storeBuffer))
-    {
-        std::string defaults;
-        for (const auto& value : kOlderSceneDefaults)
-            defaults += std::string ("/") + value[0] + " " + value[1] + "\n";
-        storeBuffer.insert (shortHeaderLength (storeBuffer), defaults);
-    }
+    keepOlderSceneLoad (storeBuffer);
     return saveEntryFile (*show->showfile->scenes[static_cast<size_t> (i)], resolve (sceneFileName (i), false));
 }
 
@@ -934,6 +938,7 @@ bool CfileStore::saveSceneCopyAs (const std::string& path, const std::string& na
         sceneClipboard->hasdata->setValue (1);
         sceneClipboard->safes->setValue (0);
     }
+    keepOlderSceneLoad (storeBuffer);
     return saveEntryFile (*sceneClipboard, resolve (path, true));
 }
 

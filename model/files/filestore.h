@@ -210,7 +210,8 @@ public:
     bool saveSnippetFile (int i);
     // The export forms: from the show's scene or snippet copy-paste buffer to an absolute path.
     // A scene copy with rename set takes the name, empty notes, "hasdata" 1 and "safes" 0; a
-    // snippet copy always takes the name and "hasdata" 1.
+    // snippet copy always takes the name and "hasdata" 1. An older scene's text is kept as by
+    // saveSceneFile.
     bool saveSceneCopyAs (const std::string& path, const std::string& name, bool rename);
     bool saveSnippetCopyAs (const std::string& path, const std::string& name);
 

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <functional>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -249,7 +250,8 @@ TEST_F (FileStoreTest, OlderSceneStartsFromTheOldDefaults)
 }
 
 // A rename of a scene of the older form rewrites its header line, whose place is shorter than the
-// current header's: the body stays whole and the scene still loads as it did.
+// current header's, and an export gives it the current header: the body stays whole and the
+// scene still loads as it did.
 TEST_F (FileStoreTest, AnOlderSceneRewrittenKeepsItsBodyAndLoadsAsItDid)
 {
     const auto state = [] {
@@ -258,12 +260,12 @@ TEST_F (FileStoreTest, AnOlderSceneRewrittenKeepsItsBodyAndLoadsAsItDid)
             text += toText (*consoleRoot->fxReturns()[r]->eq, 0);
         return text;
     };
-    const auto loaded = [&] (int i) {
+    const auto loaded = [&] (const std::function<bool()>& load) {
         for (int r = 0; r < 8; ++r)
             consoleRoot->fxReturns()[r]->eq->on->setValue (1);
         leaf ("/config/routing/OUT/1-4").setValue (3);
         leaf ("/ch/01/mix/on").setValue (0);
-        EXPECT_TRUE (store.loadSceneFile (i));
+        EXPECT_TRUE (load());
         runBackgroundLoads (capture);
         return state();
     };
@@ -272,7 +274,15 @@ TEST_F (FileStoreTest, AnOlderSceneRewrittenKeepsItsBodyAndLoadsAsItDid)
         SCOPED_TRACE (end == std::string ("\n") ? "LF" : "CRLF");
         const std::string body = std::string ("/fxrtn/02/eq ON") + end + "/ch/01/mix ON -10.0" + end;
         data.write (CfileStore::sceneFileName (3), "# \"Old\" 1 \"\" %000000000 0 1 0 0 1" + std::string (end) + body);
-        const std::string before = loaded (3);
+        const auto sceneThree = [&] { return store.loadSceneFile (3); };
+        const std::string before = loaded (sceneThree);
+
+        // Exported as it is.
+        const std::string exported = data.file ("exported.scn").getFullPathName().toStdString();
+        ASSERT_TRUE (store.readSceneFile (3));
+        ASSERT_TRUE (store.saveSceneCopyAs (exported, "Exported", true));
+        EXPECT_EQ (data.read ("exported.scn").substr (0, 17), "#2.7# \"Exported\" ");
+        EXPECT_EQ (loaded ([&] { return store.loadSceneFileFrom (exported); }), before);
 
         ASSERT_TRUE (store.readSceneFile (3));
         localShow().scenes[3]->name->setText ("Renamed");
@@ -281,7 +291,7 @@ TEST_F (FileStoreTest, AnOlderSceneRewrittenKeepsItsBodyAndLoadsAsItDid)
         EXPECT_EQ (saved.substr (0, 16), "#2.7# \"Renamed\" ");
         EXPECT_EQ (saved[127], '\n');
         EXPECT_EQ (saved.substr (saved.size() - body.size()), body);
-        EXPECT_EQ (loaded (3), before);
+        EXPECT_EQ (loaded (sceneThree), before);
         EXPECT_EQ (store.scanSceneFile (3), EntryFile::Read);
         EXPECT_EQ (localShow().scenes[3]->name->getString(), "Renamed");
     }
