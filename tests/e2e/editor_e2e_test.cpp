@@ -1494,12 +1494,21 @@ bool painted (Desktop& desktop, size_t which)
 // which moves the window itself, where moveKey is "title". Busy: the editor is stopped from
 // the moment the pointer comes over the window until the window follows the pointer, as a busy
 // machine holds it back, and it paints what it missed (the pointer come in, the focus moved)
-// while the move goes on: the window stays where the pointer takes it. Near: the window manager
+// while the move goes on: the window stays where the pointer takes it. Stopped: the caller has
+// stopped the editor already, and it goes on as with busy. Near: the window manager
 // holds a window moved near an edge of another to that edge, or follows the pointer in steps of
 // its own (most do): the window has moved, and stays where the window manager left it.
-void moveByWindowManager (Session& session, size_t which, int dx, int dy, const std::string& moveKey = "alt", bool busy = false,
-                          bool near = false)
+enum class EditorTurn
 {
+    running,
+    busy,
+    stopped
+};
+
+void moveByWindowManager (Session& session, size_t which, int dx, int dy, const std::string& moveKey = "alt",
+                          EditorTurn turn = EditorTurn::running, bool near = false)
+{
+    const bool busy = turn != EditorTurn::running;
     Desktop& desktop = session.desktop();
     const XWindow w = desktop.windowTitledFrom (kManaged[which]);
     const Rect before = desktop.boundsOf (w);
@@ -1513,7 +1522,8 @@ void moveByWindowManager (Session& session, size_t which, int dx, int dy, const 
     // Painted first: a window's first paint puts it back where the editor last placed it, and on
     // a busy machine that can come after a move the editor has not heard of yet (as with a user's
     // move in the first moments after the start).
-    EXPECT_TRUE (painted (desktop, which)) << kManaged[which] << " was not painted";
+    if (turn != EditorTurn::stopped)
+        EXPECT_TRUE (painted (desktop, which)) << kManaged[which] << " was not painted";
     if (! byTitle && ! ownTitle)
         desktop.holdKey (moveKey, true);
     if (busy)
@@ -1537,8 +1547,10 @@ void moveByWindowManager (Session& session, size_t which, int dx, int dy, const 
         kShort);
     for (int step = 3; step <= 8 && started; ++step)
         desktop.pointerTo (x0 + dx * step / 8, y0 + dy * step / 8);
+    Rect seen = before; // where the window was last seen on its way
     const auto there = [&] {
         const Rect now = desktop.boundsOf (w);
+        seen = now;
         return near ? std::abs (now.x - wanted.x) <= 12 && std::abs (now.y - wanted.y) <= 12 && now.width == wanted.width && now.height == wanted.height
                     : now == wanted;
     };
@@ -1576,7 +1588,8 @@ void moveByWindowManager (Session& session, size_t which, int dx, int dy, const 
             kShort);
         followed = followed && there();
     }
-    EXPECT_TRUE (followed) << kManaged[which] << " was not moved to " << wanted.text() << ": " << desktop.boundsOf (w).text();
+    EXPECT_TRUE (followed) << kManaged[which] << " was not moved to " << wanted.text() << ": " << desktop.boundsOf (w).text()
+                           << (started ? "; the move began, the window last seen at " + seen.text() + " on its way" : "; the move never began");
     if (! followed)
         session.screenshot (std::string (kManaged[which]) + " not moved");
 }
@@ -1632,7 +1645,9 @@ TEST_F (EditorEndToEnd, UnderAWindowManagerEveryWindowComesBackWhereItWasLeft)
         desktop().doubleClick (main, desktop().boundsOf (main).width / 3, titleY);
         return waitUntil ([&] { return desktop().isMaximised (main) == maximised; }, kShort);
     };
-    auto move = [&] (size_t which, int dx, int dy, bool busy = false) { moveByWindowManager (session(), which, dx, dy, "alt", busy); };
+    auto move = [&] (size_t which, int dx, int dy, bool busy = false) {
+        moveByWindowManager (session(), which, dx, dy, "alt", busy ? EditorTurn::busy : EditorTurn::running);
+    };
     // At GUI scale 1.0: the places saved at the last exit are those the windows had.
     auto expectSaved = [&] (const std::vector<Rect>& left, bool maximised) {
         bool savedMaximised = false;
@@ -1762,8 +1777,12 @@ TEST_F (EditorEndToEnd, UnderEveryKindOfWindowManagerTheWindowsComeBackWhereThey
     {
         const char* name;
         const char* moveKey;
+        // It unmaximises a window shown maximised at the start to the place the window showed
+        // at by itself (icewm keeps none: the editor sends the window there).
+        bool keepsPlace;
     };
-    const Manager managers[] = { { "xfwm4", "alt" }, { "metacity", "super" }, { "jwm", "title" }, { "fluxbox", "alt" }, { "icewm", "alt" }, { "twm", "title" } };
+    const Manager managers[] = { { "xfwm4", "alt", true },    { "metacity", "super", true }, { "jwm", "title", true },
+                                 { "fluxbox", "alt", true }, { "icewm", "alt", false },     { "twm", "title", true } };
     auto places = [&] { return managedPlaces (desktop()); };
     auto expectSaved = [&] (const std::vector<Rect>& left, bool maximised) {
         bool savedMaximised = false;
@@ -1804,22 +1823,28 @@ TEST_F (EditorEndToEnd, UnderEveryKindOfWindowManagerTheWindowsComeBackWhereThey
         expectSaved (first, maximises);
 
         // 2: back maximised, and unmaximised where it first showed; moved by the window manager.
+        // Where the window manager unmaximises it to that place by itself, the editor is busy from
+        // before the unmaximise until the user's move has begun: the window goes where the user
+        // takes it, whenever the editor hears of the unmaximise.
         session().startEditor();
         ASSERT_TRUE (windowsUp (desktop())) << "the windows did not show: " << placesText (places());
+        const bool busy = maximises && kind.keepsPlace;
         if (maximises)
         {
             EXPECT_TRUE (maximised (true)) << "the main window did not come back maximised";
             EXPECT_TRUE (painted (desktop(), 0)) << "the main window was not painted";
             session().screenshot (std::string ("maximised again under ") + kind.name);
+            if (busy)
+                session().editor()->pause (true);
             desktop().requestMaximised (mainWindow(), false);
             EXPECT_TRUE (maximised (false)) << "the main window was not unmaximised";
         }
         EXPECT_TRUE (waitUntil ([&] { return samePlaces (places(), first, 0); }, kShort))
             << "now " << placesText (places()) << "; as they first showed " << placesText (first);
-        moveByWindowManager (session(), 0, 37, 29, kind.moveKey, false, true);
+        moveByWindowManager (session(), 0, 37, 29, kind.moveKey, busy ? EditorTurn::stopped : EditorTurn::running, true);
         // Up: some window managers keep a window off a panel at the bottom of the screen. By its
         // own title bar the window goes exactly where the pointer takes it.
-        moveByWindowManager (session(), 1, -23, -31, kind.moveKey, false, std::string (kind.moveKey) != "title");
+        moveByWindowManager (session(), 1, -23, -31, kind.moveKey, EditorTurn::running, std::string (kind.moveKey) != "title");
         const auto left = places();
         ASSERT_NO_FATAL_FAILURE (quitWith (false));
         expectSaved (left, false);

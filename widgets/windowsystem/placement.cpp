@@ -302,12 +302,16 @@ public:
         if (p.partlyMaximised && ! wasPartly)
             placeBeforeMaximising (p);
         p.toShowMaximised = false;
+        const auto here = contentOnScreen (d, p);
+        if (p.maximised && here.has_value())
+            p.maximisedSize = here->withZeroOrigin().getBottomRight();
         // A window that showed maximised at the start goes to its normal place when it is first
-        // unmaximised: some window managers keep no place of their own for such a window, or make
-        // one up. Asked as the state changes, before any move of the user's: the window manager
-        // unmaximises as it changes the state (a request made now comes after it), and the user
-        // moves the window only after.
-        if (was && ! p.maximised && std::exchange (p.putBackWhenUnmaximised, false) && p.normal.has_value())
+        // unmaximised, where the window manager leaves it as large as it was maximised: some keep
+        // no place of their own for such a window (icewm). One the window manager has made
+        // smaller is where the window manager put it, and a busy editor hears of the state only
+        // once the user may be moving the window already: a request then would take it back.
+        if (was && ! p.maximised && std::exchange (p.putBackWhenUnmaximised, false) && p.normal.has_value() && here.has_value()
+            && here->withZeroOrigin().getBottomRight() == p.maximisedSize)
             request (d, p, toScreen (p.normal->content));
     }
 

@@ -73,6 +73,7 @@ private:
     bool partlyMaximised = false; // either way
     bool toShowMaximised = false;
     bool putBackWhenUnmaximised = false;
+    juce::Point<int> maximisedSize; // as the window was last seen maximised (the window system's pixels)
     // The place the window was last asked for (the window system's pixels), and the size limits
     // the framework gives it.
     std::optional<juce::Rectangle<int>> asked;
