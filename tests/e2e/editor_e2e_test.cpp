@@ -66,6 +66,21 @@ XWindow popUp (Desktop& desktop)
     return 0;
 }
 
+// Opens the GUI scale pop-up with the main section's Resize key: the pop-up of that size (not a
+// value bubble or tooltip still up), painted. 0 when none opened.
+XWindow openScalePopUp (Desktop& desktop, XWindow main)
+{
+    const auto opened = [&] {
+        const XWindow box = popUp (desktop);
+        return box != 0 && desktop.boundsOf (box).width == kGuiScaleWidth + 2 * kCallOutBorder;
+    };
+    if (! clickUntil (desktop, main, keyMiddle (kResizeKey), opened))
+        return 0;
+    const XWindow box = popUp (desktop);
+    EXPECT_TRUE (desktop.waitForPixel (box, kPopUpFill.x, kPopUpFill.y, kPopUpColour, kLong, 6)) << "the pop-up is not painted";
+    return box;
+}
+
 // The line of the console-state file that holds the name the console gave channel 1.
 std::string pushedLine() { return std::string ("\nch/01/config \"") + kPushedName + "\""; }
 } // namespace
@@ -897,14 +912,9 @@ TEST_F (EditorEndToEnd, SaveKeyOpensThePresetPopUp)
 
 TEST_F (EditorEndToEnd, ResizeKeyOffersTheGuiScales)
 {
-    const PagePoint resize = keyMiddle (kResizeKey);
-    ASSERT_TRUE (clickUntil (desktop(), mainWindow(), resize, [&] {
-        const XWindow box = popUp (desktop());
-        return box != 0 && desktop().boundsOf (box).width == kGuiScaleWidth + 2 * kCallOutBorder;
-    })) << "Resize opened no GUI scale pop-up";
-    const XWindow box = popUp (desktop());
+    const XWindow box = openScalePopUp (desktop(), mainWindow());
+    ASSERT_NE (box, 0u) << "Resize opened no GUI scale pop-up";
     EXPECT_EQ (desktop().boundsOf (box).height, kGuiScaleHeight + 2 * kCallOutBorder);
-    EXPECT_TRUE (desktop().waitForPixel (box, kPopUpFill.x, kPopUpFill.y, kPopUpColour, kLong, 6)) << "the pop-up is not painted";
     session().screenshot ("GUI scale pop-up");
     // "Standard" at the standard scale: the pop-up closes and the main window keeps its size.
     desktop().click (box, kStandardScale.x, kStandardScale.y);
@@ -964,10 +974,11 @@ TEST_F (EditorEndToEnd, PopUpsNeverTakeThePointerFromTheirControls)
         << "no point opened a bubble";
     EXPECT_TRUE (keys.close ("F1", "FX 1 - ")) << "the key left the window open";
 
-    // GUI scale 2.0: the main window is larger than the screen.
-    const PagePoint resize = keyMiddle (kResizeKey);
-    ASSERT_TRUE (clickUntil (desktop(), mainWindow(), resize, [&] { return popUp (desktop()) != 0; })) << "Resize opened no GUI scale pop-up";
-    desktop().click (popUp (desktop()), kUltraScale.x, kUltraScale.y);
+    // GUI scale 2.0: the main window is larger than the screen. The click goes to the scale
+    // pop-up, not to a bubble or tooltip still up from the resting above.
+    const XWindow scales = openScalePopUp (desktop(), mainWindow());
+    ASSERT_NE (scales, 0u) << "Resize opened no GUI scale pop-up";
+    desktop().click (scales, kUltraScale.x, kUltraScale.y);
     ASSERT_TRUE (waitUntil ([&] { return desktop().boundsOf (mainWindow()).width == kUltraWidth; }, kLong)) << "the scale did not change";
     const Rect main = desktop().boundsOf (mainWindow());
     EXPECT_EQ (main.height, kUltraHeight);
