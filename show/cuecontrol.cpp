@@ -425,10 +425,7 @@ void CueControl::loadCue (int row)
     if (pcShow)
     {
         // A cue whose scene or snippet holds data but whose files do not load is reported.
-        auto holds = [] (const auto& entries, int i)
-        { return i >= 0 && i < static_cast<int> (entries.size()) && entries[static_cast<size_t> (i)]->hasdata->getValue() != 0; };
-        const bool recalls = holds (show.showfile->scenes, cue (row).scene->getValue()) || holds (show.showfile->snippets, cue (row).bit->getValue());
-        if (! loadLocalCue (row) && recalls)
+        if (! loadLocalCue (row) && localCueRecalls (row))
             showpage::reportSceneOpenFailure();
     }
     else

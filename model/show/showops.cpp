@@ -173,6 +173,29 @@ void clearLocalSnippet (int index)
     fileStore().deleteFile (CfileStore::snippetFileName (index));
 }
 
+namespace
+{
+// Whether the local show's scene or snippet i holds data.
+bool sceneHolds (const Cshowfile& show, int i)
+{
+    return i >= 0 && i < Cshowfile::kSceneCount && show.scenes[static_cast<size_t> (i)]->hasdata->getValue() > 0;
+}
+
+bool snippetHolds (const Cshowfile& show, int i)
+{
+    return i >= 0 && i < Cshowfile::kSnippetCount && show.snippets[static_cast<size_t> (i)]->hasdata->getValue() > 0;
+}
+} // namespace
+
+bool localCueRecalls (int index)
+{
+    const Cshowfile* show = localShowFile();
+    if (show == nullptr || index < 0 || index >= Cshowfile::kCueCount)
+        return false;
+    const Ccueentry& cue = *show->cues[static_cast<size_t> (index)];
+    return cue.numb->getValue() != 0 && (sceneHolds (*show, cue.scene->getValue()) || snippetHolds (*show, cue.bit->getValue()));
+}
+
 bool loadLocalCue (int index)
 {
     Cshowfile* show = localShowFile();
@@ -184,18 +207,15 @@ bool loadLocalCue (int index)
         return false;
     const int s = cue.scene->getValue();
     const int b = cue.bit->getValue();
-    auto sceneHolds = [show] (int i) { return i >= 0 && i < Cshowfile::kSceneCount && show->scenes[static_cast<size_t> (i)]->hasdata->getValue() > 0; };
-    auto snippetHolds = [show] (int i)
-    { return i >= 0 && i < Cshowfile::kSnippetCount && show->snippets[static_cast<size_t> (i)]->hasdata->getValue() > 0; };
 
-    if (sceneHolds (s))
+    if (sceneHolds (*show, s))
     {
-        if (snippetHolds (b))
+        if (snippetHolds (*show, b))
             return fileStore().loadSceneAndSnippetFiles (s, b);
         local->scenes->localSceneControl->pos->setValue (s);
         return fileStore().loadSceneFile (s);
     }
-    if (snippetHolds (b))
+    if (snippetHolds (*show, b))
     {
         local->scenes->localBitControl->pos->setValue (b);
         return fileStore().loadSnippetFile (b);

@@ -61,6 +61,9 @@ void clearLocalSnippet (int index);
 // empty cue, one whose scene and snippet hold nothing, and one whose files the file store
 // refused (the mixer then stays as it was).
 bool loadLocalCue (int index);
+// Whether cue i of the local show recalls anything: it is in use, and its scene or its snippet
+// holds data.
+bool localCueRecalls (int index);
 
 // Resets the local show: header name "Z74-Edit Show", masks 0, version "Z74-Edit 3.00", every
 // snippet and scene cleared with its file, every cue cleared; then saves the show store.
