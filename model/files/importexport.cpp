@@ -67,8 +67,18 @@ bool exportSelected (const char* title, EntrySelection& selection, const Export&
     return true;
 }
 
-// Whether the head of a file (its first line, at most 128 bytes) is a header whose values all
-// apply to a scratch entry. "#2." headers carry their values from byte 5, older ones from byte 2.
+// The head of a file (its first line, at most 128 bytes), read once for the checks below.
+struct FileHead
+{
+    explicit FileHead (const std::string& path) : count (std::max (fileStore().readFileHead (path, bytes, true), 0)) {}
+    std::string_view text() const { return { bytes, static_cast<size_t> (count) }; }
+
+    char bytes[CfileStore::kFileHeadBytes];
+    int count;
+};
+
+// Whether the head is a header whose values all apply to a scratch entry. "#2." headers carry
+// their values from byte 5, older ones from byte 2.
 enum class HeaderForm
 {
     None,
@@ -76,64 +86,55 @@ enum class HeaderForm
     Older
 };
 
-HeaderForm headerForm (const std::string& path)
+HeaderForm headerForm (const FileHead& head)
 {
-    char head[CfileStore::kFileHeadBytes];
-    const int count = fileStore().readFileHead (path, head, true);
-    if (count < 1 || head[0] != '#')
+    if (head.count < 1 || head.bytes[0] != '#')
         return HeaderForm::None;
-    return count >= 3 && std::memcmp (head, "#2.", 3) == 0 ? HeaderForm::Current : HeaderForm::Older;
+    return head.count >= 3 && std::memcmp (head.bytes, "#2.", 3) == 0 ? HeaderForm::Current : HeaderForm::Older;
 }
 
-bool headerApplies (const std::string& path, Cnode& scratch, int from)
+bool headerApplies (const FileHead& head, Cnode& scratch, int from)
 {
-    char head[CfileStore::kFileHeadBytes];
-    const int count = fileStore().readFileHead (path, head, true);
-    if (count < 1 || head[0] != '#')
+    if (head.count < 1 || head.bytes[0] != '#')
         return false;
     char values[kFileHeaderSize + 1];
     int n = 0;
-    for (int i = from; i < count && i < kFileHeaderSize && head[i] != '\n' && head[i] != '\r' && head[i] != 0; ++i)
-        values[n++] = head[i];
+    for (int i = from; i < head.count && i < kFileHeaderSize && head.bytes[i] != '\n' && head.bytes[i] != '\r' && head.bytes[i] != 0; ++i)
+        values[n++] = head.bytes[i];
     values[n] = 0;
     ScopedThreadChangeSink silent (nullptr);
     scratch.buildPaths();
     return applyValues (scratch, values);
 }
 
-// Whether the file opens with a whole header line (opensWithWholeHeader): a scene or snippet file
-// that does not is none, and its import would take an entry whose header does not read.
-bool fileOpensWithWholeHeader (const std::string& path)
-{
-    char head[CfileStore::kFileHeadBytes];
-    const int count = fileStore().readFileHead (path, head, true);
-    return opensWithWholeHeader ({ head, static_cast<size_t> (std::max (count, 0)) });
-}
-
 bool libraryHeaderValid (const std::string& path, int kind, int index)
 {
     ScopedThreadChangeSink silent (nullptr);
-    const HeaderForm form = headerForm (path);
+    const FileHead head (path);
+    const HeaderForm form = headerForm (head);
     Clibpreset scratch (index + 1, "", kind);
-    return form != HeaderForm::None && headerApplies (path, scratch, form == HeaderForm::Current ? 5 : 2);
+    return form != HeaderForm::None && headerApplies (head, scratch, form == HeaderForm::Current ? 5 : 2);
 }
 
 bool sceneHeaderValid (const std::string& path, int index)
 {
     ScopedThreadChangeSink silent (nullptr);
-    if (! fileOpensWithWholeHeader (path))
+    // A scene or snippet file that does not open with a whole header line is none: its import
+    // would take an entry whose header does not read.
+    const FileHead head (path);
+    if (! opensWithWholeHeader (head.text()))
         return false;
-    switch (headerForm (path))
+    switch (headerForm (head))
     {
         case HeaderForm::Current:
         {
             Csceneentry scratch (index, "", "");
-            return headerApplies (path, scratch, 5);
+            return headerApplies (head, scratch, 5);
         }
         case HeaderForm::Older:
         {
             Csceneentry_V1 scratch (index, "", "");
-            return headerApplies (path, scratch, 2);
+            return headerApplies (head, scratch, 2);
         }
         case HeaderForm::None:
             break;
@@ -145,7 +146,8 @@ bool snippetHeaderValid (const std::string& path, int index)
 {
     ScopedThreadChangeSink silent (nullptr);
     Cbitentry scratch (index, "");
-    return fileOpensWithWholeHeader (path) && headerForm (path) == HeaderForm::Current && headerApplies (path, scratch, 5);
+    const FileHead head (path);
+    return opensWithWholeHeader (head.text()) && headerForm (head) == HeaderForm::Current && headerApplies (head, scratch, 5);
 }
 
 const char* presetMask (int kind) { return kind == 1 ? "*.efx" : kind == 2 ? "*.rou" : "*.chn"; }
