@@ -34,9 +34,15 @@ protected:
     {
         createTrees();
         buildClipboards();
+        // The copy-paste buffers live for the whole run (an export fills the scene's): keep them
+        // as other tests expect them.
+        savedScene.copyValuesFrom (*sceneClipboard);
+        savedSnippet.copyValuesFrom (*snippetClipboard);
     }
     ~FileStoreTest() override
     {
+        sceneClipboard->copyValuesFrom (savedScene);
+        snippetClipboard->copyValuesFrom (savedSnippet);
         runBackgroundLoads (capture);
         setConsoleLinkSeam ({});
         resetUndoSnapshot();
@@ -55,6 +61,8 @@ protected:
     TemporaryDataFolder data;
     RecordCapture capture;
     CfileStore store;
+    Csceneentry savedScene { 0, "", "" };
+    Cbitentry savedSnippet { 0, "" };
 };
 
 TEST_F (FileStoreTest, FileNames)

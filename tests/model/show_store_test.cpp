@@ -386,12 +386,16 @@ TEST_F (ShowStore, CopyPasteBuffersAreDetachedEntries)
     EXPECT_EQ (sceneClipboard->notes->getString(), "copy-paste-buffer");
     EXPECT_EQ (snippetClipboard->name->getString(), "bitcopy");
 
-    // Entries copy into a buffer and out again with the whole-subtree copy.
+    // Entries copy into a buffer and out again with the whole-subtree copy; the buffer, which
+    // lives for the whole run, is put back after.
+    Cbitentry kept (0, "");
+    kept.copyValuesFrom (*snippetClipboard);
     local().snippets[3]->name->setText ("Drums");
     local().snippets[3]->channels->setValue (INT_MIN);
     snippetClipboard->copyValuesFrom (*local().snippets[3]);
     local().snippets[4]->copyValuesFrom (*snippetClipboard);
     EXPECT_EQ (local().snippets[4]->name->getString(), "Drums");
     EXPECT_EQ (local().snippets[4]->channels->getValue(), INT_MIN);
+    snippetClipboard->copyValuesFrom (kept);
 }
 } // namespace
