@@ -340,16 +340,42 @@ size_t shortHeaderLength (const std::string& text)
     return end + (text.compare (end, 2, "\r\n") == 0 ? 2 : 1);
 }
 
+// The older form's repair as keepOlderSceneLoad writes it into a rewritten scene's body.
+std::string olderSceneRepairLines()
+{
+    std::string lines;
+    for (const auto& value : kOlderSceneDefaults)
+        lines += std::string ("/") + value[0] + " " + value[1] + "\n";
+    return lines;
+}
+
+// A scene text of the current form whose body opens with the older form's repair, as a rewrite
+// of an older scene writes it: the repair lines are taken out of the text, to be applied as the
+// older form's load applies them, before and outside the safes' filter. True when they were
+// there. A scene the editor saves begins its body with the configuration, never so.
+bool takeOlderSceneRepair (std::string& text)
+{
+    if (! beginsWithVersion2 (text))
+        return false;
+    const size_t end = text.find_first_of ("\r\n");
+    if (end == std::string::npos)
+        return false;
+    const size_t body = end + (text.compare (end, 2, "\r\n") == 0 ? 2 : 1);
+    const std::string repair = olderSceneRepairLines();
+    if (text.compare (body, repair.size(), repair) != 0)
+        return false;
+    text.erase (body, repair.size());
+    return true;
+}
+
 // A scene text of the older format about to take the current header: what its load started
-// from goes into its body, so that it still loads as it did.
+// from goes into its body, where its load finds it again (takeOlderSceneRepair), so that it
+// still loads as it did, safes or not.
 void keepOlderSceneLoad (std::string& text)
 {
     if (! opensWithWholeHeader (text) || beginsWithVersion2 (text))
         return;
-    std::string defaults;
-    for (const auto& value : kOlderSceneDefaults)
-        defaults += std::string ("/") + value[0] + " " + value[1] + "\n";
-    text.insert (shortHeaderLength (text), defaults);
+    text.insert (shortHeaderLength (text), olderSceneRepairLines());
 }
 
 // Gives a text leaf the text of another as it is.
@@ -972,16 +998,22 @@ bool CfileStore::deliver (std::string text)
     return startTextLoad (*root, text);
 }
 
+std::string CfileStore::recallScene (std::string text, bool filtered)
+{
+    const bool older = ! beginsWithVersion2 (text) || takeOlderSceneRepair (text);
+    takeUndoSnapshot();
+    if (older)
+        restoreOldSceneDefaults();
+    return filtered ? filterSceneText (text) : std::move (text);
+}
+
 bool CfileStore::loadScene (const juce::File& file, bool filtered)
 {
     std::string text;
     // A file that is not a scene changes nothing.
     if (consoleRoot == nullptr || ! readWholeFile (file, text) || ! opensWithWholeHeader (text))
         return false;
-    takeUndoSnapshot();
-    if (! beginsWithVersion2 (text))
-        restoreOldSceneDefaults();
-    return deliver (filtered ? filterSceneText (text) : std::move (text));
+    return deliver (recallScene (std::move (text), filtered));
 }
 
 bool CfileStore::loadSceneFile (int i)
@@ -1014,10 +1046,7 @@ bool CfileStore::loadSceneAndSnippetFiles (int scene, int snippet)
     if (! beginsWithVersion2 (snippetText))
         return false;
 
-    takeUndoSnapshot();
-    if (! beginsWithVersion2 (sceneText))
-        restoreOldSceneDefaults();
-    std::string text = scene > 0 ? filterSceneText (sceneText) : std::move (sceneText);
+    std::string text = recallScene (std::move (sceneText), scene > 0);
     endLine (text);
     text += snippetText;
     return deliver (std::move (text));

@@ -215,11 +215,13 @@ public:
     bool saveSceneCopyAs (const std::string& path, const std::string& name, bool rename);
     bool saveSnippetCopyAs (const std::string& path, const std::string& name);
 
-    // Loads scene i into the console state: takes the undo snapshot, repairs the older format,
-    // leaves out the lines the scene safes protect (scenes 1-99; scene 0 is applied whole) and
-    // delivers the text: to the console when connected, else as a background load into the
-    // console tree. False, with nothing changed, when the file cannot be read or is no scene:
-    // it does not open with a whole header line (opensWithWholeHeader).
+    // Loads scene i into the console state: takes the undo snapshot, repairs the older format
+    // (also where a rewrite gave such a scene the current header: its body opens with the
+    // repair, applied as the older form's and not filtered), leaves out the lines the scene
+    // safes protect (scenes 1-99; scene 0 is applied whole) and delivers the text: to the
+    // console when connected, else as a background load into the console tree. False, with
+    // nothing changed, when the file cannot be read or is no scene: it does not open with a
+    // whole header line (opensWithWholeHeader).
     bool loadSceneFile (int i);
     // The same for a scene file anywhere, always filtered.
     bool loadSceneFileFrom (const std::string& absolutePath);
@@ -255,6 +257,10 @@ private:
     static bool sameHeader (const Cnode& a, const Cnode& b);
     bool readWholeFile (const juce::File& file, std::string& out) const;
     bool saveEntryFile (const Cnode& entry, const juce::File& target);
+    // A scene text that is one (opensWithWholeHeader) as it is recalled: takes the undo snapshot
+    // and, for the older form or a rewrite of one (whose body opens with the repair), applies the
+    // older form's repair; then the text, filtered by the safes or whole.
+    static std::string recallScene (std::string text, bool filtered);
     bool loadScene (const juce::File& file, bool filtered);
     // To the console when connected (only the lines it knows, outside "/-"; "nodedata" set
     // for the transfer), else as a background load into the console tree.

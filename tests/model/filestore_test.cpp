@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <sys/stat.h>
@@ -302,6 +303,61 @@ TEST_F (FileStoreTest, AnOlderSceneRewrittenKeepsItsBodyAndLoadsAsItDid)
         EXPECT_EQ (loaded (sceneThree), before);
         EXPECT_EQ (store.scanSceneFile (3), EntryFile::Read);
         EXPECT_EQ (localShow().scenes[3]->name->getString(), "Renamed");
+    }
+}
+
+// The older form's repair is applied before the safes filter the scene, and so it stays after a
+// rename, a notes edit or an export has given the scene the current header: with safes over the
+// output routing and effects return 1 the rewritten scene still sets both as the repair does.
+TEST_F (FileStoreTest, AnOlderSceneRewrittenLoadsAsItDidUnderTheSafes)
+{
+    const auto state = [] {
+        std::string text = toText (*consoleRoot->config->routing->find ("OUT"), 0) + toText (*consoleRoot->strips[0]->mix, 0);
+        for (int r = 0; r < 8; ++r)
+            text += toText (*consoleRoot->fxReturns()[r]->eq, 0);
+        return text;
+    };
+    const auto loaded = [&] (const std::function<bool()>& load) {
+        for (int r = 0; r < 8; ++r)
+            consoleRoot->fxReturns()[r]->eq->on->setValue (1);
+        for (const char* block : { "1-4", "5-8", "9-12", "13-16" })
+            leaf (("/config/routing/OUT/" + std::string (block)).c_str()).parseValue (("AN" + std::string (block)).c_str(), static_cast<int> (std::strlen (block)) + 2);
+        leaf ("/ch/01/mix/on").setValue (0);
+        EXPECT_TRUE (load());
+        runBackgroundLoads (capture);
+        return state();
+    };
+    const std::string older = "# \"Old20\" 1 \"old notes\" %000000000 0 1 0 0 1\n/ch/01/mix ON -10.0\n/fxrtn/02/eq ON\n/bus/01/mix ON -5.0\n";
+    const std::string exported = data.file ("exported.scn").getFullPathName().toStdString();
+    const auto sceneTwenty = [&] { return store.loadSceneFile (20); };
+    const auto asExported = [&] { return store.loadSceneFileFrom (exported); };
+    data.write (CfileStore::snippetFileName (2), header ("\"Horns\" 0 0 0 0 1") + "/ch/03/mix ON -5.0\n");
+
+    for (const bool safe : { false, true })
+    {
+        SCOPED_TRACE (safe ? "safes on routing and effects return 1" : "no safes");
+        safes().console->setValue (safe ? 4 : 0);
+        safes().returns->setValue (safe ? 256 : 0);
+        data.write (CfileStore::sceneFileName (20), older);
+        const std::string before = loaded (sceneTwenty);
+        EXPECT_EQ (before.substr (0, before.find ('\n')), "/config/routing/OUT OUT1-4 OUT5-8 OUT9-12 OUT13-16");
+        EXPECT_EQ (consoleRoot->fxReturns()[0]->eq->on->getValue(), 0);
+
+        ASSERT_TRUE (store.readSceneFile (20));
+        ASSERT_TRUE (store.saveSceneCopyAs (exported, "Exported", true));
+        EXPECT_EQ (loaded (asExported), before);
+
+        // Renamed, then its notes edited: the second rewrite finds the scene of the current form.
+        for (const char* notes : { "old notes", "new notes" })
+        {
+            SCOPED_TRACE (notes);
+            ASSERT_TRUE (store.readSceneFile (20));
+            localShow().scenes[20]->name->setText ("Renamed");
+            localShow().scenes[20]->notes->setText (notes);
+            ASSERT_TRUE (store.saveSceneFile (20));
+            EXPECT_EQ (loaded (sceneTwenty), before);
+            EXPECT_EQ (loaded ([&] { return store.loadSceneAndSnippetFiles (20, 2); }), before);
+        }
     }
 }
 
