@@ -424,9 +424,13 @@ void CueControl::loadCue (int row)
         return;
     if (pcShow)
     {
-        // A cue whose scene or snippet holds data but whose files do not load is reported.
+        // A cue whose scene or snippet holds data but whose files do not load is reported, and
+        // the current entry and the cursor stay where they were.
         if (! loadLocalCue (row) && localCueRecalls (row))
+        {
             showpage::reportSceneOpenFailure();
+            return;
+        }
     }
     else
         loadCueOnConsole (row);

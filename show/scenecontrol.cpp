@@ -242,21 +242,22 @@ void SceneControl::loadScene (int row)
     selectedRow = row;
     if (! hasData (row))
         return;
+    // A refused load leaves the current entry and the cursor where they were.
+    if (pcShow && ! fileStore().loadSceneFile (row))
+    {
+        showpage::reportSceneOpenFailure();
+        return;
+    }
     if (showpage::followedMode (pcShow) == showpage::sceneMode)
     {
         setCurrentEntry (show, row);
         if (consoleRoot->prefs->scene_advance->getValue() != 0)
             showpage::stepAfterLoad (pcShow);
     }
-    if (! pcShow)
-    {
-        loadSceneOnConsole (row);
-        return;
-    }
-    if (fileStore().loadSceneFile (row))
+    if (pcShow)
         table.selectRow (row);
     else
-        showpage::reportSceneOpenFailure();
+        loadSceneOnConsole (row);
 }
 
 void SceneControl::saveCurrentSettings()

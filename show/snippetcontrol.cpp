@@ -199,7 +199,11 @@ void SnippetControl::loadSnippet (int row)
     else if (fileStore().loadSnippetFile (row))
         table.selectRow (row);
     else
+    {
+        // A refused load leaves the current entry and the cursor where they were.
         showpage::reportOpenFailure();
+        return;
+    }
     if (showpage::followedMode (pcShow) == showpage::snippetMode)
     {
         setCurrentEntry (show, row);

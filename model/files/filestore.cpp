@@ -680,6 +680,8 @@ bool opensWithWholeHeader (std::string_view text)
     return head.find_first_of ("\r\n") != std::string_view::npos;
 }
 
+bool opensWithSnippetHeader (std::string_view text) { return text.starts_with ("#2.") && opensWithWholeHeader (text); }
+
 std::string filterSceneText (const std::string& text)
 {
     std::string out;
@@ -860,7 +862,7 @@ CfileStore::HeaderRead CfileStore::readSnippetHeaderInto (int i, Cbitentry& snip
     int count = 0;
     if (readStartOf (resolve (snippetFileName (i), false), head, kFileHeaderSize, count) == FileRead::Missing)
         return HeaderRead::Missing;
-    if (! beginsWithVersion2 (head, static_cast<size_t> (count)) || ! opensWithWholeHeader ({ head, static_cast<size_t> (count) }))
+    if (! opensWithSnippetHeader ({ head, static_cast<size_t> (count) }))
         return HeaderRead::Unread;
     char values[kFileHeaderSize + 1];
     headerValues (head, count, 5, values);
@@ -1029,7 +1031,7 @@ bool CfileStore::loadSnippetFile (int i)
 {
     std::string text;
     if (consoleRoot == nullptr || i < 0 || i >= Cshowfile::kSnippetCount || ! readWholeFile (resolve (snippetFileName (i), false), text)
-        || ! beginsWithVersion2 (text))
+        || ! opensWithSnippetHeader (text))
         return false;
     return deliver (std::move (text));
 }
@@ -1041,9 +1043,9 @@ bool CfileStore::loadSceneAndSnippetFiles (int scene, int snippet)
         || ! readWholeFile (resolve (sceneFileName (scene), false), sceneText) || ! opensWithWholeHeader (sceneText)
         || ! readWholeFile (resolve (snippetFileName (snippet), false), snippetText))
         return false;
-    // A snippet without the current header is refused before anything changes, as a scene file
-    // that is none.
-    if (! beginsWithVersion2 (snippetText))
+    // A snippet without a whole header of the current form is refused before anything changes,
+    // as a scene file that is none.
+    if (! opensWithSnippetHeader (snippetText))
         return false;
 
     std::string text = recallScene (std::move (sceneText), scene > 0);

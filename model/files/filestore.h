@@ -225,7 +225,8 @@ public:
     bool loadSceneFile (int i);
     // The same for a scene file anywhere, always filtered.
     bool loadSceneFileFrom (const std::string& absolutePath);
-    // Loads snippet i whole (no undo snapshot, no filter); refused without a "#2." header.
+    // Loads snippet i whole (no undo snapshot, no filter); refused, with nothing changed, without
+    // a whole "#2." header line (opensWithSnippetHeader).
     bool loadSnippetFile (int i);
     // Scene i (as loadSceneFile) followed by snippet j, as one text; refused, with nothing
     // changed, when either is refused.
@@ -280,6 +281,9 @@ void installShowFileStore();
 // a line end within the header's kFileHeaderSize bytes. A scene or snippet file that does not is
 // none: its header does not read, and it does not load.
 bool opensWithWholeHeader (std::string_view text);
+// Whether a text opens as a snippet file must: a whole header line (opensWithWholeHeader) of the
+// current form, "#2." first. A snippet file that does not is none, as a scene file above.
+bool opensWithSnippetHeader (std::string_view text);
 
 // The text of a scene as it is recalled: the lines after the first (the header), each without
 // the white space before it, empty lines and the lines that isSceneSafe protects left out; a

@@ -208,17 +208,22 @@ bool loadLocalCue (int index)
     const int s = cue.scene->getValue();
     const int b = cue.bit->getValue();
 
+    // A page's cursor moves only once its file has loaded.
     if (sceneHolds (*show, s))
     {
         if (snippetHolds (*show, b))
             return fileStore().loadSceneAndSnippetFiles (s, b);
+        if (! fileStore().loadSceneFile (s))
+            return false;
         local->scenes->localSceneControl->pos->setValue (s);
-        return fileStore().loadSceneFile (s);
+        return true;
     }
     if (snippetHolds (*show, b))
     {
+        if (! fileStore().loadSnippetFile (b))
+            return false;
         local->scenes->localBitControl->pos->setValue (b);
-        return fileStore().loadSnippetFile (b);
+        return true;
     }
     return false;
 }

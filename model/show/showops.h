@@ -57,9 +57,9 @@ void clearLocalScene (int index);
 void clearLocalSnippet (int index);
 
 // Recalls cue i of the local show: its scene and snippet together when both hold data, else
-// the scene alone, else the snippet alone (moving the local page's cursor to it). False for an
-// empty cue, one whose scene and snippet hold nothing, and one whose files the file store
-// refused (the mixer then stays as it was).
+// the scene alone, else the snippet alone (moving the local page's cursor to it once it loaded).
+// False for an empty cue, one whose scene and snippet hold nothing, and one whose files the file
+// store refused (the mixer and the cursors then stay as they were).
 bool loadLocalCue (int index);
 // Whether cue i of the local show recalls anything: it is in use, and its scene or its snippet
 // holds data.

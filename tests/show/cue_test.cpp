@@ -390,6 +390,48 @@ TEST_F (PcCues, ACueWhoseSceneFileIsNoSceneIsRefusedAndChangesNothing)
     }
 }
 
+// A cue whose snippet file is cut inside its header line is refused as one whose scene file is no
+// scene, with its good scene or without: the mixer stays as it was (no undo snapshot), and so do
+// the current cue and the cursors.
+TEST_F (PcCues, ACueWhoseSnippetFileIsCutIsRefusedAndChangesNothing)
+{
+    givePcScene (3, "Verse");
+    Cbitentry& snippet = *pcShow().snippets[4];
+    snippet.name->setText ("Horns");
+    snippet.hasdata->setValue (1);
+    fileStore().store().assign (kFileHeaderSize, ' ');
+    fileStore().store() += "/ch/02/mix/fader -10\n";
+    ASSERT_TRUE (fileStore().saveSnippetFile (4));
+    data.write (CfileStore::snippetFileName (4), data.read (CfileStore::snippetFileName (4)).substr (0, 40));
+    buildWith ({ 100, 200, 300 });
+    cue (0).scene->setValue (3);
+    cue (0).bit->setValue (4);
+    cue (1).bit->setValue (4);
+    useCueMode();
+    prefs().scene_advance->setValue (1);
+    root->localShow->current->setValue (2);
+    deliver();
+    const int faders[] = { leaf ("ch/01/mix/fader").getValue(), leaf ("ch/02/mix/fader").getValue() };
+    const int sceneCursor = scenes().localSceneControl->pos->getValue();
+    const int snippetCursor = scenes().localBitControl->pos->getValue();
+
+    for (int row : { 0, 1 })
+    {
+        SCOPED_TRACE (row);
+        select (row);
+        press (*page->getLoadKey());
+        EXPECT_EQ (boxTitles(), std::vector<std::string> { "Failed to open scene file..." });
+        EXPECT_EQ (leaf ("ch/01/mix/fader").getValue(), faders[0]);
+        EXPECT_EQ (leaf ("ch/02/mix/fader").getValue(), faders[1]);
+        EXPECT_EQ (local->undopoint->getValue(), 0);
+        EXPECT_EQ (root->localShow->current->getValue(), 2);
+        EXPECT_EQ (page->getCurrentRow(), 2);
+        EXPECT_EQ (scenes().localCueControl->pos->getValue(), row);
+        EXPECT_EQ (scenes().localSceneControl->pos->getValue(), sceneCursor);
+        EXPECT_EQ (scenes().localBitControl->pos->getValue(), snippetCursor);
+    }
+}
+
 TEST_F (PcCues, ClicksEditLinksSkipAndNamesOfScenes)
 {
     buildWith ({ 100, 200 });

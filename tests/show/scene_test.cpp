@@ -335,10 +335,20 @@ TEST_F (PcScenes, LoadRequestsLoadScenesWithDataAndRefuseEmptyOnes)
 // failure box, and the mixer stays as it was: no older form's repair, no undo snapshot.
 TEST_F (PcScenes, AFileThatIsNoSceneIsRefusedAndChangesNothing)
 {
+    givePcScene (2, "Two");
     givePcScene (3, "Verse");
     const std::string cut = sceneFile (3).substr (0, 40);
     for (int r = 0; r < 8; ++r)
         root->fxReturns()[r]->eq->on->setValue (1);
+    // In scene mode with advance on, scene 2 is current and the cursor stepped on to 3.
+    root->guiPrefs->showControl[0]->setValue (1);
+    prefs().scene_advance->setValue (1);
+    selectRow (2);
+    press (*page.getLoadKey());
+    ASSERT_EQ (root->localShow->current->getValue(), 2);
+    ASSERT_EQ (scenes().localSceneControl->pos->getValue(), 3);
+    local->undopoint->setValue (0);
+    resetUndoSnapshot();
     deliver();
     for (const std::string& text : { std::string ("Shopping list\nmilk, bread\n"), cut })
     {
@@ -350,6 +360,10 @@ TEST_F (PcScenes, AFileThatIsNoSceneIsRefusedAndChangesNothing)
         for (int r = 0; r < 8; ++r)
             EXPECT_EQ (root->fxReturns()[r]->eq->on->getValue(), 1) << r;
         EXPECT_EQ (local->undopoint->getValue(), 0);
+        // The current entry and the cursor stay where they were.
+        EXPECT_EQ (root->localShow->current->getValue(), 2);
+        EXPECT_EQ (page.getCurrentRow(), 2);
+        EXPECT_EQ (scenes().localSceneControl->pos->getValue(), 3);
     }
 }
 

@@ -245,6 +245,34 @@ TEST_F (PcSnippets, ARenameWhoseFileCannotBeRewrittenIsReportedAndPutBack)
     EXPECT_EQ (snippetFile (5), file);
 }
 
+// A snippet file cut inside its header line is none: its load is refused with the box of a
+// snippet that does not open, and nothing changes, nor the current entry or the cursor.
+TEST_F (PcSnippets, ALoadOfAFileCutInsideItsHeaderIsRefusedAndChangesNothing)
+{
+    filterOn ({ kFaderPan, kCh01 });
+    leaf ("ch/01/mix/pan").setValue (25);
+    selectRow (2);
+    saveAs ("Two");
+    selectRow (3);
+    saveAs ("Three");
+    data.write (CfileStore::snippetFileName (3), snippetFile (3).substr (0, 40));
+    root->guiPrefs->showControl[0]->setValue (2);
+    prefs().scene_advance->setValue (1);
+    page.cellDoubleClicked (2, 2, click (page.getTable()));
+    deliver();
+    ASSERT_EQ (root->localShow->current->getValue(), 2);
+    ASSERT_EQ (scenes().localBitControl->pos->getValue(), 3);
+
+    leaf ("ch/01/mix/pan").setValue (0);
+    deliver();
+    press (*page.getLoadKey());
+    EXPECT_EQ (dialogs.takeBoxTitles(), std::vector<std::string> { "Failed to open file..." });
+    EXPECT_EQ (leaf ("ch/01/mix/pan").getValue(), 0);
+    EXPECT_EQ (root->localShow->current->getValue(), 2);
+    EXPECT_EQ (page.getCurrentRow(), 2);
+    EXPECT_EQ (scenes().localBitControl->pos->getValue(), 3);
+}
+
 TEST_F (PcSnippets, ExportWithoutMarksTakesTheSelectedRow)
 {
     filterOn ({ kFaderPan, kCh01 });
