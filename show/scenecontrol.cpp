@@ -157,6 +157,7 @@ void SceneControl::toggleSafe (int toggle, int row)
 {
     if (row < 0 || row >= kRows || toggle < 0 || toggle >= kSafeColumns)
         return;
+    noteEditStart (row);
     Cparam& safes = *scene (row).safes;
     safes.setValue (juce::jlimit (0, 511, safes.getValue() ^ safeBit (toggle)));
 }
@@ -166,7 +167,10 @@ void SceneControl::editName (int row)
     if (row < 0 || row >= kRows)
         return;
     if (hasData (row))
+    {
+        noteEditStart (row);
         nameEditor.setParam (scene (row).name);
+    }
     else
     {
         nameEditor.setParam (sceneNode().name);
@@ -187,6 +191,7 @@ void SceneControl::editNotes (int row)
         editName (row);
         return;
     }
+    noteEditStart (row);
     notesEditor.setParam (scene (row).notes);
     notesEditor.setBounds (table.getCellPosition (3, row, true).translated (table.getX(), table.getY()));
     notesEditor.setVisible (true);

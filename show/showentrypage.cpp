@@ -275,13 +275,25 @@ bool ShowEntryPage::storeEntryWithFile (int row, const std::function<void()>& se
     return false;
 }
 
+void ShowEntryPage::noteEditStart (int row)
+{
+    editedRow = row;
+    editedValues = EntryValues (entry (row));
+}
+
 void ShowEntryPage::rewriteEntryFile (int row) const
 {
-    // A file that cannot be read (gone, or refused) has nothing to rewrite.
-    if (entryFileHoldsEntry (row) || ! readEntryFile (row) || writeEntryFile (row))
+    if ((row == editedRow && EntryValues (entry (row)) == editedValues) || entryFileHoldsEntry (row))
+        return;
+    const std::string& text = fileStore().store();
+    const bool reads = readEntryFile (row) && (kind == showpage::sceneMode ? opensWithWholeHeader (text) : opensWithSnippetHeader (text));
+    if (reads && writeEntryFile (row))
         return;
     // The file keeps what it held: the entry takes it again.
-    readEntryHeader (row);
+    if (reads)
+        readEntryHeader (row);
+    else if (row == editedRow)
+        editedValues.writeInto (entry (row));
     showpage::reportSaveFailure();
 }
 

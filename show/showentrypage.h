@@ -31,6 +31,7 @@ public:
     // Writes the values into an entry of the same shape through the setters.
     void writeInto (Cnode& entry) const;
     bool empty() const { return values.empty(); }
+    bool operator== (const EntryValues&) const = default;
 
 private:
     struct Value
@@ -38,6 +39,7 @@ private:
         bool isText = false;
         int step = 0;
         std::string text;
+        bool operator== (const Value&) const = default;
     };
     std::vector<Value> values;
 };
@@ -117,11 +119,16 @@ protected:
     // The PC show's operations on entry files, keeping the entry when its file cannot be
     // written (the failure box is shown then).
     bool storeEntryWithFile (int row, const std::function<void()>& setValues);
-    // After an edit of a row's header values (name, notes, safes): writes its file anew with a
-    // header of the entry's present values, unless the file's header holds them already (so the
-    // records of a value put back write nothing) or the file cannot be read. A file that cannot
-    // be written is reported, and the entry takes again what its header holds: list, store and
-    // file agree.
+    // Before the page edits a row's header values (name, notes, safes): notes the entry's values,
+    // which rewriteEntryFile puts back where the file's header does not read.
+    void noteEditStart (int row);
+    // After an edit of a row's header values: writes its file anew with a header of the entry's
+    // present values, unless the file's header holds them already or the entry holds again the
+    // values noted before the edit (so the records of a value put back write nothing). Only a file
+    // that reads as a scene or snippet, by the test its load uses, is rewritten. A file that cannot
+    // be read (gone, refused), does not read so, or cannot be written is reported and keeps every
+    // byte, and the entry takes again what its header holds, or where that does not read the
+    // values noted before the edit: list, store and file agree.
     void rewriteEntryFile (int row) const;
     // Copy: the entry into the show's clipboard and the page's copy (with the file's text on the
     // PC show); the Paste key shows pressed from then on.
@@ -169,4 +176,6 @@ protected:
     EntrySelection marks {};
     EntryValues copyValues;
     std::string copyText;
+    int editedRow = -1;
+    EntryValues editedValues;
 };

@@ -138,7 +138,10 @@ void SnippetControl::editName (int row)
     if (row < 0 || row >= kRows)
         return;
     if (hasData (row))
+    {
+        noteEditStart (row);
         nameEditor.setParam (snippet (row).name);
+    }
     else
     {
         nameEditor.setParam (sceneNode().snippetname);

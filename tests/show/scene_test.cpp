@@ -5,6 +5,7 @@
 #include "show/scenecontrol.h"
 #include "show/snippetcontrol.h"
 #include "tests/model/full_disk.h"
+#include "tests/model/odd_files.h"
 #include "tests/show/show_fixture.h"
 
 #include "model/files/textformat.h"
@@ -189,6 +190,73 @@ TEST_F (PcScenes, AnEditWhoseFileCannotBeRewrittenIsReportedAndPutBack)
     EXPECT_TRUE (boxTitles().empty());
     EXPECT_EQ (scene (3).name->getString(), "Chorus");
     EXPECT_EQ (sceneFile (3).rfind ("#2.7# \"Chorus\" \"slow\" %000001010 1 ", 0), 0u) << sceneFile (3).substr (0, 50);
+}
+
+// An edit of a scene's name, notes or safes whose file does not read as a scene (random bytes,
+// plain text, a header cut inside its line) or cannot be read (a named pipe in its place) is
+// reported once, the value goes back, and the file keeps every byte: its load is still refused.
+TEST_F (PcScenes, AnEditOfAFileThatIsNoSceneIsReportedAndPutBack)
+{
+    givePcScene (3, "Verse");
+    scene (3).notes->setText ("slow");
+    scene (3).safes->setValue (0b000001010);
+    deliver();
+    std::string noise (5000, ' ');
+    for (size_t i = 0; i < noise.size(); ++i)
+        noise[i] = static_cast<char> ((i * 37 + 11) & 0xff);
+    const struct
+    {
+        const char* what;
+        std::string text; // empty: a named pipe
+    } files[] = {
+        { "random bytes", noise },
+        { "two lines of plain text", "Shopping list\nmilk, bread\n" },
+        { "cut inside its header line", sceneFile (3).substr (0, 40) },
+        { "a named pipe", "" },
+    };
+    auto rightClick = [this] (int row, int column) { page.cellClicked (row, column, click (page.getTable(), rightButton())); };
+    const std::pair<const char*, std::function<void()>> edits[] = {
+        { "name", [&] { rightClick (3, 2); typeName ("Renamed"); } },
+        { "notes",
+          [&]
+          {
+              rightClick (3, 3);
+              page.getNotesEditor().setText ("new notes", juce::dontSendNotification);
+              page.getNotesEditor().commit();
+              deliver();
+          } },
+        { "safes toggle", [&] { press (page.getSafeToggle (0)); } },
+        { "safes column", [&] { rightClick (3, SceneControl::kFirstSafeColumn + 6); deliver(); } },
+    };
+    const std::string sceneThree = data.file (CfileStore::sceneFileName (3)).getFullPathName().toStdString();
+    for (const auto& file : files)
+    {
+        if (file.text.empty())
+            ASSERT_TRUE (oddfiles::make (data.file (CfileStore::sceneFileName (3)), oddfiles::Kind::Fifo));
+        else
+            data.write (CfileStore::sceneFileName (3), file.text);
+        for (const auto& [what, edit] : edits)
+        {
+            SCOPED_TRACE (std::string (file.what) + ", " + what);
+            selectRow (3);
+            edit();
+            EXPECT_EQ (boxTitles(), std::vector<std::string> { "Failed to save file..." });
+            EXPECT_EQ (scene (3).name->getString(), "Verse");
+            EXPECT_EQ (scene (3).notes->getString(), "slow");
+            EXPECT_EQ (scene (3).safes->getValue(), 0b000001010);
+            struct stat info {};
+            ASSERT_EQ (::stat (sceneThree.c_str(), &info), 0);
+            if (file.text.empty())
+                EXPECT_TRUE (S_ISFIFO (info.st_mode));
+            else
+                EXPECT_EQ (sceneFile (3), file.text);
+        }
+        if (file.text.empty())
+            continue;
+        press (*page.getLoadKey());
+        EXPECT_EQ (boxTitles(), std::vector<std::string> { "Failed to open scene file..." });
+        EXPECT_EQ (local->undopoint->getValue(), 0);
+    }
 }
 
 TEST_F (PcScenes, ThePageKeepsItsOwnCopyThatPasteDoesNotUseUp)

@@ -6,6 +6,7 @@
 #include "show/snippetcontrol.h"
 #include "show/snippetfilter.h"
 #include "tests/model/full_disk.h"
+#include "tests/model/odd_files.h"
 #include "tests/show/show_fixture.h"
 
 namespace
@@ -271,6 +272,39 @@ TEST_F (PcSnippets, ALoadOfAFileCutInsideItsHeaderIsRefusedAndChangesNothing)
     EXPECT_EQ (root->localShow->current->getValue(), 2);
     EXPECT_EQ (page.getCurrentRow(), 2);
     EXPECT_EQ (scenes().localBitControl->pos->getValue(), 3);
+}
+
+// A rename of a snippet whose file does not read as a snippet (cut inside its header line, plain
+// text) or cannot be read (a named pipe in its place) is reported, the name goes back and the file
+// keeps every byte.
+TEST_F (PcSnippets, ARenameOfAFileThatIsNoSnippetIsReportedAndPutBack)
+{
+    filterOn ({ kFaderPan, kCh01 });
+    selectRow (3);
+    saveAs ("Three");
+    const std::string snippetThree = data.file (CfileStore::snippetFileName (3)).getFullPathName().toStdString();
+    for (const std::string& text : { snippetFile (3).substr (0, 40), std::string ("Shopping list\nmilk, bread\n"), std::string() })
+    {
+        SCOPED_TRACE (text.empty() ? "a named pipe" : text);
+        if (text.empty())
+            ASSERT_TRUE (oddfiles::make (data.file (CfileStore::snippetFileName (3)), oddfiles::Kind::Fifo));
+        else
+            data.write (CfileStore::snippetFileName (3), text);
+        page.cellClicked (3, 2, click (page.getTable(), rightButton()));
+        deliver();
+        ASSERT_TRUE (page.getNameEditor().isVisible());
+        page.getNameEditor().setText ("Renamed", juce::dontSendNotification);
+        page.getNameEditor().commit();
+        deliver();
+        EXPECT_EQ (dialogs.takeBoxTitles(), std::vector<std::string> { "Failed to save file..." });
+        EXPECT_EQ (snippet (3).name->getString(), "Three");
+        struct stat info {};
+        ASSERT_EQ (::stat (snippetThree.c_str(), &info), 0);
+        if (text.empty())
+            EXPECT_TRUE (S_ISFIFO (info.st_mode));
+        else
+            EXPECT_EQ (snippetFile (3), text);
+    }
 }
 
 TEST_F (PcSnippets, ExportWithoutMarksTakesTheSelectedRow)
