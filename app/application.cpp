@@ -4,7 +4,7 @@
 #include "app/keymapfile.h"
 #include "app/maincontent.h"
 #include "app/modulewindows.h"
-#include "app/windowplacement.h"
+#include "widgets/windowsystem/savedstate.h"
 #include "link/discovery.h"
 #include "link/platform.h"
 #include "model/console/clocalprefs.h"
@@ -115,9 +115,6 @@ public:
 };
 
 ApplicationFrameServices applicationFrameServices;
-
-// A saved window state of this length or less counts as none.
-constexpr int kShortestWindowState = 11;
 
 // With this variable set the editor quits by itself once its main window is up and reports, on
 // the standard error, when the window was up, when the quit began and when the saves were done
@@ -255,8 +252,8 @@ K47EditApplication::MainWindow::MainWindow()
     if (scale != 1.0f || juce::Desktop::getInstance().getGlobalScaleFactor() != 1.0f)
         scaleMainContent (*content, scale);
 
-    const std::string state = prefs.windowStates[0]->state->getString();
-    if (static_cast<int> (state.size()) < kShortestWindowState)
+    const auto saved = SavedWindowState::parse (juce::String (prefs.windowStates[0]->state->getString()));
+    if (! saved.has_value())
     {
         const auto* main = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay();
         const bool small = main != nullptr
@@ -268,7 +265,7 @@ K47EditApplication::MainWindow::MainWindow()
     }
     else
     {
-        restorePlacement (juce::String (state));
+        restorePlacement (*saved);
     }
 
     resetWindowSizes();
@@ -349,12 +346,9 @@ void K47EditApplication::MainWindow::writeKeyMap()
         reportFailedSave (keyMapFile(), std::cerr);
 }
 
-void K47EditApplication::MainWindow::restorePlacement (const juce::String& text)
+void K47EditApplication::MainWindow::restorePlacement (const SavedWindowState& saved)
 {
-    const auto saved = MainWindowState::parse (text);
-    if (! saved.has_value())
-        return;
-    MainWindowState placed = *saved;
+    SavedWindowState placed = saved;
     placed.frame.reset();
     placed.maximised = false;
     if (windowsystem::windowManagerRuns())
@@ -363,17 +357,17 @@ void K47EditApplication::MainWindow::restorePlacement (const juce::String& text)
         // rounded up.
         const float scale = juce::Desktop::getInstance().getGlobalScaleFactor();
         const auto toLogical = [scale] (int screen) { return static_cast<int> (std::ceil (static_cast<float> (screen) / scale)); };
-        const juce::BorderSize<int> frame = placement.frameAnnounced().value_or (saved->frame.value_or (juce::BorderSize<int>()));
-        const juce::Rectangle<int> frameArea (saved->bounds.getX() - toLogical (frame.getLeft()), saved->bounds.getY() - toLogical (frame.getTop()),
-                                              saved->bounds.getWidth() + toLogical (frame.getLeftAndRight()),
-                                              saved->bounds.getHeight() + toLogical (frame.getTopAndBottom()));
-        if (const auto* display = juce::Desktop::getInstance().getDisplays().getDisplayForRect (saved->bounds))
+        const juce::BorderSize<int> frame = placement.frameAnnounced().value_or (saved.frame.value_or (juce::BorderSize<int>()));
+        const juce::Rectangle<int> frameArea (saved.bounds.getX() - toLogical (frame.getLeft()), saved.bounds.getY() - toLogical (frame.getTop()),
+                                              saved.bounds.getWidth() + toLogical (frame.getLeftAndRight()),
+                                              saved.bounds.getHeight() + toLogical (frame.getTopAndBottom()));
+        if (const auto* display = juce::Desktop::getInstance().getDisplays().getDisplayForRect (saved.bounds))
         {
             const auto shift = frameKeptOnArea (frameArea, display->userArea).getPosition() - frameArea.getPosition();
             placed.bounds.translate (shift.x, shift.y);
         }
-        if (saved->maximised)
-            placement.showMaximised ({ placed.bounds, frame, saved->frame.has_value() });
+        if (saved.maximised)
+            placement.showMaximised ({ placed.bounds, frame, saved.frame.has_value() });
     }
     restoreWindowStateFromString (placed.toString());
 }
@@ -386,7 +380,7 @@ juce::String K47EditApplication::MainWindow::placementText()
     // maximises without the framework knowing. The place is the one the window has (or, maximised
     // or minimised, had last) on the screen.
     const auto place = placement.normalPlace();
-    MainWindowState state { placement.isMaximised(), place.content, std::nullopt };
+    SavedWindowState state { placement.isMaximised(), place.content, std::nullopt };
     if (place.framed)
         state.frame = place.frame;
     return state.toString();

@@ -8,7 +8,7 @@
 // of the system leave both alone. Shutdown then stops the worker threads, saves the console
 // state, the preferences and the show store, in that order, and deletes the window.
 
-#include "app/windowplacement.h"
+#include "widgets/windowsystem/savedstate.h"
 #include "widgets/windowsystem/eventpump.h"
 #include "widgets/windowsystem/placement.h"
 
@@ -72,7 +72,7 @@ public:
 
         // The window's state as it is saved at exit: the framework's text, or under a window
         // manager the place its content has on the screen unmaximised, whether the window manager
-        // keeps it maximised, and the window manager's frame (windowplacement.h).
+        // keeps it maximised, and the window manager's frame (widgets/windowsystem/savedstate.h).
         juce::String placementText();
 
     private:
@@ -80,7 +80,7 @@ public:
         void readKeyMap();
         // The saved state restored: under a window manager the content (not the frame) goes to
         // the saved place, the frame kept on the work area, shown maximised where it was.
-        void restorePlacement (const juce::String& text);
+        void restorePlacement (const SavedWindowState& saved);
 
         WindowPlacement placement { *this };
         std::unique_ptr<MainContentComponent> content;

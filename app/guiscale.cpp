@@ -7,6 +7,8 @@
 #include "model/console/clocalprefs.h"
 #include "model/console/croot.h"
 #include "widgets/look/widgetfonts.h"
+#include "widgets/windowsystem/placement.h"
+#include "widgets/windowsystem/windowsystem.h"
 
 #include <cmath>
 
@@ -106,7 +108,7 @@ void GuiScaleSelect::buttonClicked (juce::Button* button)
         {
             chooseGuiScale (guiScalePresets[static_cast<size_t> (i)]);
             juce::DocumentWindow* window = owner.getMainWindow();
-            if (i == standard && (window == nullptr || ! window->isFullScreen()))
+            if (i == standard && (window == nullptr || ! isMaximised (*window)))
                 owner.setSize (kDesignWidth, kDesignHeight);
         }
         else if (Cparam* leaf = scaleLeaf())
@@ -131,8 +133,12 @@ void MainSection::applyGuiScale()
     if (desktop.getGlobalScaleFactor() != 1.0f)
         desktop.setGlobalScaleFactor (1.0f);
 
+    // Without a window manager the framework keeps a window full screen by itself: the window
+    // leaves full screen for the change, so that its normal bounds take the new size, and takes it
+    // again. One that a window manager keeps maximised stays so, and its normal place takes the
+    // new size (widgets/windowsystem/placement.h).
     juce::DocumentWindow* window = owner.getMainWindow();
-    const bool fullScreen = window != nullptr && window->isFullScreen();
+    const bool fullScreen = window != nullptr && isMaximised (*window) && ! windowsystem::windowManagerRuns();
     if (fullScreen)
         window->setFullScreen (false);
 
@@ -141,8 +147,8 @@ void MainSection::applyGuiScale()
     scaleMainContent (owner, s);
     owner.resized();
 
-    if (window != nullptr && window->isFullScreen() != fullScreen)
-        window->setFullScreen (fullScreen);
+    if (fullScreen)
+        window->setFullScreen (true);
     resetWindowSizes();
     // The windows that the new modules replace close once the new scale is in force and their
     // sizes are reset: like every window that stays open they keep their place on the screen
@@ -160,6 +166,6 @@ void MainSection::initialiseWindows()
     closeAllWindows (true);
     chooseGuiScale (1.0f);
     owner.setSize (kDesignWidth, kDesignHeight);
-    if (juce::DocumentWindow* window = owner.getMainWindow(); window != nullptr && ! window->isFullScreen())
+    if (juce::DocumentWindow* window = owner.getMainWindow(); window != nullptr && ! isMaximised (*window))
         window->centreWithSize (window->getWidth(), window->getHeight());
 }

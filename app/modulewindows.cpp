@@ -19,13 +19,12 @@
 #include "routing/rta/rtamodule.h"
 #include "widgets/controls/gmeter.h"
 #include "widgets/frame/windowopeners.h"
+#include "widgets/windowsystem/savedstate.h"
 
 #include <array>
 
 namespace
 {
-// A saved placement of this many characters or fewer counts as none.
-constexpr int kNoSavedState = 10;
 constexpr int kAllButtons = juce::DocumentWindow::allButtons;
 constexpr int kMinimiseClose = juce::DocumentWindow::minimiseButton | juce::DocumentWindow::closeButton;
 // The meter sets that the Monitor and Recorder windows show while they are open.
@@ -121,7 +120,7 @@ juce::String savedState (int index)
     return state != nullptr ? juce::String (state->state->getString()) : juce::String();
 }
 
-bool hasSavedState (int index) { return savedState (index).length() > kNoSavedState; }
+bool hasSavedState (int index) { return SavedWindowState::parse (savedState (index)).has_value(); }
 
 void setOpenFlag (int index, int value)
 {
@@ -278,7 +277,7 @@ void placeStripWindow (int index, juce::Component& section)
     window.setResizable (false, false);
     window.setUsingNativeTitleBar (false);
     const juce::String saved = savedState (index);
-    if (saved.length() <= kNoSavedState)
+    if (! SavedWindowState::parse (saved).has_value())
         centreOnDisplay (window, size.getWidth(), size.getHeight());
     else
         window.restoreWindowStateFromString (saved);
@@ -370,7 +369,7 @@ juce::Rectangle<int> standardWindowSize (int index)
 void restoreWindowState (int index, juce::DocumentWindow& window)
 {
     const juce::String saved = savedState (index);
-    if (saved.length() <= kNoSavedState)
+    if (! SavedWindowState::parse (saved).has_value())
     {
         centreOnDisplay (window, window.getWidth(), window.getHeight());
     }

@@ -7,12 +7,10 @@
 #include "model/console/clocal.h"
 #include "model/console/croot.h"
 #include "model/console/fxtable.h"
+#include "widgets/windowsystem/savedstate.h"
 
 namespace
 {
-// A placement text of this many characters or fewer counts as none.
-constexpr int kNoSavedState = 10;
-
 bool validSlot (int fxSlot) { return fxSlot >= 0 && fxSlot < kEffectSlots; }
 
 size_t at (int fxSlot) { return static_cast<size_t> (fxSlot); }
@@ -119,7 +117,7 @@ void toggleEffectWindow (int fxSlot, bool force)
         window = gEffectWindows[at (fxSlot)].get();
         Cwindowstate* state = stateOf (fxSlot);
         const juce::String saved = state != nullptr ? juce::String (state->state->getString()) : juce::String();
-        if (saved.length() > kNoSavedState)
+        if (SavedWindowState::parse (saved).has_value())
         {
             window->restoreWindowStateFromString (saved);
             window->setSize (EffectWindow::kWidth, EffectWindow::kHeight);

@@ -3,6 +3,7 @@
 #include "model/console/clocalprefs.h"
 #include "model/console/croot.h"
 #include "widgets/frame/frameservices.h"
+#include "widgets/windowsystem/savedstate.h"
 #include "widgets/windowsystem/stacking.h"
 #include "widgets/windowsystem/windowsystem.h"
 
@@ -40,19 +41,12 @@ void ModuleWindow::storePlacement()
 juce::String ModuleWindow::placementText()
 {
     const juce::String text = getWindowStateAsString();
-    if (! windowsystem::windowManagerRuns())
+    auto state = SavedWindowState::parse (text);
+    if (! windowsystem::windowManagerRuns() || ! state.has_value())
         return text;
     // The framework does not always hear of a move the window manager made.
-    const auto place = placement.normalPlace().content;
-    juce::StringArray tokens;
-    tokens.addTokens (text, false);
-    tokens.removeEmptyStrings();
-    const int first = tokens[0].startsWithIgnoreCase ("fs") ? 1 : 0;
-    if (tokens.size() < first + 4)
-        return text;
-    tokens.set (first, juce::String (place.getX()));
-    tokens.set (first + 1, juce::String (place.getY()));
-    return tokens.joinIntoString (" ");
+    state->bounds.setPosition (placement.normalPlace().content.getPosition());
+    return state->toString();
 }
 
 Cwindowstate* ModuleWindow::stateNode (int index)
@@ -73,7 +67,7 @@ void ModuleWindow::maximiseButtonPressed()
     if (flag == nullptr)
         return;
     const bool onTop = flag->toggle() != 0;
-    setOnTopInPlace (onTop);
+    placement.setAlwaysOnTop (onTop);
     if (juce::Button* button = getMaximiseButton())
         button->setToggleState (onTop, juce::dontSendNotification);
     raiseModalWindows();
@@ -91,39 +85,17 @@ void ModuleWindow::showOnTopFlag (bool clearWhenOff)
     const bool onTop = flag->getValue() != 0;
     if (onTop)
     {
-        setOnTopInPlace (true);
+        placement.setAlwaysOnTop (true);
         // The window system makes such a window anew, in front of everything: a box that waits
         // for an answer comes back in front of it.
         raiseModalWindows();
     }
     else if (clearWhenOff)
     {
-        setOnTopInPlace (false);
+        placement.setAlwaysOnTop (false);
     }
     if (juce::Button* button = getMaximiseButton())
         button->setToggleState (onTop, juce::dontSendNotification);
-}
-
-void ModuleWindow::setOnTopInPlace (bool onTop)
-{
-    // Already so: nothing changes. Held again at the bounds the framework has, the window would
-    // go back to where a move by the window manager began, if the flag is applied again (as the
-    // window opens, or as its value comes again) before the framework hears of the move.
-    if (isAlwaysOnTop() == onTop)
-        return;
-    // The window system makes the window anew for the change, and the framework carries its place
-    // over through whole screen pixels, cut toward zero: under a GUI scale other than 1.0 that
-    // moves the window up and left each time, and so at every start that reopens it. A window
-    // on show is hidden across the change, so that the new one shows once, at the place.
-    const juce::Rectangle<int> bounds = getBounds();
-    const bool shown = isVisible();
-    if (shown)
-        setVisible (false);
-    setAlwaysOnTop (onTop);
-    if (getBounds() != bounds)
-        setBounds (bounds);
-    if (shown)
-        setVisible (true);
 }
 
 int ModuleWindow::fittedTitleBarHeight() const

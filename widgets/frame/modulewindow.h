@@ -65,8 +65,6 @@ protected:
     virtual void closed() {}
 
 private:
-    // Sets the always-on-top flag of the window, which keeps its place.
-    void setOnTopInPlace (bool onTop);
     // Shows the flag on the window and its maximise button; a flag that is off clears the
     // window's state only when asked to.
     void showOnTopFlag (bool clearWhenOff);

@@ -7,15 +7,6 @@
 #include <algorithm>
 #include <vector>
 
-#if JUCE_LINUX || JUCE_BSD
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-
-struct WindowPlacement::Limits
-{
-    XSizeHints hints {};
-};
-
 namespace
 {
 // Every window that has a placement, in the order they were made; the message thread's alone.
@@ -24,17 +15,6 @@ std::vector<WindowPlacement*>& placements()
     static std::vector<WindowPlacement*> all;
     return all;
 }
-
-bool onMessageThread() { return juce::MessageManager::existsAndIsCurrentThread(); }
-
-// The framework's entries that the hooks below replace, as the framework loaded them.
-struct Original
-{
-    int (*nextEvent) (::Display*, XEvent*) = nullptr;
-    void (*moveResize) (::Display*, ::Window, int, int, unsigned int, unsigned int) = nullptr;
-    void (*setHints) (::Display*, ::Window, XSizeHints*) = nullptr;
-    void (*map) (::Display*, ::Window) = nullptr;
-} original;
 
 // Between a top-level window's bounds in the window system's pixels and the logical ones of the
 // GUI scale, as the framework converts them.
@@ -49,6 +29,29 @@ juce::Rectangle<int> toScreen (juce::Rectangle<int> logical)
     auto& desktop = juce::Desktop::getInstance();
     return desktop.getDisplays().logicalToPhysical (logical.toFloat() * desktop.getGlobalScaleFactor()).toNearestInt();
 }
+} // namespace
+
+#if JUCE_LINUX || JUCE_BSD
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+struct WindowPlacement::Limits
+{
+    XSizeHints hints {};
+};
+
+namespace
+{
+bool onMessageThread() { return juce::MessageManager::existsAndIsCurrentThread(); }
+
+// The framework's entries that the hooks below replace, as the framework loaded them.
+struct Original
+{
+    int (*nextEvent) (::Display*, XEvent*) = nullptr;
+    void (*moveResize) (::Display*, ::Window, int, int, unsigned int, unsigned int) = nullptr;
+    void (*setHints) (::Display*, ::Window, XSizeHints*) = nullptr;
+    void (*map) (::Display*, ::Window) = nullptr;
+} original;
 } // namespace
 
 // The framework asks the window system for everything through its table of the client library's
@@ -160,10 +163,29 @@ public:
     static void request (::Display* d, WindowPlacement& p, juce::Rectangle<int> content)
     {
         juce::XWindowSystemUtilities::ScopedXLock lock;
+        const auto here = p.managed && p.shown ? contentOnScreen (d, p) : std::nullopt;
         // The framework asks for the place it has again, with a paint that makes the window's
         // image anew: where the window is already, nothing goes out.
-        if (p.managed && p.shown && contentOnScreen (d, p) == content)
+        if (here == content)
             return;
+        // While the window manager keeps the window maximised it sets the window's place and size,
+        // and some take any request as the end of the state (jwm). A new size (the GUI scale or
+        // the content changed) is the normal place's, for when the window is unmaximised; the
+        // framework reads the place the window has. Sizes are compared as the framework has them,
+        // in logical pixels: it asks for the size it has read again, rounded through them.
+        if (here.has_value() && p.partlyMaximised)
+        {
+            const auto size = [] (juce::Rectangle<int> r) { return toLogical (r).withZeroOrigin(); };
+            // A window maximised before it ever had a normal place has the one it was asked for.
+            if (! p.normal.has_value() && p.asked.has_value())
+                p.normal = WindowPlacement::Place { *p.asked, {}, false };
+            if (p.maximised && p.normal.has_value() && size (content) != size (*here) && size (content) != size (p.normal->content))
+            {
+                p.normal->content.setSize (content.getWidth(), content.getHeight());
+                p.resizeWhenUnmaximised = true;
+            }
+            return refresh (d, p);
+        }
         p.asked = content;
         writeHints (d, p);
         original.moveResize (d, handleOf (p), content.getX(), content.getY(), static_cast<unsigned int> (content.getWidth()),
@@ -208,10 +230,16 @@ public:
         p.shown = false;
         if (p.toShowMaximised)
         {
-            const auto wanted = windowsystem::x11::maximisedAtoms (d);
+            // The framework shows a window again as it brings it to the front, before the window
+            // manager has taken it in: each state is named once.
+            auto state = windowsystem::x11::values (d, handleOf (p), "_NET_WM_STATE", XA_ATOM);
+            for (const Atom a : windowsystem::x11::maximisedAtoms (d))
+                if (std::find (state.begin(), state.end(), a) == state.end())
+                    state.push_back (a);
+            std::vector<long> atoms (state.begin(), state.end());
             juce::X11Symbols::getInstance()->xChangeProperty (d, handleOf (p), juce::XWindowSystemUtilities::Atoms::getCreating (d, "_NET_WM_STATE"),
-                                                              XA_ATOM, 32, PropModeAppend, reinterpret_cast<const unsigned char*> (wanted.data()),
-                                                              static_cast<int> (wanted.size()));
+                                                              XA_ATOM, 32, PropModeReplace, reinterpret_cast<const unsigned char*> (atoms.data()),
+                                                              static_cast<int> (atoms.size()));
         }
     }
 
@@ -286,6 +314,10 @@ public:
         if (p.managed && p.frame == 0)
             p.frame = frameAround (d, p, handleOf (p));
         readMaximised (d, p);
+        // Where it first shows is its normal place until it has another: noted now, before any
+        // maximise that may follow at once begins to move it.
+        if (const auto place = placeNow (d, p))
+            note (p, *place);
         refresh (d, p);
     }
 
@@ -293,12 +325,10 @@ public:
     {
         if (! windowsystem::x11::supports (d, "_NET_WM_STATE_MAXIMIZED_VERT"))
             return;
-        const auto state = windowsystem::x11::values (d, handleOf (p), "_NET_WM_STATE", XA_ATOM);
-        const auto wanted = windowsystem::x11::maximisedAtoms (d);
-        const auto has = [&] (Atom a) { return std::find (state.begin(), state.end(), a) != state.end(); };
-        const bool was = std::exchange (p.maximised, std::all_of (wanted.begin(), wanted.end(), has));
+        const auto [both, either] = maximisedNow (d, p);
+        const bool was = std::exchange (p.maximised, both);
         // Some window managers maximise one way, then the other.
-        const bool wasPartly = std::exchange (p.partlyMaximised, std::any_of (wanted.begin(), wanted.end(), has));
+        const bool wasPartly = std::exchange (p.partlyMaximised, either);
         if (p.partlyMaximised && ! wasPartly)
             placeBeforeMaximising (p);
         p.toShowMaximised = false;
@@ -310,9 +340,12 @@ public:
         // no place of their own for such a window (icewm). One the window manager has made
         // smaller is where the window manager put it, and a busy editor hears of the state only
         // once the user may be moving the window already: a request then would take it back.
-        if (was && ! p.maximised && std::exchange (p.putBackWhenUnmaximised, false) && p.normal.has_value() && here.has_value()
-            && here->withZeroOrigin().getBottomRight() == p.maximisedSize)
-            request (d, p, toScreen (p.normal->content));
+        // A window whose normal size changed while it was maximised takes it now.
+        if (! was || p.maximised || ! p.normal.has_value() || ! here.has_value())
+            return;
+        const bool putBack = std::exchange (p.putBackWhenUnmaximised, false) && here->withZeroOrigin().getBottomRight() == p.maximisedSize;
+        if (std::exchange (p.resizeWhenUnmaximised, false) || putBack)
+            request (d, p, p.normal->content);
     }
 
     // Has the framework read the window's place anew: a report of it goes first in the queue,
@@ -432,6 +465,43 @@ public:
         p.notes.assign (1, kept);
     }
 
+    // The place the window has on the screen now (the window system's pixels), where it is shown
+    // neither maximised (either way, as the state says now) nor minimised.
+    static std::optional<WindowPlacement::Place> placeNow (::Display* d, const WindowPlacement& p)
+    {
+        juce::ComponentPeer* peer = p.window.getPeer();
+        if (d == nullptr || peer == nullptr || ! p.shown || peer->getNativeHandle() != p.handle || peer->isMinimised())
+            return std::nullopt;
+        juce::XWindowSystemUtilities::ScopedXLock lock;
+        if (maximisedNow (d, p).second)
+            return std::nullopt;
+        const auto here = contentOnScreen (d, p);
+        if (! here.has_value())
+            return std::nullopt;
+        const double native = peer->getPlatformScaleFactor();
+        WindowPlacement::Place place { *here, {}, false };
+        if (p.managed)
+            if (const auto edges = frameEdges (d, p, *here))
+            {
+                const auto toFramework = [native] (int v) { return juce::roundToInt (static_cast<double> (v) / native); };
+                place.frame = { toFramework (edges->getTop()), toFramework (edges->getLeft()), toFramework (edges->getBottom()),
+                                toFramework (edges->getRight()) };
+                place.framed = true;
+            }
+        return place;
+    }
+
+    // Whether the window manager's state says the window is maximised both ways, and either way.
+    static std::pair<bool, bool> maximisedNow (::Display* d, const WindowPlacement& p)
+    {
+        if (! windowsystem::x11::supports (d, "_NET_WM_STATE_MAXIMIZED_VERT"))
+            return { false, false };
+        const auto state = windowsystem::x11::values (d, handleOf (p), "_NET_WM_STATE", XA_ATOM);
+        const auto wanted = windowsystem::x11::maximisedAtoms (d);
+        const auto has = [&] (Atom a) { return std::find (state.begin(), state.end(), a) != state.end(); };
+        return { std::all_of (wanted.begin(), wanted.end(), has), std::any_of (wanted.begin(), wanted.end(), has) };
+    }
+
     // Notes the place the window has now.
     static void settle (WindowPlacement& p)
     {
@@ -441,24 +511,9 @@ public:
             return;
         juce::XWindowSystemUtilities::ScopedXLock lock;
         readMaximised (d, p);
-        const auto here = contentOnScreen (d, p);
-        if (! here.has_value())
-            return;
-        if (p.partlyMaximised || peer->isMinimised())
-            return;
-        const double native = peer->getPlatformScaleFactor();
-        WindowPlacement::Place place { toLogical (*here), {}, false };
-        if (p.managed)
-            if (const auto edges = frameEdges (d, p, *here))
-            {
-                const auto toFramework = [native] (int v) { return juce::roundToInt (static_cast<double> (v) / native); };
-                place.frame = { toFramework (edges->getTop()), toFramework (edges->getLeft()), toFramework (edges->getBottom()),
-                                toFramework (edges->getRight()) };
-                place.framed = true;
-            }
-        note (p, place);
+        if (const auto place = placeNow (d, p))
+            note (p, *place);
     }
-
 };
 
 WindowPlacement::WindowPlacement (juce::ResizableWindow& w) : window (w)
@@ -507,34 +562,81 @@ bool WindowPlacement::showMaximised (const Place& normalPlace)
     if (d == nullptr || ! windowsystem::x11::windowManagerRuns (d) || ! windowsystem::x11::supports (d, "_NET_WM_STATE_MAXIMIZED_VERT"))
         return false;
     normal = normalPlace;
+    normal->content = toScreen (normalPlace.content);
     toShowMaximised = true;
     putBackWhenUnmaximised = true;
     return true;
+}
+
+WindowPlacement::Place WindowPlacement::normalPlace() const
+{
+    auto place = WindowSystemHooks::placeNow (windowsystem::x11::display(), *this);
+    if (! place.has_value())
+        place = normal;
+    if (place.has_value())
+        return { toLogical (place->content), place->frame, place->framed };
+    if (asked.has_value())
+        return { toLogical (*asked), {}, false };
+    return { window.getBounds(), {}, false };
+}
+
+bool WindowPlacement::isMaximised() const
+{
+    if (::Display* d = windowsystem::x11::display(); d != nullptr && managed && shown)
+    {
+        juce::XWindowSystemUtilities::ScopedXLock lock;
+        return WindowSystemHooks::maximisedNow (d, *this).first;
+    }
+    return (toShowMaximised && ! shown) || window.isFullScreen();
 }
 #else
 struct WindowPlacement::Limits
 {
 };
 
-WindowPlacement::WindowPlacement (juce::ResizableWindow& w) : window (w) {}
-WindowPlacement::~WindowPlacement() { cancelPendingUpdate(); }
+WindowPlacement::WindowPlacement (juce::ResizableWindow& w) : window (w) { placements().push_back (this); }
+
+WindowPlacement::~WindowPlacement()
+{
+    cancelPendingUpdate();
+    auto& all = placements();
+    all.erase (std::remove (all.begin(), all.end(), this), all.end());
+}
+
 void WindowPlacement::handleAsyncUpdate() {}
 bool WindowPlacement::showMaximised (const Place&) { return false; }
 bool WindowPlacement::askForFrame() { return false; }
 std::optional<juce::BorderSize<int>> WindowPlacement::frameAnnounced() { return std::nullopt; }
+WindowPlacement::Place WindowPlacement::normalPlace() const { return { window.getBounds(), {}, false }; }
+bool WindowPlacement::isMaximised() const { return window.isFullScreen(); }
 #endif
 
-WindowPlacement::Place WindowPlacement::normalPlace()
+void WindowPlacement::setAlwaysOnTop (bool onTop)
 {
-#if JUCE_LINUX || JUCE_BSD
-    cancelPendingUpdate();
-    WindowSystemHooks::settle (*this);
-#endif
-    if (normal.has_value())
-        return *normal;
-    if (asked.has_value())
-        return { toLogical (*asked), {}, false };
-    return { window.getBounds(), {}, false };
+    // Already so: nothing changes. Held again at the bounds the framework has, the window would
+    // go back to where a move by the window manager began, if the flag is applied again (as the
+    // window opens, or as its value comes again) before the framework hears of the move.
+    if (window.isAlwaysOnTop() == onTop)
+        return;
+    // The window system makes the window anew for the change, and the framework carries its place
+    // over through whole screen pixels, cut toward zero: under a GUI scale other than 1.0 that
+    // moves the window up and left each time, and so at every start that reopens it. A window
+    // on show is hidden across the change, so that the new one shows once, at the place.
+    const juce::Rectangle<int> bounds = window.getBounds();
+    const bool visible = window.isVisible();
+    if (visible)
+        window.setVisible (false);
+    window.setAlwaysOnTop (onTop);
+    if (window.getBounds() != bounds)
+        window.setBounds (bounds);
+    if (visible)
+        window.setVisible (true);
 }
 
-bool WindowPlacement::isMaximised() const { return maximised || (toShowMaximised && ! shown); }
+bool isMaximised (const juce::ResizableWindow& window)
+{
+    for (const WindowPlacement* p : placements())
+        if (&p->window == &window)
+            return p->isMaximised();
+    return window.isFullScreen();
+}

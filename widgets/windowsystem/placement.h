@@ -31,15 +31,16 @@ public:
         bool framed = false;
     };
 
-    // The place to store: the last one the window had on the screen while the window manager
-    // showed it neither maximised nor minimised; before it first showed so, where the window was
-    // asked to go (a window maximised before it ever had a normal place keeps the place it first
-    // showed at). Without a window manager, where the framework has the window. What the window
-    // system has reported so far is taken in first.
-    Place normalPlace();
+    // The place to store: the one the window has on the screen now where the window manager shows
+    // it neither maximised nor minimised; else the last one it had so; before it first showed so,
+    // where the window was asked to go (a window maximised before it ever had a normal place keeps
+    // the place it first showed at). Without a window manager, where the framework has the window.
+    // A question: nothing is asked of the window manager, and nothing noted.
+    Place normalPlace() const;
 
-    // The window manager keeps the window maximised, as its state says; or the window is to show
-    // maximised (showMaximised) and has not shown yet.
+    // The window is maximised, the one answer for the whole editor: the window manager keeps it
+    // maximised, as its state says now; or the window is to show maximised (showMaximised) and has
+    // not shown yet; or, where no window manager runs, the framework keeps it full screen.
     bool isMaximised() const;
 
     // The window shows maximised, its normal place the given one: called before
@@ -54,13 +55,13 @@ public:
     // The frame the window manager puts, or will put, around the window, where it says so.
     std::optional<juce::BorderSize<int>> frameAnnounced();
 
-    // The window manager has taken the window in and shows it (in its frame, where it frames it);
-    // without a window manager, the window is on the screen.
-    bool isShown() const { return shown; }
+    // Keeps the window in front of the others, or no longer, where it is on the screen.
+    void setAlwaysOnTop (bool onTop);
 
 private:
     // What follows the framework's requests and the window system's events (placement.cpp).
     friend class WindowSystemHooks;
+    friend bool isMaximised (const juce::ResizableWindow&);
     void handleAsyncUpdate() override;
 
     juce::ResizableWindow& window;
@@ -73,14 +74,20 @@ private:
     bool partlyMaximised = false; // either way
     bool toShowMaximised = false;
     bool putBackWhenUnmaximised = false;
+    // The framework asked for another size while the window manager kept the window maximised:
+    // the normal place has that size, and the window takes it when it is unmaximised.
+    bool resizeWhenUnmaximised = false;
     juce::Point<int> maximisedSize; // as the window was last seen maximised (the window system's pixels)
     // The place the window was last asked for (the window system's pixels), and the size limits
     // the framework gives it.
     std::optional<juce::Rectangle<int>> asked;
     struct Limits;
     std::unique_ptr<Limits> limits;
+    // The normal place (its content in the window system's pixels, so that it holds across a
+    // change of the GUI scale).
     std::optional<Place> normal;
-    // The places noted lately, with the times they were noted (milliseconds).
+    // The places noted lately (the window system's pixels), with the times they were noted
+    // (milliseconds).
     struct Note
     {
         juce::uint32 at;
@@ -88,3 +95,7 @@ private:
     };
     std::vector<Note> notes;
 };
+
+// Whether the window is maximised, as its placement answers (WindowPlacement::isMaximised); a
+// window without one, as the framework keeps it full screen.
+bool isMaximised (const juce::ResizableWindow& window);

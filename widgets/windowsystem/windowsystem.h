@@ -33,11 +33,23 @@
 //   The window went back to where the move began. The frame's moves are followed (the framework's
 //   own reports of the root window's children), and the framework reads the place anew at each.
 //   Still needed while performAnyPendingRepaintsNow calls forceSetBounds after createImage.
-// - The framework knows nothing of the window manager's maximised state, and some window managers
-//   take any request as the end of it (jwm): a request for the place the window has already does
-//   not go out. The state and the frame's edges are followed by their property events. A window
+// - The framework knows nothing of the window manager's maximised state (isFullScreen is its own
+//   full screen), and some window managers take any request as the end of it (jwm): a request
+//   for the place the window has already does not go out, and none goes out while the window is
+//   maximised; a new size asked for meanwhile (a change of the GUI scale) is the normal place's,
+//   taken when the window is unmaximised. The state and the frame's edges are followed by their
+//   property events, and the editor asks the layer alone whether a window is maximised. A window
 //   shown maximised at the start goes to its normal place when first unmaximised (some window
 //   managers keep no place of their own for it: icewm). This holds whatever the framework does.
+// - Some window managers maximise in steps (a move, a new size, then the state), which look like
+//   the user's own moves as they come: the normal place is the one the window had a moment before
+//   the state changed, or where it first showed, which is noted as it shows. This holds whatever
+//   the framework does.
+// - The framework keeps a window on top by making its native window anew (Component::
+//   setAlwaysOnTop, where the peer's setAlwaysOnTop answers false, as on X11), carrying its place
+//   over through whole screen pixels cut toward zero: the window crept up and left at every start
+//   under a GUI scale. setAlwaysOnTop keeps the place, and shows the window once. Still needed
+//   while LinuxComponentPeer::setAlwaysOnTop returns false.
 //
 // eventpump.h: the framework dispatches the window system's events only when its connection
 // becomes readable, and a paint that waits on the connection reads the events that arrive

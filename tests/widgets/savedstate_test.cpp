@@ -1,13 +1,13 @@
-// The main window's saved state: the saved text reads back as written, and a frame is kept on the
-// work area.
+// A window's saved state: the saved text reads back as written, and a frame is kept on the work
+// area.
 
-#include "app/windowplacement.h"
+#include "widgets/windowsystem/savedstate.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-TEST (WindowPlacement, TheSavedStateReadsBackAsWritten)
+TEST (SavedWindowState, TheSavedStateReadsBackAsWritten)
 {
     struct Case
     {
@@ -18,6 +18,7 @@ TEST (WindowPlacement, TheSavedStateReadsBackAsWritten)
         { "fs 375 204 1172 712 frame 20 1 5 1", true },
         { "-85 214 1583 962", true },
         { "fs 0 0 1172 712", true },
+        { "", false },               // none saved
         { "375 204 1172", false },   // no height
         { "375 204 0 712", false },  // an empty area
         { "375 204 1172 -5", false }, // a negative height
@@ -25,12 +26,12 @@ TEST (WindowPlacement, TheSavedStateReadsBackAsWritten)
     for (const Case& c : cases)
     {
         SCOPED_TRACE (c.text);
-        const auto state = MainWindowState::parse (c.text);
+        const auto state = SavedWindowState::parse (c.text);
         ASSERT_EQ (state.has_value(), c.valid);
         if (c.valid)
             EXPECT_EQ (state->toString(), juce::String (c.text));
     }
-    const auto framed = MainWindowState::parse ("fs 375 204 1172 712 frame 20 1 5 2");
+    const auto framed = SavedWindowState::parse ("fs 375 204 1172 712 frame 20 1 5 2");
     ASSERT_TRUE (framed.has_value());
     EXPECT_TRUE (framed->maximised);
     EXPECT_EQ (framed->bounds, juce::Rectangle<int> (375, 204, 1172, 712));
@@ -38,11 +39,9 @@ TEST (WindowPlacement, TheSavedStateReadsBackAsWritten)
     EXPECT_EQ (*framed->frame, juce::BorderSize<int> (20, 1, 5, 2));
 }
 
-// Where a framed window is asked to go so that its content lands on its saved place: the window
-// manager puts the frame's corner at the place asked for, in the screen's pixels (the logical
-// place times the scale, to the nearest), and the content one frame edge further on. Worked out by
-// hand, along one axis.
-TEST (WindowPlacement, AFrameIsKeptOnTheWorkArea)
+// Where a restored window's frame goes: moved onto the work area where it fits, its top edge on
+// the area's where it is higher than the area.
+TEST (SavedWindowState, AFrameIsKeptOnTheWorkArea)
 {
     const juce::Rectangle<int> area (0, 0, 1400, 900);
     struct Case

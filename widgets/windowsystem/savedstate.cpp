@@ -1,13 +1,12 @@
-#include "app/windowplacement.h"
+#include "widgets/windowsystem/savedstate.h"
 
-
-std::optional<MainWindowState> MainWindowState::parse (const juce::String& text)
+std::optional<SavedWindowState> SavedWindowState::parse (const juce::String& text)
 {
     juce::StringArray tokens;
     tokens.addTokens (text, false);
     tokens.removeEmptyStrings();
     tokens.trim();
-    MainWindowState state;
+    SavedWindowState state;
     state.maximised = tokens[0].startsWithIgnoreCase ("fs");
     const int first = state.maximised ? 1 : 0;
     if (tokens.size() < first + 4)
@@ -21,7 +20,7 @@ std::optional<MainWindowState> MainWindowState::parse (const juce::String& text)
     return state;
 }
 
-juce::String MainWindowState::toString() const
+juce::String SavedWindowState::toString() const
 {
     juce::String text = (maximised ? "fs " : "") + bounds.toString();
     if (frame.has_value())

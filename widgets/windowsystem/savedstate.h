@@ -1,0 +1,26 @@
+#pragma once
+// The text a window's placement is saved as from one start to the next, for the main window and
+// every module and effect window alike: the framework's window state, "[fs ]x y w h[ frame t l b
+// r]", the place and size of the window's content area in logical pixels, "fs" where the window
+// was kept maximised and, where a window manager frames the window, the frame's edges in the
+// window system's pixels. The window goes back to its content's place (placement.h).
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <optional>
+
+struct SavedWindowState
+{
+    bool maximised = false;
+    juce::Rectangle<int> bounds; // the content area, logical pixels
+    std::optional<juce::BorderSize<int>> frame;
+
+    // Empty when the text holds no usable place (fewer than four numbers, an empty area): the
+    // window has no saved placement and opens where a first start puts it.
+    static std::optional<SavedWindowState> parse (const juce::String& text);
+    juce::String toString() const;
+};
+
+// The frame's area moved onto the work area where it fits there; where it is higher than the area,
+// its top edge on the area's top edge, so that its title bar can be reached.
+juce::Rectangle<int> frameKeptOnArea (juce::Rectangle<int> frameArea, juce::Rectangle<int> workArea);
