@@ -93,9 +93,23 @@ std::string Colour::text() const
 //==============================================================================
 VirtualDisplay::VirtualDisplay (int width, int height)
 {
+    // Each run has a network namespace of its own, and with it its own abstract sockets: a server
+    // left to choose its display number (-displayfd alone) takes :0 in every one of them, and
+    // servers starting side by side then overwrite each other's compiled keymap (named by the
+    // display number) and fail. A number of its own for each, from a place of the process
+    // number on: the lock files in /tmp, which every namespace shares, tell a taken one, and its
+    // server ends at once, so that the next is tried.
+    const int first = 100 + static_cast<int> (::getpid() % 400) * 8;
+    for (int number = first; number < first + 64 && name.empty(); ++number)
+        start (number, width, height);
+}
+
+void VirtualDisplay::start (int number, int width, int height)
+{
     int fds[2];
     if (::pipe2 (fds, O_CLOEXEC) != 0)
         return;
+    const std::string display = ":" + std::to_string (number);
     const std::string screen = std::to_string (width) + "x" + std::to_string (height) + "x24";
     pid = ::fork();
     if (pid == 0)
@@ -105,7 +119,7 @@ VirtualDisplay::VirtualDisplay (int width, int height)
         const int devNull = ::open ("/dev/null", O_WRONLY);
         ::dup2 (devNull, 1);
         ::dup2 (devNull, 2);
-        ::execlp ("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", screen.c_str(), "-nolisten", "tcp", "-noreset", nullptr);
+        ::execlp ("Xvfb", "Xvfb", display.c_str(), "-displayfd", "3", "-screen", "0", screen.c_str(), "-nolisten", "tcp", "-noreset", nullptr);
         ::_exit (127);
     }
     ::close (fds[1]);
@@ -114,7 +128,7 @@ VirtualDisplay::VirtualDisplay (int width, int height)
         ::close (fds[0]);
         return;
     }
-    std::string number;
+    std::string reported;
     const auto end = std::chrono::steady_clock::now() + kServerStartLimit;
     while (std::chrono::steady_clock::now() < end)
     {
@@ -126,12 +140,19 @@ VirtualDisplay::VirtualDisplay (int width, int height)
             break;
         if (c == '\n')
         {
-            name = ":" + number;
+            name = ":" + reported;
             break;
         }
-        number += c;
+        reported += c;
     }
     ::close (fds[0]);
+    if (name.empty())
+    {
+        // Ended (the number was taken) or did not answer: gone before the next is tried.
+        ::kill (pid, SIGKILL);
+        waitForExit (pid, kServerStopLimit);
+        pid = -1;
+    }
 }
 
 VirtualDisplay::~VirtualDisplay()

@@ -63,6 +63,8 @@ public:
     const std::string& displayName() const { return name; }
 
 private:
+    void start (int number, int width, int height);
+
     pid_t pid = -1;
     std::string name;
 };
