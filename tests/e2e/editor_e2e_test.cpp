@@ -1261,6 +1261,7 @@ TEST_F (EditorEndToEnd, TheQuestionAtStartStaysInFrontOfTheReopenedWindows)
     // whether to connect to it. The question stays in front of every window, which it blocks,
     // also of the Library window kept always on top (its flag, value 9 + 5, on): the window
     // system makes such a window anew, in front of everything.
+    ASSERT_NO_FATAL_FAILURE (ensurePreferences());
     const std::string prefsPath = session().dataFolder() + "/Z74Edit.prefs";
     std::string prefs = fileText (prefsPath);
     ASSERT_TRUE (setSavedValue (prefs, "-guiprefs", 4, "ON")) << "no \"-guiprefs\" line";
@@ -1341,6 +1342,7 @@ TEST_F (EditorEndToEnd, EveryWindowKeepsItsPlaceFromStartToStartUnderAGuiScale)
     // The three presets above the standard one (whose placements the steps before keep from run
     // to run), and what "Window Width" gives for a main window 1398 pixels wide.
     const Scale scales[] = { { "1.351", 1.351 }, { "1.702", 1.702 }, { "2.000", 2.0 }, { "1.193", 1.193 } };
+    ASSERT_NO_FATAL_FAILURE (ensurePreferences());
     const std::string prefsPath = session().dataFolder() + "/Z74Edit.prefs";
     const PagePoint resizeFace = keyFace (kResizeKey);
     int keysSeen = 0;
@@ -1779,7 +1781,8 @@ TEST_F (EditorEndToEnd, UnderAWindowManagerEveryWindowComesBackWhereItWasLeft)
 // place it showed at as its normal place: it comes back maximised and unmaximises to that place.
 // The user's ways of moving windows move them: the title bar the window manager gives a window,
 // the key it takes for a move anywhere in a window (Super under metacity), or the title bar of the
-// editor's own on a module window (under jwm, which takes no such key, and twm).
+// editor's own on a module window (under jwm, which takes no such key, and twm). Where
+// Z74_E2E_WINDOW_MANAGERS names some of them, under those alone.
 TEST_F (EditorEndToEnd, UnderEveryKindOfWindowManagerTheWindowsComeBackWhereTheyWereLeft)
 {
     ASSERT_NO_FATAL_FAILURE (ensurePreferences());
@@ -1794,6 +1797,8 @@ TEST_F (EditorEndToEnd, UnderEveryKindOfWindowManagerTheWindowsComeBackWhereThey
     };
     const Manager managers[] = { { "xfwm4", "alt", true },    { "metacity", "super", true }, { "jwm", "title", true },
                                  { "fluxbox", "alt", true }, { "icewm", "alt", false },     { "twm", "title", true } };
+    ASSERT_TRUE (std::any_of (std::begin (managers), std::end (managers), [] (const Manager& m) { return session().windowManagerChosen (m.name); }))
+        << "Z74_E2E_WINDOW_MANAGERS names none of this step's window managers";
     auto places = [&] { return managedPlaces (desktop()); };
     auto expectSaved = [&] (const std::vector<Rect>& left, bool maximised) {
         bool savedMaximised = false;
@@ -1804,6 +1809,8 @@ TEST_F (EditorEndToEnd, UnderEveryKindOfWindowManagerTheWindowsComeBackWhereThey
     auto maximised = [&] (bool state) { return waitUntil ([&] { return desktop().isMaximised (mainWindow()) == state; }, kShort); };
     for (const Manager& kind : managers)
     {
+        if (! session().windowManagerChosen (kind.name))
+            continue;
         SCOPED_TRACE (kind.name);
         const auto manager = session().startWindowManager (kind.name);
         ASSERT_NE (manager, nullptr) << kind.name << " does not manage the screen";

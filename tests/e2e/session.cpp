@@ -28,6 +28,9 @@ namespace fs = std::filesystem;
 constexpr int kScreenWidth = 1400, kScreenHeight = 900;
 constexpr int kConsolePort = 10023;
 
+// The window managers that startWindowManager knows how to start.
+const std::set<std::string> kWindowManagers { "openbox", "xfwm4", "metacity", "jwm", "fluxbox", "icewm", "twm" };
+
 // The interfaces this run may see up: loopback and the private subnet of scripts/in-netns.sh.
 const std::set<std::string> kAllowedInterfaces { "lo", "z74pc", "z74wire" };
 
@@ -52,14 +55,29 @@ std::string networkProblem()
     return problem;
 }
 
-std::string editorProgram()
+// The value of the environment variable, or the default where it is unset or empty.
+std::string fromEnvironment (const char* name, const std::string& byDefault)
 {
-    const char* chosen = std::getenv ("Z74_E2E_EDITOR");
-    return chosen != nullptr && *chosen != 0 ? chosen : Z74_E2E_EDITOR;
+    const char* chosen = std::getenv (name);
+    return chosen != nullptr && *chosen != 0 ? chosen : byDefault;
+}
+
+std::string editorProgram() { return fromEnvironment ("Z74_E2E_EDITOR", Z74_E2E_EDITOR); }
+
+// The screen's size from "WIDTHxHEIGHT" (Z74_E2E_SCREEN); false where the text is not one.
+bool screenSize (int& width, int& height)
+{
+    const std::string text = fromEnvironment ("Z74_E2E_SCREEN", std::to_string (kScreenWidth) + "x" + std::to_string (kScreenHeight));
+    std::smatch parts;
+    if (! std::regex_match (text, parts, std::regex ("([1-9][0-9]{2,4})x([1-9][0-9]{2,4})")))
+        return false;
+    width = std::stoi (parts[1]);
+    height = std::stoi (parts[2]);
+    return true;
 }
 } // namespace
 
-Session::Session() : began (std::chrono::steady_clock::now()), gallery (Z74_E2E_GALLERY)
+Session::Session() : began (std::chrono::steady_clock::now()), gallery (fromEnvironment ("Z74_E2E_GALLERY", Z74_E2E_GALLERY))
 {
     std::error_code error;
     fs::create_directories (gallery, error);
@@ -82,7 +100,24 @@ Session::Session() : began (std::chrono::steady_clock::now()), gallery (Z74_E2E_
     }
     home = folder;
 
-    server = std::make_unique<VirtualDisplay> (kScreenWidth, kScreenHeight);
+    int width = 0, height = 0;
+    if (! screenSize (width, height))
+    {
+        why = "Z74_E2E_SCREEN is not a screen size such as 2560x1440";
+        return;
+    }
+    std::istringstream names (fromEnvironment ("Z74_E2E_WINDOW_MANAGERS", ""));
+    for (std::string name; std::getline (names, name, ',');)
+    {
+        if (kWindowManagers.count (name) == 0)
+        {
+            why = "Z74_E2E_WINDOW_MANAGERS names \"" + name + "\", which is no window manager the steps start";
+            return;
+        }
+        managers.insert (name);
+    }
+
+    server = std::make_unique<VirtualDisplay> (width, height);
     if (! server->started())
     {
         why = "the X server (Xvfb) did not start";
@@ -189,6 +224,8 @@ std::unique_ptr<Process> Session::startWindowManager (const std::string& name)
         return nullptr;
     return manager;
 }
+
+bool Session::windowManagerChosen (const std::string& name) const { return managers.empty() || managers.count (name) > 0; }
 
 void Session::screenshot (const std::string& name)
 {

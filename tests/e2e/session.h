@@ -5,11 +5,24 @@
 // close request) and checks only what a user can see or what reaches the console: window titles
 // and placement, pixels at known places, the files in the data folder, the datagrams the
 // simulator received. After every step the whole screen goes into the gallery
-// (<build>/gallery/e2e/NNN-Step.png); once a step fails, the later ones are skipped.
+// (NNN-Step.png); once a step fails, the later ones are skipped.
+//
+// CTest runs the steps as several tests of this one program (tests/e2e/CMakeLists.txt), each a
+// group of steps chosen by --gtest_filter and run in a session of its own: a group must pass
+// alone, so a step that needs what an earlier group did (preferences written by a first run, say)
+// brings it about itself through the fixture's helpers (ensurePreferences). The environment of
+// such a test sets up its session:
+//   Z74_E2E_GALLERY          the folder of its screenshots and logs (default <build>/gallery/e2e),
+//                            one per CTest test, since a session empties its folder as it starts;
+//   Z74_E2E_SCREEN           the X server's screen size, as in 2560x1440 (default 1400x900);
+//   Z74_E2E_WINDOW_MANAGERS  the window managers, by name and separated by commas, that the steps
+//                            trying several run under (default all of them: windowManagerChosen);
+//   Z74_E2E_EDITOR           another build of the editor program (default the test build's).
 //
 // Adding a page: write a step (a TEST_F of EditorEndToEnd in run order) that opens the page the
 // way a user does, acts on it and waits for what shows the action took effect; the driver below
 // and the places of the editor's controls (editor_places.h) are the pieces to build it from.
+// Such a step joins the user's path, the CTest test of every step that no other test names.
 
 #include "tests/e2e/desktop.h"
 #include "tests/e2e/editor_places.h"
@@ -21,6 +34,7 @@
 
 #include <chrono>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace e2e
@@ -60,6 +74,10 @@ public:
     // the screen within the limit.
     std::unique_ptr<Process> startWindowManager (const std::string& name = "openbox");
 
+    // Whether the steps that try several window managers run under this one: every one they know
+    // unless Z74_E2E_WINDOW_MANAGERS names some.
+    bool windowManagerChosen (const std::string& name) const;
+
     // Saves the screen into the gallery as NNN-name.png.
     void screenshot (const std::string& name);
     double secondsSinceStart() const;
@@ -71,6 +89,7 @@ private:
     std::string home;
     int shots = 0;
     int runs = 0;
+    std::set<std::string> managers; // chosen by name; empty for all
     std::unique_ptr<VirtualDisplay> server;
     std::unique_ptr<Desktop> screen;
     std::unique_ptr<MapWatch> maps;
