@@ -285,6 +285,10 @@ void ShowEntryPage::rewriteEntryFile (int row) const
 {
     if ((row == editedRow && EntryValues (entry (row)) == editedValues) || entryFileHoldsEntry (row))
         return;
+    // A file that is gone has nothing to rewrite: its entry is empty at the next start.
+    const std::string name = kind == showpage::sceneMode ? CfileStore::sceneFileName (row) : CfileStore::snippetFileName (row);
+    if (! CfileStore::resolve (name, false).existsAsFile())
+        return;
     const std::string& text = fileStore().store();
     const bool reads = readEntryFile (row) && (kind == showpage::sceneMode ? opensWithWholeHeader (text) : opensWithSnippetHeader (text));
     if (reads && writeEntryFile (row))

@@ -125,10 +125,11 @@ protected:
     // After an edit of a row's header values: writes its file anew with a header of the entry's
     // present values, unless the file's header holds them already or the entry holds again the
     // values noted before the edit (so the records of a value put back write nothing). Only a file
-    // that reads as a scene or snippet, by the test its load uses, is rewritten. A file that cannot
-    // be read (gone, refused), does not read so, or cannot be written is reported and keeps every
-    // byte, and the entry takes again what its header holds, or where that does not read the
-    // values noted before the edit: list, store and file agree.
+    // that reads as a scene or snippet, by the test its load uses, is rewritten; a file that is
+    // gone has nothing to rewrite. A file that cannot be read (refused), does not read so, or
+    // cannot be written is reported and keeps every byte, and the entry takes again what its
+    // header holds, or where that does not read the values noted before the edit: list, store
+    // and file agree.
     void rewriteEntryFile (int row) const;
     // Copy: the entry into the show's clipboard and the page's copy (with the file's text on the
     // PC show); the Paste key shows pressed from then on.
