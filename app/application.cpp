@@ -252,8 +252,8 @@ K47EditApplication::MainWindow::MainWindow()
     if (scale != 1.0f || juce::Desktop::getInstance().getGlobalScaleFactor() != 1.0f)
         scaleMainContent (*content, scale);
 
-    const auto saved = SavedWindowState::parse (juce::String (prefs.windowStates[0]->state->getString()));
-    if (! saved.has_value())
+    const juce::String saved (prefs.windowStates[0]->state->getString());
+    if (! SavedWindowState::isSaved (saved))
     {
         const auto* main = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay();
         const bool small = main != nullptr
@@ -265,7 +265,7 @@ K47EditApplication::MainWindow::MainWindow()
     }
     else
     {
-        restorePlacement (*saved);
+        restorePlacement (saved);
     }
 
     resetWindowSizes();
@@ -346,8 +346,12 @@ void K47EditApplication::MainWindow::writeKeyMap()
         reportFailedSave (keyMapFile(), std::cerr);
 }
 
-void K47EditApplication::MainWindow::restorePlacement (const SavedWindowState& saved)
+void K47EditApplication::MainWindow::restorePlacement (const juce::String& text)
 {
+    const auto parsed = SavedWindowState::parse (text);
+    if (! parsed.has_value())
+        return;
+    const SavedWindowState& saved = *parsed;
     SavedWindowState placed = saved;
     placed.frame.reset();
     placed.maximised = false;

@@ -80,7 +80,7 @@ public:
         void readKeyMap();
         // The saved state restored: under a window manager the content (not the frame) goes to
         // the saved place, the frame kept on the work area, shown maximised where it was.
-        void restorePlacement (const SavedWindowState& saved);
+        void restorePlacement (const juce::String& text);
 
         WindowPlacement placement { *this };
         std::unique_ptr<MainContentComponent> content;

@@ -120,7 +120,7 @@ juce::String savedState (int index)
     return state != nullptr ? juce::String (state->state->getString()) : juce::String();
 }
 
-bool hasSavedState (int index) { return SavedWindowState::parse (savedState (index)).has_value(); }
+bool hasSavedState (int index) { return SavedWindowState::isSaved (savedState (index)); }
 
 void setOpenFlag (int index, int value)
 {
@@ -277,7 +277,7 @@ void placeStripWindow (int index, juce::Component& section)
     window.setResizable (false, false);
     window.setUsingNativeTitleBar (false);
     const juce::String saved = savedState (index);
-    if (! SavedWindowState::parse (saved).has_value())
+    if (! SavedWindowState::isSaved (saved))
         centreOnDisplay (window, size.getWidth(), size.getHeight());
     else
         window.restoreWindowStateFromString (saved);
@@ -369,7 +369,7 @@ juce::Rectangle<int> standardWindowSize (int index)
 void restoreWindowState (int index, juce::DocumentWindow& window)
 {
     const juce::String saved = savedState (index);
-    if (! SavedWindowState::parse (saved).has_value())
+    if (! SavedWindowState::isSaved (saved))
     {
         centreOnDisplay (window, window.getWidth(), window.getHeight());
     }

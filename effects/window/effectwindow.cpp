@@ -117,7 +117,7 @@ void toggleEffectWindow (int fxSlot, bool force)
         window = gEffectWindows[at (fxSlot)].get();
         Cwindowstate* state = stateOf (fxSlot);
         const juce::String saved = state != nullptr ? juce::String (state->state->getString()) : juce::String();
-        if (SavedWindowState::parse (saved).has_value())
+        if (SavedWindowState::isSaved (saved))
         {
             window->restoreWindowStateFromString (saved);
             window->setSize (EffectWindow::kWidth, EffectWindow::kHeight);

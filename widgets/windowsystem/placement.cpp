@@ -122,7 +122,7 @@ public:
     }
 
     //==============================================================================
-    // The placement of the window, with its state reset where the framework made the window anew.
+    // The placement of the window.
     static WindowPlacement* byHandle (::Window w)
     {
         for (WindowPlacement* p : placements())
@@ -141,15 +141,11 @@ public:
         return nullptr;
     }
 
+    // The framework makes a window's native window anew only while it is hidden (a change of
+    // the title bar or of the on-top flag): what follows is of the new one.
     static WindowPlacement* current (WindowPlacement& p, juce::ComponentPeer& peer)
     {
-        if (p.handle != peer.getNativeHandle())
-        {
-            p.handle = peer.getNativeHandle();
-            p.frame = 0;
-            p.managed = p.held = p.shown = p.maximised = p.partlyMaximised = false;
-            p.asked.reset();
-        }
+        p.handle = peer.getNativeHandle();
         return &p;
     }
 
@@ -314,10 +310,6 @@ public:
         if (p.managed && p.frame == 0)
             p.frame = frameAround (d, p, handleOf (p));
         readMaximised (d, p);
-        // Where it first shows is its normal place until it has another: noted now, before any
-        // maximise that may follow at once begins to move it.
-        if (const auto place = placeNow (d, p))
-            note (p, *place);
         refresh (d, p);
     }
 
@@ -328,9 +320,7 @@ public:
         const auto [both, either] = maximisedNow (d, p);
         const bool was = std::exchange (p.maximised, both);
         // Some window managers maximise one way, then the other.
-        const bool wasPartly = std::exchange (p.partlyMaximised, either);
-        if (p.partlyMaximised && ! wasPartly)
-            placeBeforeMaximising (p);
+        p.partlyMaximised = either;
         p.toShowMaximised = false;
         const auto here = contentOnScreen (d, p);
         if (p.maximised && here.has_value())
@@ -423,46 +413,16 @@ public:
         return top == handleOf (p) ? 0 : top;
     }
 
-    // The frame's edges around the window (the window system's pixels): as the window manager
-    // says, or as its frame lies around the window where it does not say.
-    static std::optional<juce::BorderSize<int>> frameEdges (::Display* d, const WindowPlacement& p, juce::Rectangle<int> content)
+    // The frame's edges around the window as the window manager says (_NET_FRAME_EXTENTS), in the
+    // framework's pixels at the display's own scale; none where it does not say.
+    static std::optional<juce::BorderSize<int>> frameEdges (::Display* d, ::Window w, const juce::ComponentPeer& peer)
     {
-        if (const auto e = windowsystem::x11::values (d, handleOf (p), "_NET_FRAME_EXTENTS", XA_CARDINAL); e.size() == 4)
-            return juce::BorderSize<int> (static_cast<int> (e[2]), static_cast<int> (e[0]), static_cast<int> (e[3]), static_cast<int> (e[1]));
-        XWindowAttributes f {};
-        if (p.frame == 0 || ! juce::X11Symbols::getInstance()->xGetWindowAttributes (d, static_cast<::Window> (p.frame), &f))
+        const auto e = windowsystem::x11::values (d, w, "_NET_FRAME_EXTENTS", XA_CARDINAL);
+        if (e.size() != 4)
             return std::nullopt;
-        const juce::Rectangle<int> outer (f.x, f.y, f.width + 2 * f.border_width, f.height + 2 * f.border_width);
-        return juce::BorderSize<int> (content.getY() - outer.getY(), content.getX() - outer.getX(), outer.getBottom() - content.getBottom(),
-                                      outer.getRight() - content.getRight());
-    }
-
-    // Some window managers maximise in steps: the window moved, then made larger, and only then
-    // said to be maximised. The steps look like the user's own moves as they come. They come
-    // within a moment of each other, and of the state that follows them: the window's normal
-    // place is the one it had before that moment, or where it first showed, where it has had no
-    // other since.
-    static constexpr juce::uint32 kMaximiseStepsMs = 250;
-
-    static void note (WindowPlacement& p, const WindowPlacement::Place& place)
-    {
-        const juce::uint32 now = juce::Time::getMillisecondCounter();
-        p.normal = place;
-        p.notes.push_back ({ now, place });
-        // Of those older than a moment, only the newest is kept.
-        while (p.notes.size() > 1 && now - p.notes[1].at > kMaximiseStepsMs)
-            p.notes.erase (p.notes.begin());
-    }
-
-    static void placeBeforeMaximising (WindowPlacement& p)
-    {
-        if (p.notes.empty())
-            return;
-        const juce::uint32 now = juce::Time::getMillisecondCounter();
-        auto before = std::find_if (p.notes.rbegin(), p.notes.rend(), [now] (const auto& n) { return now - n.at > kMaximiseStepsMs; });
-        const WindowPlacement::Note kept = before != p.notes.rend() ? *before : p.notes.front();
-        p.normal = kept.place;
-        p.notes.assign (1, kept);
+        const double native = peer.getPlatformScaleFactor();
+        const auto toFramework = [native] (unsigned long v) { return juce::roundToInt (static_cast<double> (v) / native); };
+        return juce::BorderSize<int> (toFramework (e[2]), toFramework (e[0]), toFramework (e[3]), toFramework (e[1]));
     }
 
     // The place the window has on the screen now (the window system's pixels), where it is shown
@@ -478,14 +438,11 @@ public:
         const auto here = contentOnScreen (d, p);
         if (! here.has_value())
             return std::nullopt;
-        const double native = peer->getPlatformScaleFactor();
         WindowPlacement::Place place { *here, {}, false };
         if (p.managed)
-            if (const auto edges = frameEdges (d, p, *here))
+            if (const auto edges = frameEdges (d, handleOf (p), *peer))
             {
-                const auto toFramework = [native] (int v) { return juce::roundToInt (static_cast<double> (v) / native); };
-                place.frame = { toFramework (edges->getTop()), toFramework (edges->getLeft()), toFramework (edges->getBottom()),
-                                toFramework (edges->getRight()) };
+                place.frame = *edges;
                 place.framed = true;
             }
         return place;
@@ -512,7 +469,7 @@ public:
         juce::XWindowSystemUtilities::ScopedXLock lock;
         readMaximised (d, p);
         if (const auto place = placeNow (d, p))
-            note (p, *place);
+            p.normal = place;
     }
 };
 
@@ -548,12 +505,7 @@ std::optional<juce::BorderSize<int>> WindowPlacement::frameAnnounced()
     juce::ComponentPeer* peer = window.getPeer();
     if (d == nullptr || peer == nullptr)
         return std::nullopt;
-    const auto e = windowsystem::x11::values (d, windowsystem::x11::handleOf (*peer), "_NET_FRAME_EXTENTS", XA_CARDINAL);
-    if (e.size() != 4)
-        return std::nullopt;
-    const double native = peer->getPlatformScaleFactor();
-    const auto toFramework = [native] (unsigned long v) { return juce::roundToInt (static_cast<double> (v) / native); };
-    return juce::BorderSize<int> (toFramework (e[2]), toFramework (e[0]), toFramework (e[3]), toFramework (e[1]));
+    return WindowSystemHooks::frameEdges (d, windowsystem::x11::handleOf (*peer), *peer);
 }
 
 bool WindowPlacement::showMaximised (const Place& normalPlace)

@@ -14,7 +14,6 @@
 
 #include <memory>
 #include <optional>
-#include <vector>
 
 class WindowPlacement : private juce::AsyncUpdater
 {
@@ -26,7 +25,8 @@ public:
     {
         juce::Rectangle<int> content;
         // The window manager's frame around the content, in the framework's pixels at the
-        // display's own scale (no GUI scale); empty where none frames the window.
+        // display's own scale (no GUI scale); empty where no window manager says it frames the
+        // window (one that follows the common desktop conventions does).
         juce::BorderSize<int> frame;
         bool framed = false;
     };
@@ -65,7 +65,7 @@ private:
     void handleAsyncUpdate() override;
 
     juce::ResizableWindow& window;
-    void* handle = nullptr; // the native window the state below is of
+    void* handle = nullptr; // the native window last heard of
     unsigned long frame = 0; // the window manager's top-level window around it, 0 for none
     bool managed = false; // a window manager ran as the window was last shown
     bool held = false; // shown by the program, not yet by the window manager
@@ -86,14 +86,6 @@ private:
     // The normal place (its content in the window system's pixels, so that it holds across a
     // change of the GUI scale).
     std::optional<Place> normal;
-    // The places noted lately (the window system's pixels), with the times they were noted
-    // (milliseconds).
-    struct Note
-    {
-        juce::uint32 at;
-        Place place;
-    };
-    std::vector<Note> notes;
 };
 
 // Whether the window is maximised, as its placement answers (WindowPlacement::isMaximised); a

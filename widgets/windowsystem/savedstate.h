@@ -2,8 +2,8 @@
 // The text a window's placement is saved as from one start to the next, for the main window and
 // every module and effect window alike: the framework's window state, "[fs ]x y w h[ frame t l b
 // r]", the place and size of the window's content area in logical pixels, "fs" where the window
-// was kept maximised and, where a window manager frames the window, the frame's edges in the
-// window system's pixels. The window goes back to its content's place (placement.h).
+// was kept maximised and, where the window manager says which frame it puts around the window,
+// the frame's edges in the window system's pixels. The window goes back to its content's place (placement.h).
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -15,8 +15,10 @@ struct SavedWindowState
     juce::Rectangle<int> bounds; // the content area, logical pixels
     std::optional<juce::BorderSize<int>> frame;
 
-    // Empty when the text holds no usable place (fewer than four numbers, an empty area): the
-    // window has no saved placement and opens where a first start puts it.
+    // A text of 10 characters or fewer counts as none: the window opens where a first start puts
+    // it. The one test of whether a window has a saved placement, for every window.
+    static bool isSaved (const juce::String& text) { return text.length() > 10; }
+    // Empty when the text holds no usable place (fewer than four numbers, an empty area).
     static std::optional<SavedWindowState> parse (const juce::String& text);
     juce::String toString() const;
 };

@@ -41,10 +41,6 @@
 //   property events, and the editor asks the layer alone whether a window is maximised. A window
 //   shown maximised at the start goes to its normal place when first unmaximised (some window
 //   managers keep no place of their own for it: icewm). This holds whatever the framework does.
-// - Some window managers maximise in steps (a move, a new size, then the state), which look like
-//   the user's own moves as they come: the normal place is the one the window had a moment before
-//   the state changed, or where it first showed, which is noted as it shows. This holds whatever
-//   the framework does.
 // - The framework keeps a window on top by making its native window anew (Component::
 //   setAlwaysOnTop, where the peer's setAlwaysOnTop answers false, as on X11), carrying its place
 //   over through whole screen pixels cut toward zero: the window crept up and left at every start
