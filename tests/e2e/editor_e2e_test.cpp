@@ -8,6 +8,7 @@
 #include "tests/e2e/session.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -1877,6 +1878,154 @@ TEST_F (EditorEndToEnd, UnderEveryKindOfWindowManagerTheWindowsComeBackWhereThey
         session().screenshot (std::string ("back where they were left under ") + kind.name);
         ASSERT_NO_FATAL_FAILURE (quitWith (true));
         expectSaved (left, false);
+    }
+}
+namespace
+{
+// The main window's saved text: whether it says maximised ("fs"), and its place (logical pixels).
+Rect savedMainPlace (const std::string& prefs, bool& maximised)
+{
+    return savedPlaces (prefs, maximised)[0];
+}
+
+// A logical place on the screen at the scale, to the nearest pixel.
+Rect onScreen (const Rect& logical, double scale)
+{
+    const auto px = [scale] (int v) { return static_cast<int> (std::lround (v * scale)); };
+    return { px (logical.x), px (logical.y), px (logical.width), px (logical.height) };
+}
+
+bool near (const Rect& a, const Rect& b, int slack)
+{
+    return std::abs (a.x - b.x) <= slack && std::abs (a.y - b.y) <= slack && std::abs (a.width - b.width) <= slack
+           && std::abs (a.height - b.height) <= slack;
+}
+} // namespace
+
+// Above the standard scale, on a screen larger than the main window at that scale, under window
+// managers that maximise a window in steps of their own:
+// - a main window maximised the moment it first shows (before it ever had another place) keeps the
+//   place it first showed at: saved so, and unmaximised to it at the next start;
+// - a change of the scale while the window manager keeps the main window maximised leaves it
+//   maximised and gives it the new scale's size at its normal place: saved so, and unmaximised to
+//   it, as a window that is not maximised takes it.
+// The session's screen (Z74_E2E_SCREEN) chooses the cases: 2560x1440 at 1.5, 3840x2160 at 2.0.
+TEST_F (EditorEndToEnd, AboveTheStandardScaleAMaximisedMainWindowKeepsItsNormalPlace)
+{
+    struct Case
+    {
+        const char* manager;
+        const char* scale; // as the preferences keep it
+        double value;
+        int screenWidth;
+    };
+    // fluxbox last: it leaves a window of its own on the screen.
+    const Case cases[] = { { "openbox", "1.500", 1.5, 2560 }, { "metacity", "1.500", 1.5, 2560 }, { "fluxbox", "1.500", 1.5, 2560 },
+                           { "openbox", "2.000", 2.0, 3840 } };
+    if (std::none_of (std::begin (cases), std::end (cases), [] (const Case& c) { return c.screenWidth == desktop().screenWidth(); }))
+        GTEST_SKIP() << "a screen 2560 or 3840 pixels wide is needed (Z74_E2E_SCREEN)";
+    ASSERT_NO_FATAL_FAILURE (ensurePreferences());
+    const std::string prefsPath = session().dataFolder() + "/Z74Edit.prefs";
+    auto writePrefs = [&] (const char* scale, const std::string& mainPlace) {
+        std::string prefs = fileText (prefsPath);
+        ASSERT_TRUE (setSavedValue (prefs, "-guiprefs", 0, scale)) << "no \"-guiprefs\" line";
+        ASSERT_TRUE (setSavedValue (prefs, "-guiprefs", 4, "OFF"));
+        ASSERT_TRUE (setSavedValue (prefs, "-guiprefs/ipaddress", 0, "\"\""));
+        ASSERT_TRUE (setWindowLine (prefs, "main", false, mainPlace));
+        std::ofstream (prefsPath, std::ios::trunc) << prefs;
+    };
+    auto maximised = [&] (bool state) { return waitUntil ([&] { return desktop().isMaximised (mainWindow()) == state; }, kShort); };
+    auto up = [&] { return waitUntil ([&] { return mainWindow() != 0 && desktop().frameOf (mainWindow()) != desktop().boundsOf (mainWindow()); }, kStart); };
+
+    for (const Case& c : cases)
+    {
+        if (c.screenWidth != desktop().screenWidth())
+            continue;
+        SCOPED_TRACE (std::string (c.manager) + " at " + c.scale);
+        const auto manager = session().startWindowManager (c.manager);
+        ASSERT_NE (manager, nullptr) << c.manager << " does not manage the screen";
+        const int width = static_cast<int> (kMainWidth * c.value);
+        const int height = static_cast<int> (kMainHeight * c.value + 34.0 * (c.value - 1.0));
+
+        // A first start, maximised the moment the main window is viewable.
+        ASSERT_NO_FATAL_FAILURE (writePrefs (c.scale, ""));
+        session().startEditor();
+        XWindow main = 0;
+        ASSERT_TRUE (waitUntil (
+            [&] {
+                main = desktop().madeWindowTitledFrom ("Z74 EDIT");
+                return main != 0 && desktop().isViewable (main);
+            },
+            kStart))
+            << "the main window did not show";
+        desktop().requestMaximised (main, true);
+        EXPECT_TRUE (maximised (true)) << "the main window was not maximised";
+        ASSERT_NO_FATAL_FAILURE (quitWith (true));
+        bool savedMaximised = false;
+        const Rect saved = savedMainPlace (fileText (prefsPath), savedMaximised);
+        EXPECT_TRUE (savedMaximised);
+        // Where it first showed: its scaled size, centred across the screen.
+        EXPECT_EQ (saved.width, kMainWidth) << "saved " << saved.text();
+        EXPECT_NEAR (saved.height * c.value, height, 1.0) << "saved " << saved.text();
+        EXPECT_NEAR ((saved.x + saved.width / 2.0) * c.value, desktop().screenWidth() / 2.0, 2.0) << "saved " << saved.text();
+
+        // Back maximised, and unmaximised to that place.
+        session().startEditor();
+        ASSERT_TRUE (up()) << "the main window did not show";
+        EXPECT_TRUE (maximised (true)) << "the main window did not come back maximised";
+        desktop().requestMaximised (mainWindow(), false);
+        EXPECT_TRUE (maximised (false)) << "the main window was not unmaximised";
+        EXPECT_TRUE (waitUntil ([&] { return near (desktop().boundsOf (mainWindow()), onScreen (saved, c.value), 1); }, kShort))
+            << "unmaximised to " << desktop().boundsOf (mainWindow()).text() << "; saved " << saved.text();
+        EXPECT_EQ (desktop().boundsOf (mainWindow()).width, width);
+        EXPECT_NEAR (desktop().boundsOf (mainWindow()).height, height, 1);
+        session().screenshot (std::string ("first maximised, unmaximised under ") + c.manager + " at " + c.scale);
+        ASSERT_NO_FATAL_FAILURE (quitWith (true));
+
+        if (std::string (c.manager) != "openbox" || c.value != 1.5)
+            continue;
+        // The standard scale chosen (Ctrl+Minus) while the window is maximised, placed 300, 200
+        // (450, 300 on the screen): it stays maximised and is saved maximised with the standard
+        // size at that place, where it goes when unmaximised at the next start.
+        ASSERT_NO_FATAL_FAILURE (writePrefs (c.scale, "300 200 1172 723"));
+        session().startEditor();
+        ASSERT_TRUE (up()) << "the main window did not show";
+        const Rect placed = desktop().boundsOf (mainWindow());
+        EXPECT_TRUE (near (placed, Rect { 450, 300, width, height }, 1)) << placed.text();
+        desktop().requestMaximised (mainWindow(), true);
+        ASSERT_TRUE (maximised (true)) << "the main window was not maximised";
+        const Rect whole = desktop().boundsOf (mainWindow());
+        // The Resize key, lit above the standard scale, at the top right of the content, which
+        // the main section keeps at the right edge of the wider window.
+        const PagePoint face = keyFace (kResizeKey);
+        const int keyX = whole.width - static_cast<int> ((kMainWidth - face.x) * c.value), keyY = static_cast<int> (face.y * c.value);
+        ASSERT_TRUE (desktop().waitForPixel (mainWindow(), keyX, keyY, kAccent, kLong, 12)) << "the Resize key is not lit at its place";
+        session().screenshot ("maximised above the standard scale");
+        desktop().focus (mainWindow());
+        desktop().pressKeys ("ctrl+minus");
+        // The content at the standard scale: the lit key is gone from its scaled place.
+        EXPECT_TRUE (waitUntil ([&] { return ! desktop().pixel (mainWindow(), keyX, keyY).near (kAccent, 12); }, kLong))
+            << "the standard scale was not taken";
+        EXPECT_TRUE (desktop().isMaximised (mainWindow())) << "the scale change unmaximised the main window";
+        EXPECT_EQ (desktop().boundsOf (mainWindow()), whole);
+        session().screenshot ("maximised at the standard scale after a change");
+        ASSERT_NO_FATAL_FAILURE (quitWith (true));
+        const Rect standard = savedMainPlace (fileText (prefsPath), savedMaximised);
+        EXPECT_TRUE (savedMaximised);
+        EXPECT_EQ (standard, (Rect { 450, 300, kMainWidth, kMainHeight }));
+
+        session().startEditor();
+        ASSERT_TRUE (up()) << "the main window did not show";
+        EXPECT_TRUE (maximised (true)) << "the main window did not come back maximised";
+        desktop().requestMaximised (mainWindow(), false);
+        EXPECT_TRUE (maximised (false)) << "the main window was not unmaximised";
+        EXPECT_TRUE (waitUntil ([&] { return desktop().boundsOf (mainWindow()) == Rect { 450, 300, kMainWidth, kMainHeight }; }, kShort))
+            << "unmaximised to " << desktop().boundsOf (mainWindow()).text();
+        session().screenshot ("unmaximised at the standard size");
+        ASSERT_NO_FATAL_FAILURE (quitWith (true));
+        bool stillMaximised = true;
+        EXPECT_EQ (savedMainPlace (fileText (prefsPath), stillMaximised), (Rect { 450, 300, kMainWidth, kMainHeight }));
+        EXPECT_FALSE (stillMaximised);
     }
 }
 } // namespace e2e
