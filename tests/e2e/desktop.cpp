@@ -483,6 +483,13 @@ bool Desktop::isMaximised (XWindow w) const
     return has ("_NET_WM_STATE_MAXIMIZED_VERT") && has ("_NET_WM_STATE_MAXIMIZED_HORZ");
 }
 
+bool Desktop::statesNamedOnce (XWindow w) const
+{
+    auto state = cardinals (display, w, atom ("_NET_WM_STATE"));
+    std::sort (state.begin(), state.end());
+    return std::adjacent_find (state.begin(), state.end()) == state.end();
+}
+
 bool Desktop::isViewable (XWindow w) const
 {
     XWindowAttributes a {};

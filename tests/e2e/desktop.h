@@ -143,6 +143,8 @@ public:
     // window is maximised (both ways).
     bool windowManagerRuns() const;
     bool isMaximised (XWindow) const;
+    // The window's state ("_NET_WM_STATE") names each of its states once.
+    bool statesNamedOnce (XWindow) const;
     // Some program (a window manager, whichever conventions it follows) has taken the right to
     // redirect what windows ask of the screen.
     bool windowsAreManaged() const;

@@ -1969,10 +1969,11 @@ TEST_F (EditorEndToEnd, AboveTheStandardScaleAMaximisedMainWindowKeepsItsNormalP
         EXPECT_NEAR (saved.height * c.value, height, 1.0) << "saved " << saved.text();
         EXPECT_NEAR ((saved.x + saved.width / 2.0) * c.value, desktop().screenWidth() / 2.0, 2.0) << "saved " << saved.text();
 
-        // Back maximised, and unmaximised to that place.
+        // Back maximised (each state named once), and unmaximised to that place.
         session().startEditor();
         ASSERT_TRUE (up()) << "the main window did not show";
         EXPECT_TRUE (maximised (true)) << "the main window did not come back maximised";
+        EXPECT_TRUE (desktop().statesNamedOnce (mainWindow())) << "a state of the main window is named twice";
         desktop().requestMaximised (mainWindow(), false);
         EXPECT_TRUE (maximised (false)) << "the main window was not unmaximised";
         EXPECT_TRUE (waitUntil ([&] { return near (desktop().boundsOf (mainWindow()), onScreen (saved, c.value), 1); }, kShort))
