@@ -258,17 +258,21 @@ TEST_F (FileStoreTest, OlderSceneStartsFromTheOldDefaults)
     EXPECT_EQ (toText (*consoleRoot->config->routing->find ("OUT"), 0), "/config/routing/OUT OUT1-4 OUT5-8 OUT9-12 OUT13-16\n");
 }
 
+// What an older scene's load and its repair set: the output routing, channel 1's mix and the
+// effects returns' equalisers, as text.
+std::string olderSceneState()
+{
+    std::string text = toText (*consoleRoot->config->routing->find ("OUT"), 0) + toText (*consoleRoot->strips[0]->mix, 0);
+    for (int r = 0; r < 8; ++r)
+        text += toText (*consoleRoot->fxReturns()[r]->eq, 0);
+    return text;
+}
+
 // A rename of a scene of the older form rewrites its header line, whose place is shorter than the
 // current header's, and an export gives it the current header: the body stays whole and the
 // scene still loads as it did.
 TEST_F (FileStoreTest, AnOlderSceneRewrittenKeepsItsBodyAndLoadsAsItDid)
 {
-    const auto state = [] {
-        std::string text = toText (*consoleRoot->config->routing->find ("OUT"), 0) + toText (*consoleRoot->strips[0]->mix, 0);
-        for (int r = 0; r < 8; ++r)
-            text += toText (*consoleRoot->fxReturns()[r]->eq, 0);
-        return text;
-    };
     const auto loaded = [&] (const std::function<bool()>& load) {
         for (int r = 0; r < 8; ++r)
             consoleRoot->fxReturns()[r]->eq->on->setValue (1);
@@ -276,7 +280,7 @@ TEST_F (FileStoreTest, AnOlderSceneRewrittenKeepsItsBodyAndLoadsAsItDid)
         leaf ("/ch/01/mix/on").setValue (0);
         EXPECT_TRUE (load());
         runBackgroundLoads (capture);
-        return state();
+        return olderSceneState();
     };
     for (const char* end : { "\n", "\r\n" })
     {
@@ -311,12 +315,6 @@ TEST_F (FileStoreTest, AnOlderSceneRewrittenKeepsItsBodyAndLoadsAsItDid)
 // output routing and effects return 1 the rewritten scene still sets both as the repair does.
 TEST_F (FileStoreTest, AnOlderSceneRewrittenLoadsAsItDidUnderTheSafes)
 {
-    const auto state = [] {
-        std::string text = toText (*consoleRoot->config->routing->find ("OUT"), 0) + toText (*consoleRoot->strips[0]->mix, 0);
-        for (int r = 0; r < 8; ++r)
-            text += toText (*consoleRoot->fxReturns()[r]->eq, 0);
-        return text;
-    };
     const auto loaded = [&] (const std::function<bool()>& load) {
         for (int r = 0; r < 8; ++r)
             consoleRoot->fxReturns()[r]->eq->on->setValue (1);
@@ -325,7 +323,7 @@ TEST_F (FileStoreTest, AnOlderSceneRewrittenLoadsAsItDidUnderTheSafes)
         leaf ("/ch/01/mix/on").setValue (0);
         EXPECT_TRUE (load());
         runBackgroundLoads (capture);
-        return state();
+        return olderSceneState();
     };
     const std::string older = "# \"Old20\" 1 \"old notes\" %000000000 0 1 0 0 1\n/ch/01/mix ON -10.0\n/fxrtn/02/eq ON\n/bus/01/mix ON -5.0\n";
     const std::string exported = data.file ("exported.scn").getFullPathName().toStdString();

@@ -58,6 +58,17 @@ protected:
     }
 
     Ccueentry& cue (int row) { return *pcShow().cues[static_cast<size_t> (row)]; }
+    // Scene 3 ("Verse") and snippet 4 ("Horns", one fader line) with their files.
+    void giveSceneAndSnippet()
+    {
+        givePcScene (3, "Verse");
+        Cbitentry& snippet = *pcShow().snippets[4];
+        snippet.name->setText ("Horns");
+        snippet.hasdata->setValue (1);
+        fileStore().store().assign (kFileHeaderSize, ' ');
+        fileStore().store() += "/ch/02/mix/fader -10\n";
+        ASSERT_TRUE (fileStore().saveSnippetFile (4));
+    }
     std::vector<int> numbers()
     {
         std::vector<int> out;
@@ -363,13 +374,7 @@ TEST_F (PcCues, LoadRequestsAskOrWarnByTheCuesLinks)
 // and the mixer stays as it was: no older form's repair, no undo snapshot.
 TEST_F (PcCues, ACueWhoseSceneFileIsNoSceneIsRefusedAndChangesNothing)
 {
-    givePcScene (3, "Verse");
-    Cbitentry& snippet = *pcShow().snippets[4];
-    snippet.name->setText ("Horns");
-    snippet.hasdata->setValue (1);
-    fileStore().store().assign (kFileHeaderSize, ' ');
-    fileStore().store() += "/ch/02/mix/fader -10\n";
-    ASSERT_TRUE (fileStore().saveSnippetFile (4));
+    ASSERT_NO_FATAL_FAILURE (giveSceneAndSnippet());
     data.write (CfileStore::sceneFileName (3), "Shopping list\nmilk, bread\n");
     for (int r = 0; r < 8; ++r)
         root->fxReturns()[r]->eq->on->setValue (1);
@@ -395,13 +400,7 @@ TEST_F (PcCues, ACueWhoseSceneFileIsNoSceneIsRefusedAndChangesNothing)
 // the current cue and the cursors.
 TEST_F (PcCues, ACueWhoseSnippetFileIsCutIsRefusedAndChangesNothing)
 {
-    givePcScene (3, "Verse");
-    Cbitentry& snippet = *pcShow().snippets[4];
-    snippet.name->setText ("Horns");
-    snippet.hasdata->setValue (1);
-    fileStore().store().assign (kFileHeaderSize, ' ');
-    fileStore().store() += "/ch/02/mix/fader -10\n";
-    ASSERT_TRUE (fileStore().saveSnippetFile (4));
+    ASSERT_NO_FATAL_FAILURE (giveSceneAndSnippet());
     data.write (CfileStore::snippetFileName (4), data.read (CfileStore::snippetFileName (4)).substr (0, 40));
     buildWith ({ 100, 200, 300 });
     cue (0).scene->setValue (3);
