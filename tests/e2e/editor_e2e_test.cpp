@@ -1980,6 +1980,7 @@ TEST_F (EditorEndToEnd, AboveTheStandardScaleAMaximisedMainWindowKeepsItsNormalP
             << "unmaximised to " << desktop().boundsOf (mainWindow()).text() << "; saved " << saved.text();
         EXPECT_EQ (desktop().boundsOf (mainWindow()).width, width);
         EXPECT_NEAR (desktop().boundsOf (mainWindow()).height, height, 1);
+        EXPECT_TRUE (painted (desktop(), 0)) << "the main window was not painted";
         session().screenshot (std::string ("first maximised, unmaximised under ") + c.manager + " at " + c.scale);
         ASSERT_NO_FATAL_FAILURE (quitWith (true));
 
@@ -2009,6 +2010,7 @@ TEST_F (EditorEndToEnd, AboveTheStandardScaleAMaximisedMainWindowKeepsItsNormalP
             << "the standard scale was not taken";
         EXPECT_TRUE (desktop().isMaximised (mainWindow())) << "the scale change unmaximised the main window";
         EXPECT_EQ (desktop().boundsOf (mainWindow()), whole);
+        EXPECT_TRUE (painted (desktop(), 0)) << "the main window was not painted";
         session().screenshot ("maximised at the standard scale after a change");
         ASSERT_NO_FATAL_FAILURE (quitWith (true));
         const Rect standard = savedMainPlace (fileText (prefsPath), savedMaximised);
@@ -2022,6 +2024,7 @@ TEST_F (EditorEndToEnd, AboveTheStandardScaleAMaximisedMainWindowKeepsItsNormalP
         EXPECT_TRUE (maximised (false)) << "the main window was not unmaximised";
         EXPECT_TRUE (waitUntil ([&] { return desktop().boundsOf (mainWindow()) == Rect { 450, 300, kMainWidth, kMainHeight }; }, kShort))
             << "unmaximised to " << desktop().boundsOf (mainWindow()).text();
+        EXPECT_TRUE (painted (desktop(), 0)) << "the main window was not painted";
         session().screenshot ("unmaximised at the standard size");
         ASSERT_NO_FATAL_FAILURE (quitWith (true));
         bool stillMaximised = true;
