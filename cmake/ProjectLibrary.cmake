@@ -1,3 +1,14 @@
+# A file that sets the framework's options before it includes it ("#define JUCE_...", such as
+# its X headers) is built without the precompiled headers, which were read without the option.
+function(z74_skip_precompile_for_framework_options)
+  foreach(source IN LISTS ARGN)
+    file(STRINGS ${source} options REGEX "^#define JUCE_")
+    if(options)
+      set_source_files_properties(${source} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    endif()
+  endforeach()
+endfunction()
+
 # One library per folder of the layout. Every .cpp below the folder belongs to it, except the
 # subfolders named in EXCLUDE, which are libraries of their own, and the files named in SKIP. Every library includes by path
 # from the repository root ("model/tree/cnode.h"), so that no two libraries can collide on a file
@@ -26,12 +37,7 @@ function(z74_library target)
     z74_warnings(${target})
     if(LIB_PRECOMPILE)
       target_precompile_headers(${target} PRIVATE ${LIB_PRECOMPILE})
-      foreach(source IN LISTS sources)
-        file(STRINGS ${source} options REGEX "^#define JUCE_")
-        if(options)
-          set_source_files_properties(${source} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
-        endif()
-      endforeach()
+      z74_skip_precompile_for_framework_options(${sources})
     endif()
   else()
     add_library(${target} INTERFACE)
