@@ -17,14 +17,14 @@ std::vector<WindowPlacement*>& placements()
 }
 
 // Between a top-level window's bounds in the window system's pixels and the logical ones of the
-// GUI scale, as the framework converts them.
-juce::Rectangle<int> toLogical (juce::Rectangle<int> screen)
+// GUI scale, as the framework converts them (used by the X11 code below).
+[[maybe_unused]] juce::Rectangle<int> toLogical (juce::Rectangle<int> screen)
 {
     auto& desktop = juce::Desktop::getInstance();
     return (desktop.getDisplays().physicalToLogical (screen.toFloat()) / desktop.getGlobalScaleFactor()).toNearestInt();
 }
 
-juce::Rectangle<int> toScreen (juce::Rectangle<int> logical)
+[[maybe_unused]] juce::Rectangle<int> toScreen (juce::Rectangle<int> logical)
 {
     auto& desktop = juce::Desktop::getInstance();
     return desktop.getDisplays().logicalToPhysical (logical.toFloat() * desktop.getGlobalScaleFactor()).toNearestInt();
