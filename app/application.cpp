@@ -13,7 +13,6 @@
 #include "model/files/startup.h"
 #include "widgets/frame/frameservices.h"
 #include "widgets/windowsystem/shiftedkeys.h"
-#include "widgets/windowsystem/windowsystem.h"
 
 #include <chrono>
 #include <cmath>
@@ -259,13 +258,14 @@ K47EditApplication::MainWindow::MainWindow()
         const bool small = main != nullptr
                            && (main->userArea.getWidth() < MainContentComponent::kWidth || main->userArea.getHeight() < MainContentComponent::kHeight);
         centreWithSize (getWidth(), getHeight());
-        // A screen smaller than the content: maximised, by the window manager where there is one.
-        if (small && ! placement.showMaximised ({ getBounds(), {}, false }))
-            setFullScreen (true);
+        // A work area smaller than the content: the window covers it, maximised by the window
+        // manager where it keeps that state, else lying whole on it with its frame.
+        if (small)
+            placement.fillWorkArea();
     }
     else
     {
-        restorePlacement (saved);
+        placement.restore (saved, WindowPlacement::Reach::frameOnWorkArea);
     }
 
     resetWindowSizes();
@@ -346,49 +346,7 @@ void K47EditApplication::MainWindow::writeKeyMap()
         reportFailedSave (keyMapFile(), std::cerr);
 }
 
-void K47EditApplication::MainWindow::restorePlacement (const juce::String& text)
-{
-    const auto parsed = SavedWindowState::parse (text);
-    if (! parsed.has_value())
-        return;
-    const SavedWindowState& saved = *parsed;
-    SavedWindowState placed = saved;
-    placed.frame.reset();
-    placed.maximised = false;
-    if (windowsystem::windowManagerRuns())
-    {
-        // The frame the window had, kept on the work area whole: its edges in logical pixels
-        // rounded up.
-        const float scale = juce::Desktop::getInstance().getGlobalScaleFactor();
-        const auto toLogical = [scale] (int screen) { return static_cast<int> (std::ceil (static_cast<float> (screen) / scale)); };
-        const juce::BorderSize<int> frame = placement.frameAnnounced().value_or (saved.frame.value_or (juce::BorderSize<int>()));
-        const juce::Rectangle<int> frameArea (saved.bounds.getX() - toLogical (frame.getLeft()), saved.bounds.getY() - toLogical (frame.getTop()),
-                                              saved.bounds.getWidth() + toLogical (frame.getLeftAndRight()),
-                                              saved.bounds.getHeight() + toLogical (frame.getTopAndBottom()));
-        if (const auto* display = juce::Desktop::getInstance().getDisplays().getDisplayForRect (saved.bounds))
-        {
-            const auto shift = frameKeptOnArea (frameArea, display->userArea).getPosition() - frameArea.getPosition();
-            placed.bounds.translate (shift.x, shift.y);
-        }
-        if (saved.maximised)
-            placement.showMaximised ({ placed.bounds, frame, saved.frame.has_value() });
-    }
-    restoreWindowStateFromString (placed.toString());
-}
-
-juce::String K47EditApplication::MainWindow::placementText()
-{
-    if (! windowsystem::windowManagerRuns())
-        return getWindowStateAsString();
-    // The window manager's word on maximised, whatever the framework believes: its button
-    // maximises without the framework knowing. The place is the one the window has (or, maximised
-    // or minimised, had last) on the screen.
-    const auto place = placement.normalPlace();
-    SavedWindowState state { placement.isMaximised(), place.content, std::nullopt };
-    if (place.framed)
-        state.frame = place.frame;
-    return state.toString();
-}
+juce::String K47EditApplication::MainWindow::placementText() const { return placement.savedState().toString(); }
 
 void K47EditApplication::MainWindow::closeButtonPressed()
 {

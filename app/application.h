@@ -70,17 +70,14 @@ public:
         MainContentComponent& getContent() { return *content; }
         const juce::XmlElement* getKeyMap() const { return keyMap.get(); }
 
-        // The window's state as it is saved at exit: the framework's text, or under a window
-        // manager the place its content has on the screen unmaximised, whether the window manager
-        // keeps it maximised, and the window manager's frame (widgets/windowsystem/savedstate.h).
-        juce::String placementText();
+        // The window's state as it is saved at exit: the place its content has on the screen
+        // unmaximised, whether the window manager keeps it maximised, and the window manager's
+        // frame (widgets/windowsystem/savedstate.h).
+        juce::String placementText() const;
 
     private:
         void writeKeyMap();
         void readKeyMap();
-        // The saved state restored: under a window manager the content (not the frame) goes to
-        // the saved place, the frame kept on the work area, shown maximised where it was.
-        void restorePlacement (const juce::String& text);
 
         WindowPlacement placement { *this };
         std::unique_ptr<MainContentComponent> content;

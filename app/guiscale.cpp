@@ -138,7 +138,7 @@ void MainSection::applyGuiScale()
     // again. One that a window manager keeps maximised stays so, and its normal place takes the
     // new size (widgets/windowsystem/placement.h).
     juce::DocumentWindow* window = owner.getMainWindow();
-    const bool fullScreen = window != nullptr && isMaximised (*window) && ! windowsystem::windowManagerRuns();
+    const bool fullScreen = window != nullptr && ! windowsystem::windowManagerRuns() && isMaximised (*window);
     if (fullScreen)
         window->setFullScreen (false);
 
@@ -160,12 +160,18 @@ void MainSection::applyGuiScale()
 }
 
 // "Initialize windows": every window closed with its saved state, the scale back to 1.0 and the
-// main window centred at the design size.
+// main window centred at the design size on the main display, maximised or not: a maximised one
+// stays so and goes there when it is unmaximised.
 void MainSection::initialiseWindows()
 {
     closeAllWindows (true);
     chooseGuiScale (1.0f);
     owner.setSize (kDesignWidth, kDesignHeight);
-    if (juce::DocumentWindow* window = owner.getMainWindow(); window != nullptr && ! isMaximised (*window))
-        window->centreWithSize (window->getWidth(), window->getHeight());
+    juce::DocumentWindow* window = owner.getMainWindow();
+    const auto* display = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay();
+    if (window == nullptr || display == nullptr)
+        return;
+    const auto area = display->userArea;
+    const int width = owner.getWidth(), height = owner.getHeight();
+    setNormalPlace (*window, { area.getCentreX() - width / 2, area.getCentreY() - height / 2, width, height });
 }

@@ -280,7 +280,7 @@ void placeStripWindow (int index, juce::Component& section)
     if (! SavedWindowState::isSaved (saved))
         centreOnDisplay (window, size.getWidth(), size.getHeight());
     else
-        window.restoreWindowStateFromString (saved);
+        window.restorePlacement (saved);
     setOpenFlag (index, 1);
     window.bringUp();
 }
@@ -366,7 +366,7 @@ juce::Rectangle<int> standardWindowSize (int index)
     return fittedSize (*window, index, *section);
 }
 
-void restoreWindowState (int index, juce::DocumentWindow& window)
+void restoreWindowState (int index, ModuleWindow& window)
 {
     const juce::String saved = savedState (index);
     if (! SavedWindowState::isSaved (saved))
@@ -375,7 +375,7 @@ void restoreWindowState (int index, juce::DocumentWindow& window)
     }
     else
     {
-        window.restoreWindowStateFromString (saved);
+        window.restorePlacement (saved);
         const bool fixed = isFrameWindow (index) && rowOf (index).sizing == Sizing::fixed
                            && ! (index == WindowState::recorder && recorderCompact());
         if (fixed)

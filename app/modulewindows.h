@@ -108,7 +108,7 @@ juce::Rectangle<int> standardWindowSize (int stateIndex);
 
 // Places a window from its saved state: centred on its display at its current size when there is
 // none, else where it was (the fixed windows at their standard size). Sets its open flag.
-void restoreWindowState (int stateIndex, juce::DocumentWindow& window);
+void restoreWindowState (int stateIndex, ModuleWindow& window);
 
 // Gives every open window its standard or fitted size (keeping positions); the link's progress
 // window, which always exists, 350 x 160.

@@ -119,7 +119,7 @@ void toggleEffectWindow (int fxSlot, bool force)
         const juce::String saved = state != nullptr ? juce::String (state->state->getString()) : juce::String();
         if (SavedWindowState::isSaved (saved))
         {
-            window->restoreWindowStateFromString (saved);
+            window->restorePlacement (saved);
             window->setSize (EffectWindow::kWidth, EffectWindow::kHeight);
         }
         else

@@ -3,9 +3,7 @@
 #include "model/console/clocalprefs.h"
 #include "model/console/croot.h"
 #include "widgets/frame/frameservices.h"
-#include "widgets/windowsystem/savedstate.h"
 #include "widgets/windowsystem/stacking.h"
-#include "widgets/windowsystem/windowsystem.h"
 
 namespace
 {
@@ -38,16 +36,9 @@ void ModuleWindow::storePlacement()
     }
 }
 
-juce::String ModuleWindow::placementText()
-{
-    const juce::String text = getWindowStateAsString();
-    auto state = SavedWindowState::parse (text);
-    if (! windowsystem::windowManagerRuns() || ! state.has_value())
-        return text;
-    // The framework does not always hear of a move the window manager made.
-    state->bounds.setPosition (placement.normalPlace().content.getPosition());
-    return state->toString();
-}
+juce::String ModuleWindow::placementText() const { return placement.savedState().toString(); }
+
+bool ModuleWindow::restorePlacement (const juce::String& text) { return placement.restore (text, WindowPlacement::Reach::partOnScreen); }
 
 Cwindowstate* ModuleWindow::stateNode (int index)
 {

@@ -50,9 +50,12 @@ public:
 
     // Stores the window's placement in its state node, as its destructor does.
     void storePlacement();
-    // The placement as stored: the framework's window state, at the place the window has on the
-    // screen (placement.h).
-    juce::String placementText();
+    // The placement as stored: the place the window has on the screen, asked of the window system
+    // now (widgets/windowsystem/savedstate.h, placement.h).
+    juce::String placementText() const;
+    // Places the window (before it shows) where a stored placement says; false where the text
+    // holds no place.
+    bool restorePlacement (const juce::String& text);
 
     // The state node of window i, or null when there is no settings tree or no such window.
     static Cwindowstate* stateNode (int index);

@@ -5,7 +5,12 @@
 #include "widgets/windowsystem/x11.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
+
+#include <unistd.h>
 
 namespace
 {
@@ -17,7 +22,7 @@ std::vector<WindowPlacement*>& placements()
 }
 
 // Between a top-level window's bounds in the window system's pixels and the logical ones of the
-// GUI scale, as the framework converts them (used by the X11 code below).
+// GUI scale, as the framework converts them.
 [[maybe_unused]] juce::Rectangle<int> toLogical (juce::Rectangle<int> screen)
 {
     auto& desktop = juce::Desktop::getInstance();
@@ -29,6 +34,58 @@ std::vector<WindowPlacement*>& placements()
     auto& desktop = juce::Desktop::getInstance();
     return desktop.getDisplays().logicalToPhysical (logical.toFloat() * desktop.getGlobalScaleFactor()).toNearestInt();
 }
+
+[[maybe_unused]] placement::Box boxOf (juce::Rectangle<int> r) { return { r.getX(), r.getY(), r.getWidth(), r.getHeight() }; }
+[[maybe_unused]] juce::Rectangle<int> rectangleOf (const placement::Box& b) { return { b.x, b.y, b.width, b.height }; }
+
+// Where the layer writes what it sees and does, one line an event in the form the tests replay
+// (placementmachine.h), when Z74_PLACEMENT_TRACE names a folder: a developer's record of a window
+// manager's event orders. Nothing is written otherwise.
+class Trace
+{
+public:
+    static Trace& get()
+    {
+        static Trace trace;
+        return trace;
+    }
+
+    bool on() const { return file != nullptr; }
+
+    // A window by the first word of the title it was made with (its title changes).
+    static std::string nameOf (const juce::ResizableWindow& window)
+    {
+        const juce::String name = window.getName().trim().upToFirstOccurrenceOf (" ", false, false);
+        return name.isEmpty() ? "window" : name.toStdString();
+    }
+
+    void line (const std::string& name, const std::string& text)
+    {
+        if (file == nullptr)
+            return;
+        std::fprintf (file, "%s %s\n", name.c_str(), text.c_str());
+        std::fflush (file);
+    }
+
+private:
+    Trace()
+    {
+        const char* folder = std::getenv ("Z74_PLACEMENT_TRACE");
+        if (folder == nullptr || *folder == '\0')
+            return;
+        const juce::File path = juce::File (folder).getChildFile ("placement-" + juce::String (static_cast<int> (::getpid())) + ".txt");
+        file = std::fopen (path.getFullPathName().toRawUTF8(), "a");
+    }
+
+    ~Trace()
+    {
+        if (file != nullptr)
+            std::fclose (file);
+    }
+
+    std::FILE* file = nullptr;
+};
+
 } // namespace
 
 #if JUCE_LINUX || JUCE_BSD
@@ -61,6 +118,8 @@ struct Original
 //   window manager by the same events, in the same order, as the framework sees them;
 // - XMoveResizeWindow, XSetWMNormalHints and XMapWindow: what the framework asks of the window
 //   manager for such a window goes through here and is put in the form every window manager takes.
+// Each event is read together with what the window system says of the window then, run through
+// the placement's machine, and its requests carried out.
 class WindowSystemHooks
 {
 public:
@@ -99,7 +158,11 @@ public:
         juce::BorderSize<int> frame;
         if (const auto known = peer->getFrameSizeIfPresent())
             frame = known->multipliedBy (peer->getPlatformScaleFactor());
-        request (d, *p, { x + frame.getLeft(), y + frame.getTop(), static_cast<int> (width), static_cast<int> (height) });
+        placement::Event e;
+        e.kind = placement::EventKind::request;
+        e.box = { x + frame.getLeft(), y + frame.getTop(), static_cast<int> (width), static_cast<int> (height) };
+        e.logical = boxOf (p->window.getBounds());
+        step (d, *p, e);
     }
 
     static void setHints (::Display* d, ::Window w, XSizeHints* hints)
@@ -117,7 +180,16 @@ public:
     static void map (::Display* d, ::Window w)
     {
         if (WindowPlacement* p = onMessageThread() ? byHandle (w) : nullptr)
-            willShow (d, *p);
+        {
+            placement::Event e;
+            e.kind = placement::EventKind::show;
+            e.flag = windowsystem::x11::windowManagerRuns (d);
+            e.flag2 = e.flag && windowsystem::x11::supports (d, "_NET_WM_STATE_MAXIMIZED_VERT");
+            if (juce::ComponentPeer* peer = p->window.getPeer())
+                e.box = boxOf (juce::Desktop::getInstance().getDisplays().logicalToPhysical (peer->getBounds()));
+            e.logical = boxOf (p->window.getBounds());
+            step (d, *p, e);
+        }
         original.map (d, w);
     }
 
@@ -152,194 +224,129 @@ public:
     static ::Window handleOf (const WindowPlacement& p) { return reinterpret_cast<::Window> (p.handle); }
 
     //==============================================================================
-    // Requests
-    // Asks for the window's content at the place (the window system's pixels). With the static
-    // gravity that every request names (writeHints), a window manager puts the content there and
-    // its frame around it, whatever frame it is; without one the window goes there as it is.
-    static void request (::Display* d, WindowPlacement& p, juce::Rectangle<int> content)
+    // The machine: the event with what the window system says now, its transition, its requests.
+    static placement::Requests step (::Display* d, WindowPlacement& p, placement::Event e)
     {
         juce::XWindowSystemUtilities::ScopedXLock lock;
-        const auto here = p.managed && p.shown ? contentOnScreen (d, p) : std::nullopt;
-        // The framework asks for the place it has again, with a paint that makes the window's
-        // image anew: where the window is already, nothing goes out.
-        if (here == content)
-            return;
-        // While the window manager keeps the window maximised it sets the window's place and size,
-        // and some take any request as the end of the state (jwm). A new size (the GUI scale or
-        // the content changed) is the normal place's, for when the window is unmaximised; the
-        // framework reads the place the window has. Sizes are compared as the framework has them,
-        // in logical pixels: it asks for the size it has read again, rounded through them.
-        if (here.has_value() && p.partlyMaximised)
-        {
-            const auto size = [] (juce::Rectangle<int> r) { return toLogical (r).withZeroOrigin(); };
-            // A window maximised before it ever had a normal place has the one it was asked for.
-            if (! p.normal.has_value() && p.asked.has_value())
-                p.normal = WindowPlacement::Place { *p.asked, {}, false };
-            if (p.maximised && p.normal.has_value() && size (content) != size (*here) && size (content) != size (p.normal->content))
-            {
-                p.normal->content.setSize (content.getWidth(), content.getHeight());
-                p.resizeWhenUnmaximised = true;
-            }
-            return refresh (d, p);
-        }
-        p.asked = content;
-        writeHints (d, p);
-        original.moveResize (d, handleOf (p), content.getX(), content.getY(), static_cast<unsigned int> (content.getWidth()),
-                             static_cast<unsigned int> (content.getHeight()));
+        e.reading = readNow (d, p);
+        const auto t = placement::transition (p.state, e);
+        if (Trace::get().on())
+            Trace::get().line (p.traceName, placement::eventText (e) + " #=>" + placement::requestsText (t.requests));
+        p.state = t.state;
+        perform (d, p, t.requests);
+        return t.requests;
     }
 
-    // The framework's size limits, with the place last asked for and the static gravity: a window
-    // manager that takes the window in later puts the content at that place, not somewhere of its
-    // own choosing.
+    static void perform (::Display* d, WindowPlacement& p, const placement::Requests& r)
+    {
+        if (r.send.has_value() || r.writeHints)
+            writeHints (d, p);
+        if (r.send.has_value())
+            original.moveResize (d, handleOf (p), r.send->x, r.send->y, static_cast<unsigned int> (r.send->width),
+                                 static_cast<unsigned int> (r.send->height));
+        if (r.nameMaximised)
+            nameMaximised (d, p);
+        if (r.refresh)
+            refresh (d, p);
+    }
+
+    // What the window system says of the window now.
+    static placement::Reading readNow (::Display* d, const WindowPlacement& p)
+    {
+        placement::Reading r;
+        r.scale = juce::Desktop::getInstance().getGlobalScaleFactor();
+        if (d == nullptr || p.handle == nullptr)
+            return r;
+        auto& x = *juce::X11Symbols::getInstance();
+        XWindowAttributes attributes {};
+        if (x.xGetWindowAttributes (d, handleOf (p), &attributes) != 0)
+        {
+            r.mapped = attributes.map_state != IsUnmapped;
+            r.viewable = attributes.map_state == IsViewable;
+        }
+        r.content = contentOnScreen (d, handleOf (p));
+        if (p.frame != 0)
+            r.frameWindow = outerBox (d, p.frame);
+        if (windowsystem::x11::supports (d, "_NET_WM_STATE_MAXIMIZED_VERT"))
+        {
+            const auto state = windowsystem::x11::values (d, handleOf (p), "_NET_WM_STATE", XA_ATOM);
+            const auto atoms = windowsystem::x11::maximisedAtoms (d);
+            const auto has = [&] (Atom a) { return std::find (state.begin(), state.end(), a) != state.end(); };
+            r.maximisedVert = has (atoms[0]);
+            r.maximisedHorz = has (atoms[1]);
+        }
+        const auto e = windowsystem::x11::values (d, handleOf (p), "_NET_FRAME_EXTENTS", XA_CARDINAL);
+        if (e.size() == 4)
+            r.extents = placement::Edges { static_cast<int> (e[2]), static_cast<int> (e[0]), static_cast<int> (e[3]), static_cast<int> (e[1]) };
+        if (juce::ComponentPeer* peer = p.window.getPeer(); peer != nullptr && peer->getNativeHandle() == p.handle)
+            r.minimised = peer->isMinimised();
+        if (r.content.has_value())
+            if (const auto* display = juce::Desktop::getInstance().getDisplays().getDisplayForRect (toLogical (rectangleOf (*r.content))))
+                r.workArea = boxOf (toScreen (display->userArea));
+        return r;
+    }
+
+    // The window's content on the screen (the window system's pixels).
+    static std::optional<placement::Box> contentOnScreen (::Display* d, ::Window w)
+    {
+        auto& x = *juce::X11Symbols::getInstance();
+        ::Window root = 0, child = 0;
+        int wx = 0, wy = 0, sx = 0, sy = 0;
+        unsigned int width = 0, height = 0, border = 0, depth = 0;
+        if (! x.xGetGeometry (d, w, &root, &wx, &wy, &width, &height, &border, &depth)
+            || ! x.xTranslateCoordinates (d, w, root, 0, 0, &sx, &sy, &child))
+            return std::nullopt;
+        return placement::Box { sx, sy, static_cast<int> (width), static_cast<int> (height) };
+    }
+
+    // A child of the root window as it lies on the screen, its border included.
+    static std::optional<placement::Box> outerBox (::Display* d, ::Window w)
+    {
+        ::Window root = 0;
+        int wx = 0, wy = 0;
+        unsigned int width = 0, height = 0, border = 0, depth = 0;
+        if (! juce::X11Symbols::getInstance()->xGetGeometry (d, w, &root, &wx, &wy, &width, &height, &border, &depth))
+            return std::nullopt;
+        return placement::Box { wx, wy, static_cast<int> (width + 2 * border), static_cast<int> (height + 2 * border) };
+    }
+
+    //==============================================================================
+    // Requests
+    // The framework's size limits, with the place last asked for and the static gravity, which
+    // every window manager takes as the content's place: a window manager that takes the window
+    // in later puts the content at that place, not somewhere of its own choosing.
     static void writeHints (::Display* d, WindowPlacement& p)
     {
         XSizeHints hints = p.limits != nullptr ? p.limits->hints : XSizeHints {};
         hints.flags |= PWinGravity;
         hints.win_gravity = StaticGravity;
-        if (p.asked.has_value())
+        if (const auto& asked = p.state.asked)
         {
             hints.flags |= USPosition | USSize;
-            hints.x = p.asked->getX();
-            hints.y = p.asked->getY();
-            hints.width = p.asked->getWidth();
-            hints.height = p.asked->getHeight();
+            hints.x = asked->x;
+            hints.y = asked->y;
+            hints.width = asked->width;
+            hints.height = asked->height;
         }
         original.setHints (d, handleOf (p), &hints);
     }
 
-    // The program shows the window: a window manager shows it once it has taken it in. (The
-    // framework asks to show a window that shows already, as it brings it to the front.)
-    static void willShow (::Display* d, WindowPlacement& p)
+    // The maximised states named in the window's state before a window manager takes it in, each
+    // once, beside any others.
+    static void nameMaximised (::Display* d, WindowPlacement& p)
     {
-        juce::XWindowSystemUtilities::ScopedXLock lock;
-        XWindowAttributes attributes {};
-        if (p.shown || (juce::X11Symbols::getInstance()->xGetWindowAttributes (d, handleOf (p), &attributes) != 0 && attributes.map_state != IsUnmapped))
-            return;
-        p.managed = windowsystem::x11::windowManagerRuns (d);
-        if (! p.asked.has_value())
-            if (juce::ComponentPeer* peer = p.window.getPeer())
-                p.asked = juce::Desktop::getInstance().getDisplays().logicalToPhysical (peer->getBounds());
-        writeHints (d, p);
-        if (! p.managed)
-            return;
-        p.held = true;
-        p.shown = false;
-        if (p.toShowMaximised)
-        {
-            // The framework shows a window again as it brings it to the front, before the window
-            // manager has taken it in: each state is named once.
-            auto state = windowsystem::x11::values (d, handleOf (p), "_NET_WM_STATE", XA_ATOM);
-            for (const Atom a : windowsystem::x11::maximisedAtoms (d))
-                if (std::find (state.begin(), state.end(), a) == state.end())
-                    state.push_back (a);
-            std::vector<long> atoms (state.begin(), state.end());
-            juce::X11Symbols::getInstance()->xChangeProperty (d, handleOf (p), juce::XWindowSystemUtilities::Atoms::getCreating (d, "_NET_WM_STATE"),
-                                                              XA_ATOM, 32, PropModeReplace, reinterpret_cast<const unsigned char*> (atoms.data()),
-                                                              static_cast<int> (atoms.size()));
-        }
-    }
-
-    //==============================================================================
-    // Events
-    static void follow (::Display* d, XEvent& event)
-    {
-        switch (event.type)
-        {
-            case ReparentNotify:
-                if (WindowPlacement* p = byHandle (event.xreparent.window))
-                {
-                    p->frame = frameAround (d, *p, event.xreparent.parent);
-                    hideFromFrameworkWhileHeld (*p, event, event.xreparent.window);
-                }
-                break;
-            case MapNotify:
-                if (WindowPlacement* p = byHandle (event.xmap.window); p != nullptr || (p = byFrame (event.xmap.window)) != nullptr)
-                    lookWhetherShown (d, *p);
-                break;
-            case UnmapNotify:
-                if (WindowPlacement* p = byHandle (event.xunmap.window); p != nullptr || (p = byFrame (event.xunmap.window)) != nullptr)
-                    p->shown = false;
-                break;
-            case ConfigureNotify:
-                if (WindowPlacement* p = byHandle (event.xconfigure.window))
-                {
-                    hideFromFrameworkWhileHeld (*p, event, event.xconfigure.window);
-                    if (p->shown)
-                        p->triggerAsyncUpdate();
-                }
-                else if ((p = byFrame (event.xconfigure.window)) != nullptr && p->shown)
-                {
-                    // The window manager moved its frame, and the window in it: the framework does
-                    // not hear of that from every window manager, nor from any until a move ends.
-                    refresh (d, *p);
-                    p->triggerAsyncUpdate();
-                }
-                break;
-            case PropertyNotify:
-                if (WindowPlacement* p = byHandle (event.xproperty.window); p != nullptr && p->shown)
-                {
-                    if (event.xproperty.atom == juce::XWindowSystemUtilities::Atoms::getIfExists (d, "_NET_WM_STATE"))
-                        readMaximised (d, *p);
-                    p->triggerAsyncUpdate();
-                }
-                break;
-            default:
-                break;
-        }
-    }
-
-    // What the window system reports of a window that the window manager has not shown yet is
-    // where the window was made, or where the window manager has it while it takes it in: not
-    // the window's place. The framework would take it for that, and send it back with its next
-    // paint. It reads the window's place once the window shows.
-    static void hideFromFrameworkWhileHeld (const WindowPlacement& p, XEvent& event, ::Window about)
-    {
-        if (p.held && event.xany.window == about)
-            event.xany.window = None;
-    }
-
-    static void lookWhetherShown (::Display* d, WindowPlacement& p)
-    {
-        XWindowAttributes attributes {};
-        const bool viewable = juce::X11Symbols::getInstance()->xGetWindowAttributes (d, handleOf (p), &attributes) != 0
-                              && attributes.map_state == IsViewable;
-        if (! viewable || p.shown)
-            return;
-        p.shown = true;
-        p.held = false;
-        if (p.managed && p.frame == 0)
-            p.frame = frameAround (d, p, handleOf (p));
-        readMaximised (d, p);
-        refresh (d, p);
-    }
-
-    static void readMaximised (::Display* d, WindowPlacement& p)
-    {
-        if (! windowsystem::x11::supports (d, "_NET_WM_STATE_MAXIMIZED_VERT"))
-            return;
-        const auto [both, either] = maximisedNow (d, p);
-        const bool was = std::exchange (p.maximised, both);
-        // Some window managers maximise one way, then the other.
-        p.partlyMaximised = either;
-        p.toShowMaximised = false;
-        const auto here = contentOnScreen (d, p);
-        if (p.maximised && here.has_value())
-            p.maximisedSize = here->withZeroOrigin().getBottomRight();
-        // A window that showed maximised at the start goes to its normal place when it is first
-        // unmaximised, where the window manager leaves it as large as it was maximised: some keep
-        // no place of their own for such a window (icewm). One the window manager has made
-        // smaller is where the window manager put it, and a busy editor hears of the state only
-        // once the user may be moving the window already: a request then would take it back.
-        // A window whose normal size changed while it was maximised takes it now.
-        if (! was || p.maximised || ! p.normal.has_value() || ! here.has_value())
-            return;
-        const bool putBack = std::exchange (p.putBackWhenUnmaximised, false) && here->withZeroOrigin().getBottomRight() == p.maximisedSize;
-        if (std::exchange (p.resizeWhenUnmaximised, false) || putBack)
-            request (d, p, p.normal->content);
+        auto state = windowsystem::x11::values (d, handleOf (p), "_NET_WM_STATE", XA_ATOM);
+        for (const Atom a : windowsystem::x11::maximisedAtoms (d))
+            if (std::find (state.begin(), state.end(), a) == state.end())
+                state.push_back (a);
+        std::vector<long> atoms (state.begin(), state.end());
+        juce::X11Symbols::getInstance()->xChangeProperty (d, handleOf (p), juce::XWindowSystemUtilities::Atoms::getCreating (d, "_NET_WM_STATE"),
+                                                          XA_ATOM, 32, PropModeReplace, reinterpret_cast<const unsigned char*> (atoms.data()),
+                                                          static_cast<int> (atoms.size()));
     }
 
     // Has the framework read the window's place anew: a report of it goes first in the queue,
-    // where none waits there yet.
+    // where none waits there yet (frameworkRead follows it as the framework reads it).
     static void refresh (::Display* d, WindowPlacement& p)
     {
         if (refreshWaits (d, p))
@@ -352,6 +359,8 @@ public:
         event.xgravity.window = handleOf (p);
         XPutBackEvent (d, &event);
     }
+
+    static bool isRefresh (const XEvent& e, ::Window w) { return e.type == GravityNotify && e.xgravity.send_event == True && e.xgravity.window == w; }
 
     // The report that refresh puts in the queue waits there still.
     static bool refreshWaits (::Display* d, const WindowPlacement& p)
@@ -366,24 +375,71 @@ public:
             d, &unused,
             [] (::Display*, XEvent* e, XPointer arg) -> Bool {
                 auto& l = *reinterpret_cast<Look*> (arg);
-                l.found = l.found || (e->type == GravityNotify && e->xgravity.window == l.window);
+                l.found = l.found || isRefresh (*e, l.window);
                 return False;
             },
             reinterpret_cast<XPointer> (&look));
         return look.found;
     }
 
-    // The window's content on the screen (the window system's pixels).
-    static std::optional<juce::Rectangle<int>> contentOnScreen (::Display* d, const WindowPlacement& p)
+    //==============================================================================
+    // Events
+    static void follow (::Display* d, XEvent& event)
     {
-        auto& x = *juce::X11Symbols::getInstance();
-        ::Window root = 0, child = 0;
-        int wx = 0, wy = 0, sx = 0, sy = 0;
-        unsigned int w = 0, h = 0, border = 0, depth = 0;
-        if (! x.xGetGeometry (d, handleOf (p), &root, &wx, &wy, &w, &h, &border, &depth)
-            || ! x.xTranslateCoordinates (d, handleOf (p), root, 0, 0, &sx, &sy, &child))
-            return std::nullopt;
-        return juce::Rectangle<int> (sx, sy, static_cast<int> (w), static_cast<int> (h));
+        using Kind = placement::EventKind;
+        const auto run = [d, &event] (WindowPlacement* p, Kind kind, bool flag = false) {
+            if (p == nullptr)
+                return;
+            placement::Event e;
+            e.kind = kind;
+            e.flag = flag;
+            // What the event reports is kept from the framework where the machine says so.
+            if (step (d, *p, e).swallow)
+                event.xany.window = None;
+        };
+        switch (event.type)
+        {
+            case ReparentNotify:
+                if (WindowPlacement* p = byHandle (event.xreparent.window))
+                {
+                    p->frame = frameAround (d, *p, event.xreparent.parent);
+                    run (p, Kind::reparent, p->frame != 0);
+                }
+                break;
+            case MapNotify:
+                if (WindowPlacement* p = byHandle (event.xmap.window); p != nullptr || (p = byFrame (event.xmap.window)) != nullptr)
+                {
+                    if (p->frame == 0 && p->state.managed)
+                        p->frame = frameAround (d, *p, handleOf (*p));
+                    run (p, Kind::map);
+                }
+                break;
+            case UnmapNotify:
+                if (WindowPlacement* p = byHandle (event.xunmap.window); p != nullptr || (p = byFrame (event.xunmap.window)) != nullptr)
+                    run (p, Kind::unmap);
+                break;
+            case ConfigureNotify:
+                if (WindowPlacement* p = byHandle (event.xconfigure.window))
+                    run (p, Kind::configure);
+                else
+                    run (byFrame (event.xconfigure.window), Kind::frameConfigure);
+                break;
+            case PropertyNotify:
+                if (WindowPlacement* p = byHandle (event.xproperty.window))
+                {
+                    if (event.xproperty.atom == juce::XWindowSystemUtilities::Atoms::getIfExists (d, "_NET_WM_STATE"))
+                        run (p, Kind::stateChange);
+                    else if (event.xproperty.atom == juce::XWindowSystemUtilities::Atoms::getIfExists (d, "_NET_FRAME_EXTENTS"))
+                        run (p, Kind::extentsChange);
+                }
+                break;
+            case GravityNotify:
+                if (WindowPlacement* p = byHandle (event.xgravity.window); p != nullptr && isRefresh (event, handleOf (*p)))
+                    run (p, Kind::frameworkRead);
+                break;
+            default:
+                break;
+        }
     }
 
     // The root window's child that holds the window: the window manager's frame, or the window
@@ -413,80 +469,56 @@ public:
         return top == handleOf (p) ? 0 : top;
     }
 
-    // The frame's edges around the window as the window manager says (_NET_FRAME_EXTENTS), in the
-    // framework's pixels at the display's own scale; none where it does not say.
-    static std::optional<juce::BorderSize<int>> frameEdges (::Display* d, ::Window w, const juce::ComponentPeer& peer)
+    //==============================================================================
+    // The program's own events and questions.
+    static void programEvent (WindowPlacement& p, placement::EventKind kind, juce::Rectangle<int> screen)
     {
-        const auto e = windowsystem::x11::values (d, w, "_NET_FRAME_EXTENTS", XA_CARDINAL);
-        if (e.size() != 4)
-            return std::nullopt;
-        const double native = peer.getPlatformScaleFactor();
-        const auto toFramework = [native] (unsigned long v) { return juce::roundToInt (static_cast<double> (v) / native); };
-        return juce::BorderSize<int> (toFramework (e[2]), toFramework (e[0]), toFramework (e[3]), toFramework (e[1]));
+        ::Display* d = windowsystem::x11::display();
+        placement::Event e;
+        e.kind = kind;
+        e.box = boxOf (screen);
+        if (d != nullptr)
+        {
+            if (juce::ComponentPeer* peer = p.window.getPeer())
+                current (p, *peer);
+            step (d, p, e);
+            return;
+        }
+        p.state = placement::transition (p.state, e).state;
     }
 
-    // The place the window has on the screen now (the window system's pixels), where it is shown
-    // neither maximised (either way, as the state says now) nor minimised.
-    static std::optional<WindowPlacement::Place> placeNow (::Display* d, const WindowPlacement& p)
-    {
-        juce::ComponentPeer* peer = p.window.getPeer();
-        if (d == nullptr || peer == nullptr || ! p.shown || peer->getNativeHandle() != p.handle || peer->isMinimised())
-            return std::nullopt;
-        juce::XWindowSystemUtilities::ScopedXLock lock;
-        if (maximisedNow (d, p).second)
-            return std::nullopt;
-        const auto here = contentOnScreen (d, p);
-        if (! here.has_value())
-            return std::nullopt;
-        WindowPlacement::Place place { *here, {}, false };
-        if (p.managed)
-            if (const auto edges = frameEdges (d, handleOf (p), *peer))
-            {
-                place.frame = *edges;
-                place.framed = true;
-            }
-        return place;
-    }
-
-    // Whether the window manager's state says the window is maximised both ways, and either way.
-    static std::pair<bool, bool> maximisedNow (::Display* d, const WindowPlacement& p)
-    {
-        if (! windowsystem::x11::supports (d, "_NET_WM_STATE_MAXIMIZED_VERT"))
-            return { false, false };
-        const auto state = windowsystem::x11::values (d, handleOf (p), "_NET_WM_STATE", XA_ATOM);
-        const auto wanted = windowsystem::x11::maximisedAtoms (d);
-        const auto has = [&] (Atom a) { return std::find (state.begin(), state.end(), a) != state.end(); };
-        return { std::all_of (wanted.begin(), wanted.end(), has), std::any_of (wanted.begin(), wanted.end(), has) };
-    }
-
-    // Notes the place the window has now.
-    static void settle (WindowPlacement& p)
+    static placement::Reading readNow (const WindowPlacement& p)
     {
         ::Display* d = windowsystem::x11::display();
         juce::ComponentPeer* peer = p.window.getPeer();
-        if (d == nullptr || peer == nullptr || ! p.shown || peer->getNativeHandle() != p.handle)
-            return;
+        if (d == nullptr || peer == nullptr || peer->getNativeHandle() != p.handle)
+        {
+            placement::Reading r;
+            r.scale = juce::Desktop::getInstance().getGlobalScaleFactor();
+            return r;
+        }
         juce::XWindowSystemUtilities::ScopedXLock lock;
-        readMaximised (d, p);
-        if (const auto place = placeNow (d, p))
-            p.normal = place;
+        return readNow (d, p);
+    }
+
+    static std::optional<juce::BorderSize<int>> frameAnnounced (const WindowPlacement& p)
+    {
+        ::Display* d = windowsystem::x11::display();
+        juce::ComponentPeer* peer = p.window.getPeer();
+        if (d == nullptr || peer == nullptr)
+            return std::nullopt;
+        const auto e = windowsystem::x11::values (d, windowsystem::x11::handleOf (*peer), "_NET_FRAME_EXTENTS", XA_CARDINAL);
+        if (e.size() != 4)
+            return std::nullopt;
+        return juce::BorderSize<int> (static_cast<int> (e[2]), static_cast<int> (e[0]), static_cast<int> (e[3]), static_cast<int> (e[1]));
     }
 };
 
-WindowPlacement::WindowPlacement (juce::ResizableWindow& w) : window (w)
+WindowPlacement::WindowPlacement (juce::ResizableWindow& w) : window (w), traceName (Trace::nameOf (w))
 {
     WindowSystemHooks::install();
     placements().push_back (this);
 }
-
-WindowPlacement::~WindowPlacement()
-{
-    cancelPendingUpdate();
-    auto& all = placements();
-    all.erase (std::remove (all.begin(), all.end(), this), all.end());
-}
-
-void WindowPlacement::handleAsyncUpdate() { WindowSystemHooks::settle (*this); }
 
 bool WindowPlacement::askForFrame()
 {
@@ -499,69 +531,146 @@ bool WindowPlacement::askForFrame()
     return true;
 }
 
-std::optional<juce::BorderSize<int>> WindowPlacement::frameAnnounced()
-{
-    ::Display* d = windowsystem::x11::display();
-    juce::ComponentPeer* peer = window.getPeer();
-    if (d == nullptr || peer == nullptr)
-        return std::nullopt;
-    return WindowSystemHooks::frameEdges (d, windowsystem::x11::handleOf (*peer), *peer);
-}
+std::optional<juce::BorderSize<int>> WindowPlacement::frameAnnounced() const { return WindowSystemHooks::frameAnnounced (*this); }
 
-bool WindowPlacement::showMaximised (const Place& normalPlace)
+bool WindowPlacement::showMaximised (juce::Rectangle<int> normal)
 {
     ::Display* d = windowsystem::x11::display();
     if (d == nullptr || ! windowsystem::x11::windowManagerRuns (d) || ! windowsystem::x11::supports (d, "_NET_WM_STATE_MAXIMIZED_VERT"))
         return false;
-    normal = normalPlace;
-    normal->content = toScreen (normalPlace.content);
-    toShowMaximised = true;
-    putBackWhenUnmaximised = true;
+    WindowSystemHooks::programEvent (*this, placement::EventKind::showMaximised, toScreen (normal));
     return true;
 }
 
-WindowPlacement::Place WindowPlacement::normalPlace() const
+void WindowPlacement::fillWorkArea()
 {
-    auto place = WindowSystemHooks::placeNow (windowsystem::x11::display(), *this);
-    if (! place.has_value())
-        place = normal;
-    if (place.has_value())
-        return { toLogical (place->content), place->frame, place->framed };
-    if (asked.has_value())
-        return { toLogical (*asked), {}, false };
-    return { window.getBounds(), {}, false };
+    const auto* display = juce::Desktop::getInstance().getDisplays().getDisplayForRect (window.getScreenBounds());
+    if (display == nullptr)
+        return;
+    if (! windowsystem::windowManagerRuns())
+    {
+        // Nothing frames the window: its content covers the work area, and the framework keeps it
+        // full screen (it does not move it for that).
+        window.setBounds (display->userArea);
+        window.setFullScreen (true);
+        return;
+    }
+    // Its normal place where it is now, its frame kept on the work area as a restore keeps it.
+    if (showMaximised (keptOnWorkArea (window.getBounds(), std::nullopt)))
+        return;
+    // A window manager that keeps no maximised state: once it has framed the window, the window
+    // and its frame lie whole on the work area.
+    WindowSystemHooks::programEvent (*this, placement::EventKind::fillWorkArea, toScreen (display->userArea));
+}
+
+void WindowPlacement::setNormalPlace (juce::Rectangle<int> content)
+{
+    if (isMaximised())
+        WindowSystemHooks::programEvent (*this, placement::EventKind::setNormal, toScreen (content));
+    else
+        window.setBounds (content);
+}
+
+SavedWindowState WindowPlacement::savedState() const
+{
+    const placement::Reading now = WindowSystemHooks::readNow (*this);
+    const auto place = placement::placeToSave (state, now);
+    SavedWindowState saved;
+    saved.maximised = isMaximised();
+    saved.bounds = place.has_value() ? toLogical (rectangleOf (place->content)) : window.getBounds();
+    if (place.has_value() && place->frame.has_value())
+        saved.frame = juce::BorderSize<int> (place->frame->top, place->frame->left, place->frame->bottom, place->frame->right);
+    if (Trace::get().on())
+        Trace::get().line (traceName, "save |" + placement::readingText (now) + " #=> " + saved.toString().toStdString());
+    return saved;
 }
 
 bool WindowPlacement::isMaximised() const
 {
-    if (::Display* d = windowsystem::x11::display(); d != nullptr && managed && shown)
-    {
-        juce::XWindowSystemUtilities::ScopedXLock lock;
-        return WindowSystemHooks::maximisedNow (d, *this).first;
-    }
-    return (toShowMaximised && ! shown) || window.isFullScreen();
+    return placement::isMaximised (state, WindowSystemHooks::readNow (*this)) || (! windowsystem::windowManagerRuns() && window.isFullScreen());
 }
 #else
 struct WindowPlacement::Limits
 {
 };
 
-WindowPlacement::WindowPlacement (juce::ResizableWindow& w) : window (w) { placements().push_back (this); }
+WindowPlacement::WindowPlacement (juce::ResizableWindow& w) : window (w), traceName (Trace::nameOf (w)) { placements().push_back (this); }
+
+bool WindowPlacement::askForFrame() { return false; }
+std::optional<juce::BorderSize<int>> WindowPlacement::frameAnnounced() const { return std::nullopt; }
+bool WindowPlacement::showMaximised (juce::Rectangle<int>) { return false; }
+
+void WindowPlacement::fillWorkArea()
+{
+    if (const auto* display = juce::Desktop::getInstance().getDisplays().getDisplayForRect (window.getScreenBounds()))
+    {
+        window.setBounds (display->userArea);
+        window.setFullScreen (true);
+    }
+}
+
+void WindowPlacement::setNormalPlace (juce::Rectangle<int> content) { window.setBounds (content); }
+
+SavedWindowState WindowPlacement::savedState() const { return { window.isFullScreen(), window.getBounds(), std::nullopt }; }
+bool WindowPlacement::isMaximised() const { return window.isFullScreen(); }
+#endif
 
 WindowPlacement::~WindowPlacement()
 {
-    cancelPendingUpdate();
     auto& all = placements();
     all.erase (std::remove (all.begin(), all.end(), this), all.end());
 }
 
-void WindowPlacement::handleAsyncUpdate() {}
-bool WindowPlacement::showMaximised (const Place&) { return false; }
-bool WindowPlacement::askForFrame() { return false; }
-std::optional<juce::BorderSize<int>> WindowPlacement::frameAnnounced() { return std::nullopt; }
-WindowPlacement::Place WindowPlacement::normalPlace() const { return { window.getBounds(), {}, false }; }
-bool WindowPlacement::isMaximised() const { return window.isFullScreen(); }
-#endif
+juce::Rectangle<int> WindowPlacement::keptOnWorkArea (juce::Rectangle<int> content, std::optional<juce::BorderSize<int>> savedFrame) const
+{
+    // The frame the window will have (as the window manager says, else as it had), kept on the
+    // work area whole: its edges in logical pixels rounded up.
+    const juce::BorderSize<int> frame = windowsystem::windowManagerRuns() ? frameAnnounced().value_or (savedFrame.value_or (juce::BorderSize<int>()))
+                                                                          : juce::BorderSize<int>();
+    const float scale = juce::Desktop::getInstance().getGlobalScaleFactor();
+    const auto edge = [scale] (int screen) { return static_cast<int> (std::ceil (static_cast<float> (screen) / scale)); };
+    const juce::Rectangle<int> frameArea (content.getX() - edge (frame.getLeft()), content.getY() - edge (frame.getTop()),
+                                          content.getWidth() + edge (frame.getLeftAndRight()), content.getHeight() + edge (frame.getTopAndBottom()));
+    if (const auto* display = juce::Desktop::getInstance().getDisplays().getDisplayForRect (content))
+    {
+        const auto shift = frameKeptOnArea (frameArea, display->userArea).getPosition() - frameArea.getPosition();
+        content.translate (shift.x, shift.y);
+    }
+    return content;
+}
+
+bool WindowPlacement::restore (const juce::String& savedText, Reach reach)
+{
+    const auto saved = SavedWindowState::parse (savedText);
+    if (! saved.has_value())
+        return false;
+    const juce::Rectangle<int> placed = reach == Reach::frameOnWorkArea ? keptOnWorkArea (saved->bounds, saved->frame) : partOnScreen (saved->bounds);
+    const bool shownMaximised = saved->maximised && showMaximised (placed);
+    window.setBounds (placed);
+    if (saved->maximised && ! shownMaximised && ! windowsystem::windowManagerRuns())
+        window.setFullScreen (true);
+    return true;
+}
+
+juce::Rectangle<int> WindowPlacement::partOnScreen (juce::Rectangle<int> content)
+{
+    // As the framework restores a window: where less than 32 x 32 pixels of it are on the screens,
+    // it is moved onto the work area of its display (made smaller where it is larger).
+    auto& displays = juce::Desktop::getInstance().getDisplays();
+    auto monitors = displays.getRectangleList (true);
+    monitors.clipTo (content);
+    const auto onScreen = monitors.getBounds();
+    if (onScreen.getWidth() * onScreen.getHeight() >= 32 * 32)
+        return content;
+    const auto* display = displays.getDisplayForRect (content);
+    if (display == nullptr)
+        return content;
+    const auto area = display->userArea;
+    content.setSize (juce::jmin (content.getWidth(), area.getWidth()), juce::jmin (content.getHeight(), area.getHeight()));
+    content.setPosition (juce::jlimit (area.getX(), area.getRight() - content.getWidth(), content.getX()),
+                         juce::jlimit (area.getY(), area.getBottom() - content.getHeight(), content.getY()));
+    return content;
+}
 
 void WindowPlacement::setAlwaysOnTop (bool onTop)
 {
@@ -591,4 +700,12 @@ bool isMaximised (const juce::ResizableWindow& window)
         if (&p->window == &window)
             return p->isMaximised();
     return window.isFullScreen();
+}
+
+void setNormalPlace (juce::ResizableWindow& window, juce::Rectangle<int> content)
+{
+    for (WindowPlacement* p : placements())
+        if (&p->window == &window)
+            return p->setNormalPlace (content);
+    window.setBounds (content);
 }

@@ -1,59 +1,69 @@
 #pragma once
 // Where a top-level window of the editor is on the screen, and where it goes, with or without a
-// window manager, whichever one. The main window and every module window have one; it owns what
-// the window asks of the window manager and follows what the window manager does by its events
-// (the window shown, its frame moved, its maximised state and frame edges changed), so that the
-// place the editor stores is the place the window has on the screen. What it answers of the
-// framework, one by one, is listed in windowsystem.h.
+// window manager, whichever one. The main window and every module and effect window have one; it
+// owns what the window asks of the window manager and follows what the window manager does by its
+// events (the window shown, its frame moved, its maximised state and frame edges changed), so that
+// the place the editor stores is the place the window has on the screen. Its state is one machine
+// (placementmachine.h); what it answers of the framework, one by one, is listed in windowsystem.h.
 //
-// Places are those of the window's content (inside any frame), in logical pixels at the global
-// GUI scale; a window is asked for where its content goes, and the window manager puts its
+// Places here are those of the window's content (inside any frame), in logical pixels at the
+// global GUI scale; a window is asked for where its content goes, and the window manager puts its
 // frame around it.
+
+#include "widgets/windowsystem/placementmachine.h"
+#include "widgets/windowsystem/savedstate.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <memory>
 #include <optional>
 
-class WindowPlacement : private juce::AsyncUpdater
+class WindowPlacement
 {
 public:
     explicit WindowPlacement (juce::ResizableWindow& window);
-    ~WindowPlacement() override;
+    ~WindowPlacement();
 
-    struct Place
+    WindowPlacement (const WindowPlacement&) = delete;
+    WindowPlacement& operator= (const WindowPlacement&) = delete;
+
+    // What to save for the window, asked of the window system now: the place its content has on
+    // the screen where it shows neither maximised nor minimised, else the last it had so (a window
+    // maximised before it ever had such a place keeps the one it first showed at), "maximised"
+    // where the window manager keeps it so, and the frame's edges where the window manager says
+    // them. Nothing is asked of the window manager, and nothing noted.
+    SavedWindowState savedState() const;
+
+    // Places the window (before it shows) at a saved state: its content at the saved place,
+    // maximised where the state says so (without a window manager, full screen). How much of it
+    // is kept on the screen: its frame whole on the work area (the frame the window manager says
+    // it will put, else the saved one), or, as the framework keeps a window, a part of it large
+    // enough to take hold of. False where the text holds no place.
+    enum class Reach
     {
-        juce::Rectangle<int> content;
-        // The window manager's frame around the content, in the framework's pixels at the
-        // display's own scale (no GUI scale); empty where no window manager says it frames the
-        // window (one that follows the common desktop conventions does).
-        juce::BorderSize<int> frame;
-        bool framed = false;
+        frameOnWorkArea,
+        partOnScreen,
     };
-
-    // The place to store: the one the window has on the screen now where the window manager shows
-    // it neither maximised nor minimised; else the last one it had so; before it first showed so,
-    // where the window was asked to go (a window maximised before it ever had a normal place keeps
-    // the place it first showed at). Without a window manager, where the framework has the window.
-    // A question: nothing is asked of the window manager, and nothing noted.
-    Place normalPlace() const;
+    bool restore (const juce::String& savedText, Reach reach);
 
     // The window is maximised, the one answer for the whole editor: the window manager keeps it
-    // maximised, as its state says now; or the window is to show maximised (showMaximised) and has
-    // not shown yet; or, where no window manager runs, the framework keeps it full screen.
+    // maximised, as its state says now, or the window is to show maximised and has not shown yet;
+    // without a window manager, the framework keeps it full screen.
     bool isMaximised() const;
 
-    // The window shows maximised, its normal place the given one: called before
-    // it is shown, where a window manager that knows a maximised state runs. The first time the
-    // window is unmaximised after that it goes to that place, whatever place the window manager
-    // remembers for it. False where no such window manager runs (nothing changes).
-    bool showMaximised (const Place& normal);
+    // The window is to cover the work area of its display as it shows: maximised where a window
+    // manager that keeps that state runs (its normal place where the window is now), lying whole
+    // on the work area, its frame included, under one that keeps none, and full screen over the
+    // work area without one.
+    void fillWorkArea();
 
-    // Asks the window manager which frame it will put around the window, before it shows it
-    // (frameAnnounced reads its answer). False where it takes no such request.
+    // The normal place from now on: where the window is maximised, the place it goes when it is
+    // unmaximised; else where it goes now.
+    void setNormalPlace (juce::Rectangle<int> content);
+
+    // Asks the window manager which frame it will put around the window, before it shows it.
+    // False where it takes no such request.
     bool askForFrame();
-    // The frame the window manager puts, or will put, around the window, where it says so.
-    std::optional<juce::BorderSize<int>> frameAnnounced();
 
     // Keeps the window in front of the others, or no longer, where it is on the screen.
     void setAlwaysOnTop (bool onTop);
@@ -62,32 +72,32 @@ private:
     // What follows the framework's requests and the window system's events (placement.cpp).
     friend class WindowSystemHooks;
     friend bool isMaximised (const juce::ResizableWindow&);
-    void handleAsyncUpdate() override;
+    friend void setNormalPlace (juce::ResizableWindow&, juce::Rectangle<int>);
+
+    // The frame the window manager puts, or will put, around the window, where it says so.
+    std::optional<juce::BorderSize<int>> frameAnnounced() const;
+    // Shows the window maximised, its normal place the given content (logical pixels), where a
+    // window manager that keeps that state runs; false elsewhere.
+    bool showMaximised (juce::Rectangle<int> normal);
+    // The content moved so that its frame (as the window manager says it will put it, else the
+    // saved one) lies on the work area of its display: whole where it fits, its top edge on the
+    // area's where it is higher than the area.
+    juce::Rectangle<int> keptOnWorkArea (juce::Rectangle<int> content, std::optional<juce::BorderSize<int>> savedFrame) const;
+    static juce::Rectangle<int> partOnScreen (juce::Rectangle<int> content);
 
     juce::ResizableWindow& window;
+    const std::string traceName; // the window in a record of its events
     void* handle = nullptr; // the native window last heard of
     unsigned long frame = 0; // the window manager's top-level window around it, 0 for none
-    bool managed = false; // a window manager ran as the window was last shown
-    bool held = false; // shown by the program, not yet by the window manager
-    bool shown = false;
-    bool maximised = false;
-    bool partlyMaximised = false; // either way
-    bool toShowMaximised = false;
-    bool putBackWhenUnmaximised = false;
-    // The framework asked for another size while the window manager kept the window maximised:
-    // the normal place has that size, and the window takes it when it is unmaximised.
-    bool resizeWhenUnmaximised = false;
-    juce::Point<int> maximisedSize; // as the window was last seen maximised (the window system's pixels)
-    // The place the window was last asked for (the window system's pixels), and the size limits
-    // the framework gives it.
-    std::optional<juce::Rectangle<int>> asked;
+    placement::State state;
+    // The size limits the framework gives the window, as the window system takes them.
     struct Limits;
     std::unique_ptr<Limits> limits;
-    // The normal place (its content in the window system's pixels, so that it holds across a
-    // change of the GUI scale).
-    std::optional<Place> normal;
 };
 
 // Whether the window is maximised, as its placement answers (WindowPlacement::isMaximised); a
 // window without one, as the framework keeps it full screen.
 bool isMaximised (const juce::ResizableWindow& window);
+// The window's normal place from now on, as its placement takes it (WindowPlacement::
+// setNormalPlace); a window without one goes there.
+void setNormalPlace (juce::ResizableWindow& window, juce::Rectangle<int> content);

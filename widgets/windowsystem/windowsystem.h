@@ -8,11 +8,14 @@
 // framework whether it is still needed (the framework's files named are under juce_gui_basics/
 // native/: x11/juce_linux_XWindowSystem.cpp, juce_linux_Windowing.cpp):
 //
-// placement.h: where a top-level window is and goes, one for the main window and each module
-// window. It replaces four entries of the framework's table of the client library's functions
-// (X11Symbols: XNextEvent, XMoveResizeWindow, XSetWMNormalHints, XMapWindow), so that it sees
-// every event the framework reads, in the same order, and every request the framework makes for
-// such a window.
+// placement.h: where a top-level window is and goes, one for the main window and each module and
+// effect window. It replaces four entries of the framework's table of the client library's
+// functions (X11Symbols: XNextEvent, XMoveResizeWindow, XSetWMNormalHints, XMapWindow), so that it
+// sees every event the framework reads, in the same order, and every request the framework makes
+// for such a window. Each such event or request is read together with what the window system
+// says of the window at that moment, and run through the placement's machine
+// (placementmachine.h), whose requests it carries out; the tests replay the window managers'
+// recorded event orders against that machine (tests/widgets/windowevents).
 // - The framework asks for a window's place as the place of the frame it believes in (setBounds
 //   subtracts it), with size hints that name no gravity, and at every report and move writes size
 //   hints without the place (updateConstraints). A window manager puts its frame, not the content,
@@ -27,20 +30,25 @@
 //   the window shows. Still needed while handleConfigureNotifyEvent and handleGravityNotify read
 //   the window's bounds whenever a report comes.
 // - The framework hears of a move of the window manager's only from the report the window manager
-//   sends when the move ends (some send none), and meanwhile asks for the place it last knew: with
-//   a new size, and whenever it makes a window's image anew, which it does 3 s after the last
-//   paint (LinuxRepaintManager: lastTimeImageUsed + 3000, then forceSetBounds after createImage).
-//   The window went back to where the move began. The frame's moves are followed (the framework's
-//   own reports of the root window's children), and the framework reads the place anew at each.
-//   Still needed while performAnyPendingRepaintsNow calls forceSetBounds after createImage.
+//   sends (some send none until the move ends, some none at all), and meanwhile asks for the place
+//   it last knew: with a new size, and whenever it makes a window's image anew, which it does 3 s
+//   after the last paint (LinuxRepaintManager: lastTimeImageUsed + 3000, then forceSetBounds after
+//   createImage). The window went back to where the move began. The frame's moves are followed
+//   (the framework's own reports of the root window's children), the framework reads the place
+//   anew at each, and what a request asks again of what the framework had (each of the place's
+//   numbers by itself) is no news: the window keeps what it has there. Still needed while
+//   performAnyPendingRepaintsNow calls forceSetBounds after createImage.
 // - The framework knows nothing of the window manager's maximised state (isFullScreen is its own
 //   full screen), and some window managers take any request as the end of it (jwm): a request
 //   for the place the window has already does not go out, and none goes out while the window is
-//   maximised; a new size asked for meanwhile (a change of the GUI scale) is the normal place's,
-//   taken when the window is unmaximised. The state and the frame's edges are followed by their
-//   property events, and the editor asks the layer alone whether a window is maximised. A window
-//   shown maximised at the start goes to its normal place when first unmaximised (some window
-//   managers keep no place of their own for it: icewm). This holds whatever the framework does.
+//   maximised either way; a new size asked for meanwhile (a change of the GUI scale) is the normal
+//   place's, taken when the window is no longer maximised either way. The state and the frame's
+//   edges are read at each event, and the editor asks the layer alone whether a window is
+//   maximised. Some window managers maximise in steps and say so only at the end (fluxbox moves
+//   the frame to the top of the screen first, icewm makes it as large as the screen first): the
+//   steps are not the normal place. A window shown maximised at the start goes to its normal
+//   place when first unmaximised where the window manager leaves it as large as it was (some keep
+//   no place of their own for it: icewm). This holds whatever the framework does.
 // - The framework keeps a window on top by making its native window anew (Component::
 //   setAlwaysOnTop, where the peer's setAlwaysOnTop answers false, as on X11), carrying its place
 //   over through whole screen pixels cut toward zero: the window crept up and left at every start

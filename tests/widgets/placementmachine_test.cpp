@@ -1,0 +1,148 @@
+// The window placement's machine, replayed without a window system: the event orders that the
+// window managers produce, recorded from them (the files in windowevents/, quiet and busy
+// machines alike), and the orders each rule is for, written out here. What each record expects is
+// written in it (replay).
+
+#include "widgets/windowsystem/placementmachine.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace
+{
+using namespace placement;
+
+std::string trimmed (std::string s)
+{
+    const auto first = s.find_first_not_of (" \t");
+    const auto last = s.find_last_not_of (" \t\r");
+    return first == std::string::npos ? std::string() : s.substr (first, last - first + 1);
+}
+
+// The saved text of the window at the reading, as the editor writes it: "[fs ]x y w h" in
+// logical pixels (frame edges left out).
+std::string savedText (const State& state, const Reading& now)
+{
+    const auto place = placeToSave (state, now);
+    if (! place.has_value())
+        return "none";
+    const Box b = toLogical (place->content, now.scale);
+    std::ostringstream text;
+    text << (isMaximised (state, now) ? "fs " : "") << b.x << ' ' << b.y << ' ' << b.width << ' ' << b.height;
+    return text.str();
+}
+
+// Runs a record through one machine per window and checks what it expects; every failure names
+// the line. A line is "<window> <event> | <reading>", optionally ending in "=> <requests>" (what
+// the event must ask, as requestsText writes it; nothing after the arrow for nothing);
+// "<window> save | <reading> => <text>" (what a save at that moment gives); or "restart" (a new
+// start of the editor: every window's machine new).
+void replay (std::istream& in, const std::string& name)
+{
+    std::map<std::string, State> windows;
+    int number = 0;
+    for (std::string line; std::getline (in, line);)
+    {
+        ++number;
+        SCOPED_TRACE (name + ":" + std::to_string (number) + ": " + line);
+        line = trimmed (line.substr (0, line.find ('#')));
+        if (line.empty())
+            continue;
+        if (line == "restart")
+        {
+            windows.clear();
+            continue;
+        }
+        const auto space = line.find (' ');
+        ASSERT_NE (space, std::string::npos);
+        const std::string window = line.substr (0, space);
+        std::string rest = trimmed (line.substr (space + 1));
+        std::optional<std::string> expected;
+        if (const auto arrow = rest.find ("=>"); arrow != std::string::npos)
+        {
+            expected = trimmed (rest.substr (arrow + 2));
+            rest = trimmed (rest.substr (0, arrow));
+        }
+        State& state = windows[window];
+        if (rest.rfind ("save", 0) == 0)
+        {
+            ASSERT_TRUE (expected.has_value()) << "a save names the text it gives";
+            const auto now = parseReading (rest.substr (rest.find ('|') + 1));
+            ASSERT_TRUE (now.has_value());
+            EXPECT_EQ (savedText (state, *now), *expected);
+            continue;
+        }
+        const auto event = parseEvent (rest);
+        ASSERT_TRUE (event.has_value()) << "not an event";
+        const auto t = transition (state, *event);
+        state = t.state;
+        if (expected.has_value())
+            EXPECT_EQ (trimmed (requestsText (t.requests)), *expected);
+    }
+}
+
+TEST (PlacementMachine, AnEventReadsBackAsWritten)
+{
+    for (const char* line : { "show box=114,94,1172,712 logical=114,94,1172,712 managed maximises | content=114,94,1172,712",
+                              "request box=450,300,1758,1084 logical=300,200,1172,723 | mapped viewable content=0,20,2560,1403 "
+                              "frame=0,0,2560,1440 max=both extents=20,1,4,1 scale=1.5",
+                              "reparent framed | mapped viewable minimised max=vert", "frame-configure | viewable max=horz", "fill-work-area box=0,0,1024,700 |" })
+    {
+        const auto event = parseEvent (line);
+        ASSERT_TRUE (event.has_value()) << line;
+        EXPECT_EQ (eventText (*event), line);
+    }
+    for (const char* line : { "", "show", "jump | viewable", "map | viewable content=1,2,3", "map | max=all", "request box=1,2,3,4 logical | mapped" })
+        EXPECT_FALSE (parseEvent (line).has_value()) << line;
+}
+
+// Orders a busy machine can give that no record has caught yet, written out.
+TEST (PlacementMachine, BusyOrdersWrittenOut)
+{
+    // The user makes the window larger by its frame, and before the editor reads the reports the
+    // framework asks for the size it knows: nothing goes out. Then its content asks for a new
+    // width: that goes out, with the height the window has now.
+    std::istringstream resized (R"(
+Z74 show box=100,100,800,600 logical=100,100,800,600 managed maximises | content=100,100,800,600 => hints
+Z74 map | mapped viewable content=100,100,800,600 frame=99,80,802,621 extents=20,1,1,1 => refresh
+Z74 framework-read | mapped viewable content=100,100,800,600 frame=99,80,802,621 extents=20,1,1,1
+Z74 request box=100,100,800,600 logical=100,100,800,600 | mapped viewable content=100,100,900,650 frame=99,80,902,671 extents=20,1,1,1 => refresh
+Z74 request box=100,100,1000,600 logical=100,100,1000,600 | mapped viewable content=100,100,900,650 frame=99,80,902,671 extents=20,1,1,1 => send=100,100,1000,650 refresh
+)");
+    replay (resized, "resized by the frame");
+
+    // Maximised the moment it shows, heard of only once maximised (no normal place was ever
+    // read), then its content asks for a new size (a scale change): that is the normal place's,
+    // where it first showed, and the window goes there when it is unmaximised.
+    std::istringstream maximised (R"(
+Z74 request box=114,94,1172,712 logical=114,94,1172,712 | content=140,90,1172,712 => send=114,94,1172,712
+Z74 show box=114,94,1172,712 logical=114,94,1172,712 managed maximises | content=114,94,1172,712 => hints
+Z74 map | mapped viewable content=0,19,1400,858 frame=0,0,1400,880 max=both extents=19,0,3,0 => refresh
+Z74 request box=0,19,1000,600 logical=0,19,1000,600 | mapped viewable content=0,19,1400,858 frame=0,0,1400,880 max=both extents=19,0,3,0 => refresh
+Z74 save | mapped viewable content=0,19,1400,858 frame=0,0,1400,880 max=both extents=19,0,3,0 => fs 114 94 1000 600
+Z74 state | mapped viewable content=0,19,1400,858 frame=0,0,1400,880 extents=19,0,3,0 => send=114,94,1000,600 refresh
+)");
+    replay (maximised, "maximised before it had a normal place");
+}
+
+// Every record of the window managers, each with what it expects.
+TEST (PlacementMachine, TheWindowManagersRecordedOrdersEndWhereTheyShould)
+{
+    const std::filesystem::path folder (Z74_WINDOW_EVENTS);
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator (folder))
+    {
+        if (entry.path().extension() != ".txt")
+            continue;
+        ++files;
+        std::ifstream in (entry.path());
+        replay (in, entry.path().filename().string());
+    }
+    EXPECT_GT (files, 0) << "no records in " << folder;
+}
+} // namespace

@@ -1,0 +1,530 @@
+#include "widgets/windowsystem/placementmachine.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+
+namespace placement
+{
+namespace
+{
+// As the framework rounds a place divided by the scale: in single precision, to the nearest
+// whole pixel, halves to even.
+int roundedDown (int value, double scale) { return static_cast<int> (std::nearbyint (static_cast<float> (value) / static_cast<float> (scale))); }
+
+// How many earlier normal places are kept: more than the steps any window manager maximises in.
+constexpr size_t kEarlierPlaces = 8;
+
+void believe (State& state, const Box& logical, double scale)
+{
+    state.believed = logical;
+    state.believedScale = scale;
+}
+
+// A place that a maximise passes through on its way (the frame's, which may keep its place as the
+// window manager changes its edges): each of its numbers the one the place before it had or the
+// one the window has maximised (some window managers move a window to the top of the screen
+// first, then make it higher, then wider, and say so only at the end).
+bool isStepOfMaximise (const Box& place, const Box& before, const Box& maximised)
+{
+    const auto either = [] (int v, int a, int b) { return v == a || v == b; };
+    return either (place.x, before.x, maximised.x) && either (place.y, before.y, maximised.y) && either (place.width, before.width, maximised.width)
+           && either (place.height, before.height, maximised.height);
+}
+
+void noteNormal (State& state, const Place& place, const std::optional<Box>& frameWindow)
+{
+    if (state.normal == place && state.normalFrame == frameWindow)
+        return;
+    if (state.normal.has_value())
+    {
+        state.earlier.insert (state.earlier.begin(), { *state.normal, state.normalFrame });
+        if (state.earlier.size() > kEarlierPlaces)
+            state.earlier.pop_back();
+    }
+    state.normal = place;
+    state.normalFrame = frameWindow;
+}
+
+// The window lies across the work area one way or both, as a maximised one does (so where the
+// work area is not known). Some window managers keep a panel off it without saying so: across one
+// way is enough.
+bool acrossWorkArea (const Box& outer, const std::optional<Box>& area)
+{
+    if (! area.has_value())
+        return true;
+    return (outer.y <= area->y && outer.y + outer.height >= area->y + area->height)
+           || (outer.x <= area->x && outer.x + outer.width >= area->x + area->width);
+}
+
+// Where the window manager has the window, as it moves it: its frame, else the content.
+Box outer (const Place& place, const std::optional<Box>& frameWindow) { return frameWindow.value_or (place.content); }
+
+void sendTo (State& state, Requests& requests, const Box& content)
+{
+    requests.send = content;
+    state.asked = content;
+}
+
+// What the window shows now, as read while it shows: its maximised state and its normal place.
+void observe (State& state, Requests& requests, const Reading& now)
+{
+    if (state.phase != Phase::shown || ! now.viewable || ! now.content.has_value())
+        return;
+    const Box here = *now.content;
+    const bool maximised = state.managerMaximises && now.maximisedEither();
+    const Box maximisedOuter = now.frameWindow.value_or (here);
+    if (maximised && ! state.maximiseSeen && acrossWorkArea (maximisedOuter, now.workArea))
+    {
+        // The places noted on the way to this one were the maximise's own steps, where the window
+        // manager says it maximised only after it moved the window (its frame, whose edges may
+        // change as it maximises): the normal place is the one before them. (Where it says so
+        // before it moves the window, the window is read across the work area only later.)
+        state.maximiseSeen = true;
+        while (state.normal.has_value() && ! state.earlier.empty()
+               && isStepOfMaximise (outer (*state.normal, state.normalFrame), outer (state.earlier.front().place, state.earlier.front().frameWindow),
+                                    maximisedOuter))
+        {
+            state.normal = state.earlier.front().place;
+            state.normalFrame = state.earlier.front().frameWindow;
+            state.earlier.erase (state.earlier.begin());
+        }
+    }
+    if (! maximised && state.wasMaximised)
+    {
+        // Unmaximised both ways. A window that showed maximised at the start goes to its normal
+        // place where the window manager leaves it as large as it was maximised: some keep no
+        // place of their own for it. One the window manager has made smaller stays where it was
+        // put: a busy editor hears of the state only once the user may be moving the window, and a
+        // request then would take it back. A window whose normal place the program changed
+        // meanwhile goes there.
+        const bool leftLarge = here.sameSize (state.maximisedSize);
+        if (state.normal.has_value()
+            && (state.pending == Pending::goToNormal || (state.pending == Pending::putBackIfLeftLarge && leftLarge)))
+        {
+            sendTo (state, requests, state.normal->content);
+            requests.refresh = true;
+        }
+        state.pending = Pending::none;
+        state.maximiseSeen = false;
+    }
+    if (maximised && now.maximisedBoth())
+        state.maximisedSize = here;
+    state.wasMaximised = maximised;
+    if (! maximised && ! now.minimised && ! requests.send.has_value())
+        noteNormal (state, { here, now.extents }, now.frameWindow);
+}
+
+// The framework asks for the content's place: whenever it places or sizes the window, and again
+// with the place it has (at a new paint buffer, 3 s after the last paint, and at a new size).
+void answerRequest (State& state, Requests& requests, const Event& event)
+{
+    const Reading& now = event.reading;
+    const bool following = state.phase == Phase::shown && state.managed && now.viewable && now.content.has_value();
+    if (! following)
+    {
+        // Not on the screen yet, or no window manager: the window goes where it is asked to.
+        believe (state, event.logical, now.scale);
+        sendTo (state, requests, event.box);
+        return;
+    }
+    const Box here = *now.content;
+    if (now.maximisedEither() && state.managerMaximises)
+    {
+        // The window manager sets the place and size of a maximised window, and some take any
+        // request as the end of the state. A new size (the GUI scale or the content changed) is
+        // the normal place's, taken when the window is unmaximised. Sizes are compared as the
+        // framework has them: it asks for the size it has read again, rounded through them.
+        if (! state.normal.has_value() && state.asked.has_value())
+            noteNormal (state, { *state.asked, std::nullopt }, std::nullopt);
+        if (now.maximisedBoth() && state.normal.has_value())
+        {
+            const Box asked = event.logical;
+            if (! asked.sameSize (toLogical (here, now.scale)) && ! asked.sameSize (toLogical (state.normal->content, now.scale)))
+            {
+                state.normal->content.width = event.box.width;
+                state.normal->content.height = event.box.height;
+                state.pending = Pending::goToNormal;
+            }
+        }
+        believe (state, event.logical, now.scale);
+        requests.refresh = true;
+        return;
+    }
+    // What the framework asks again of what it has is not news: the window manager may have moved
+    // or sized the window since, and the framework not heard of it yet (some tell it only when a
+    // move ends, some never). Only what it changes goes out.
+    // Each of its numbers by itself: a new width with the height the framework had is a new
+    // width for the window as it is.
+    Box target = event.box;
+    if (const auto& had = state.believed; had.has_value() && state.believedScale == now.scale)
+    {
+        const Box& asked = event.logical;
+        target = { asked.x == had->x ? here.x : target.x, asked.y == had->y ? here.y : target.y,
+                   asked.width == had->width ? here.width : target.width, asked.height == had->height ? here.height : target.height };
+    }
+    believe (state, event.logical, now.scale);
+    if (target == here)
+    {
+        requests.refresh = ! (toLogical (here, now.scale) == event.logical);
+        return;
+    }
+    sendTo (state, requests, target);
+    requests.refresh = ! (target == event.box);
+}
+} // namespace
+
+Box toLogical (const Box& screen, double scale)
+{
+    if (scale == 1.0)
+        return screen;
+    return { roundedDown (screen.x, scale), roundedDown (screen.y, scale), roundedDown (screen.width, scale), roundedDown (screen.height, scale) };
+}
+
+std::optional<Box> Reading::logical() const
+{
+    if (! content.has_value())
+        return std::nullopt;
+    return toLogical (*content, scale);
+}
+
+std::optional<Edges> Reading::frameEdges() const
+{
+    if (extents.has_value())
+        return extents;
+    if (! frameWindow.has_value() || ! content.has_value())
+        return std::nullopt;
+    const Box& f = *frameWindow;
+    const Box& c = *content;
+    const Edges edges { c.y - f.y, c.x - f.x, f.y + f.height - c.y - c.height, f.x + f.width - c.x - c.width };
+    if (edges.top < 0 || edges.left < 0 || edges.bottom < 0 || edges.right < 0)
+        return std::nullopt;
+    return edges;
+}
+
+Transition transition (const State& state, const Event& event)
+{
+    Transition t { state, {} };
+    State& next = t.state;
+    Requests& requests = t.requests;
+    const Reading& now = event.reading;
+    switch (event.kind)
+    {
+        case EventKind::show:
+            // The framework shows a window again as it brings it to the front: nothing changes.
+            if (state.phase == Phase::shown || now.mapped)
+                break;
+            next.managed = event.flag;
+            next.managerMaximises = event.flag && event.flag2;
+            if (! next.asked.has_value())
+                next.asked = event.box;
+            believe (next, event.logical, now.scale);
+            requests.writeHints = true;
+            if (! next.managed)
+                break;
+            // A window manager shows it once it has taken it in: until then, what is reported of
+            // the window is where it was made, or where the window manager has it meanwhile, not
+            // its place, and is kept from the framework, which would ask for that place again.
+            next.phase = Phase::held;
+            // The framework shows a window again before the window manager has taken it in: each
+            // state is named once.
+            requests.nameMaximised = next.toShowMaximised && next.managerMaximises;
+            break;
+        case EventKind::request:
+            answerRequest (next, requests, event);
+            break;
+        case EventKind::reparent:
+        case EventKind::configure:
+            if (state.phase == Phase::held)
+            {
+                requests.swallow = true;
+                break;
+            }
+            // The framework reads the place at this report.
+            if (const auto logical = now.logical())
+                believe (next, *logical, now.scale);
+            observe (next, requests, now);
+            break;
+        case EventKind::map:
+            if (! now.viewable)
+                break;
+            if (state.phase != Phase::shown)
+            {
+                // Shown at last: the framework reads the place the window has.
+                next.phase = Phase::shown;
+                next.toShowMaximised = false;
+                requests.refresh = true;
+            }
+            observe (next, requests, now);
+            if (next.fillArea.has_value() && ! requests.send.has_value())
+            {
+                // Whole on the work area, its frame (as it lies around the window) included.
+                const Edges e = now.frameEdges().value_or (Edges {});
+                const Box& area = *next.fillArea;
+                sendTo (next, requests, { area.x + e.left, area.y + e.top, area.width - e.left - e.right, area.height - e.top - e.bottom });
+                requests.refresh = true;
+                next.fillArea.reset();
+            }
+            break;
+        case EventKind::unmap:
+            next.phase = Phase::unshown;
+            break;
+        case EventKind::frameConfigure:
+            // The window manager moved its frame, and the window in it: the framework does not
+            // hear of that from every window manager, nor from any until a move ends.
+            if (state.phase != Phase::shown)
+                break;
+            requests.refresh = true;
+            observe (next, requests, now);
+            break;
+        case EventKind::stateChange:
+        case EventKind::extentsChange:
+            observe (next, requests, now);
+            break;
+        case EventKind::frameworkRead:
+            if (const auto logical = now.logical())
+                believe (next, *logical, now.scale);
+            break;
+        case EventKind::showMaximised:
+            next.normal = Place { event.box, std::nullopt };
+            next.normalFrame.reset();
+            next.earlier.clear();
+            next.toShowMaximised = true;
+            next.pending = Pending::putBackIfLeftLarge;
+            break;
+        case EventKind::fillWorkArea:
+            next.fillArea = event.box;
+            break;
+        case EventKind::setNormal:
+            if (state.normal.has_value())
+                next.normal->content = event.box;
+            else
+                next.normal = Place { event.box, std::nullopt };
+            next.normalFrame.reset();
+            next.pending = Pending::goToNormal;
+            break;
+    }
+    return t;
+}
+
+std::optional<Place> placeToSave (const State& state, const Reading& now)
+{
+    if (state.phase == Phase::shown && now.viewable && now.content.has_value() && ! now.minimised
+        && ! (state.managerMaximises && now.maximisedEither()))
+        return Place { *now.content, now.extents };
+    if (state.normal.has_value())
+        return state.normal;
+    if (state.asked.has_value())
+        return Place { *state.asked, std::nullopt };
+    return std::nullopt;
+}
+
+bool isMaximised (const State& state, const Reading& now)
+{
+    if (state.phase == Phase::shown && state.managed)
+        return state.managerMaximises && now.maximisedBoth();
+    return state.toShowMaximised && state.phase != Phase::shown;
+}
+
+//==============================================================================
+namespace
+{
+struct KindName
+{
+    EventKind kind;
+    const char* name;
+};
+
+constexpr std::array<KindName, 13> kKindNames { {
+    { EventKind::show, "show" },
+    { EventKind::request, "request" },
+    { EventKind::reparent, "reparent" },
+    { EventKind::map, "map" },
+    { EventKind::unmap, "unmap" },
+    { EventKind::configure, "configure" },
+    { EventKind::frameConfigure, "frame-configure" },
+    { EventKind::stateChange, "state" },
+    { EventKind::extentsChange, "extents" },
+    { EventKind::frameworkRead, "framework-read" },
+    { EventKind::showMaximised, "show-maximised" },
+    { EventKind::fillWorkArea, "fill-work-area" },
+    { EventKind::setNormal, "set-normal" },
+} };
+
+std::string edgesText (const Edges& e)
+{
+    return std::to_string (e.top) + "," + std::to_string (e.left) + "," + std::to_string (e.bottom) + "," + std::to_string (e.right);
+}
+
+// Four integers separated by commas.
+std::optional<std::array<int, 4>> fourNumbers (std::string_view text)
+{
+    std::array<int, 4> v {};
+    const std::string s (text);
+    char tail = 0;
+    if (std::sscanf (s.c_str(), "%d,%d,%d,%d%c", &v[0], &v[1], &v[2], &v[3], &tail) != 4)
+        return std::nullopt;
+    return v;
+}
+
+std::optional<Box> boxFrom (std::string_view text)
+{
+    const auto v = fourNumbers (text);
+    if (! v.has_value())
+        return std::nullopt;
+    return Box { (*v)[0], (*v)[1], (*v)[2], (*v)[3] };
+}
+} // namespace
+
+std::string boxText (const Box& b)
+{
+    return std::to_string (b.x) + "," + std::to_string (b.y) + "," + std::to_string (b.width) + "," + std::to_string (b.height);
+}
+
+std::string eventText (const Event& e)
+{
+    std::string text;
+    for (const auto& k : kKindNames)
+        if (k.kind == e.kind)
+            text = k.name;
+    switch (e.kind)
+    {
+        case EventKind::show:
+            text += " box=" + boxText (e.box) + " logical=" + boxText (e.logical) + (e.flag ? " managed" : "") + (e.flag2 ? " maximises" : "");
+            break;
+        case EventKind::request:
+            text += " box=" + boxText (e.box) + " logical=" + boxText (e.logical);
+            break;
+        case EventKind::reparent:
+            text += e.flag ? " framed" : " root";
+            break;
+        case EventKind::showMaximised:
+        case EventKind::fillWorkArea:
+        case EventKind::setNormal:
+            text += " box=" + boxText (e.box);
+            break;
+        default:
+            break;
+    }
+    return text + " |" + readingText (e.reading);
+}
+
+std::string requestsText (const Requests& r)
+{
+    std::string text;
+    if (r.send.has_value())
+        text += " send=" + boxText (*r.send);
+    if (r.refresh)
+        text += " refresh";
+    if (r.swallow)
+        text += " swallow";
+    if (r.nameMaximised)
+        text += " name-maximised";
+    if (r.writeHints)
+        text += " hints";
+    return text;
+}
+
+std::string readingText (const Reading& r)
+{
+    std::string text;
+    if (r.mapped)
+        text += " mapped";
+    if (r.viewable)
+        text += " viewable";
+    if (r.minimised)
+        text += " minimised";
+    if (r.content.has_value())
+        text += " content=" + boxText (*r.content);
+    if (r.frameWindow.has_value())
+        text += " frame=" + boxText (*r.frameWindow);
+    if (r.maximisedEither())
+        text += std::string (" max=") + (r.maximisedBoth() ? "both" : r.maximisedVert ? "vert" : "horz");
+    if (r.extents.has_value())
+        text += " extents=" + edgesText (*r.extents);
+    if (r.workArea.has_value())
+        text += " area=" + boxText (*r.workArea);
+    if (r.scale != 1.0)
+    {
+        std::ostringstream scale;
+        scale.precision (9);
+        scale << r.scale;
+        text += " scale=" + scale.str();
+    }
+    return text;
+}
+
+std::optional<Event> parseEvent (std::string_view line)
+{
+    const auto bar = line.find ('|');
+    if (bar == std::string_view::npos)
+        return std::nullopt;
+    std::istringstream head { std::string (line.substr (0, bar)) };
+    Event e;
+    std::string word;
+    if (! (head >> word))
+        return std::nullopt;
+    const auto kind = std::find_if (kKindNames.begin(), kKindNames.end(), [&] (const KindName& k) { return word == k.name; });
+    if (kind == kKindNames.end())
+        return std::nullopt;
+    e.kind = kind->kind;
+    while (head >> word)
+    {
+        const auto eq = word.find ('=');
+        const std::string key = word.substr (0, eq), value = eq == std::string::npos ? "" : word.substr (eq + 1);
+        std::optional<Box> box;
+        if (key == "box" && (box = boxFrom (value)))
+            e.box = *box;
+        else if (key == "logical" && (box = boxFrom (value)))
+            e.logical = *box;
+        else if (key == "managed" || key == "framed")
+            e.flag = true;
+        else if (key == "maximises")
+            e.flag2 = true;
+        else if (key != "root")
+            return std::nullopt;
+    }
+    const auto reading = parseReading (line.substr (bar + 1));
+    if (! reading.has_value())
+        return std::nullopt;
+    e.reading = *reading;
+    return e;
+}
+
+std::optional<Reading> parseReading (std::string_view text)
+{
+    std::istringstream tail { std::string (text) };
+    std::string word;
+    Reading r;
+    while (tail >> word)
+    {
+        const auto eq = word.find ('=');
+        const std::string key = word.substr (0, eq), value = eq == std::string::npos ? "" : word.substr (eq + 1);
+        std::optional<Box> box;
+        if (key == "mapped")
+            r.mapped = true;
+        else if (key == "viewable")
+            r.viewable = true;
+        else if (key == "minimised")
+            r.minimised = true;
+        else if (key == "content" && (box = boxFrom (value)))
+            r.content = box;
+        else if (key == "frame" && (box = boxFrom (value)))
+            r.frameWindow = box;
+        else if (key == "max" && (value == "both" || value == "vert" || value == "horz"))
+            r.maximisedVert = value != "horz", r.maximisedHorz = value != "vert";
+        else if (const auto v = key == "extents" ? fourNumbers (value) : std::nullopt)
+            r.extents = Edges { (*v)[0], (*v)[1], (*v)[2], (*v)[3] };
+        else if (key == "area" && (box = boxFrom (value)))
+            r.workArea = box;
+        else if (key == "scale" && ! value.empty())
+            r.scale = std::strtod (value.c_str(), nullptr);
+        else
+            return std::nullopt;
+    }
+    return r;
+}
+} // namespace placement
