@@ -1734,6 +1734,12 @@ TEST_F (EditorEndToEnd, UnderAWindowManagerEveryWindowComesBackWhereItWasLeft)
                     std::this_thread::sleep_for (std::chrono::milliseconds (3500));
                 move (0, -23, 17, last);
             }
+            else if (last)
+            {
+                // Moved, then maximised (openbox says so before it moves the window): the place
+                // it was moved to is the one it unmaximises to.
+                move (0, 19, -13);
+            }
             left = managedPlaces (desktop());
             if (last && start == 3)
             {
@@ -1907,9 +1913,13 @@ bool near (const Rect& a, const Rect& b, int slack)
 // - a main window maximised the moment it first shows (before it ever had another place) keeps the
 //   place it first showed at: saved so, and unmaximised to it at the next start;
 // - a change of the scale while the window manager keeps the main window maximised leaves it
-//   maximised and gives it the new scale's size at its normal place: saved so, and unmaximised to
-//   it, as a window that is not maximised takes it.
-// The session's screen (Z74_E2E_SCREEN) chooses the cases: 2560x1440 at 1.5, 3840x2160 at 2.0.
+//   maximised and gives it the new scale's size at its normal place: saved so when the editor is
+//   quit while it is still maximised, and unmaximised to it in the same session, as a window that
+//   is not maximised takes it;
+// - under openbox, "Initialize windows" while it is maximised leaves it maximised, and centres its
+//   normal place at the design size.
+// The session's screen (Z74_E2E_SCREEN) chooses the cases: 2560x1440 at 1.5, 3840x2160 at 2.0;
+// Z74_E2E_WINDOW_MANAGERS the window managers.
 TEST_F (EditorEndToEnd, AboveTheStandardScaleAMaximisedMainWindowKeepsItsNormalPlace)
 {
     struct Case
@@ -1920,8 +1930,8 @@ TEST_F (EditorEndToEnd, AboveTheStandardScaleAMaximisedMainWindowKeepsItsNormalP
         int screenWidth;
     };
     // fluxbox last: it leaves a window of its own on the screen.
-    const Case cases[] = { { "openbox", "1.500", 1.5, 2560 }, { "metacity", "1.500", 1.5, 2560 }, { "fluxbox", "1.500", 1.5, 2560 },
-                           { "openbox", "2.000", 2.0, 3840 } };
+    const Case cases[] = { { "openbox", "1.500", 1.5, 2560 }, { "metacity", "1.500", 1.5, 2560 }, { "xfwm4", "1.500", 1.5, 2560 },
+                           { "fluxbox", "1.500", 1.5, 2560 },  { "openbox", "2.000", 2.0, 3840 } };
     if (std::none_of (std::begin (cases), std::end (cases), [] (const Case& c) { return c.screenWidth == desktop().screenWidth(); }))
         GTEST_SKIP() << "a screen 2560 or 3840 pixels wide is needed (Z74_E2E_SCREEN)";
     ASSERT_NO_FATAL_FAILURE (ensurePreferences());
@@ -1939,7 +1949,7 @@ TEST_F (EditorEndToEnd, AboveTheStandardScaleAMaximisedMainWindowKeepsItsNormalP
 
     for (const Case& c : cases)
     {
-        if (c.screenWidth != desktop().screenWidth())
+        if (c.screenWidth != desktop().screenWidth() || ! session().windowManagerChosen (c.manager))
             continue;
         SCOPED_TRACE (std::string (c.manager) + " at " + c.scale);
         const auto manager = session().startWindowManager (c.manager);
@@ -1984,11 +1994,11 @@ TEST_F (EditorEndToEnd, AboveTheStandardScaleAMaximisedMainWindowKeepsItsNormalP
         session().screenshot (std::string ("first maximised, unmaximised under ") + c.manager + " at " + c.scale);
         ASSERT_NO_FATAL_FAILURE (quitWith (true));
 
-        if (std::string (c.manager) != "openbox" || c.value != 1.5)
+        if (c.value != 1.5)
             continue;
         // The standard scale chosen (Ctrl+Minus) while the window is maximised, placed 300, 200
         // (450, 300 on the screen): it stays maximised and is saved maximised with the standard
-        // size at that place, where it goes when unmaximised at the next start.
+        // size at that place, quit while still maximised.
         ASSERT_NO_FATAL_FAILURE (writePrefs (c.scale, "300 200 1172 723"));
         session().startEditor();
         ASSERT_TRUE (up()) << "the main window did not show";
@@ -2001,35 +2011,127 @@ TEST_F (EditorEndToEnd, AboveTheStandardScaleAMaximisedMainWindowKeepsItsNormalP
         // the main section keeps at the right edge of the wider window.
         const PagePoint face = keyFace (kResizeKey);
         const int keyX = whole.width - static_cast<int> ((kMainWidth - face.x) * c.value), keyY = static_cast<int> (face.y * c.value);
-        ASSERT_TRUE (desktop().waitForPixel (mainWindow(), keyX, keyY, kAccent, kLong, 12)) << "the Resize key is not lit at its place";
-        session().screenshot ("maximised above the standard scale");
-        desktop().focus (mainWindow());
-        desktop().pressKeys ("ctrl+minus");
-        // The content at the standard scale: the lit key is gone from its scaled place.
-        EXPECT_TRUE (waitUntil ([&] { return ! desktop().pixel (mainWindow(), keyX, keyY).near (kAccent, 12); }, kLong))
-            << "the standard scale was not taken";
-        EXPECT_TRUE (desktop().isMaximised (mainWindow())) << "the scale change unmaximised the main window";
-        EXPECT_EQ (desktop().boundsOf (mainWindow()), whole);
+        auto standardScale = [&] {
+            ASSERT_TRUE (desktop().waitForPixel (mainWindow(), keyX, keyY, kAccent, kLong, 12)) << "the Resize key is not lit at its place";
+            desktop().focus (mainWindow());
+            desktop().pressKeys ("ctrl+minus");
+            // The content at the standard scale: the lit key is gone from its scaled place.
+            EXPECT_TRUE (waitUntil ([&] { return ! desktop().pixel (mainWindow(), keyX, keyY).near (kAccent, 12); }, kLong))
+                << "the standard scale was not taken";
+            EXPECT_TRUE (desktop().isMaximised (mainWindow())) << "the scale change unmaximised the main window";
+            EXPECT_EQ (desktop().boundsOf (mainWindow()), whole);
+        };
+        session().screenshot (std::string ("maximised above the standard scale under ") + c.manager);
+        ASSERT_NO_FATAL_FAILURE (standardScale());
         EXPECT_TRUE (painted (desktop(), 0)) << "the main window was not painted";
-        session().screenshot ("maximised at the standard scale after a change");
+        session().screenshot (std::string ("maximised at the standard scale after a change under ") + c.manager);
         ASSERT_NO_FATAL_FAILURE (quitWith (true));
         const Rect standard = savedMainPlace (fileText (prefsPath), savedMaximised);
         EXPECT_TRUE (savedMaximised);
         EXPECT_EQ (standard, (Rect { 450, 300, kMainWidth, kMainHeight }));
 
+        // Back maximised at the scale, the standard scale chosen again, then unmaximised in the
+        // same session: the window takes the standard size at its normal place, as a window that
+        // is not maximised takes it, and is saved there.
+        ASSERT_NO_FATAL_FAILURE (writePrefs (c.scale, "fs 300 200 1172 723"));
         session().startEditor();
         ASSERT_TRUE (up()) << "the main window did not show";
         EXPECT_TRUE (maximised (true)) << "the main window did not come back maximised";
+        ASSERT_NO_FATAL_FAILURE (standardScale());
         desktop().requestMaximised (mainWindow(), false);
         EXPECT_TRUE (maximised (false)) << "the main window was not unmaximised";
-        EXPECT_TRUE (waitUntil ([&] { return desktop().boundsOf (mainWindow()) == Rect { 450, 300, kMainWidth, kMainHeight }; }, kShort))
+        const Rect normal { 450, 300, kMainWidth, kMainHeight };
+        EXPECT_TRUE (waitUntil ([&] { return desktop().boundsOf (mainWindow()) == normal; }, kShort))
             << "unmaximised to " << desktop().boundsOf (mainWindow()).text();
         EXPECT_TRUE (painted (desktop(), 0)) << "the main window was not painted";
-        session().screenshot ("unmaximised at the standard size");
+        session().screenshot (std::string ("unmaximised at the standard size under ") + c.manager);
+        Rect left = normal;
+        if (std::string (c.manager) == "openbox")
+        {
+            // "Initialize windows" while maximised: the window stays maximised, and its normal
+            // place is centred on the screen at the design size, where it goes when unmaximised.
+            desktop().requestMaximised (mainWindow(), true);
+            ASSERT_TRUE (maximised (true)) << "the main window was not maximised";
+            desktop().focus (mainWindow());
+            desktop().pressKeys ("F9");
+            const XWindow setup = desktop().waitForWindow (kSetupTitle, kLong);
+            ASSERT_NE (setup, 0u) << "F9 opened no Setup window";
+            const Shows lit { tabPicture (kSetupGuiPrefsTab), kAccent, 100 };
+            ASSERT_TRUE (clickUntil (desktop(), setup, tabPoint (kSetupGuiPrefsTab), [&] { return shows (desktop(), setup, lit); }))
+                << "the GUI Prefs tab did not light";
+            desktop().click (setup, kPageX + kInitializeWindows.x, kPageY + kInitializeWindows.y);
+            ASSERT_TRUE (answer ("Initialize windows?", 0, 2));
+            EXPECT_TRUE (desktop().waitForNoWindow (kSetupTitle, kLong)) << "the Setup window stayed open";
+            EXPECT_TRUE (desktop().isMaximised (mainWindow())) << "the main window was unmaximised";
+            desktop().requestMaximised (mainWindow(), false);
+            EXPECT_TRUE (maximised (false)) << "the main window was not unmaximised";
+            left = { (desktop().screenWidth() - kMainWidth) / 2, (desktop().screenHeight() - kMainHeight) / 2, kMainWidth, kMainHeight };
+            EXPECT_TRUE (waitUntil ([&] { return desktop().boundsOf (mainWindow()) == left; }, kShort))
+                << "unmaximised to " << desktop().boundsOf (mainWindow()).text() << "; centred " << left.text();
+            EXPECT_TRUE (painted (desktop(), 0)) << "the main window was not painted";
+            session().screenshot ("unmaximised after the windows were initialized");
+        }
         ASSERT_NO_FATAL_FAILURE (quitWith (true));
         bool stillMaximised = true;
-        EXPECT_EQ (savedMainPlace (fileText (prefsPath), stillMaximised), (Rect { 450, 300, kMainWidth, kMainHeight }));
+        EXPECT_EQ (savedMainPlace (fileText (prefsPath), stillMaximised), left);
         EXPECT_FALSE (stillMaximised);
+    }
+}
+
+// On a screen smaller than the main window's content, a first start covers the screen: without a
+// window manager the window lies over the whole screen; under one that keeps no maximised state
+// (twm) the window and its frame lie whole on the screen, the title bar on it; under one that does
+// (openbox) the window is maximised. Each comes back so at the next start.
+TEST_F (EditorEndToEnd, OnAScreenSmallerThanTheContentAFirstStartCoversIt)
+{
+    if (desktop().screenWidth() >= kMainWidth && desktop().screenHeight() >= kMainHeight)
+        GTEST_SKIP() << "a screen smaller than " << kMainWidth << "x" << kMainHeight << " is needed (Z74_E2E_SCREEN)";
+    const std::string prefsPath = session().dataFolder() + "/Z74Edit.prefs";
+    const Rect screen { 0, 0, desktop().screenWidth(), desktop().screenHeight() };
+    // Shown and painted, at whatever size.
+    auto shown = [&] { return waitUntil ([&] { return mainWindow() != 0; }, kStart) && painted (desktop(), 0); };
+    // The first start of a fresh home, then as one: without a placement of the main window.
+    auto firstStart = [&] {
+        if (std::string prefs = fileText (prefsPath); ! prefs.empty())
+        {
+            ASSERT_TRUE (setSavedValue (prefs, "-guiprefs", 0, "1.000")) << "no \"-guiprefs\" line";
+            ASSERT_TRUE (setSavedValue (prefs, "-guiprefs/ipaddress", 0, "\"\""));
+            ASSERT_TRUE (setWindowLine (prefs, "main", false, ""));
+            std::ofstream (prefsPath, std::ios::trunc) << prefs;
+        }
+        session().startEditor();
+        ASSERT_TRUE (shown()) << "the main window did not show";
+    };
+    auto settled = [&] (const std::function<bool (const Rect&, const Rect&)>& where) {
+        return waitUntil ([&] { return mainWindow() != 0 && where (desktop().boundsOf (mainWindow()), desktop().frameOf (mainWindow())); }, kShort);
+    };
+    for (const char* manager : { "", "twm", "openbox" })
+    {
+        SCOPED_TRACE (*manager != '\0' ? manager : "no window manager");
+        std::unique_ptr<Process> wm;
+        if (*manager != '\0')
+        {
+            wm = session().startWindowManager (manager);
+            ASSERT_NE (wm, nullptr) << manager << " does not manage the screen";
+        }
+        ASSERT_NO_FATAL_FAILURE (firstStart());
+        std::function<bool (const Rect&, const Rect&)> covers;
+        if (*manager == '\0')
+            covers = [&] (const Rect& content, const Rect&) { return content == screen; };
+        else if (std::string (manager) == "twm")
+            covers = [&] (const Rect&, const Rect& frame) { return frame == screen; };
+        else
+            covers = [&] (const Rect&, const Rect&) { return desktop().isMaximised (mainWindow()); };
+        EXPECT_TRUE (settled (covers)) << "the main window does not cover the screen: " << desktop().boundsOf (mainWindow()).text() << " in the frame "
+                                       << desktop().frameOf (mainWindow()).text();
+        const Rect first = desktop().boundsOf (mainWindow());
+        session().screenshot (std::string ("a first start on a small screen under ") + (*manager != '\0' ? manager : "no window manager"));
+        ASSERT_NO_FATAL_FAILURE (quitWith (true));
+        session().startEditor();
+        ASSERT_TRUE (shown()) << "the main window did not show";
+        EXPECT_TRUE (settled ([&] (const Rect& content, const Rect& frame) { return content == first && covers (content, frame); }))
+            << "at the next start " << desktop().boundsOf (mainWindow()).text() << "; at the first " << first.text();
+        ASSERT_NO_FATAL_FAILURE (quitWith (true));
     }
 }
 } // namespace e2e

@@ -179,6 +179,8 @@ inline constexpr Rect sceneRow (int row) { return { 11, 10 + 1 + 20 + 20 * row, 
 inline constexpr Rect kSceneSaveKey { 740, 25, 36, 36 }, kSceneLoadKey { 782, 25, 36, 36 };
 // Setup, "Mixer": the "Hard Mutes" box.
 inline constexpr Rect kHardMutesBox { 220, 130, 200, 20 };
+// Setup, "GUI Prefs": the middle of the "Initialize" key (windows).
+inline constexpr PagePoint kInitializeWindows { 270, 183 };
 // Edit Assigns: the target type chooser of a control's row (encoders 1-4, then buttons 5-12).
 inline constexpr Rect targetTypeChooser (int row) { return { 270, 60 + 30 * row, 120, 24 }; }
 // An Assign Set window's page: its buttons 5-8 in a row, 60 apart (9-12 in the row below).
