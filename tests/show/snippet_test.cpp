@@ -307,6 +307,63 @@ TEST_F (PcSnippets, ARenameOfAFileThatIsNoSnippetIsReportedAndPutBack)
     }
 }
 
+// An export of a snippet whose file does not read as a snippet, or a copy of it pasted onto
+// another row, is reported and writes nothing: no exported file, and the target rows keep their
+// entries and files.
+TEST_F (PcSnippets, AnExportOrPasteOfAFileThatIsNoSnippetIsReportedAndWritesNothing)
+{
+    filterOn ({ kFaderPan, kCh01 });
+    selectRow (3);
+    saveAs ("Three");
+    selectRow (5);
+    saveAs ("Five");
+    const std::string five = snippetFile (5);
+    const EntryValues fiveEntry (snippet (5)), emptyEntry (snippet (6));
+    std::string noise (5000, ' ');
+    for (size_t i = 0; i < noise.size(); ++i)
+        noise[i] = static_cast<char> ((i * 37 + 11) & 0xff);
+    std::string unended = snippetFile (3);
+    ASSERT_EQ (unended[kFileHeaderSize - 1], '\n');
+    unended.erase (kFileHeaderSize - 1, 1);
+    const struct
+    {
+        const char* what;
+        std::string text;
+    } files[] = {
+        { "random bytes", noise },
+        { "two lines of plain text", "Shopping list\nmilk, bread\n" },
+        { "cut inside its header line", snippetFile (3).substr (0, 40) },
+        { "a header line without its line end", unended },
+    };
+    const juce::File exported = data.folder.getChildFile ("out/three.snp");
+    ASSERT_TRUE (exported.getParentDirectory().createDirectory());
+    for (const auto& file : files)
+    {
+        SCOPED_TRACE (file.what);
+        data.write (CfileStore::snippetFileName (3), file.text);
+        selectRow (3);
+        dialogs.answerPath (exported.getFullPathName().toStdString());
+        press (*page.getExportKey());
+        EXPECT_EQ (dialogs.takeBoxTitles(), std::vector<std::string> { "Failed to save file..." });
+        EXPECT_FALSE (exported.exists());
+        exported.deleteFile(); // so that each kind of file is judged alone
+        for (int target : { 5, 6 })
+        {
+            selectRow (3);
+            press (*page.getCopyKey());
+            selectRow (target);
+            dialogs.answer (0);
+            press (*page.getPasteKey());
+            EXPECT_EQ (dialogs.takeBoxTitles(), (std::vector<std::string> { "Copy snippet #3", "Failed to save file..." })) << target;
+        }
+        EXPECT_TRUE (EntryValues (snippet (5)) == fiveEntry);
+        EXPECT_EQ (snippetFile (5), five);
+        EXPECT_TRUE (EntryValues (snippet (6)) == emptyEntry);
+        EXPECT_FALSE (data.file (CfileStore::snippetFileName (6)).exists());
+        EXPECT_EQ (snippetFile (3), file.text);
+    }
+}
+
 TEST_F (PcSnippets, ExportWithoutMarksTakesTheSelectedRow)
 {
     filterOn ({ kFaderPan, kCh01 });
