@@ -292,7 +292,9 @@ TEST_F (PcScenes, ThePageKeepsItsOwnCopyThatPasteDoesNotUseUp)
 // An export of a scene whose file does not read as a scene (random bytes, plain text, cut inside
 // its header line, a header line that lost its line end), or a copy of it pasted onto another
 // row, is reported and writes nothing: no exported file, and the target rows keep their entries
-// and files. A scene of the older form reads as one: it still exports and pastes.
+// and files. Marked with a good scene, it is left out of the folder (and stays marked) while the
+// good one is exported, and the box is shown once. A scene of the older form reads as one: it
+// still exports and pastes.
 TEST_F (PcScenes, AnExportOrPasteOfAFileThatIsNoSceneIsReportedAndWritesNothing)
 {
     givePcScene (3, "Verse");
@@ -331,6 +333,16 @@ TEST_F (PcScenes, AnExportOrPasteOfAFileThatIsNoSceneIsReportedAndWritesNothing)
         dialogs.answer (0);
         press (*page.getPasteKey());
     };
+    const juce::File folder = data.folder.getChildFile ("marked");
+    ASSERT_TRUE (folder.createDirectory());
+    const auto exportMarkedThreeAndFive = [&]
+    {
+        for (int row : { 3, 5 })
+            if (! page.isMarked (row))
+                page.cellClicked (row, 1, click (page.getTable(), ctrl()));
+        dialogs.answerPath (folder.getFullPathName().toStdString());
+        press (*page.getExportKey());
+    };
     for (const auto& file : files)
     {
         SCOPED_TRACE (file.what);
@@ -348,6 +360,16 @@ TEST_F (PcScenes, AnExportOrPasteOfAFileThatIsNoSceneIsReportedAndWritesNothing)
         EXPECT_EQ (sceneFile (5), outro);
         EXPECT_TRUE (EntryValues (scene (6)) == emptyEntry);
         EXPECT_FALSE (data.file (CfileStore::sceneFileName (6)).exists());
+
+        exportMarkedThreeAndFive();
+        EXPECT_EQ (boxTitles(), std::vector<std::string> { "Failed to save file..." });
+        EXPECT_EQ (folder.getNumberOfChildFiles (juce::File::findFiles), 1);
+        EXPECT_EQ (folder.getChildFile ("05-Outro.scn").loadFileAsString().toStdString(), outro);
+        EXPECT_TRUE (page.isMarked (3));
+        EXPECT_FALSE (page.isMarked (5));
+        if (page.isMarked (3))
+            page.cellClicked (3, 1, click (page.getTable(), ctrl()));
+        ASSERT_TRUE (folder.deleteRecursively() && folder.createDirectory());
         EXPECT_EQ (sceneFile (3), file.text);
     }
 
@@ -361,6 +383,13 @@ TEST_F (PcScenes, AnExportOrPasteOfAFileThatIsNoSceneIsReportedAndWritesNothing)
     EXPECT_EQ (boxTitles(), std::vector<std::string> { "Copy scene #3" });
     EXPECT_EQ (scene (6).name->getString(), "Verse");
     EXPECT_EQ (sceneFile (6).substr (kFileHeaderSize), text.substr (kFileHeaderSize));
+    const std::string older = sceneFile (3);
+    exportMarkedThreeAndFive();
+    EXPECT_TRUE (boxTitles().empty());
+    EXPECT_EQ (folder.getNumberOfChildFiles (juce::File::findFiles), 2);
+    EXPECT_EQ (folder.getChildFile ("03-Verse.scn").loadFileAsString().toStdString(), older);
+    EXPECT_EQ (folder.getChildFile ("05-Outro.scn").loadFileAsString().toStdString(), outro);
+    EXPECT_FALSE (page.isMarked (3));
 }
 
 TEST_F (PcScenes, MarksTakeOnlyScenesWithDataAndDeleteOnlyThem)

@@ -309,7 +309,8 @@ TEST_F (PcSnippets, ARenameOfAFileThatIsNoSnippetIsReportedAndPutBack)
 
 // An export of a snippet whose file does not read as a snippet, or a copy of it pasted onto
 // another row, is reported and writes nothing: no exported file, and the target rows keep their
-// entries and files.
+// entries and files. Marked with a good snippet, it is left out of the folder (and stays marked)
+// while the good one is exported, and the box is shown once.
 TEST_F (PcSnippets, AnExportOrPasteOfAFileThatIsNoSnippetIsReportedAndWritesNothing)
 {
     filterOn ({ kFaderPan, kCh01 });
@@ -337,6 +338,8 @@ TEST_F (PcSnippets, AnExportOrPasteOfAFileThatIsNoSnippetIsReportedAndWritesNoth
     };
     const juce::File exported = data.folder.getChildFile ("out/three.snp");
     ASSERT_TRUE (exported.getParentDirectory().createDirectory());
+    const juce::File folder = data.folder.getChildFile ("marked");
+    ASSERT_TRUE (folder.createDirectory());
     for (const auto& file : files)
     {
         SCOPED_TRACE (file.what);
@@ -360,6 +363,20 @@ TEST_F (PcSnippets, AnExportOrPasteOfAFileThatIsNoSnippetIsReportedAndWritesNoth
         EXPECT_EQ (snippetFile (5), five);
         EXPECT_TRUE (EntryValues (snippet (6)) == emptyEntry);
         EXPECT_FALSE (data.file (CfileStore::snippetFileName (6)).exists());
+
+        for (int row : { 3, 5 })
+            if (! page.isMarked (row))
+                page.cellClicked (row, 1, click (page.getTable(), ctrl()));
+        dialogs.answerPath (folder.getFullPathName().toStdString());
+        press (*page.getExportKey());
+        EXPECT_EQ (dialogs.takeBoxTitles(), std::vector<std::string> { "Failed to save file..." });
+        EXPECT_EQ (folder.getNumberOfChildFiles (juce::File::findFiles), 1);
+        EXPECT_EQ (folder.getChildFile ("05-Five.snp").loadFileAsString().toStdString(), five);
+        EXPECT_TRUE (page.isMarked (3));
+        EXPECT_FALSE (page.isMarked (5));
+        if (page.isMarked (3))
+            page.cellClicked (3, 1, click (page.getTable(), ctrl()));
+        ASSERT_TRUE (folder.deleteRecursively() && folder.createDirectory());
         EXPECT_EQ (snippetFile (3), file.text);
     }
 }
