@@ -113,6 +113,11 @@ bool ShowEntryPage::entryFileHoldsEntry (int row) const
     return kind == showpage::sceneMode ? fileStore().sceneFileHoldsEntry (row) : fileStore().snippetFileHoldsEntry (row);
 }
 
+bool ShowEntryPage::readsAsEntry (std::string_view text) const
+{
+    return kind == showpage::sceneMode ? opensWithWholeHeader (text) : opensWithSnippetHeader (text);
+}
+
 ShowEntryPage::~ShowEntryPage() { table.setModel (nullptr); }
 
 void ShowEntryPage::returnKeyPressed (int)
@@ -290,7 +295,7 @@ void ShowEntryPage::rewriteEntryFile (int row) const
     if (! CfileStore::resolve (name, false).existsAsFile())
         return;
     const std::string& text = fileStore().store();
-    const bool reads = readEntryFile (row) && (kind == showpage::sceneMode ? opensWithWholeHeader (text) : opensWithSnippetHeader (text));
+    const bool reads = readEntryFile (row) && readsAsEntry (text);
     if (reads && writeEntryFile (row))
         return;
     // The file keeps what it held: the entry takes it again.
@@ -306,8 +311,10 @@ void ShowEntryPage::copyEntry (int row)
     clipboard().copyValuesFrom (entry (row));
     copyValues = EntryValues (entry (row));
     copySource = row;
+    // A file that does not read as an entry gives no text, as one that cannot be read: a paste
+    // or an export of the copy then writes nothing and says so.
     copyText.clear();
-    if (pcShow && readEntryFile (row))
+    if (pcShow && readEntryFile (row) && readsAsEntry (fileStore().store()))
         copyText = fileStore().store();
     if (pasteKey != nullptr)
         pasteKey->setToggleState (true, juce::dontSendNotification);
@@ -322,7 +329,8 @@ void ShowEntryPage::pasteEntry (int row)
         copyOnConsole (word, copySource, row);
         return;
     }
-    // A copy whose file could not be read has no text: the write then fails and the entry stays.
+    // A copy whose file could not be read, or did not read as an entry, has no text: the write
+    // then fails and the entry stays.
     storeEntryWithFile (row, [this, row] {
         copyValues.writeInto (entry (row));
         putCopyTextInStore();

@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class Cshow;
@@ -92,6 +93,8 @@ protected:
     bool writeEntryFile (int row) const;
     bool readEntryHeader (int row) const;
     bool entryFileHoldsEntry (int row) const;
+    // Whether a file's text reads as an entry of the page's kind, by the test its load uses.
+    bool readsAsEntry (std::string_view text) const;
 
     // The operations by show.
     virtual bool saveEntry (int row) = 0;
@@ -132,7 +135,7 @@ protected:
     // and file agree.
     void rewriteEntryFile (int row) const;
     // Copy: the entry into the show's clipboard and the page's copy (with the file's text on the
-    // PC show); the Paste key shows pressed from then on.
+    // PC show, where the file reads as an entry); the Paste key shows pressed from then on.
     void copyEntry (int row);
     void pasteEntry (int row);
     void deleteSelectedEntries();

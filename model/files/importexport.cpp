@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <string_view>
 
 namespace
 {
@@ -39,8 +40,19 @@ bool exportEntry (const std::string& source, int number, const std::string& name
     return fileStore().copyFile (source, target.getFullPathName().toStdString(), false, true);
 }
 
-template <typename Export>
-bool exportSelected (const char* title, EntrySelection& selection, const Export& exportOne)
+// Whether a data-folder file that is there passes opens, the header test its load uses. A file
+// that is gone or cannot be read passes: its copy then fails and is reported as before.
+bool fileThereOpensAs (const std::string& name, bool (*opens) (std::string_view))
+{
+    char head[CfileStore::kFileHeadBytes];
+    const int count = fileStore().readFileHead (name, head);
+    return count <= 0 || opens ({ head, static_cast<size_t> (count) });
+}
+
+// An entry whose file does not read (readsAsEntry false) is left out and stays selected, and the
+// others go on; one box at the end says so.
+template <typename Export, typename Reads>
+bool exportSelected (const char* title, EntrySelection& selection, const Export& exportOne, const Reads& readsAsEntry)
 {
     const std::string path = dialogs().chooseFolder (title, homeFolder().getFullPathName().toStdString());
     if (path.empty())
@@ -51,10 +63,16 @@ bool exportSelected (const char* title, EntrySelection& selection, const Export&
         return false;
     }
     lastChosenPath = path;
+    bool allRead = true;
     for (int i = 0; i < static_cast<int> (selection.size()); ++i)
     {
         if (selection[static_cast<size_t> (i)] == 0)
             continue;
+        if (! readsAsEntry (i))
+        {
+            allRead = false;
+            continue;
+        }
         if (! exportOne (i))
         {
             failureBox ("Failed to save file...");
@@ -64,7 +82,9 @@ bool exportSelected (const char* title, EntrySelection& selection, const Export&
     }
     if (consoleRoot != nullptr)
         consoleRoot->stat->utils->setValue (0);
-    return true;
+    if (! allRead)
+        failureBox ("Failed to save file...");
+    return allRead;
 }
 
 // The head of a file (its first line, at most 128 bytes), read once for the checks below.
@@ -248,17 +268,20 @@ bool exportSceneFile (int index)
 
 bool exportSelectedPresets (int kind, EntrySelection& selection)
 {
-    return exportSelected ("Export selected presets to...", selection, [kind] (int i) { return exportLibraryPresetFile (kind, i); });
+    return exportSelected ("Export selected presets to...", selection, [kind] (int i) { return exportLibraryPresetFile (kind, i); },
+                           [] (int) { return true; });
 }
 
 bool exportSelectedSnippets (EntrySelection& selection)
 {
-    return exportSelected ("Export selected snippet files to...", selection, &exportSnippetFile);
+    return exportSelected ("Export selected snippet files to...", selection, &exportSnippetFile,
+                           [] (int i) { return fileThereOpensAs (CfileStore::snippetFileName (i), &opensWithSnippetHeader); });
 }
 
 bool exportSelectedScenes (EntrySelection& selection)
 {
-    return exportSelected ("Export selected scene files to...", selection, &exportSceneFile);
+    return exportSelected ("Export selected scene files to...", selection, &exportSceneFile,
+                           [] (int i) { return fileThereOpensAs (CfileStore::sceneFileName (i), &opensWithWholeHeader); });
 }
 
 //==============================================================================

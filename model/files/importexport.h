@@ -21,8 +21,11 @@ bool exportSnippetFile (int index);
 bool exportSceneFile (int index);
 
 // Folder exports: choose a folder, export every selected entry in order and clear its byte; the
-// first failure stops the export (reported, the remaining entries stay selected). Only a
-// completed loop sets "-stat/utils" to 0.
+// first failure stops the export (reported, the remaining entries stay selected). A scene or
+// snippet whose file is there but does not read as one (opensWithWholeHeader,
+// opensWithSnippetHeader, as its load) is not copied and stays selected, the others are
+// exported, and one box at the end reports it (the result is false then). Only a completed loop
+// sets "-stat/utils" to 0.
 bool exportSelectedPresets (int kind, EntrySelection& selection);
 bool exportSelectedSnippets (EntrySelection& selection);
 bool exportSelectedScenes (EntrySelection& selection);

@@ -201,19 +201,23 @@ TEST_F (ImportExportTest, FolderExportNamesStayInsideTheFolder)
     EXPECT_TRUE (folder.getChildFile ("00-A.snp").existsAsFile());
 }
 
+// A scene whose file does not read as one (scene 0) is left out and the export goes on; the
+// first failure still stops it, and one box reports both.
 TEST_F (ImportExportTest, FolderExportStopsAtTheFirstFailure)
 {
-    for (int i : { 1, 5 })
+    for (int i : { 0, 1, 5 })
     {
         local().scenes[static_cast<size_t> (i)]->name->setText ("S");
         local().scenes[static_cast<size_t> (i)]->hasdata->setValue (1);
-        data.write (CfileStore::sceneFileName (i), "#x\n");
+        data.write (CfileStore::sceneFileName (i), i == 0 ? "Shopping list\n" : "#x\n");
     }
     consoleRoot->stat->utils->setValue (1);
     EntrySelection selection {};
-    selection[1] = selection[3] = selection[5] = 1; // scene 3 holds nothing
+    selection[0] = selection[1] = selection[3] = selection[5] = 1; // scene 3 holds nothing
     dialogs.answerPath (outside.getFullPathName().toStdString());
     EXPECT_FALSE (exportSelectedScenes (selection));
+    EXPECT_EQ (selection[0], 1);
+    EXPECT_FALSE (outside.getChildFile ("00-S.scn").exists());
     EXPECT_EQ (selection[1], 0);
     EXPECT_EQ (selection[3], 1);
     EXPECT_EQ (selection[5], 1);

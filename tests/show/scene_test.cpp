@@ -289,6 +289,109 @@ TEST_F (PcScenes, ThePageKeepsItsOwnCopyThatPasteDoesNotUseUp)
     EXPECT_EQ (shown[1].message, "to scene #11");
 }
 
+// An export of a scene whose file does not read as a scene (random bytes, plain text, cut inside
+// its header line, a header line that lost its line end), or a copy of it pasted onto another
+// row, is reported and writes nothing: no exported file, and the target rows keep their entries
+// and files. Marked with a good scene, it is left out of the folder (and stays marked) while the
+// good one is exported, and the box is shown once. A scene of the older form reads as one: it
+// still exports and pastes.
+TEST_F (PcScenes, AnExportOrPasteOfAFileThatIsNoSceneIsReportedAndWritesNothing)
+{
+    givePcScene (3, "Verse");
+    givePcScene (5, "Outro", "/ch/09/mix/fader -30\n");
+    const std::string outro = sceneFile (5);
+    const EntryValues outroEntry (scene (5)), emptyEntry (scene (6));
+    std::string noise (5000, ' ');
+    for (size_t i = 0; i < noise.size(); ++i)
+        noise[i] = static_cast<char> ((i * 37 + 11) & 0xff);
+    std::string unended = sceneFile (3);
+    ASSERT_EQ (unended[kFileHeaderSize - 1], '\n');
+    unended.erase (kFileHeaderSize - 1, 1);
+    const struct
+    {
+        const char* what;
+        std::string text;
+    } files[] = {
+        { "random bytes", noise },
+        { "two lines of plain text", "Shopping list\nmilk, bread\n" },
+        { "cut inside its header line", sceneFile (3).substr (0, 40) },
+        { "a header line without its line end", unended },
+    };
+    const juce::File exported = data.folder.getChildFile ("out/verse.scn");
+    ASSERT_TRUE (exported.getParentDirectory().createDirectory());
+    const auto exportRowThree = [&]
+    {
+        selectRow (3);
+        dialogs.answerPath (exported.getFullPathName().toStdString());
+        press (*page.getExportKey());
+    };
+    const auto pasteRowThreeOnto = [&] (int target)
+    {
+        selectRow (3);
+        press (*page.getCopyKey());
+        selectRow (target);
+        dialogs.answer (0);
+        press (*page.getPasteKey());
+    };
+    const juce::File folder = data.folder.getChildFile ("marked");
+    ASSERT_TRUE (folder.createDirectory());
+    const auto exportMarkedThreeAndFive = [&]
+    {
+        for (int row : { 3, 5 })
+            if (! page.isMarked (row))
+                page.cellClicked (row, 1, click (page.getTable(), ctrl()));
+        dialogs.answerPath (folder.getFullPathName().toStdString());
+        press (*page.getExportKey());
+    };
+    for (const auto& file : files)
+    {
+        SCOPED_TRACE (file.what);
+        data.write (CfileStore::sceneFileName (3), file.text);
+        exportRowThree();
+        EXPECT_EQ (boxTitles(), std::vector<std::string> { "Failed to save file..." });
+        EXPECT_FALSE (exported.exists());
+        exported.deleteFile(); // so that each kind of file is judged alone
+        for (int target : { 5, 6 })
+        {
+            pasteRowThreeOnto (target);
+            EXPECT_EQ (boxTitles(), (std::vector<std::string> { "Copy scene #3", "Failed to save file..." })) << target;
+        }
+        EXPECT_TRUE (EntryValues (scene (5)) == outroEntry);
+        EXPECT_EQ (sceneFile (5), outro);
+        EXPECT_TRUE (EntryValues (scene (6)) == emptyEntry);
+        EXPECT_FALSE (data.file (CfileStore::sceneFileName (6)).exists());
+
+        exportMarkedThreeAndFive();
+        EXPECT_EQ (boxTitles(), std::vector<std::string> { "Failed to save file..." });
+        EXPECT_EQ (folder.getNumberOfChildFiles (juce::File::findFiles), 1);
+        EXPECT_EQ (folder.getChildFile ("05-Outro.scn").loadFileAsString().toStdString(), outro);
+        EXPECT_TRUE (page.isMarked (3));
+        EXPECT_FALSE (page.isMarked (5));
+        if (page.isMarked (3))
+            page.cellClicked (3, 1, click (page.getTable(), ctrl()));
+        ASSERT_TRUE (folder.deleteRecursively() && folder.createDirectory());
+        EXPECT_EQ (sceneFile (3), file.text);
+    }
+
+    data.write (CfileStore::sceneFileName (3), "# \"Verse\" 1 \"\" %000000000 0 1 0 0 1\n/ch/01/mix ON -10.0\n");
+    exportRowThree();
+    EXPECT_TRUE (boxTitles().empty());
+    const std::string text = exported.loadFileAsString().toStdString();
+    EXPECT_EQ (text.rfind ("#2.7# \"Verse\" ", 0), 0u) << text.substr (0, 40);
+    EXPECT_NE (text.find ("/ch/01/mix ON -10.0\n"), std::string::npos);
+    pasteRowThreeOnto (6);
+    EXPECT_EQ (boxTitles(), std::vector<std::string> { "Copy scene #3" });
+    EXPECT_EQ (scene (6).name->getString(), "Verse");
+    EXPECT_EQ (sceneFile (6).substr (kFileHeaderSize), text.substr (kFileHeaderSize));
+    const std::string older = sceneFile (3);
+    exportMarkedThreeAndFive();
+    EXPECT_TRUE (boxTitles().empty());
+    EXPECT_EQ (folder.getNumberOfChildFiles (juce::File::findFiles), 2);
+    EXPECT_EQ (folder.getChildFile ("03-Verse.scn").loadFileAsString().toStdString(), older);
+    EXPECT_EQ (folder.getChildFile ("05-Outro.scn").loadFileAsString().toStdString(), outro);
+    EXPECT_FALSE (page.isMarked (3));
+}
+
 TEST_F (PcScenes, MarksTakeOnlyScenesWithDataAndDeleteOnlyThem)
 {
     givePcScene (1, "One");

@@ -307,6 +307,80 @@ TEST_F (PcSnippets, ARenameOfAFileThatIsNoSnippetIsReportedAndPutBack)
     }
 }
 
+// An export of a snippet whose file does not read as a snippet, or a copy of it pasted onto
+// another row, is reported and writes nothing: no exported file, and the target rows keep their
+// entries and files. Marked with a good snippet, it is left out of the folder (and stays marked)
+// while the good one is exported, and the box is shown once.
+TEST_F (PcSnippets, AnExportOrPasteOfAFileThatIsNoSnippetIsReportedAndWritesNothing)
+{
+    filterOn ({ kFaderPan, kCh01 });
+    selectRow (3);
+    saveAs ("Three");
+    selectRow (5);
+    saveAs ("Five");
+    const std::string five = snippetFile (5);
+    const EntryValues fiveEntry (snippet (5)), emptyEntry (snippet (6));
+    std::string noise (5000, ' ');
+    for (size_t i = 0; i < noise.size(); ++i)
+        noise[i] = static_cast<char> ((i * 37 + 11) & 0xff);
+    std::string unended = snippetFile (3);
+    ASSERT_EQ (unended[kFileHeaderSize - 1], '\n');
+    unended.erase (kFileHeaderSize - 1, 1);
+    const struct
+    {
+        const char* what;
+        std::string text;
+    } files[] = {
+        { "random bytes", noise },
+        { "two lines of plain text", "Shopping list\nmilk, bread\n" },
+        { "cut inside its header line", snippetFile (3).substr (0, 40) },
+        { "a header line without its line end", unended },
+    };
+    const juce::File exported = data.folder.getChildFile ("out/three.snp");
+    ASSERT_TRUE (exported.getParentDirectory().createDirectory());
+    const juce::File folder = data.folder.getChildFile ("marked");
+    ASSERT_TRUE (folder.createDirectory());
+    for (const auto& file : files)
+    {
+        SCOPED_TRACE (file.what);
+        data.write (CfileStore::snippetFileName (3), file.text);
+        selectRow (3);
+        dialogs.answerPath (exported.getFullPathName().toStdString());
+        press (*page.getExportKey());
+        EXPECT_EQ (dialogs.takeBoxTitles(), std::vector<std::string> { "Failed to save file..." });
+        EXPECT_FALSE (exported.exists());
+        exported.deleteFile(); // so that each kind of file is judged alone
+        for (int target : { 5, 6 })
+        {
+            selectRow (3);
+            press (*page.getCopyKey());
+            selectRow (target);
+            dialogs.answer (0);
+            press (*page.getPasteKey());
+            EXPECT_EQ (dialogs.takeBoxTitles(), (std::vector<std::string> { "Copy snippet #3", "Failed to save file..." })) << target;
+        }
+        EXPECT_TRUE (EntryValues (snippet (5)) == fiveEntry);
+        EXPECT_EQ (snippetFile (5), five);
+        EXPECT_TRUE (EntryValues (snippet (6)) == emptyEntry);
+        EXPECT_FALSE (data.file (CfileStore::snippetFileName (6)).exists());
+
+        for (int row : { 3, 5 })
+            if (! page.isMarked (row))
+                page.cellClicked (row, 1, click (page.getTable(), ctrl()));
+        dialogs.answerPath (folder.getFullPathName().toStdString());
+        press (*page.getExportKey());
+        EXPECT_EQ (dialogs.takeBoxTitles(), std::vector<std::string> { "Failed to save file..." });
+        EXPECT_EQ (folder.getNumberOfChildFiles (juce::File::findFiles), 1);
+        EXPECT_EQ (folder.getChildFile ("05-Five.snp").loadFileAsString().toStdString(), five);
+        EXPECT_TRUE (page.isMarked (3));
+        EXPECT_FALSE (page.isMarked (5));
+        if (page.isMarked (3))
+            page.cellClicked (3, 1, click (page.getTable(), ctrl()));
+        ASSERT_TRUE (folder.deleteRecursively() && folder.createDirectory());
+        EXPECT_EQ (snippetFile (3), file.text);
+    }
+}
+
 TEST_F (PcSnippets, ExportWithoutMarksTakesTheSelectedRow)
 {
     filterOn ({ kFaderPan, kCh01 });
