@@ -9,6 +9,7 @@
 
 #include "model/queue/cmessage.h"
 #include "model/queue/dispatcher.h"
+#include "model/queue/threadstop.h"
 #include "model/seams/dialogs.h"
 
 #include <oscpack/osc/OscOutboundPacketStream.h>
@@ -68,7 +69,7 @@ OscSub::OscSub (juce::MessageListener* listener) : juce::Thread ("OSC subs"), gu
 OscSub::~OscSub()
 {
     unsubscribeAll();
-    stopThread (2000);
+    stopThreadWithoutForce (*this, 2000);
     OscSub* self = this;
     oscSub.compare_exchange_strong (self, nullptr);
 }
@@ -362,7 +363,7 @@ void OscSub::lostConnection()
     osc::Synchroniser* walk = synchroniser.load();
     const bool walkRunning = walk != nullptr && walk->isThreadRunning();
     if (walkRunning)
-        walk->stopThread (1000);
+        stopThreadWithoutForce (*walk, 1000);
 
     Cparam* status = linkleaves::local ("setup/network/status");
     if (answer == 0 && linkleaves::valueOf (status) >= 1)

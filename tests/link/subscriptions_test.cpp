@@ -6,6 +6,7 @@
 #include "tests/model/record_capture.h"
 
 #include "link/metersets.h"
+#include "model/queue/threadstop.h"
 
 #include <gtest/gtest.h>
 
@@ -523,7 +524,7 @@ TEST_F (Subscriptions, SingleNodeRequestsGoOutOnlyBetweenWalks)
     clock.advance (60);
     link->sub.service();
     EXPECT_EQ (request.getString(), "");
-    link->sync.stopThread (2000);
+    stopThreadWithoutForce (link->sync, 2000);
     flush();
     for (const auto& r : receivedWith (sim, "/node"))
         EXPECT_NE (firstString (r), "fx/2/par");
