@@ -14,6 +14,7 @@
 #include "model/files/showfile.h"
 #include "model/files/startup.h"
 #include "model/queue/dispatcher.h"
+#include "model/queue/threadstop.h"
 #include "setup/assign/recorderlinks.h"
 #include "setup/pages/preampsetup.h"
 #include "setup/recorder/sdrecorder.h"
@@ -258,8 +259,8 @@ bool MainContentComponent::stopThreads()
 
     if (link != nullptr)
     {
-        link->sub.stopThread (500);
-        link->sync.stopThread (osc::Synchroniser::kCancelWaitMs);
+        stopThreadWithoutForce (link->sub, 500);
+        stopThreadWithoutForce (link->sync, osc::Synchroniser::kCancelWaitMs);
     }
     if (queue != nullptr)
     {

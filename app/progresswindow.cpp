@@ -1,5 +1,7 @@
 #include "app/progresswindow.h"
 
+#include "model/queue/threadstop.h"
+
 namespace
 {
 std::atomic<JuceProgressWindow*> instance { nullptr };
@@ -70,14 +72,14 @@ bool JuceProgressWindow::runThread (juce::Thread& job, const juce::String& title
         if (! box.isCurrentlyModal())
         {
             cancelled = true;
-            job.stopThread (cancelWaitMs);
+            stopThreadWithoutForce (job, cancelWaitMs);
             break;
         }
         // Returns false once the message loop has been told to quit: the job is then cancelled.
         if (! messageManager->runDispatchLoopUntil (10))
         {
             cancelled = true;
-            job.stopThread (cancelWaitMs);
+            stopThreadWithoutForce (job, cancelWaitMs);
             break;
         }
     }

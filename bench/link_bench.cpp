@@ -22,6 +22,7 @@
 
 #include "model/console/clocal.h"
 #include "model/console/croot.h"
+#include "model/queue/threadstop.h"
 #include "model/tree/cnode.h"
 
 #include <benchmark/benchmark.h>
@@ -247,7 +248,7 @@ public:
         link->sync.startThread();
         if (! link->sync.waitForThreadToExit (kWalkLimitMs))
         {
-            link->sync.stopThread (osc::Synchroniser::kCancelWaitMs);
+            stopThreadWithoutForce (link->sync, osc::Synchroniser::kCancelWaitMs);
             return "the walk did not end within " + std::to_string (kWalkLimitMs / 1000) + " s (" + std::to_string (link->sync.getRequestCount())
                    + " requests made); cancelled";
         }

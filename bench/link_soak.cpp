@@ -27,6 +27,7 @@
 #include "model/console/clocal.h"
 #include "model/console/croot.h"
 #include "model/queue/cmessagequeue.h"
+#include "model/queue/threadstop.h"
 #include "model/seams/dialogs.h"
 
 #include <ifaddrs.h>
@@ -205,7 +206,7 @@ int main (int argc, char** argv)
         }
 
         messages.call ([&] {
-            link->sub.stopThread (2000);
+            stopThreadWithoutForce (link->sub, 2000);
             link->com.getUdpConnection()->disconnect();
             queue.reset();
             link.reset();

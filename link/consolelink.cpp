@@ -3,6 +3,7 @@
 #include "link/showcommands.h"
 
 #include "model/queue/dispatcher.h"
+#include "model/queue/threadstop.h"
 #include "model/show/showops.h"
 
 bool consoleLinkConnected()
@@ -35,7 +36,7 @@ ConsoleLink::~ConsoleLink()
 {
     // The receive thread stores meter sets into the decoders, which go before the OSC object: it
     // stops first, after the subscription thread, whose keep-alive could make a new socket.
-    sub.stopThread (2000);
+    stopThreadWithoutForce (sub, 2000);
     if (UdpConnection* udp = com.getUdpConnection())
         udp->stopReceiving();
     setConsoleShowCommands ({});

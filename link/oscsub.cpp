@@ -9,12 +9,15 @@
 
 #include "model/queue/cmessage.h"
 #include "model/queue/dispatcher.h"
+#include "model/queue/threadstop.h"
 #include "model/seams/dialogs.h"
 
 #include <oscpack/osc/OscOutboundPacketStream.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
+#include <mutex>
 
 std::atomic<OscSub*> oscSub { nullptr };
 
@@ -38,28 +41,65 @@ uint32_t msSince (uint32_t stamp, uint32_t now)
 }
 
 // Asks on the message thread and waits for the answer; a thread that is the message thread (or
-// runs without one) asks directly.
-int askOnMessageThread (Dialogs::Icon icon, const std::string& title, const std::string& message, const std::vector<std::string>& buttons)
+// runs without one) asks directly. The wait is the subscription thread's own, so its stop ends
+// it: at a quit the message loop has stopped and would never ask. A question given up so is not
+// asked when the message thread comes to it; the answer is then -1, as for a box closed unanswered.
+int askOnMessageThread (OscSub& sub, Dialogs::Icon icon, const std::string& title, const std::string& message,
+                        const std::vector<std::string>& buttons)
 {
     auto* messageManager = juce::MessageManager::getInstanceWithoutCreating();
     if (messageManager == nullptr || messageManager->isThisTheMessageThread())
         return dialogs().ask (icon, title, message, buttons);
+
+    // Shared with the call on the message thread, which may come after the waiter has gone on.
     struct Question
     {
         Dialogs::Icon icon;
-        const std::string& title;
-        const std::string& message;
-        const std::vector<std::string>& buttons;
+        std::string title;
+        std::string message;
+        std::vector<std::string> buttons;
+        std::mutex lock;
+        OscSub* waiter; // null once it has given up
+        bool answered = false;
         int answer = -1;
-    } question { icon, title, message, buttons };
-    messageManager->callFunctionOnMessageThread (
-        [] (void* q) -> void* {
-            auto* asked = static_cast<Question*> (q);
-            asked->answer = dialogs().ask (asked->icon, asked->title, asked->message, asked->buttons);
-            return nullptr;
-        },
-        &question);
-    return question.answer;
+    };
+    auto question = std::make_shared<Question>();
+    question->icon = icon;
+    question->title = title;
+    question->message = message;
+    question->buttons = buttons;
+    question->waiter = &sub;
+
+    const bool posted = juce::MessageManager::callAsync ([question] {
+        {
+            const std::lock_guard<std::mutex> lock (question->lock);
+            if (question->waiter == nullptr)
+                return;
+        }
+        const int answer = dialogs().ask (question->icon, question->title, question->message, question->buttons);
+        const std::lock_guard<std::mutex> lock (question->lock);
+        question->answered = true;
+        question->answer = answer;
+        if (question->waiter != nullptr)
+            question->waiter->notify();
+    });
+    if (! posted)
+        return -1;
+    for (;;)
+    {
+        {
+            const std::lock_guard<std::mutex> lock (question->lock);
+            if (question->answered)
+                return question->answer;
+            if (sub.threadShouldExit())
+            {
+                question->waiter = nullptr;
+                return -1;
+            }
+        }
+        // Woken by the answer, or by the stop.
+        sub.wait (-1);
+    }
 }
 } // namespace
 
@@ -68,7 +108,7 @@ OscSub::OscSub (juce::MessageListener* listener) : juce::Thread ("OSC subs"), gu
 OscSub::~OscSub()
 {
     unsubscribeAll();
-    stopThread (2000);
+    stopThreadWithoutForce (*this, 2000);
     OscSub* self = this;
     oscSub.compare_exchange_strong (self, nullptr);
 }
@@ -356,13 +396,13 @@ void OscSub::lostConnection()
 {
     if (connectionReset)
         connectionReset();
-    const int answer = askOnMessageThread (Dialogs::Icon::Question, "       Lost connection!", "         Try to reconnect?",
+    const int answer = askOnMessageThread (*this, Dialogs::Icon::Question, "       Lost connection!", "         Try to reconnect?",
                                            { "Try reconnect", "Cancel" });
     // Whichever the answer, a walk that is still running stops: the console it talks to is gone.
     osc::Synchroniser* walk = synchroniser.load();
     const bool walkRunning = walk != nullptr && walk->isThreadRunning();
     if (walkRunning)
-        walk->stopThread (1000);
+        stopThreadWithoutForce (*walk, 1000);
 
     Cparam* status = linkleaves::local ("setup/network/status");
     if (answer == 0 && linkleaves::valueOf (status) >= 1)

@@ -1,5 +1,7 @@
 #include "link/progress.h"
 
+#include "model/queue/threadstop.h"
+
 #include <juce_events/juce_events.h>
 
 namespace
@@ -17,7 +19,7 @@ bool HeadlessProgressWindow::runThread (juce::Thread& job, const juce::String&, 
     {
         if (cancelRequested.exchange (false))
         {
-            job.stopThread (cancelWaitMs);
+            stopThreadWithoutForce (job, cancelWaitMs);
             return false;
         }
         if (onMessageThread)

@@ -6,6 +6,7 @@
 #include "link/progress.h"
 
 #include "model/files/textformat.h"
+#include "model/queue/threadstop.h"
 #include "model/seams/dialogs.h"
 
 #include <oscpack/osc/OscOutboundPacketStream.h>
@@ -154,7 +155,7 @@ Synchroniser::Synchroniser (OscCom& owner) : juce::Thread ("synchronisation"), c
 
 Synchroniser::~Synchroniser()
 {
-    stopThread (kCancelWaitMs);
+    stopThreadWithoutForce (*this, kCancelWaitMs);
     removeListener (this);
     Synchroniser* self = this;
     synchroniser.compare_exchange_strong (self, nullptr);

@@ -22,7 +22,7 @@ UdpConnection::UdpConnection (juce::MessageListener* datagramListener, DatagramR
 
 UdpConnection::~UdpConnection()
 {
-    stopThread (2000);
+    stopThreadWithoutForce (*this, 2000);
     removeListener (this);
     const juce::ScopedLock lock (udpSendLock());
     receiveSocket.store (nullptr);
@@ -37,7 +37,7 @@ void UdpConnection::connect (const juce::String& targetHost)
             return;
     }
     // A loop that gave up its socket may still be on its way out.
-    stopThread (2000);
+    stopThreadWithoutForce (*this, 2000);
 
     auto fresh = std::make_unique<juce::DatagramSocket> (true);
     if (! fresh->bindToPort (0))
@@ -67,7 +67,7 @@ void UdpConnection::connect (const juce::String& targetHost)
 
 void UdpConnection::disconnect()
 {
-    stopThread (2000);
+    stopThreadWithoutForce (*this, 2000);
     const juce::ScopedLock lock (udpSendLock());
     receiveSocket.store (nullptr);
     socket.reset();

@@ -8,6 +8,7 @@
 #include "link/platform.h"
 #include "link/receiveinbox.h"
 #include "model/queue/cmessagequeue.h"
+#include "model/queue/threadstop.h"
 
 #include <juce_core/juce_core.h>
 #include <juce_events/juce_events.h>
@@ -82,7 +83,7 @@ public:
     void disconnect();
     // Stops the thread (2000 ms) and keeps the socket: sends still go out, nothing is received
     // until the next connect.
-    void stopReceiving() { stopThread (2000); }
+    void stopReceiving() { stopThreadWithoutForce (*this, 2000); }
 
     // One datagram to the target host. True only when the socket took every byte; without a
     // socket nothing is sent and only a length of 0 succeeds.

@@ -3,6 +3,7 @@
 #include "model/console/croot.h"
 #include "model/files/filestore.h"
 #include "model/files/textformat.h"
+#include "model/queue/threadstop.h"
 #include "model/seams/dialogs.h"
 
 juce::String lastChosenPath;
@@ -57,7 +58,7 @@ std::string showExportText()
 
 ShowExportThread::ShowExportThread (juce::File file) : juce::Thread ("show export"), target (std::move (file)) {}
 
-ShowExportThread::~ShowExportThread() { stopThread (10000); }
+ShowExportThread::~ShowExportThread() { stopThreadWithoutForce (*this, 10000); }
 
 void ShowExportThread::run()
 {

@@ -1,5 +1,6 @@
 #include "model/queue/cmessagequeue.h"
 
+#include "model/queue/threadstop.h"
 #include "model/tree/cnode.h"
 
 #include <cstdlib>
@@ -186,7 +187,7 @@ void CmessageQueue::exitSignalSent() { releaseWaiting(); }
 bool CmessageQueue::stopQueue (int timeoutMs)
 {
     releaseWaiting();
-    return stopThread (timeoutMs);
+    return stopThreadWithoutForce (*this, timeoutMs);
 }
 
 void CmessageQueue::handle (Cmessage record)

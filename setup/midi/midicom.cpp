@@ -3,6 +3,7 @@
 #include "link/platform.h"
 #include "model/console/cfxunit.h"
 #include "model/console/croot.h"
+#include "model/queue/threadstop.h"
 #include "model/seams/surface.h"
 #include "setup/assign/userassign.h"
 #include "setup/midi/surfaceinput.h"
@@ -64,10 +65,7 @@ CMidiCom::~CMidiCom()
 
     // The thread ends within one wait of at most a period (200 ms is its usual bound), but it is
     // never killed by force: on a loaded machine that left its objects half torn down.
-    signalThreadShouldExit();
-    notify();
-    if (! waitForThreadToExit (kStopWaitMs))
-        waitForThreadToExit (-1);
+    stopThreadWithoutForce (*this, kStopWaitMs);
     if (inputName.isNotEmpty() && ports->inputIsEnabled (inputName))
         ports->disableInput (inputName, inputCallback);
 

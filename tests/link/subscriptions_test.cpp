@@ -6,6 +6,7 @@
 #include "tests/model/record_capture.h"
 
 #include "link/metersets.h"
+#include "model/queue/threadstop.h"
 
 #include <gtest/gtest.h>
 
@@ -383,6 +384,30 @@ TEST_F (Watchdog, TryReconnectStopsAWalkThatIsStillRunning)
     EXPECT_EQ (localLeaf ("setup/network/sync").getValue(), 0);
 }
 
+// The running thread asks its question through the message thread and goes on with the answer.
+// Asked to stop while it waits for one (at a quit the message loop no longer turns), it gives the
+// question up, which is then never shown.
+TEST_F (Watchdog, TheRunningThreadWaitsForItsAnswerOnTheMessageThreadUntilItIsStopped)
+{
+    link->sub.noteStatesReport();
+    dialogs.answer (0); // "Try reconnect"
+    link->sub.startThread();
+    clock->advance (OscSub::kLostMs + 100);
+    ASSERT_TRUE (linktest::dispatchUntil ([&] { return localLeaf ("tryreconnect").getValue() == 1; }));
+    EXPECT_TRUE (lostBoxShown());
+    EXPECT_TRUE (link->sub.isThreadRunning());
+
+    // Lost again, while nothing turns the message loop.
+    link->com.setConnected (true);
+    link->sub.noteStatesReport();
+    clock->advance (OscSub::kLostMs + 100);
+    ASSERT_TRUE (linktest::waitUntil ([&] { return ! link->com.isConnected(); }));
+    stopThreadWithoutForce (link->sub, 2000);
+    EXPECT_FALSE (link->sub.isThreadRunning());
+    ASSERT_TRUE (queuetest::deliverPosted (std::chrono::steady_clock::now() + std::chrono::seconds (20)));
+    EXPECT_FALSE (lostBoxShown());
+}
+
 // The console is alive when its states report arrives, not when the message thread, busy
 // elsewhere (a burst of changes after a walk, a long paint, a loaded machine), gets round to
 // decoding it: reports that the receiving thread has taken in keep the connection, although the
@@ -523,7 +548,7 @@ TEST_F (Subscriptions, SingleNodeRequestsGoOutOnlyBetweenWalks)
     clock.advance (60);
     link->sub.service();
     EXPECT_EQ (request.getString(), "");
-    link->sync.stopThread (2000);
+    stopThreadWithoutForce (link->sync, 2000);
     flush();
     for (const auto& r : receivedWith (sim, "/node"))
         EXPECT_NE (firstString (r), "fx/2/par");

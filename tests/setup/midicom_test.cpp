@@ -1,6 +1,7 @@
 // The MIDI port bridge: ports chosen by name, sends, the input handed to the surface input, and
 // the "MidiCom" thread's queued display row paced by the clock.
 
+#include "model/queue/threadstop.h"
 #include "setup/midi/surfaceinput.h"
 #include "tests/setup/surface_fixture.h"
 
@@ -179,7 +180,7 @@ TEST_F (PortBridge, TheThreadStopsAtOnceWhileItWaits)
     midi->midiSelectOutput ("Surface Out");
     passPeriodWithMarker();
     // The thread now waits out its period; asked to stop, it ends well within the limit.
-    EXPECT_TRUE (midi->stopThread (CMidiCom::kStopWaitMs));
+    EXPECT_TRUE (stopThreadWithoutForce (*midi, CMidiCom::kStopWaitMs));
 }
 
 // The system's own devices through JUCE's virtual ports. Machines without a MIDI sequencer (no
