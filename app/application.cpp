@@ -15,7 +15,6 @@
 #include "widgets/windowsystem/shiftedkeys.h"
 
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>

@@ -138,7 +138,7 @@ void MainSection::applyGuiScale()
     // again. One that a window manager keeps maximised stays so, and its normal place takes the
     // new size (widgets/windowsystem/placement.h).
     juce::DocumentWindow* window = owner.getMainWindow();
-    const bool fullScreen = window != nullptr && ! windowsystem::windowManagerRuns() && isMaximised (*window);
+    const bool fullScreen = window != nullptr && isMaximised (*window) && ! windowsystem::windowManagerRuns();
     if (fullScreen)
         window->setFullScreen (false);
 

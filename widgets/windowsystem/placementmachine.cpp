@@ -111,10 +111,15 @@ void observe (State& state, Requests& requests, const Reading& now)
         state.pending = Pending::none;
         state.maximiseSeen = false;
     }
+    // Where the window manager says it maximised the window before it moves it, the window is
+    // still at its normal place, as large as it was and not across the work area: a busy editor
+    // may read the last reports of a move only then.
+    const bool notMovedYet = maximised && ! state.maximiseSeen && state.normal.has_value() && here.sameSize (state.normal->content)
+                             && ! acrossWorkArea (maximisedOuter, now.workArea);
     if (maximised && now.maximisedBoth())
         state.maximisedSize = here;
     state.wasMaximised = maximised;
-    if (! maximised && ! now.minimised && ! requests.send.has_value())
+    if ((! maximised || notMovedYet) && ! now.minimised && ! requests.send.has_value())
         noteNormal (state, { here, now.extents }, now.frameWindow);
 }
 
