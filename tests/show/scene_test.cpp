@@ -13,6 +13,8 @@
 namespace
 {
 using showtest::ConsoleRig;
+using showtest::DamagedFile;
+using showtest::damagedFiles;
 using showtest::ShowRig;
 
 class PcScenes : public ShowRig
@@ -201,19 +203,9 @@ TEST_F (PcScenes, AnEditOfAFileThatIsNoSceneIsReportedAndPutBack)
     scene (3).notes->setText ("slow");
     scene (3).safes->setValue (0b000001010);
     deliver();
-    std::string noise (5000, ' ');
-    for (size_t i = 0; i < noise.size(); ++i)
-        noise[i] = static_cast<char> ((i * 37 + 11) & 0xff);
-    const struct
-    {
-        const char* what;
-        std::string text; // empty: a named pipe
-    } files[] = {
-        { "random bytes", noise },
-        { "two lines of plain text", "Shopping list\nmilk, bread\n" },
-        { "cut inside its header line", sceneFile (3).substr (0, 40) },
-        { "a named pipe", "" },
-    };
+    // Empty text: a named pipe.
+    std::vector<DamagedFile> files = damagedFiles (sceneFile (3));
+    files.push_back ({ "a named pipe", "" });
     auto rightClick = [this] (int row, int column) { page.cellClicked (row, column, click (page.getTable(), rightButton())); };
     const std::pair<const char*, std::function<void()>> edits[] = {
         { "name", [&] { rightClick (3, 2); typeName ("Renamed"); } },
@@ -301,22 +293,7 @@ TEST_F (PcScenes, AnExportOrPasteOfAFileThatIsNoSceneIsReportedAndWritesNothing)
     givePcScene (5, "Outro", "/ch/09/mix/fader -30\n");
     const std::string outro = sceneFile (5);
     const EntryValues outroEntry (scene (5)), emptyEntry (scene (6));
-    std::string noise (5000, ' ');
-    for (size_t i = 0; i < noise.size(); ++i)
-        noise[i] = static_cast<char> ((i * 37 + 11) & 0xff);
-    std::string unended = sceneFile (3);
-    ASSERT_EQ (unended[kFileHeaderSize - 1], '\n');
-    unended.erase (kFileHeaderSize - 1, 1);
-    const struct
-    {
-        const char* what;
-        std::string text;
-    } files[] = {
-        { "random bytes", noise },
-        { "two lines of plain text", "Shopping list\nmilk, bread\n" },
-        { "cut inside its header line", sceneFile (3).substr (0, 40) },
-        { "a header line without its line end", unended },
-    };
+    const std::vector<DamagedFile> files = damagedFiles (sceneFile (3));
     const juce::File exported = data.folder.getChildFile ("out/verse.scn");
     ASSERT_TRUE (exported.getParentDirectory().createDirectory());
     const auto exportRowThree = [&]

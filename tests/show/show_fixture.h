@@ -29,6 +29,28 @@
 
 namespace showtest
 {
+// Files that are no scene or snippet, made from a whole one's text: random bytes, two lines of
+// plain text, the file cut inside its header line, and its header line without its line end.
+struct DamagedFile
+{
+    const char* what;
+    std::string text;
+};
+
+inline std::vector<DamagedFile> damagedFiles (const std::string& whole)
+{
+    std::string noise (5000, ' ');
+    for (size_t i = 0; i < noise.size(); ++i)
+        noise[i] = static_cast<char> ((i * 37 + 11) & 0xff);
+    std::string unended = whole;
+    EXPECT_EQ (unended.at (kFileHeaderSize - 1), '\n') << "the header line ends where it should";
+    unended.erase (kFileHeaderSize - 1, 1);
+    return { { "random bytes", noise },
+             { "two lines of plain text", "Shopping list\nmilk, bread\n" },
+             { "cut inside its header line", whole.substr (0, 40) },
+             { "a header line without its line end", unended } };
+}
+
 // Dialogs whose multi-file and folder choosers answer from the same path script.
 class PageDialogs : public ScriptedDialogs
 {

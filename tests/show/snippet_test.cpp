@@ -12,6 +12,8 @@
 namespace
 {
 using showtest::ConsoleRig;
+using showtest::DamagedFile;
+using showtest::damagedFiles;
 using showtest::ShowRig;
 
 // The lines of a file after its 128-byte header.
@@ -320,22 +322,7 @@ TEST_F (PcSnippets, AnExportOrPasteOfAFileThatIsNoSnippetIsReportedAndWritesNoth
     saveAs ("Five");
     const std::string five = snippetFile (5);
     const EntryValues fiveEntry (snippet (5)), emptyEntry (snippet (6));
-    std::string noise (5000, ' ');
-    for (size_t i = 0; i < noise.size(); ++i)
-        noise[i] = static_cast<char> ((i * 37 + 11) & 0xff);
-    std::string unended = snippetFile (3);
-    ASSERT_EQ (unended[kFileHeaderSize - 1], '\n');
-    unended.erase (kFileHeaderSize - 1, 1);
-    const struct
-    {
-        const char* what;
-        std::string text;
-    } files[] = {
-        { "random bytes", noise },
-        { "two lines of plain text", "Shopping list\nmilk, bread\n" },
-        { "cut inside its header line", snippetFile (3).substr (0, 40) },
-        { "a header line without its line end", unended },
-    };
+    const std::vector<DamagedFile> files = damagedFiles (snippetFile (3));
     const juce::File exported = data.folder.getChildFile ("out/three.snp");
     ASSERT_TRUE (exported.getParentDirectory().createDirectory());
     const juce::File folder = data.folder.getChildFile ("marked");
