@@ -387,12 +387,13 @@ public:
     static void follow (::Display* d, XEvent& event)
     {
         using Kind = placement::EventKind;
-        const auto run = [d, &event] (WindowPlacement* p, Kind kind, bool flag = false) {
+        const auto run = [d, &event] (WindowPlacement* p, Kind kind, bool flag = false, placement::Box box = {}) {
             if (p == nullptr)
                 return;
             placement::Event e;
             e.kind = kind;
             e.flag = flag;
+            e.box = flag ? box : placement::Box {};
             // What the event reports is kept from the framework where the machine says so.
             if (step (d, *p, e).swallow)
                 event.xany.window = None;
@@ -420,7 +421,12 @@ public:
                 break;
             case ConfigureNotify:
                 if (WindowPlacement* p = byHandle (event.xconfigure.window))
-                    run (p, Kind::configure);
+                {
+                    // A window manager's own report names the content's place on the screen.
+                    const auto& c = event.xconfigure;
+                    const bool reported = c.send_event == True && c.event == c.window;
+                    run (p, Kind::configure, reported, placement::Box { c.x, c.y, c.width, c.height });
+                }
                 else
                     run (byFrame (event.xconfigure.window), Kind::frameConfigure);
                 break;

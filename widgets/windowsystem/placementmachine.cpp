@@ -37,8 +37,13 @@ bool isStepOfMaximise (const Box& place, const Box& before, const Box& maximised
 
 void noteNormal (State& state, const Place& place, const std::optional<Box>& frameWindow)
 {
-    if (state.normal == place && state.normalFrame == frameWindow)
+    // The same place read again, with what more is known of its frame now.
+    if (state.normal.has_value() && state.normal->content == place.content)
+    {
+        state.normal = place;
+        state.normalFrame = frameWindow.has_value() ? frameWindow : state.normalFrame;
         return;
+    }
     if (state.normal.has_value())
     {
         state.earlier.insert (state.earlier.begin(), { *state.normal, state.normalFrame });
@@ -67,6 +72,25 @@ void sendTo (State& state, Requests& requests, const Box& content)
 {
     requests.send = content;
     state.asked = content;
+}
+
+// The window manager's report of where it put the window's content, sent as it moved it (the
+// place then, whenever the editor reads it): where the state last said the window was not
+// maximised, a place it had unmaximised. A busy editor may read the window's place only once it is
+// maximised already, after a move it has not read.
+void noteReported (State& state, const Box& content)
+{
+    if (state.phase != Phase::shown || ! state.managed || state.stateSaysMaximised || content.width <= 0 || content.height <= 0)
+        return;
+    std::optional<Box> frame;
+    if (state.normal.has_value() && state.normalFrame.has_value())
+    {
+        // Its frame as the last one read lay around the content.
+        const Box& c = state.normal->content;
+        const Box& f = *state.normalFrame;
+        frame = Box { content.x + f.x - c.x, content.y + f.y - c.y, content.width + f.width - c.width, content.height + f.height - c.height };
+    }
+    noteNormal (state, { content, state.normal.has_value() ? state.normal->frame : std::nullopt }, frame);
 }
 
 // What the window shows now, as read while it shows: its maximised state and its normal place.
@@ -111,15 +135,10 @@ void observe (State& state, Requests& requests, const Reading& now)
         state.pending = Pending::none;
         state.maximiseSeen = false;
     }
-    // Where the window manager says it maximised the window before it moves it, the window is
-    // still at its normal place, as large as it was and not across the work area: a busy editor
-    // may read the last reports of a move only then.
-    const bool notMovedYet = maximised && ! state.maximiseSeen && state.normal.has_value() && here.sameSize (state.normal->content)
-                             && ! acrossWorkArea (maximisedOuter, now.workArea);
     if (maximised && now.maximisedBoth())
         state.maximisedSize = here;
     state.wasMaximised = maximised;
-    if ((! maximised || notMovedYet) && ! now.minimised && ! requests.send.has_value())
+    if (! maximised && ! now.minimised && ! requests.send.has_value())
         noteNormal (state, { here, now.extents }, now.frameWindow);
 }
 
@@ -251,6 +270,8 @@ Transition transition (const State& state, const Event& event)
             // The framework reads the place at this report.
             if (const auto logical = now.logical())
                 believe (next, *logical, now.scale);
+            if (event.kind == EventKind::configure && event.flag)
+                noteReported (next, event.box);
             observe (next, requests, now);
             break;
         case EventKind::map:
@@ -286,6 +307,9 @@ Transition transition (const State& state, const Event& event)
             observe (next, requests, now);
             break;
         case EventKind::stateChange:
+            next.stateSaysMaximised = state.managerMaximises && now.maximisedEither();
+            observe (next, requests, now);
+            break;
         case EventKind::extentsChange:
             observe (next, requests, now);
             break;
@@ -406,6 +430,10 @@ std::string eventText (const Event& e)
         case EventKind::reparent:
             text += e.flag ? " framed" : " root";
             break;
+        case EventKind::configure:
+            if (e.flag)
+                text += " reported=" + boxText (e.box);
+            break;
         case EventKind::showMaximised:
         case EventKind::fillWorkArea:
         case EventKind::setNormal:
@@ -487,6 +515,8 @@ std::optional<Event> parseEvent (std::string_view line)
             e.logical = *box;
         else if (key == "managed" || key == "framed")
             e.flag = true;
+        else if (key == "reported" && (box = boxFrom (value)))
+            e.box = *box, e.flag = true;
         else if (key == "maximises")
             e.flag2 = true;
         else if (key != "root")

@@ -113,6 +113,7 @@ struct State
     bool toShowMaximised = false;
     std::optional<Box> fillArea; // to lie whole on this work area once framed
     bool wasMaximised = false; // either way, as last read
+    bool stateSaysMaximised = false; // as read at the last change of the window manager's state
     bool maximiseSeen = false; // the window has been read maximised across the work area since
     Box maximisedSize; // as last read maximised both ways
 
@@ -126,7 +127,8 @@ enum class EventKind
     reparent, // the window was put in a frame (flag), or back on the root window
     map, // the window or its frame was mapped
     unmap, // the window or its frame was unmapped
-    configure, // the window's own report of its place or size
+    configure, // the window's own report of its place or size (flag: the window manager's, box the
+               // content's place on the screen as it sent it)
     frameConfigure, // the frame moved or changed its size
     stateChange, // the window manager's state of the window changed
     extentsChange, // the frame's edges changed

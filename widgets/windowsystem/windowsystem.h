@@ -46,9 +46,12 @@
 //   edges are read at each event, and the editor asks the layer alone whether a window is
 //   maximised. Some window managers maximise in steps and say so only at the end (fluxbox moves
 //   the frame to the top of the screen first, icewm makes it as large as the screen first): the
-//   steps are not the normal place. A window shown maximised at the start goes to its normal
-//   place when first unmaximised where the window manager leaves it as large as it was (some keep
-//   no place of their own for it: icewm). This holds whatever the framework does.
+//   steps are not the normal place. A busy editor may read a move and the maximise that follows it
+//   only once the window is maximised: the window manager's own reports of the move (sent as it
+//   moved the window, naming the content's place on the screen) give the place it had. A window
+//   shown maximised at the start goes to its normal place when first unmaximised where the window
+//   manager leaves it as large as it was (some keep no place of their own for it: icewm). This
+//   holds whatever the framework does.
 // - The framework keeps a window on top by making its native window anew (Component::
 //   setAlwaysOnTop, where the peer's setAlwaysOnTop answers false, as on X11), carrying its place
 //   over through whole screen pixels cut toward zero: the window crept up and left at every start
