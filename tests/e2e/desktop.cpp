@@ -256,6 +256,49 @@ std::optional<MapWatch::Shown> MapWatch::firstWindow (Millis limit) const
 }
 
 //==============================================================================
+FrameWatch::FrameWatch (const std::string& displayName, std::function<void()> onFramed)
+{
+    display = XOpenDisplay (displayName.c_str());
+    if (display == nullptr)
+        return;
+    // The root window's children, among them each window a window manager moves into a frame.
+    XSelectInput (display, DefaultRootWindow (display), SubstructureNotifyMask);
+    XSync (display, False);
+    thread = std::thread ([this, onFramed = std::move (onFramed)] { run (onFramed); });
+}
+
+FrameWatch::~FrameWatch()
+{
+    stopping = true;
+    if (thread.joinable())
+        thread.join();
+    if (display != nullptr)
+        XCloseDisplay (display);
+}
+
+void FrameWatch::run (std::function<void()> onFramed)
+{
+    while (! stopping && ! seen)
+    {
+        if (XPending (display) == 0)
+        {
+            pollfd p { ConnectionNumber (display), POLLIN, 0 };
+            ::poll (&p, 1, static_cast<int> (kPollInterval.count() * 4));
+            continue;
+        }
+        XEvent e {};
+        XNextEvent (display, &e);
+        // Called before anything else is asked of the server, so that the window manager is
+        // caught as early in its work as it can be.
+        if (e.type == ReparentNotify && e.xreparent.parent != DefaultRootWindow (display))
+        {
+            onFramed();
+            seen = true;
+        }
+    }
+}
+
+//==============================================================================
 Desktop::Desktop (const std::string& displayName) : name (displayName)
 {
     XSetErrorHandler (ignoreXErrors);

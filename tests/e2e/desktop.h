@@ -106,6 +106,30 @@ private:
     std::vector<Shown> first;
 };
 
+// Watches the screen, on an X connection and a thread of its own, for the first window that a
+// window manager takes into a frame of its own (moves from the root window into another) after
+// the watch begins, and calls the function the moment it sees it, on that thread: a step stops
+// the window manager there, in the midst of taking the window in, as a busy machine leaves a
+// window manager without a turn.
+class FrameWatch
+{
+public:
+    FrameWatch (const std::string& displayName, std::function<void()> onFramed);
+    ~FrameWatch();
+    FrameWatch (const FrameWatch&) = delete;
+    FrameWatch& operator= (const FrameWatch&) = delete;
+
+    bool framed() const { return seen.load(); }
+
+private:
+    void run (std::function<void()> onFramed);
+
+    XDisplay* display = nullptr;
+    std::atomic<bool> stopping { false };
+    std::atomic<bool> seen { false };
+    std::thread thread;
+};
+
 class Desktop
 {
 public:
@@ -115,6 +139,7 @@ public:
     Desktop& operator= (const Desktop&) = delete;
 
     bool connected() const { return display != nullptr; }
+    const std::string& displayName() const { return name; }
     // Whether the server offers the XTest extension (real input).
     bool hasXTest() const { return xtest; }
     int screenWidth() const;

@@ -1781,6 +1781,85 @@ TEST_F (EditorEndToEnd, UnderAWindowManagerEveryWindowComesBackWhereItWasLeft)
     expectSaved (unmaximised, false);
 }
 
+// Under openbox, with the windows of the last exit reopened (Setup and Library) and connected to
+// the console: an effect window opened by a click on its slot's picture in the main window's
+// effects rack comes up in front of the editor's windows; and after a lost connection, the
+// question of the transfer's direction that "Try reconnect" leads to shows over the main window,
+// where the editor puts it, also where the window manager is held up as it takes the question in
+// (stopped the moment it moves the question's window into a frame of its own, at the screen's top
+// left corner, for longer than the framework keeps a window's image without a paint).
+TEST_F (EditorEndToEnd, UnderAWindowManagerAWindowTheUserOpensIsInFrontAndAQuestionWhereItIsPut)
+{
+    ASSERT_NO_FATAL_FAILURE (ensurePreferences());
+    const auto manager = session().startWindowManager();
+    ASSERT_NE (manager, nullptr) << "no window manager (openbox) runs on the display";
+    const std::string prefsPath = session().dataFolder() + "/Z74Edit.prefs";
+    std::string prefs = fileText (prefsPath);
+    ASSERT_TRUE (setSavedValue (prefs, "-guiprefs", 4, "ON")) << "no \"-guiprefs\" line";
+    ASSERT_TRUE (setSavedValue (prefs, "-guiprefs/ipaddress", 0, std::string ("\"") + kSubnetAddress + "\""));
+    for (const char* window : { "setup", "libs" })
+        ASSERT_TRUE (setSavedValue (prefs, std::string ("-guiprefs/windows/") + window, 0, "ON")) << window;
+    for (const char* window : { "fx1", "rout", "mon", "meter" })
+        ASSERT_TRUE (setSavedValue (prefs, std::string ("-guiprefs/windows/") + window, 0, "OFF")) << window;
+    std::ofstream (prefsPath, std::ios::trunc) << prefs;
+
+    session().startEditor();
+    ASSERT_TRUE (windowsUp (desktop())) << "the main window or a window of the last exit did not show";
+    ASSERT_TRUE (answer ("Connect to Z74", 0, 2)); // "Connect"
+    ASSERT_TRUE (answer (kSyncQuestion, 2, 3)); // "Cancel"
+    const XWindow main = mainWindow();
+    ASSERT_TRUE (desktop().waitForTitle (main, mainTitleConnected ("SimConsole", kSubnetAddress), kLong));
+
+    ASSERT_TRUE (clickUntil (desktop(), main, { tabTextX (kFx1To4Tab), kTabBarHeight / 2 },
+                             [&] { return desktop().countPixels (main, tabIcon (kFx1To4Tab), kAccent, 20) > 100; }))
+        << "the FX1 - 4 tab did not open";
+    XWindow fx = 0;
+    ASSERT_TRUE (clickUntil (desktop(), main, centre (kFxSlot1Picture), [&] { return (fx = desktop().windowTitledFrom ("FX 1 - ")) != 0; }))
+        << "a click on the slot's picture opened no effect window";
+    const XWindow setup = desktop().windowTitled (kSetupTitle), library = desktop().windowTitled ("Library");
+    EXPECT_TRUE (waitUntil ([&] { return desktop().isAbove (fx, main) && desktop().isAbove (fx, setup) && desktop().isAbove (fx, library); }, kShort))
+        << "the effect window is not in front of the main, Setup and Library windows";
+    session().screenshot ("effect window opened by its picture");
+
+    console().faults.frozen = true;
+    ASSERT_NE (desktop().waitForWindow (kLostConnection, Millis (20000)), 0u) << "no lost-connection question";
+    console().faults.frozen = false;
+    {
+        FrameWatch watch (desktop().displayName(), [&] { manager->pause (true); });
+        ASSERT_TRUE (answer (kLostConnection, 0, 2)); // "Try reconnect"
+        const bool held = waitUntil ([&] { return watch.framed(); }, kLong);
+        // A spell of a busy machine, not a wait for a condition.
+        if (held)
+            std::this_thread::sleep_for (std::chrono::seconds (4));
+        manager->pause (false);
+        ASSERT_TRUE (held) << "the window manager took no window in after \"Try reconnect\"";
+    }
+    const XWindow question = desktop().waitForWindow (kSyncQuestion, kLong);
+    ASSERT_NE (question, 0u) << "no question of the transfer's direction";
+    // Where the editor put it, centred over the main window; not in the screen's corner.
+    const Rect m = desktop().boundsOf (main);
+    EXPECT_TRUE (waitUntil (
+        [&] {
+            const Rect q = desktop().boundsOf (question);
+            return m.contains (q.x + q.width / 2, q.y + q.height / 2);
+        },
+        kShort))
+        << "the question shows at " << desktop().boundsOf (question).text() << ", not over the main window at " << m.text();
+    ASSERT_TRUE (answer (kSyncQuestion, 2, 3)); // "Cancel"
+    EXPECT_TRUE (desktop().waitForNoWindow (kSyncQuestion, kLong));
+    // A busy editor can still be handing the keyboard focus back to the window that had it: the
+    // main window is focused and the key pressed again until the editor quits.
+    std::optional<int> status;
+    for (int press = 0; press < 3 && ! status.has_value(); ++press)
+    {
+        desktop().focus (mainWindow());
+        desktop().pressKeys ("ctrl+q");
+        status = session().editor()->waitForExit (kShort);
+    }
+    ASSERT_TRUE (status.has_value()) << "the editor did not quit";
+    EXPECT_EQ (*status, 0);
+}
+
 // Under each window manager of another kind (some follow the common desktop conventions in part,
 // twm not at all; each frames windows its own way, and maximises and unmaximises its own way):
 // the windows come back where they were left, the main window maximised where it was, and no

@@ -33,6 +33,7 @@ struct ChannelTab
 {
     int x, width; // the tab button's place in the bar
 };
+inline constexpr ChannelTab kFx1To4Tab { 672, 100 };
 inline constexpr ChannelTab kMixerTab { 0, 82 }, kGateTab { 282, 76 }, kDynTab { 359, 72 }, kSendsTab { 505, 89 }, kMainTab { 595, 76 };
 inline constexpr int kTabBarHeight = 36;
 // Clicked on its text, right of the icon.
@@ -133,6 +134,8 @@ inline constexpr PagePoint onChannelPage (PagePoint p) { return { kPageCornerX +
 inline constexpr PagePoint kEqSwitch { 115, 206 };
 inline constexpr PagePoint kEqBand1Bar { 217, 240 };
 inline const Colour kEqBand1Colour = Colour::fromRgb (0x00ccc9);
+// The FX1 - 4 page (the effects rack): slot 1's picture, a click on which opens its effect window.
+inline constexpr Rect kFxSlot1Picture { kPageCornerX + 4, kPageCornerY + 60, 240, 67 };
 // The Config page: the polarity switch and a point of its face (accent blue while on).
 inline constexpr PagePoint kPolaritySwitch { 108, 118 };
 inline constexpr PagePoint kPolarityFace { 100, 110 };

@@ -1,9 +1,18 @@
 // The editor's real question boxes while a window that they block takes the keyboard focus, as
-// the main window's width button does when a connection changes the channel tab under a question.
+// the main window's width button does when a connection changes the channel tab under a question,
+// and while a window manager takes a question's window in.
 
+// The test framework first: the X headers' macros (None, Bool) would clash with its names.
+#include <gtest/gtest.h>
+
+#define JUCE_GUI_BASICS_INCLUDE_XHEADERS 1
 #include "widgets/frame/jucedialogs.h"
 
 #include "tests/widgets/widget_fixture.h"
+#include "widgets/windowsystem/eventpump.h"
+#include "widgets/windowsystem/windowsystem.h"
+
+#include <X11/Xlib.h>
 
 #include <functional>
 #include <string>
@@ -149,3 +158,89 @@ TEST (JuceDialogs, ReturnAnswersAQuestionWhoseFocusABlockedWindowTook)
         EXPECT_EQ (answer, c.answer);
     }
 }
+
+#if JUCE_LINUX || JUCE_BSD
+namespace
+{
+::Window windowOf (juce::Component& c) { return reinterpret_cast<::Window> (c.getPeer()->getNativeHandle()); }
+
+// The server has handled the other connection's requests, and the framework has read and handled
+// every event they made.
+void frameworkReadsAll (::Display* other)
+{
+    XSync (other, False);
+    ::Display* d = juce::XWindowSystem::getInstanceWithoutCreating()->getDisplay();
+    {
+        juce::XWindowSystemUtilities::ScopedXLock lock;
+        juce::X11Symbols::getInstance()->xSync (d, False);
+    }
+    while (XEventPump::dispatchQueued())
+    {
+    }
+}
+
+juce::Rectangle<int> onScreen (juce::Rectangle<int> logical) { return juce::Desktop::getInstance().getDisplays().logicalToPhysical (logical); }
+} // namespace
+
+// A question goes where it is moved once it shows, and keeps that place while a window manager
+// takes its window in: the window manager puts the window into a frame of its own, unshown and at
+// the screen's top left corner (as openbox does), and the framework reads that place from the
+// report of it and would ask for it with its next request (a paint that makes the window's image).
+// The test plays the window manager's part on a second connection to its own X server.
+TEST (JuceDialogs, AQuestionKeepsItsPlaceWhileAWindowManagerTakesItIn)
+{
+    if (windowsystem::windowManagerRuns())
+        GTEST_SKIP() << "needs an X server of its own, without a window manager (scripts/own-display.sh)";
+    ::Display* manager = XOpenDisplay (nullptr);
+    ASSERT_NE (manager, nullptr);
+    constexpr int kTitleHeight = 20;
+    ::Window frame = 0;
+    juce::Rectangle<int> movedTo, seenMoved, seenInFrame;
+
+    Steps steps;
+    steps.steps = {
+        { "the question shows", [] { return openBox() != nullptr && openBox()->isShowing(); } },
+        { "the question is moved",
+          [&] {
+              juce::AlertWindow& box = *openBox();
+              movedTo = box.getBounds().translated (40, 30);
+              const auto to = onScreen (movedTo);
+              XMoveWindow (manager, windowOf (box), to.getX(), to.getY());
+              frameworkReadsAll (manager);
+              seenMoved = box.getBounds();
+              return true;
+          } },
+        { "a window manager takes it into a frame at the corner",
+          [&] {
+              juce::AlertWindow& box = *openBox();
+              const auto size = onScreen (box.getBounds());
+              frame = XCreateSimpleWindow (manager, DefaultRootWindow (manager), 0, 0, static_cast<unsigned int> (size.getWidth()),
+                                           static_cast<unsigned int> (size.getHeight() + kTitleHeight), 0, 0, 0);
+              XReparentWindow (manager, windowOf (box), frame, 0, kTitleHeight);
+              frameworkReadsAll (manager);
+              seenInFrame = box.getBounds();
+              return true;
+          } },
+        { "the question is answered",
+          [] {
+              buttonOf (*openBox(), "Cancel")->triggerClick();
+              return true;
+          } },
+        { "the question has gone", [] { return openBox() == nullptr; } },
+    };
+    steps.startTimer (10);
+    JuceDialogs dialogs;
+    const int answer = dialogs.ask (Dialogs::Icon::Question, "Synchronize (recommended)", "Do you want to transfer current settings?",
+                                    { "Mixer -> PC", "PC -> Mixer", "Cancel" });
+    steps.stopTimer();
+    EXPECT_EQ (steps.timedOut, "");
+    EXPECT_EQ (answer, 2);
+    EXPECT_EQ (seenMoved.toString(), movedTo.toString());
+    EXPECT_EQ (seenInFrame.toString(), movedTo.toString()) << "the question took the frame's place";
+
+    if (frame != 0)
+        XDestroyWindow (manager, frame);
+    XCloseDisplay (manager);
+    ASSERT_TRUE (runUntil ([] { return ! XEventPump::dispatchQueued(); }));
+}
+#endif

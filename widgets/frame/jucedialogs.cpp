@@ -1,5 +1,7 @@
 #include "widgets/frame/jucedialogs.h"
 
+#include "widgets/windowsystem/boxplace.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 namespace
@@ -42,11 +44,12 @@ Result onMessageThread (F&& f)
 // tab change, which a connection sets off while its question waits): the box's window then gets
 // the keys, they reach the box, and Return did nothing. So the focus taken by a blocked window
 // comes back to the box's button that had it, and a Return that reaches the box meanwhile answers
-// with that button.
-class Box : public juce::AlertWindow, private juce::FocusChangeListener
+// with that button. It stays where it is centred while a window manager takes it in (boxplace.h).
+class Box : public KeepsPlaceWhileTakenIn<juce::AlertWindow>, private juce::FocusChangeListener
 {
 public:
-    Box (const juce::String& title, const juce::String& message, juce::MessageBoxIconType icon) : juce::AlertWindow (title, message, icon)
+    Box (const juce::String& title, const juce::String& message, juce::MessageBoxIconType icon)
+        : KeepsPlaceWhileTakenIn<juce::AlertWindow> (title, message, icon)
     {
         juce::Desktop::getInstance().addFocusChangeListener (this);
     }

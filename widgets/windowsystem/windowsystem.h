@@ -68,6 +68,15 @@
 // _NET_ACTIVE_WINDOW): without one, a window shown while a box waits for an answer lies over the
 // box. Still needed while XWindowSystem::toFront does not restack the window itself.
 //
+// boxplace.h: a box (a question, a message) has no placement, and the framework takes in what the
+// window system reports of it while a window manager takes it in, as above, and asks for that place
+// with the paint that makes the window's image (its first, and one after three seconds without a
+// paint): a question showed at the screen's top left corner, where openbox makes its frames. A box
+// goes back to its place (where it was put, or last showed on the screen) whenever the framework
+// has taken in another while the box does not show on the screen. Still needed while handleConfigureNotifyEvent and handleGravityNotify
+// read the window's bounds whenever a report comes and performAnyPendingRepaintsNow calls
+// forceSetBounds after createImage.
+//
 // pointerpass.h: a window of the "ignores mouse clicks" style still takes the pointer on X11 (it
 // only leaves out the button events), so a pop-up opened over the pointer takes it from its
 // control. Still needed while createWindow sets no input shape for that style.
