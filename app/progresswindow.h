@@ -6,6 +6,7 @@
 // its end.
 
 #include "link/progress.h"
+#include "widgets/windowsystem/placement.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -28,10 +29,13 @@ private:
     // The framework lays a box out only when it sizes it itself; one sized from outside (the
     // window-size reset) keeps its buttons where the layout before put them, below its edge
     // when it got smaller. This box keeps them where the framework puts them for its height.
+    // It stays where it is centred while a window manager takes it in
+    // (widgets/windowsystem/placement.h).
     struct Box : juce::AlertWindow
     {
         using juce::AlertWindow::AlertWindow;
         void resized() override;
+        WindowPlacement placement { *this };
     };
     Box box { "Transferring parameters...", {}, juce::MessageBoxIconType::NoIcon };
     // The box's progress bar. It follows its value on a timer while it is visible, so it is shown

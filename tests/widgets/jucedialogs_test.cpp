@@ -8,6 +8,7 @@
 #define JUCE_GUI_BASICS_INCLUDE_XHEADERS 1
 #include "widgets/frame/jucedialogs.h"
 
+#include "tests/widgets/tiny_window_manager.h"
 #include "tests/widgets/widget_fixture.h"
 #include "widgets/windowsystem/eventpump.h"
 #include "widgets/windowsystem/windowsystem.h"
@@ -15,6 +16,7 @@
 #include <X11/Xlib.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -160,65 +162,57 @@ TEST (JuceDialogs, ReturnAnswersAQuestionWhoseFocusABlockedWindowTook)
 }
 
 #if JUCE_LINUX || JUCE_BSD
-namespace
-{
-::Window windowOf (juce::Component& c) { return reinterpret_cast<::Window> (c.getPeer()->getNativeHandle()); }
-
-// The server has handled the other connection's requests, and the framework has read and handled
-// every event they made.
-void frameworkReadsAll (::Display* other)
-{
-    XSync (other, False);
-    ::Display* d = juce::XWindowSystem::getInstanceWithoutCreating()->getDisplay();
-    {
-        juce::XWindowSystemUtilities::ScopedXLock lock;
-        juce::X11Symbols::getInstance()->xSync (d, False);
-    }
-    while (XEventPump::dispatchQueued())
-    {
-    }
-}
-
-juce::Rectangle<int> onScreen (juce::Rectangle<int> logical) { return juce::Desktop::getInstance().getDisplays().logicalToPhysical (logical); }
-} // namespace
-
-// A question goes where it is moved once it shows, and keeps that place while a window manager
-// takes its window in: the window manager puts the window into a frame of its own, unshown and at
-// the screen's top left corner (as openbox does), and the framework reads that place from the
-// report of it and would ask for it with its next request (a paint that makes the window's image).
-// The test plays the window manager's part on a second connection to its own X server.
+// A question keeps its place while a window manager takes it in: the window manager puts it into a
+// frame of its own at the screen's top left corner and shows it only a while later (as openbox
+// does); what the window system reports of it meanwhile is where the frame has it, and the
+// framework, had it read that, would ask for that place with its next request (as with the paint
+// that makes the window's image). The test plays the window manager on a second connection to
+// its own X server, and makes the question ask for its place with a new size.
 TEST (JuceDialogs, AQuestionKeepsItsPlaceWhileAWindowManagerTakesItIn)
 {
     if (windowsystem::windowManagerRuns())
         GTEST_SKIP() << "needs an X server of its own, without a window manager (scripts/own-display.sh)";
-    ::Display* manager = XOpenDisplay (nullptr);
-    ASSERT_NE (manager, nullptr);
-    constexpr int kTitleHeight = 20;
-    ::Window frame = 0;
-    juce::Rectangle<int> movedTo, seenMoved, seenInFrame;
+    auto manager = std::make_unique<widgettest::TinyWindowManager>();
+    ASSERT_NE (manager->display, nullptr);
+    manager->frameNext = true;
+    juce::Rectangle<int> placed;
 
+    // Reads what the other connection made happen, without turning the message loop (the steps
+    // run inside the question's).
+    auto readAll = [&] {
+        XSync (manager->display, False);
+        {
+            juce::XWindowSystemUtilities::ScopedXLock lock;
+            juce::X11Symbols::getInstance()->xSync (widgettest::frameworkDisplay(), False);
+        }
+        while (XEventPump::dispatchQueued())
+        {
+        }
+    };
     Steps steps;
     steps.steps = {
-        { "the question shows", [] { return openBox() != nullptr && openBox()->isShowing(); } },
-        { "the question is moved",
+        { "the question asks to be shown",
           [&] {
+              if (openBox() == nullptr)
+                  return false;
+              readAll();
+              manager->process();
+              return manager->frame != 0;
+          } },
+        { "the framework reads what is reported of it in the frame, and asks for its place with a new size",
+          [&] {
+              readAll();
               juce::AlertWindow& box = *openBox();
-              movedTo = box.getBounds().translated (40, 30);
-              const auto to = onScreen (movedTo);
-              XMoveWindow (manager, windowOf (box), to.getX(), to.getY());
-              frameworkReadsAll (manager);
-              seenMoved = box.getBounds();
+              placed = box.getBounds();
+              box.setSize (placed.getWidth() + 20, placed.getHeight());
+              readAll();
+              manager->process();
               return true;
           } },
-        { "a window manager takes it into a frame at the corner",
+        { "the window manager shows it",
           [&] {
-              juce::AlertWindow& box = *openBox();
-              const auto size = onScreen (box.getBounds());
-              frame = XCreateSimpleWindow (manager, DefaultRootWindow (manager), 0, 0, static_cast<unsigned int> (size.getWidth()),
-                                           static_cast<unsigned int> (size.getHeight() + kTitleHeight), 0, 0, 0);
-              XReparentWindow (manager, windowOf (box), frame, 0, kTitleHeight);
-              frameworkReadsAll (manager);
-              seenInFrame = box.getBounds();
+              manager->show();
+              readAll();
               return true;
           } },
         { "the question is answered",
@@ -235,12 +229,11 @@ TEST (JuceDialogs, AQuestionKeepsItsPlaceWhileAWindowManagerTakesItIn)
     steps.stopTimer();
     EXPECT_EQ (steps.timedOut, "");
     EXPECT_EQ (answer, 2);
-    EXPECT_EQ (seenMoved.toString(), movedTo.toString());
-    EXPECT_EQ (seenInFrame.toString(), movedTo.toString()) << "the question took the frame's place";
-
-    if (frame != 0)
-        XDestroyWindow (manager, frame);
-    XCloseDisplay (manager);
-    ASSERT_TRUE (runUntil ([] { return ! XEventPump::dispatchQueued(); }));
+    const auto expected = juce::Desktop::getInstance().getDisplays().logicalToPhysical (placed).getPosition();
+    ASSERT_FALSE (manager->asked.empty()) << "no request for the new size";
+    for (const auto at : manager->asked)
+        EXPECT_EQ (at.toString(), expected.toString()) << "the question asked for the frame's place";
+    manager.reset();
+    ASSERT_TRUE (widgettest::runUntil ([] { return ! XEventPump::dispatchQueued(); }));
 }
 #endif

@@ -1,6 +1,6 @@
 #include "widgets/frame/jucedialogs.h"
 
-#include "widgets/windowsystem/boxplace.h"
+#include "widgets/windowsystem/placement.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -44,12 +44,12 @@ Result onMessageThread (F&& f)
 // tab change, which a connection sets off while its question waits): the box's window then gets
 // the keys, they reach the box, and Return did nothing. So the focus taken by a blocked window
 // comes back to the box's button that had it, and a Return that reaches the box meanwhile answers
-// with that button. It stays where it is centred while a window manager takes it in (boxplace.h).
-class Box : public KeepsPlaceWhileTakenIn<juce::AlertWindow>, private juce::FocusChangeListener
+// with that button. It stays where it is centred while a window manager takes it in
+// (widgets/windowsystem/placement.h).
+class Box : public juce::AlertWindow, private juce::FocusChangeListener
 {
 public:
-    Box (const juce::String& title, const juce::String& message, juce::MessageBoxIconType icon)
-        : KeepsPlaceWhileTakenIn<juce::AlertWindow> (title, message, icon)
+    Box (const juce::String& title, const juce::String& message, juce::MessageBoxIconType icon) : juce::AlertWindow (title, message, icon)
     {
         juce::Desktop::getInstance().addFocusChangeListener (this);
     }
@@ -93,6 +93,7 @@ private:
     }
 
     juce::Component::SafePointer<juce::Component> lastFocused;
+    WindowPlacement placement { *this };
 };
 
 int runBox (Dialogs::Icon icon, const std::string& title, const std::string& message, const std::vector<std::string>& buttons)

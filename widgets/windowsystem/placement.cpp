@@ -53,7 +53,7 @@ public:
     bool on() const { return file != nullptr; }
 
     // A window by the first word of the title it was made with (its title changes).
-    static std::string nameOf (const juce::ResizableWindow& window)
+    static std::string nameOf (const juce::Component& window)
     {
         const juce::String name = window.getName().trim().upToFirstOccurrenceOf (" ", false, false);
         return name.isEmpty() ? "window" : name.toStdString();
@@ -213,11 +213,25 @@ public:
         return nullptr;
     }
 
-    // The framework makes a window's native window anew only while it is hidden (a change of
-    // the title bar or of the on-top flag): what follows is of the new one.
+    // The framework makes a window's native window anew (a change of the title bar or of the
+    // on-top flag, a box put on the desktop again): what follows is of the new one, which starts
+    // as the first did. Where the window was asked to go stays known.
     static WindowPlacement* current (WindowPlacement& p, juce::ComponentPeer& peer)
     {
-        p.handle = peer.getNativeHandle();
+        if (void* now = peer.getNativeHandle(); now != p.handle)
+        {
+            const bool renewed = p.handle != nullptr;
+            p.handle = now;
+            p.frame = 0;
+            if (renewed)
+            {
+                placement::Event e;
+                e.kind = placement::EventKind::renewed;
+                if (Trace::get().on())
+                    Trace::get().line (p.traceName, placement::eventText (e));
+                p.state = placement::transition (p.state, e).state;
+            }
+        }
         return &p;
     }
 
@@ -520,7 +534,8 @@ public:
     }
 };
 
-WindowPlacement::WindowPlacement (juce::ResizableWindow& w) : window (w), traceName (Trace::nameOf (w))
+WindowPlacement::WindowPlacement (juce::TopLevelWindow& w)
+    : window (w), resizable (dynamic_cast<juce::ResizableWindow*> (&w)), traceName (Trace::nameOf (w))
 {
     WindowSystemHooks::install();
     placements().push_back (this);
@@ -558,7 +573,7 @@ void WindowPlacement::fillWorkArea()
         // Nothing frames the window: its content covers the work area, and the framework keeps it
         // full screen (it does not move it for that).
         window.setBounds (display->userArea);
-        window.setFullScreen (true);
+        goFullScreen();
         return;
     }
     // Its normal place where it is now, its frame kept on the work area as a restore keeps it.
@@ -593,14 +608,18 @@ SavedWindowState WindowPlacement::savedState() const
 
 bool WindowPlacement::isMaximised() const
 {
-    return placement::isMaximised (state, WindowSystemHooks::readNow (*this)) || (! windowsystem::windowManagerRuns() && window.isFullScreen());
+    return placement::isMaximised (state, WindowSystemHooks::readNow (*this)) || (! windowsystem::windowManagerRuns() && fullScreen());
 }
 #else
 struct WindowPlacement::Limits
 {
 };
 
-WindowPlacement::WindowPlacement (juce::ResizableWindow& w) : window (w), traceName (Trace::nameOf (w)) { placements().push_back (this); }
+WindowPlacement::WindowPlacement (juce::TopLevelWindow& w)
+    : window (w), resizable (dynamic_cast<juce::ResizableWindow*> (&w)), traceName (Trace::nameOf (w))
+{
+    placements().push_back (this);
+}
 
 bool WindowPlacement::askForFrame() { return false; }
 std::optional<juce::BorderSize<int>> WindowPlacement::frameAnnounced() const { return std::nullopt; }
@@ -611,15 +630,21 @@ void WindowPlacement::fillWorkArea()
     if (const auto* display = juce::Desktop::getInstance().getDisplays().getDisplayForRect (window.getScreenBounds()))
     {
         window.setBounds (display->userArea);
-        window.setFullScreen (true);
+        goFullScreen();
     }
 }
 
 void WindowPlacement::setNormalPlace (juce::Rectangle<int> content) { window.setBounds (content); }
 
-SavedWindowState WindowPlacement::savedState() const { return { window.isFullScreen(), window.getBounds(), std::nullopt }; }
-bool WindowPlacement::isMaximised() const { return window.isFullScreen(); }
+SavedWindowState WindowPlacement::savedState() const { return { fullScreen(), window.getBounds(), std::nullopt }; }
+bool WindowPlacement::isMaximised() const { return fullScreen(); }
 #endif
+
+void WindowPlacement::goFullScreen()
+{
+    if (resizable != nullptr)
+        resizable->setFullScreen (true);
+}
 
 WindowPlacement::~WindowPlacement()
 {
@@ -654,7 +679,7 @@ bool WindowPlacement::restore (const juce::String& savedText, Reach reach)
     const bool shownMaximised = saved->maximised && showMaximised (placed);
     window.setBounds (placed);
     if (saved->maximised && ! shownMaximised && ! windowsystem::windowManagerRuns())
-        window.setFullScreen (true);
+        goFullScreen();
     return true;
 }
 

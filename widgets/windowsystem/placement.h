@@ -1,6 +1,7 @@
 #pragma once
 // Where a top-level window of the editor is on the screen, and where it goes, with or without a
-// window manager, whichever one. The main window and every module and effect window have one; it
+// window manager, whichever one. The main window, every module and effect window and every box
+// have one; it
 // owns what the window asks of the window manager and follows what the window manager does by its
 // events (the window shown, its frame moved, its maximised state and frame edges changed), so that
 // the place the editor stores is the place the window has on the screen. Its state is one machine
@@ -21,7 +22,8 @@
 class WindowPlacement
 {
 public:
-    explicit WindowPlacement (juce::ResizableWindow& window);
+    // A main, module or effect window, or a box (a question, a message, the progress window).
+    explicit WindowPlacement (juce::TopLevelWindow& window);
     ~WindowPlacement();
 
     WindowPlacement (const WindowPlacement&) = delete;
@@ -85,7 +87,13 @@ private:
     juce::Rectangle<int> keptOnWorkArea (juce::Rectangle<int> content, std::optional<juce::BorderSize<int>> savedFrame) const;
     static juce::Rectangle<int> partOnScreen (juce::Rectangle<int> content);
 
-    juce::ResizableWindow& window;
+    // Whether the framework keeps the window full screen (only a resizable window can be), and
+    // has it so.
+    bool fullScreen() const { return resizable != nullptr && resizable->isFullScreen(); }
+    void goFullScreen();
+
+    juce::TopLevelWindow& window;
+    juce::ResizableWindow* const resizable;
     const std::string traceName; // the window in a record of its events
     void* handle = nullptr; // the native window last heard of
     unsigned long frame = 0; // the window manager's top-level window around it, 0 for none

@@ -327,6 +327,15 @@ Transition transition (const State& state, const Event& event)
         case EventKind::fillWorkArea:
             next.fillArea = event.box;
             break;
+        case EventKind::renewed:
+            // A new window, unshown, as the first was: what the program asked of the old holds.
+            next = State {};
+            next.asked = state.asked;
+            next.normal = state.normal;
+            next.pending = state.pending;
+            next.toShowMaximised = state.toShowMaximised;
+            next.fillArea = state.fillArea;
+            break;
         case EventKind::setNormal:
             if (state.normal.has_value())
                 next.normal->content = event.box;
@@ -367,7 +376,7 @@ struct KindName
     const char* name;
 };
 
-constexpr std::array<KindName, 13> kKindNames { {
+constexpr std::array<KindName, 14> kKindNames { {
     { EventKind::show, "show" },
     { EventKind::request, "request" },
     { EventKind::reparent, "reparent" },
@@ -381,6 +390,7 @@ constexpr std::array<KindName, 13> kKindNames { {
     { EventKind::showMaximised, "show-maximised" },
     { EventKind::fillWorkArea, "fill-work-area" },
     { EventKind::setNormal, "set-normal" },
+    { EventKind::renewed, "renewed" },
 } };
 
 std::string edgesText (const Edges& e)

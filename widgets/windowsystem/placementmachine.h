@@ -136,6 +136,7 @@ enum class EventKind
     showMaximised, // the program: show maximised, box the normal place (before it shows)
     fillWorkArea, // the program: lie whole on the work area box, where no maximised state is kept
     setNormal, // the program: box is the normal place from now on, maximised or not
+    renewed, // the framework made the window's native window anew: nothing of the old is on the screen
 };
 
 struct Event

@@ -8,8 +8,8 @@
 // framework whether it is still needed (the framework's files named are under juce_gui_basics/
 // native/: x11/juce_linux_XWindowSystem.cpp, juce_linux_Windowing.cpp):
 //
-// placement.h: where a top-level window is and goes, one for the main window and each module and
-// effect window. It replaces four entries of the framework's table of the client library's
+// placement.h: where a top-level window is and goes, one for the main window, each module and
+// effect window and each box (a question, a message, the progress window). It replaces four entries of the framework's table of the client library's
 // functions (X11Symbols: XNextEvent, XMoveResizeWindow, XSetWMNormalHints, XMapWindow), so that it
 // sees every event the framework reads, in the same order, and every request the framework makes
 // for such a window. Each such event or request is read together with what the window system
@@ -26,9 +26,11 @@
 //   setBounds and updateConstraints write WM_NORMAL_HINTS without PWinGravity.
 // - The framework takes in what the window system reports of a window before the window manager
 //   has shown it (where the window was made, or where it is while the window manager takes it
-//   in), and asks for that place again with its next request. Those reports are kept from it until
-//   the window shows. Still needed while handleConfigureNotifyEvent and handleGravityNotify read
-//   the window's bounds whenever a report comes.
+//   in), and asks for that place again with its next request (a box with its first paint, as the
+//   framework makes the window's image: a question showed at the screen's top left corner, where
+//   openbox makes its frames). Those reports are kept from it until the window shows. Still
+//   needed while handleConfigureNotifyEvent and handleGravityNotify read the window's bounds
+//   whenever a report comes.
 // - The framework hears of a move of the window manager's only from the report the window manager
 //   sends (some send none until the move ends, some none at all), and meanwhile asks for the place
 //   it last knew: with a new size, and whenever it makes a window's image anew, which it does 3 s
@@ -67,15 +69,6 @@
 // stacking.h: the framework raises a window only by asking a window manager (toFront sends
 // _NET_ACTIVE_WINDOW): without one, a window shown while a box waits for an answer lies over the
 // box. Still needed while XWindowSystem::toFront does not restack the window itself.
-//
-// boxplace.h: a box (a question, a message) has no placement, and the framework takes in what the
-// window system reports of it while a window manager takes it in, as above, and asks for that place
-// with the paint that makes the window's image (its first, and one after three seconds without a
-// paint): a question showed at the screen's top left corner, where openbox makes its frames. A box
-// goes back to its place (where it was put, or last showed on the screen) whenever the framework
-// has taken in another while the box does not show on the screen. Still needed while handleConfigureNotifyEvent and handleGravityNotify
-// read the window's bounds whenever a report comes and performAnyPendingRepaintsNow calls
-// forceSetBounds after createImage.
 //
 // pointerpass.h: a window of the "ignores mouse clicks" style still takes the pointer on X11 (it
 // only leaves out the button events), so a pop-up opened over the pointer takes it from its
