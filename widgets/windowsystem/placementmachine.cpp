@@ -17,6 +17,8 @@ int roundedDown (int value, double scale) { return static_cast<int> (std::nearby
 
 // How many earlier normal places are kept: more than the steps any window manager maximises in.
 constexpr size_t kEarlierPlaces = 8;
+// How far a step of a maximise may lie from the place before it or the maximised one.
+constexpr int kStepSlack = 4;
 
 void believe (State& state, const Box& logical, double scale)
 {
@@ -30,13 +32,32 @@ void believe (State& state, const Box& logical, double scale)
 // first, then make it higher, then wider, and say so only at the end).
 bool isStepOfMaximise (const Box& place, const Box& before, const Box& maximised)
 {
-    const auto either = [] (int v, int a, int b) { return v == a || v == b; };
+    // To a few pixels: a window manager may change its frame's edges on the way.
+    const auto either = [] (int v, int a, int b) { return std::abs (v - a) <= kStepSlack || std::abs (v - b) <= kStepSlack; };
     return either (place.x, before.x, maximised.x) && either (place.y, before.y, maximised.y) && either (place.width, before.width, maximised.width)
            && either (place.height, before.height, maximised.height);
 }
 
 void noteNormal (State& state, const Place& place, const std::optional<Box>& frameWindow)
 {
+    // Before the first place read, the window was where it was asked to go (its frame lying
+    // around it with the edges the window manager says, else as around this one): a busy editor
+    // may first read it on the way to a maximise.
+    if (! state.normal.has_value() && state.asked.has_value() && *state.asked != place.content)
+    {
+        const Box& a = *state.asked;
+        std::optional<Box> askedFrame;
+        if (const auto& e = place.frame)
+            askedFrame = Box { a.x - e->left, a.y - e->top, a.width + e->left + e->right, a.height + e->top + e->bottom };
+        else if (frameWindow.has_value())
+        {
+            const Box& f = *frameWindow;
+            const Box& c = place.content;
+            askedFrame = Box { a.x + f.x - c.x, a.y + f.y - c.y, a.width + f.width - c.width, a.height + f.height - c.height };
+        }
+        state.normal = Place { a, place.frame };
+        state.normalFrame = askedFrame;
+    }
     // The same place read again, with what more is known of its frame now.
     if (state.normal.has_value() && state.normal->content == place.content)
     {
@@ -77,20 +98,18 @@ void sendTo (State& state, Requests& requests, const Box& content)
 // The window manager's report of where it put the window's content, sent as it moved it (the
 // place then, whenever the editor reads it): where the state last said the window was not
 // maximised, a place it had unmaximised. A busy editor may read the window's place only once it is
-// maximised already, after a move it has not read.
+// maximised already, after a move it has not read. (Where it has read no place of the window at
+// all, the move is not known.)
 void noteReported (State& state, const Box& content)
 {
-    if (state.phase != Phase::shown || ! state.managed || state.stateSaysMaximised || content.width <= 0 || content.height <= 0)
+    // Only a move (a window manager reports a maximise's steps as it makes them too), of a
+    // window whose frame is known: its frame as the last one read lay around the content.
+    if (state.phase != Phase::shown || ! state.managed || state.stateSaysMaximised || ! state.normal.has_value() || ! state.normalFrame.has_value()
+        || ! content.sameSize (state.normal->content))
         return;
-    std::optional<Box> frame;
-    if (state.normal.has_value() && state.normalFrame.has_value())
-    {
-        // Its frame as the last one read lay around the content.
-        const Box& c = state.normal->content;
-        const Box& f = *state.normalFrame;
-        frame = Box { content.x + f.x - c.x, content.y + f.y - c.y, content.width + f.width - c.width, content.height + f.height - c.height };
-    }
-    noteNormal (state, { content, state.normal.has_value() ? state.normal->frame : std::nullopt }, frame);
+    const Box& c = state.normal->content;
+    const Box& f = *state.normalFrame;
+    noteNormal (state, { content, state.normal->frame }, Box { content.x + f.x - c.x, content.y + f.y - c.y, f.width, f.height });
 }
 
 // What the window shows now, as read while it shows: its maximised state and its normal place.
