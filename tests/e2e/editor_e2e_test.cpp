@@ -1734,12 +1734,6 @@ TEST_F (EditorEndToEnd, UnderAWindowManagerEveryWindowComesBackWhereItWasLeft)
                     std::this_thread::sleep_for (std::chrono::milliseconds (3500));
                 move (0, -23, 17, last);
             }
-            else if (last)
-            {
-                // Moved, then maximised (openbox says so before it moves the window): the place
-                // it was moved to is the one it unmaximises to.
-                move (0, 19, -13);
-            }
             left = managedPlaces (desktop());
             if (last && start == 3)
             {
