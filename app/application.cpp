@@ -13,6 +13,7 @@
 #include "model/files/startup.h"
 #include "widgets/frame/frameservices.h"
 #include "widgets/windowsystem/shiftedkeys.h"
+#include "widgets/windowsystem/windowsystem.h"
 
 #include <chrono>
 #include <cstdio>
@@ -175,6 +176,14 @@ K47EditApplication::~K47EditApplication()
 
 void K47EditApplication::initialise (const juce::String&)
 {
+    if (! windowsystem::displayOpens())
+    {
+        // Nothing is loaded and nothing is saved: the quit finds no main window.
+        std::fprintf (stderr, "Z74Edit: cannot open display \"%s\"\n", windowsystem::displayName().c_str());
+        setApplicationReturnValue (kNoDisplayExitStatus);
+        quit();
+        return;
+    }
     mainWindow.reset();
     mainWindow = std::make_unique<MainWindow>();
     eventPump = std::make_unique<XEventPump> (*mainWindow);

@@ -44,6 +44,10 @@ public:
     K47EditApplication() = default;
     ~K47EditApplication() override;
 
+    // The exit status where the display cannot be opened (the editor says which on the standard
+    // error stream).
+    static constexpr int kNoDisplayExitStatus = 3;
+
     const juce::String getApplicationName() override { return "Z74-Edit"; }
     const juce::String getApplicationVersion() override { return "3.2.0"; }
     bool moreThanOneInstanceAllowed() override { return true; }

@@ -78,8 +78,17 @@
 // symbol of its Shift level), where the default keys name the key itself with Shift. Still needed
 // while handleKeyPressEvent takes the key symbol with the modifiers applied.
 
+#include <string>
+
 namespace windowsystem
 {
+// The display the framework connects to: the one DISPLAY names, ":0.0" where it names none.
+std::string displayName();
+
+// The framework has a connection to the display (made now if it has none yet). Without one it
+// goes on all the same, and the first window fails: the editor asks first.
+bool displayOpens();
+
 // A window manager runs on the display, whether or not it follows the common desktop conventions.
 bool windowManagerRuns();
 } // namespace windowsystem

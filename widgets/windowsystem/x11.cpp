@@ -4,6 +4,7 @@
 #include "widgets/windowsystem/windowsystem.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #if JUCE_LINUX || JUCE_BSD
 namespace windowsystem::x11
@@ -81,6 +82,23 @@ bool windowManagerRuns()
     return d != nullptr && x11::windowManagerRuns (d);
 #else
     return false;
+#endif
+}
+
+std::string displayName()
+{
+    // As the framework names it when it connects.
+    const char* name = std::getenv ("DISPLAY");
+    return name != nullptr && *name != 0 ? std::string (name) : std::string (":0.0");
+}
+
+bool displayOpens()
+{
+#if JUCE_LINUX || JUCE_BSD
+    auto* windows = juce::XWindowSystem::getInstance();
+    return windows != nullptr && windows->getDisplay() != nullptr;
+#else
+    return true;
 #endif
 }
 } // namespace windowsystem
