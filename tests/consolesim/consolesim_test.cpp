@@ -204,7 +204,7 @@ TEST_F (Simulator, RepliesToNodeRequestsWithTheNodeLine)
     auto m = next ("node");
     ASSERT_TRUE (m);
     ASSERT_EQ (m->tags, "s");
-    EXPECT_EQ (m->args[0].s, "/ch/01/mix OFF -10.0 OFF -100 OFF -oo\n");
+    EXPECT_EQ (m->args[0].s, "/ch/01/mix ON -10.0 ON +0 OFF -oo\n");
     send (Osc ("/node").s ("ch/01/config/name").bytes());
     m = next ("node");
     ASSERT_TRUE (m);
@@ -213,6 +213,36 @@ TEST_F (Simulator, RepliesToNodeRequestsWithTheNodeLine)
     // An unknown path gets no answer.
     send (Osc ("/node").s ("ch/99/mix").bytes());
     EXPECT_FALSE (contains (untilAnswered(), "node"));
+}
+
+// It starts as a console at rest, as the editor does: from the default configuration of the
+// model it plays, chosen by the model's name (a name that is no model's plays a Z74).
+TEST_F (Simulator, StartsFromTheDefaultConfigurationOfItsModel)
+{
+    send (Osc ("/node").s ("ch/01/config").bytes());
+    auto m = next ("node");
+    ASSERT_TRUE (m);
+    EXPECT_EQ (m->args[0].s, "/ch/01/config \"\" 1 YE 1\n");
+    send (Osc ("/node").s ("ch/01/mix").bytes());
+    m = next ("node");
+    ASSERT_TRUE (m);
+    EXPECT_EQ (m->args[0].s, "/ch/01/mix ON -oo ON +0 OFF -oo\n");
+
+    // The models differ in their input blocks.
+    EXPECT_EQ (sim.valueText ("config/routing/IN/17-24"), "AN17-24");
+    const struct
+    {
+        const char* model;
+        const char* inputs;
+    } models[] = { { "Z74R", "A1-8" }, { "V8", "A17-24" }, { "Z99", "AN17-24" } };
+    for (const auto& c : models)
+    {
+        consolesim::Options options;
+        options.model = c.model;
+        const consolesim::ConsoleSim console (options);
+        EXPECT_EQ (console.valueText ("config/routing/IN/17-24"), c.inputs) << c.model;
+        EXPECT_EQ (console.valueText ("ch/32/config/source"), "32") << c.model;
+    }
 }
 
 TEST_F (Simulator, WithholdsAndDelaysReplies)

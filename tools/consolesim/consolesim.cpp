@@ -2,9 +2,12 @@
 
 #include "link/decoders.h"
 #include "link/oscmessage.h"
+#include "model/console/consolemodel.h"
 #include "model/console/croot.h"
+#include "model/files/textformat.h"
 #include "model/queue/cmessage.h"
 #include "model/tree/cnode.h"
+#include "resources/resources.h"
 
 #include <oscpack/osc/OscOutboundPacketStream.h>
 
@@ -260,6 +263,10 @@ ConsoleSim::ConsoleSim (Options simOptions) : options (std::move (simOptions))
     NoPosting quiet;
     tree = std::make_unique<Croot>();
     tree->buildPaths();
+    // The values of a console at rest, as the editor starts from them: the embedded default
+    // configuration of the model, chosen by its name as the editor chooses it.
+    const ResourceData defaults = resourceById (Resource::DefaultConfiguration + consoleModelIndexFor (options.model, 1));
+    loadText (*tree, defaults.data, defaults.size);
     tree->stat->aes50State->setValue (31); // no AES50 device on either port
 }
 

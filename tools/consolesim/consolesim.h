@@ -2,7 +2,8 @@
 // A console simulator: it answers the editor's link protocol on a UDP port from its own copy of
 // the console tree, for tests, benchmarks and development runs. Discovery, status, subscriptions
 // and their periodic reports, keep-alive, node requests and node-text lines, show commands,
-// meters and pushes of console-side changes, with switches for faults.
+// meters and pushes of console-side changes, with switches for faults. It starts from the default
+// configuration of the model it plays, as a console at rest.
 
 #include <atomic>
 #include <chrono>
@@ -28,7 +29,7 @@ struct Options
     std::string bindAddress = "127.0.0.1";
     int port = 10023;
     std::string name = "SimConsole";
-    std::string model = "Z74";
+    std::string model = "Z74"; // its default configuration is the start state (Z74's for a name that is no model's)
     std::string firmware = "3.10";
     // The address that "/xinfo" and "/status" replies claim; empty: the bound address, or for a
     // simulator bound to 0.0.0.0 (to hear broadcasts) the local address that the request reached

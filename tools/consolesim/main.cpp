@@ -6,6 +6,9 @@
 //              [--echo-changes] [--malformed]
 //              [--flood meters|faders:ADDRESS] [--flood-rate N] [--flood-seconds S]
 //
+// It starts as a console of its model (--model, default Z74) at rest: from the model's default
+// configuration.
+//
 // It answers only the hosts that talk to it. On a loopback address (the default, 127.0.0.1) an
 // editor reaches it only by that address typed on its connection page ("Manual IP"): discovery
 // probes never go to loopback. Bound to 0.0.0.0 inside a private network namespace with a subnet
