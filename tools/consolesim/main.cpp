@@ -9,7 +9,8 @@
 // It starts as a console of its model (--model, default Z74) at rest: the model's default
 // configuration, and meter reports that read silence and no gain reduction. --changing-meters
 // makes every meter word a count that rises with each report instead, for measurements that need
-// values that change.
+// values that change. A leaf change that a client sends is passed on to the "/xremote" clients
+// (the sender among them) only with --echo-changes.
 //
 // It answers only the hosts that talk to it. On a loopback address (the default, 127.0.0.1) an
 // editor reaches it only by that address typed on its connection page ("Manual IP"): discovery
