@@ -3,10 +3,11 @@
 # simulator on the default console address, connects, fetches the console's values (Mixer -> PC)
 # and subscribes its five default meter sets at 20 Hz; once the walk has ended and the meters
 # flow, its CPU time is read from /proc over the measuring time and printed as a percentage of
-# one core, with the share of each of its threads. Inside a private network namespace, under a
-# virtual display, with a fresh home folder; the two questions of the connection ("Connect to",
-# "Synchronize (recommended)") are answered with their first button ("Connect", "Mixer -> PC")
-# through XTest (xdotool).
+# one core, with the share of each of its threads. The simulator's meter values change with every
+# report (--changing-meters), so that the editor has meters to redraw as a console with sound
+# gives it. Inside a private network namespace, under a virtual display, with a fresh home
+# folder; the two questions of the connection ("Connect to", "Synchronize (recommended)") are
+# answered with their first button ("Connect", "Mixer -> PC") through XTest (xdotool).
 #
 #   bench/idle_cpu.sh [seconds] [editor] [simulator]
 #     (defaults 60, build/release/app/Z74Edit, build/release/tools/consolesim/consolesim)
@@ -25,7 +26,7 @@ fi
 
 begin_run
 
-start_programs run
+start_programs run --changing-meters
 
 # Answers a question box with its first button, which has the keyboard focus in the box.
 answer() { # window title

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace
@@ -204,7 +205,7 @@ TEST_F (Simulator, RepliesToNodeRequestsWithTheNodeLine)
     auto m = next ("node");
     ASSERT_TRUE (m);
     ASSERT_EQ (m->tags, "s");
-    EXPECT_EQ (m->args[0].s, "/ch/01/mix OFF -10.0 OFF -100 OFF -oo\n");
+    EXPECT_EQ (m->args[0].s, "/ch/01/mix ON -10.0 ON +0 OFF -oo\n");
     send (Osc ("/node").s ("ch/01/config/name").bytes());
     m = next ("node");
     ASSERT_TRUE (m);
@@ -213,6 +214,36 @@ TEST_F (Simulator, RepliesToNodeRequestsWithTheNodeLine)
     // An unknown path gets no answer.
     send (Osc ("/node").s ("ch/99/mix").bytes());
     EXPECT_FALSE (contains (untilAnswered(), "node"));
+}
+
+// It starts as a console at rest, as the editor does: from the default configuration of the
+// model it plays, chosen by the model's name (a name that is no model's plays a Z74).
+TEST_F (Simulator, StartsFromTheDefaultConfigurationOfItsModel)
+{
+    send (Osc ("/node").s ("ch/01/config").bytes());
+    auto m = next ("node");
+    ASSERT_TRUE (m);
+    EXPECT_EQ (m->args[0].s, "/ch/01/config \"\" 1 YE 1\n");
+    send (Osc ("/node").s ("ch/01/mix").bytes());
+    m = next ("node");
+    ASSERT_TRUE (m);
+    EXPECT_EQ (m->args[0].s, "/ch/01/mix ON -oo ON +0 OFF -oo\n");
+
+    // The models differ in their input blocks.
+    EXPECT_EQ (sim.valueText ("config/routing/IN/17-24"), "AN17-24");
+    const struct
+    {
+        const char* model;
+        const char* inputs;
+    } models[] = { { "Z74R", "A1-8" }, { "V8", "A17-24" }, { "Z99", "AN17-24" } };
+    for (const auto& c : models)
+    {
+        consolesim::Options options;
+        options.model = c.model;
+        const consolesim::ConsoleSim console (options);
+        EXPECT_EQ (console.valueText ("config/routing/IN/17-24"), c.inputs) << c.model;
+        EXPECT_EQ (console.valueText ("ch/32/config/source"), "32") << c.model;
+    }
 }
 
 TEST_F (Simulator, WithholdsAndDelaysReplies)
@@ -371,6 +402,62 @@ TEST_F (Simulator, SendsMeterSetsOfTheirSize)
     m = next ("meters/5");
     ASSERT_TRUE (m);
     EXPECT_NE (readLittleEndian32 (m->args[0].blob), m->args[0].blobSize / 4 - 1);
+}
+
+// A console at rest reports silence and no gain reduction, each word as the editor reads it:
+// levels of 0 and, where a float set carries gain reduction, gains of 1; the analyser's bands
+// (two 16-bit halves to a word) at their floor; set 16's 16-bit gains and set 14's effect meters
+// at 0. With the switch for changing meters every report differs from the one before.
+TEST_F (Simulator, MetersReadAsAConsoleAtRestUnlessAskedToChange)
+{
+    struct Words
+    {
+        int set, first, end;
+    };
+    // The gain-reduction words of the float sets: channels' gates and dynamics, the dynamics of
+    // buses, matrices and mains, the selected strip's gate and dynamics, the talkback's.
+    const Words gains[] = { { 1, 32, 96 }, { 2, 25, 49 }, { 6, 1, 3 }, { 11, 3, 4 } };
+    auto atRest = [&] (int set, int k) {
+        if (set == 15)
+            return 0x80008000u;
+        for (const Words& g : gains)
+            if (g.set == set && k >= g.first && k < g.end)
+                return std::bit_cast<uint32_t> (1.0f);
+        return 0u;
+    };
+    auto words = [] (const Message& m) {
+        std::vector<uint32_t> w (static_cast<size_t> (m.args[0].blobSize / 4 - 1));
+        for (size_t k = 0; k < w.size(); ++k)
+            w[k] = static_cast<uint32_t> (readLittleEndian32 (m.args[0].blob + 4 * (k + 1)));
+        return w;
+    };
+    auto subscribe = [this] (int set) {
+        const std::string alias = "meters/" + std::to_string (set);
+        send (Osc ("/batchsubscribe").s (alias.c_str()).s (("/" + alias).c_str()).i (0).i (0).i (1).bytes());
+    };
+    const int sets = static_cast<int> (std::size (consolesim::ConsoleSim::kMeterSetSizes));
+    for (int set = 0; set < sets; ++set)
+        subscribe (set);
+    for (int set = 0; set < sets; ++set)
+    {
+        const std::string alias = "meters/" + std::to_string (set);
+        auto m = next (alias);
+        ASSERT_TRUE (m) << set;
+        send (Osc ("/unsubscribe").s (alias.c_str()).bytes());
+        const auto w = words (*m);
+        ASSERT_EQ (w.size(), static_cast<size_t> (consolesim::ConsoleSim::kMeterSetSizes[set]));
+        for (int k = 0; k < static_cast<int> (w.size()); ++k)
+            EXPECT_EQ (w[static_cast<size_t> (k)], atRest (set, k)) << "set " << set << " word " << k;
+    }
+
+    sim.faults.changingMeters = true;
+    subscribe (16);
+    untilAnswered();
+    auto first = next ("meters/16");
+    auto second = next ("meters/16");
+    ASSERT_TRUE (first && second);
+    EXPECT_NE (words (*first), words (*second));
+    EXPECT_NE (words (*first), std::vector<uint32_t> (48, 0u));
 }
 
 TEST_F (Simulator, PushesChangesToRemoteClientsOnly)

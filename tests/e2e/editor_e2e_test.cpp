@@ -754,7 +754,8 @@ TEST_F (EditorEndToEnd, ModuleWindowPagesTakeAnEdit)
 
 TEST_F (EditorEndToEnd, StripWindowsMuteTheirStrips)
 {
-    // The first strip's "Mute" in each strip window reaches the console and changes its look.
+    // The first strip's "Mute" in each strip window reaches the console and changes its look; a
+    // second click unmutes the strip again.
     WindowKeys keys (desktop(), console(), mainWindow());
     struct StripMute
     {
@@ -774,13 +775,18 @@ TEST_F (EditorEndToEnd, StripWindowsMuteTheirStrips)
         const XWindow window = keys.open (m.keys, m.title);
         ASSERT_NE (window, 0u) << "no window \"" << m.title << "\"";
         const Rect mute = onContent (stripMute (0, m.stripTop));
-        // The strips start muted (red): once that shows, the window is painted.
+        // The strips start unmuted, as on a console at rest: once the label shows so, the window
+        // is painted.
         auto red = [&] { return desktop().countPixels (window, mute, kMuteRed, 40); };
-        ASSERT_TRUE (waitUntil ([&] { return red() > 100; }, kShort)) << "\"Mute\" does not show";
+        auto unmuted = [&] { return desktop().countPixels (window, mute, kMuteOffLabel, 8) > 20 && red() < 20; };
+        ASSERT_TRUE (waitUntil (unmuted, kShort)) << "\"Mute\" does not show";
         const size_t before = received (m.address);
         EXPECT_TRUE (clickUntil (desktop(), window, centre (mute), [&] { return received (m.address) > before; })) << "\"Mute\" sent nothing";
-        EXPECT_TRUE (waitUntil ([&] { return red() < 20; }, kShort)) << "\"Mute\" did not change";
+        EXPECT_TRUE (waitUntil ([&] { return red() > 100; }, kShort)) << "\"Mute\" did not change";
         session().screenshot (std::string ("mute in ") + m.title);
+        const size_t muted = received (m.address);
+        EXPECT_TRUE (clickUntil (desktop(), window, centre (mute), [&] { return received (m.address) > muted; })) << "the second \"Mute\" sent nothing";
+        EXPECT_TRUE (waitUntil (unmuted, kShort)) << "the second \"Mute\" did not change";
         EXPECT_TRUE (keys.close (m.keys, m.title)) << "the key left the window open";
     }
 }
@@ -788,8 +794,8 @@ TEST_F (EditorEndToEnd, StripWindowsMuteTheirStrips)
 TEST_F (EditorEndToEnd, UserWindowTakesAStripAndMutesIt)
 {
     // The user layer starts empty: its "Edit" key opens the bank pop-up, where channel 1 joins the
-    // layer; the window shows its strip (muted, as every strip starts), whose "Mute" reaches the
-    // console.
+    // layer; the window shows its strip (unmuted, as on a console at rest), whose "Mute" reaches
+    // the console; a second click unmutes it again.
     WindowKeys keys (desktop(), console(), mainWindow());
     const XWindow window = keys.open ("shift+F11", "User 1");
     ASSERT_NE (window, 0u) << "no window \"User 1\"";
@@ -799,13 +805,17 @@ TEST_F (EditorEndToEnd, UserWindowTakesAStripAndMutesIt)
     const XWindow bank = popup();
     const Rect mute = onContent (stripMute (0, kUserStripTop));
     auto red = [&] { return desktop().countPixels (window, mute, kMuteRed, 40); };
-    ASSERT_TRUE (clickUntil (desktop(), bank, centre (bankStripToggle (0)), [&] { return red() > 100; })) << "no strip in the window";
+    auto unmuted = [&] { return desktop().countPixels (window, mute, kMuteOffLabel, 8) > 20 && red() < 20; };
+    ASSERT_TRUE (clickUntil (desktop(), bank, centre (bankStripToggle (0)), unmuted)) << "no strip in the window";
     session().screenshot ("user bank pop-up");
     // The pop-up goes with a click outside it: a second click on "Mute" may be needed.
     const size_t before = received ("/ch/01/mix/on");
     EXPECT_TRUE (clickUntil (desktop(), window, centre (mute), [&] { return received ("/ch/01/mix/on") > before; })) << "\"Mute\" sent nothing";
-    EXPECT_TRUE (waitUntil ([&] { return popup() == 0 && red() < 20; }, kShort)) << "\"Mute\" did not change";
+    EXPECT_TRUE (waitUntil ([&] { return popup() == 0 && red() > 100; }, kShort)) << "\"Mute\" did not change";
     session().screenshot ("user window with channel 1");
+    const size_t muted = received ("/ch/01/mix/on");
+    EXPECT_TRUE (clickUntil (desktop(), window, centre (mute), [&] { return received ("/ch/01/mix/on") > muted; })) << "the second \"Mute\" sent nothing";
+    EXPECT_TRUE (waitUntil (unmuted, kShort)) << "the second \"Mute\" did not change";
     EXPECT_TRUE (keys.close ("shift+F11", "User 1")) << "the key left the window open";
 }
 

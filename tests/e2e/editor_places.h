@@ -81,6 +81,8 @@ inline constexpr int kDragY = 200;
 // changes with a strip's mute.
 inline constexpr Rect kMuteRow { kColumnsX, kChannelStripY + 324, kColumnWidth * 20, 30 };
 inline const Colour kMuteRed = Colour::fromRgb (0xff4242);
+// The label of a Mute button that is off (the strip sounds).
+inline const Colour kMuteOffLabel = Colour::fromRgb (0xbdbbba);
 // The fader-layer tabs: "1-32", "1-16 DCA", "17-32 DCA", "Aux FX", "Bus Mtx", "All", "User 1",
 // "User 2".
 inline constexpr int kLayerTabX = 21;

@@ -527,6 +527,12 @@ TEST_F (Subscriptions, TheLoopSleepsUntilTheNextTickIsDue)
 TEST_F (Subscriptions, SingleNodeRequestsGoOutOnlyBetweenWalks)
 {
     linktest::FakeClock clock;
+    {
+        // The slot's effect type as the editor starts with it, from the same default
+        // configuration as the console: both hold the parameters in that type's ranges.
+        const ScopedThreadChangeSink silent (nullptr);
+        ASSERT_TRUE (leaf ("fx/1/type").setText (sim.valueText ("fx/1/type").c_str()));
+    }
     link->com.setConnected (true);
     Cparam& request = localLeaf ("nodereqeuest");
     ASSERT_TRUE (sim.setValueText ("fx/1/par/01", "3.0"));

@@ -2,9 +2,12 @@
 
 #include "link/decoders.h"
 #include "link/oscmessage.h"
+#include "model/console/consolemodel.h"
 #include "model/console/croot.h"
+#include "model/files/textformat.h"
 #include "model/queue/cmessage.h"
 #include "model/tree/cnode.h"
+#include "resources/resources.h"
 
 #include <oscpack/osc/OscOutboundPacketStream.h>
 
@@ -16,6 +19,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -144,6 +148,25 @@ std::vector<char> blobMessage (const std::string& address, const std::vector<uns
     return buffer;
 }
 
+// A meter word of a console at rest: silence, and no gain reduction. The float sets carry
+// linear levels (0 is silence) and, for their gain-reduction meters, linear gains (1.0 is no
+// reduction). Set 14's effect meters read 0 as no reduction too; set 15 holds two analyser bands
+// of 1/256 dB to a word, at their floor; set 16 gains in 1/256 dB, 0 without reduction.
+int32_t restingMeterWord (int set, int word)
+{
+    constexpr int32_t silence = 0;
+    const int32_t unity = std::bit_cast<int32_t> (1.0f);
+    switch (set)
+    {
+        case 1: return word >= 32 ? unity : silence;               // 32-95: gate and dynamics of channels 1-32
+        case 2: return word >= 25 ? unity : silence;               // 25-48: dynamics of buses, matrices, mains
+        case 6: return word == 1 || word == 2 ? unity : silence;   // gate and dynamics of the selected strip
+        case 11: return word == 3 ? unity : silence;               // the talkback's compressor
+        case 15: return static_cast<int32_t> (0x80008000u);
+        default: return silence;
+    }
+}
+
 void putLittleEndian (std::vector<unsigned char>& blob, size_t at, int32_t value)
 {
     const auto v = static_cast<uint32_t> (value);
@@ -260,6 +283,10 @@ ConsoleSim::ConsoleSim (Options simOptions) : options (std::move (simOptions))
     NoPosting quiet;
     tree = std::make_unique<Croot>();
     tree->buildPaths();
+    // The values of a console at rest, as the editor starts from them: the embedded default
+    // configuration of the model, chosen by its name as the editor chooses it.
+    const ResourceData defaults = resourceById (Resource::DefaultConfiguration + consoleModelIndexFor (options.model, 1));
+    loadText (*tree, defaults.data, defaults.size);
     tree->stat->aes50State->setValue (31); // no AES50 device on either port
 }
 
@@ -719,9 +746,12 @@ void ConsoleSim::sendReport (const Endpoint& to, const std::string& alias, const
             const int count = kMeterSetSizes[s.meterSet];
             blob.assign (4 * static_cast<size_t> (count + 1), 0);
             putLittleEndian (blob, 0, wrong ? count - 1 : count);
+            const bool changing = faults.changingMeters.load();
             for (int k = 0; k < count; ++k)
-                putLittleEndian (blob, 4 * static_cast<size_t> (k + 1), static_cast<int32_t> (meterCounter + static_cast<uint32_t> (k)));
-            ++meterCounter;
+                putLittleEndian (blob, 4 * static_cast<size_t> (k + 1),
+                                 changing ? static_cast<int32_t> (meterCounter + static_cast<uint32_t> (k)) : restingMeterWord (s.meterSet, k));
+            if (changing)
+                ++meterCounter;
             break;
         }
     }

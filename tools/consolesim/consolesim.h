@@ -2,7 +2,9 @@
 // A console simulator: it answers the editor's link protocol on a UDP port from its own copy of
 // the console tree, for tests, benchmarks and development runs. Discovery, status, subscriptions
 // and their periodic reports, keep-alive, node requests and node-text lines, show commands,
-// meters and pushes of console-side changes, with switches for faults.
+// meters and pushes of console-side changes, with switches for faults. It starts as a console at
+// rest: the default configuration of the model it plays, meters that read silence and no gain
+// reduction.
 
 #include <atomic>
 #include <chrono>
@@ -28,7 +30,7 @@ struct Options
     std::string bindAddress = "127.0.0.1";
     int port = 10023;
     std::string name = "SimConsole";
-    std::string model = "Z74";
+    std::string model = "Z74"; // its default configuration is the start state (Z74's for a name that is no model's)
     std::string firmware = "3.10";
     // The address that "/xinfo" and "/status" replies claim; empty: the bound address, or for a
     // simulator bound to 0.0.0.0 (to hear broadcasts) the local address that the request reached
@@ -55,6 +57,7 @@ struct Faults
     std::atomic<bool> echoChanges { false };       // every received leaf change is pushed back to the "/xremote" clients
     std::atomic<bool> malformedBeforeReplies { false }; // each node reply is preceded by one malformed packet of every kind
     std::atomic<bool> frozen { false };            // nothing at all is sent (replies, reports, pushes); requests are still logged
+    std::atomic<bool> changingMeters { false };    // meter words carry a count that rises with every report, not a console at rest
 };
 
 enum class Malformed

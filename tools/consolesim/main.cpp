@@ -3,8 +3,14 @@
 //   consolesim [--address A] [--port P] [--name N] [--model M] [--firmware F] [--verbose]
 //              [--no-states] [--withhold K] [--delay K:MS] [--wrong-address] [--wrong-name]
 //              [--bad-firmware] [--bad-blobs] [--foreign-port] [--no-slash-echo]
-//              [--echo-changes] [--malformed]
+//              [--echo-changes] [--malformed] [--changing-meters]
 //              [--flood meters|faders:ADDRESS] [--flood-rate N] [--flood-seconds S]
+//
+// It starts as a console of its model (--model, default Z74) at rest: the model's default
+// configuration, and meter reports that read silence and no gain reduction. --changing-meters
+// makes every meter word a count that rises with each report instead, for measurements that need
+// values that change. A leaf change that a client sends is passed on to the "/xremote" clients
+// (the sender among them) only with --echo-changes.
 //
 // It answers only the hosts that talk to it. On a loopback address (the default, 127.0.0.1) an
 // editor reaches it only by that address typed on its connection page ("Manual IP"): discovery
@@ -49,7 +55,7 @@ int usage (const char* program)
                   "usage: %s [--address A] [--port P] [--name N] [--model M] [--firmware F] [--verbose]\n"
                   "          [--no-states] [--withhold K] [--delay K:MS] [--wrong-address] [--wrong-name]\n"
                   "          [--bad-firmware] [--bad-blobs] [--foreign-port] [--no-slash-echo]\n"
-                  "          [--echo-changes] [--malformed]\n"
+                  "          [--echo-changes] [--malformed] [--changing-meters]\n"
                   "          [--flood meters|faders:ADDRESS] [--flood-rate N] [--flood-seconds S]\n",
                   program);
     return 2;
@@ -62,7 +68,7 @@ int main (int argc, char** argv)
     struct Switches
     {
         bool noStates = false, wrongAddress = false, wrongName = false, badFirmware = false, badBlobs = false;
-        bool foreignPort = false, noSlashEcho = false, echoChanges = false, malformed = false;
+        bool foreignPort = false, noSlashEcho = false, echoChanges = false, malformed = false, changingMeters = false;
         int withhold = 0, delay = 0, delayMs = 0;
         std::string flood;
         int floodRate = 20000, floodSeconds = 30;
@@ -113,6 +119,8 @@ int main (int argc, char** argv)
             s.echoChanges = true;
         else if (arg == "--malformed")
             s.malformed = true;
+        else if (arg == "--changing-meters")
+            s.changingMeters = true;
         else
             return usage (argv[0]);
     }
@@ -136,6 +144,7 @@ int main (int argc, char** argv)
     f.noSlashEcho = s.noSlashEcho;
     f.echoChanges = s.echoChanges;
     f.malformedBeforeReplies = s.malformed;
+    f.changingMeters = s.changingMeters;
 
     if (! sim.start())
     {
