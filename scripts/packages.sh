@@ -17,6 +17,7 @@ Z74_PACKAGES=(
   metacity jwm fluxbox icewm twm   #   and others that frame and maximise windows each their own way
   libxtst-dev                      # real input (XTest) for the end-to-end test of the running editor
   xdotool                          # answers the editor's questions in bench/idle_cpu.sh
+  gdb                              # stacks of an editor that does not quit, in an end-to-end test's output
   iproute2 util-linux              # private network namespace for tests
 )
 

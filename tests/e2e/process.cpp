@@ -1,6 +1,7 @@
 #include "tests/e2e/process.h"
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -122,5 +123,16 @@ std::string Process::logTail (int lines) const
     for (size_t i = all.size() > static_cast<size_t> (lines) ? all.size() - static_cast<size_t> (lines) : 0; i < all.size(); ++i)
         out << all[i] << "\n";
     return out.str();
+}
+void Process::printStacks() const
+{
+    if (pid <= 0 || exitStatus.has_value())
+        return;
+    const std::string command = "command -v gdb >/dev/null && gdb -p " + std::to_string (pid)
+                                + " -batch -ex 'thread apply all bt 30' 2>&1 | grep -v '^\\[New LWP'";
+    std::fflush (stdout);
+    if (std::system (command.c_str()) != 0)
+        std::printf ("e2e: no stacks (no debugger, or it could not attach)\n");
+    std::fflush (stdout);
 }
 } // namespace e2e

@@ -34,6 +34,9 @@ public:
     const std::string& logPath() const { return log; }
     // The last lines of the log.
     std::string logTail (int lines = 30) const;
+    // Prints every thread's stack of the program, while it runs, to the standard output (where
+    // a debugger is installed): what a program that does not end waits for.
+    void printStacks() const;
 
 private:
     void reap (int status);

@@ -328,6 +328,8 @@ void EditorEndToEnd::quitWith (bool ctrlQ)
         desktop().requestClose (mainWindow());
     }
     const auto status = run->editor()->waitForExit (kLong);
+    if (! status.has_value())
+        run->editor()->printStacks();
     ASSERT_TRUE (status.has_value()) << "the editor did not quit";
     EXPECT_EQ (*status, 0);
 }
