@@ -1302,18 +1302,7 @@ TEST_F (EditorEndToEnd, TheQuestionAtStartStaysInFrontOfTheReopenedWindows)
 
     ASSERT_TRUE (answer ("Connect to Z74", 1, 2)); // "Cancel"
     EXPECT_TRUE (desktop().waitForNoWindow ("Connect to Z74", kLong));
-    // Once its box has gone, a busy editor can still be handing the keyboard focus back to the
-    // window that had it before: the main window is focused and the key pressed again until the
-    // editor quits.
-    std::optional<int> status;
-    for (int press = 0; press < 3 && ! status.has_value(); ++press)
-    {
-        desktop().focus (mainWindow());
-        desktop().pressKeys ("ctrl+q");
-        status = session().editor()->waitForExit (kShort);
-    }
-    ASSERT_TRUE (status.has_value()) << "the editor did not quit";
-    EXPECT_EQ (*status, 0);
+    ASSERT_NO_FATAL_FAILURE (quitAfterABox());
 }
 
 namespace
@@ -1851,17 +1840,7 @@ TEST_F (EditorEndToEnd, UnderAWindowManagerAWindowTheUserOpensIsInFrontAndAQuest
         << "the question shows at " << desktop().boundsOf (question).text() << ", not over the main window at " << m.text();
     ASSERT_TRUE (answer (kSyncQuestion, 2, 3)); // "Cancel"
     EXPECT_TRUE (desktop().waitForNoWindow (kSyncQuestion, kLong));
-    // A busy editor can still be handing the keyboard focus back to the window that had it: the
-    // main window is focused and the key pressed again until the editor quits.
-    std::optional<int> status;
-    for (int press = 0; press < 3 && ! status.has_value(); ++press)
-    {
-        desktop().focus (mainWindow());
-        desktop().pressKeys ("ctrl+q");
-        status = session().editor()->waitForExit (kShort);
-    }
-    ASSERT_TRUE (status.has_value()) << "the editor did not quit";
-    EXPECT_EQ (*status, 0);
+    ASSERT_NO_FATAL_FAILURE (quitAfterABox());
 }
 
 // Under each window manager of another kind (some follow the common desktop conventions in part,

@@ -334,6 +334,21 @@ void EditorEndToEnd::quitWith (bool ctrlQ)
     EXPECT_EQ (*status, 0);
 }
 
+void EditorEndToEnd::quitAfterABox()
+{
+    std::optional<int> status;
+    for (int press = 0; press < 3 && ! status.has_value(); ++press)
+    {
+        desktop().focus (mainWindow());
+        desktop().pressKeys ("ctrl+q");
+        status = run->editor()->waitForExit (kShort);
+    }
+    if (! status.has_value())
+        run->editor()->printStacks();
+    ASSERT_TRUE (status.has_value()) << "the editor did not quit";
+    EXPECT_EQ (*status, 0);
+}
+
 void EditorEndToEnd::clickOnPage (places::PagePoint point)
 {
     desktop().click (desktop().windowTitled (places::kSetupTitle), places::kPageX + point.x, places::kPageY + point.y);

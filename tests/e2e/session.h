@@ -126,6 +126,10 @@ protected:
     // Quits the editor with Ctrl+Q (in its main window) or with the close button (a window
     // manager's close request), and expects it to end well.
     static void quitWith (bool ctrlQ);
+    // Quits the editor with Ctrl+Q once a box has gone: a busy editor can still be handing the
+    // keyboard focus back to the window that had it, so the main window is focused and the key
+    // pressed again (three times at most) until the editor quits; expects it to end well.
+    static void quitAfterABox();
     // Clicks a point of the connection page in the open Setup window.
     static void clickOnPage (places::PagePoint point);
     static Colour pagePixel (places::PagePoint point);
