@@ -200,6 +200,12 @@ void K47EditApplication::systemRequestedQuit()
     stopMessageLoop();
 }
 
+void K47EditApplication::stopMessageLoop()
+{
+    if (loopQuit == nullptr)
+        loopQuit = std::make_unique<MessageLoopQuit>();
+}
+
 void K47EditApplication::shutdown()
 {
     if (mainWindow != nullptr)
@@ -216,6 +222,7 @@ void K47EditApplication::shutdown()
     eventPump.reset();
     mainWindow.reset();
     deleteCommandManager();
+    loopQuit.reset();
     if (benchmarkRun())
         std::fprintf (stderr, "z74: saved-ms=%.3f\n", epochMs());
 }

@@ -8,6 +8,7 @@
 // of the system leave both alone. Shutdown then stops the worker threads, saves the console
 // state, the preferences and the show store, in that order, and deletes the window.
 
+#include "app/messageloopquit.h"
 #include "widgets/windowsystem/savedstate.h"
 #include "widgets/windowsystem/eventpump.h"
 #include "widgets/windowsystem/placement.h"
@@ -90,10 +91,11 @@ public:
 
     MainWindow* getMainWindow() const { return mainWindow.get(); }
 
-    // Asks the message loop to stop; tests replace it.
-    virtual void stopMessageLoop() { quit(); }
+    // Asks the message loop to stop (app/messageloopquit.h); tests replace it.
+    virtual void stopMessageLoop();
 
 private:
     std::unique_ptr<MainWindow> mainWindow;
     std::unique_ptr<XEventPump> eventPump;
+    std::unique_ptr<MessageLoopQuit> loopQuit;
 };
