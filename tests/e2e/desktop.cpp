@@ -173,18 +173,31 @@ std::string Rect::text() const
 }
 
 //==============================================================================
-MapWatch::MapWatch (const std::string& displayName)
+RootWatch::RootWatch (const std::string& displayName, std::function<bool (const XEvent&)> onEvent)
 {
     display = XOpenDisplay (displayName.c_str());
     if (display == nullptr)
         return;
-    // The events of the root window's children: made, changed, shown, gone.
     XSelectInput (display, DefaultRootWindow (display), SubstructureNotifyMask);
     XSync (display, False);
-    thread = std::thread ([this] { run(); });
+    thread = std::thread ([this, onEvent = std::move (onEvent)] {
+        while (! stopping)
+        {
+            if (XPending (display) == 0)
+            {
+                pollfd p { ConnectionNumber (display), POLLIN, 0 };
+                ::poll (&p, 1, static_cast<int> (kPollInterval.count() * 4));
+                continue;
+            }
+            XEvent e {};
+            XNextEvent (display, &e);
+            if (! onEvent (e))
+                return;
+        }
+    });
 }
 
-MapWatch::~MapWatch()
+RootWatch::~RootWatch()
 {
     stopping = true;
     if (thread.joinable())
@@ -193,43 +206,34 @@ MapWatch::~MapWatch()
         XCloseDisplay (display);
 }
 
-void MapWatch::run()
+//==============================================================================
+MapWatch::MapWatch (const std::string& displayName) : watch (displayName, [this] (const XEvent& e) { return take (e); }) {}
+
+bool MapWatch::take (const XEvent& e)
 {
-    std::map<Window, Rect> geometry; // as the window system has each window now
-    std::set<Window> seen;           // shown once already
-    while (! stopping)
+    switch (e.type)
     {
-        if (XPending (display) == 0)
-        {
-            pollfd p { ConnectionNumber (display), POLLIN, 0 };
-            ::poll (&p, 1, static_cast<int> (kPollInterval.count() * 4));
-            continue;
-        }
-        XEvent e {};
-        XNextEvent (display, &e);
-        switch (e.type)
-        {
-            case CreateNotify:
-                geometry[e.xcreatewindow.window] = { e.xcreatewindow.x, e.xcreatewindow.y, e.xcreatewindow.width, e.xcreatewindow.height };
-                ++made;
-                break;
-            case ConfigureNotify:
-                geometry[e.xconfigure.window] = { e.xconfigure.x, e.xconfigure.y, e.xconfigure.width, e.xconfigure.height };
-                break;
-            case DestroyNotify:
-                geometry.erase (e.xdestroywindow.window);
-                break;
-            case MapNotify:
-                if (seen.insert (e.xmap.window).second)
-                {
-                    std::lock_guard<std::mutex> guard (lock);
-                    first.push_back ({ e.xmap.window, geometry[e.xmap.window], e.xmap.override_redirect != 0 });
-                }
-                break;
-            default:
-                break;
-        }
+        case CreateNotify:
+            geometry[e.xcreatewindow.window] = { e.xcreatewindow.x, e.xcreatewindow.y, e.xcreatewindow.width, e.xcreatewindow.height };
+            ++made;
+            break;
+        case ConfigureNotify:
+            geometry[e.xconfigure.window] = { e.xconfigure.x, e.xconfigure.y, e.xconfigure.width, e.xconfigure.height };
+            break;
+        case DestroyNotify:
+            geometry.erase (e.xdestroywindow.window);
+            break;
+        case MapNotify:
+            if (seen.insert (e.xmap.window).second)
+            {
+                std::lock_guard<std::mutex> guard (lock);
+                first.push_back ({ e.xmap.window, geometry[e.xmap.window], e.xmap.override_redirect != 0 });
+            }
+            break;
+        default:
+            break;
     }
+    return true;
 }
 
 std::vector<MapWatch::Shown> MapWatch::shown() const
@@ -257,45 +261,14 @@ std::optional<MapWatch::Shown> MapWatch::firstWindow (Millis limit) const
 
 //==============================================================================
 FrameWatch::FrameWatch (const std::string& displayName, std::function<void()> onFramed)
+    : watch (displayName, [this, onFramed = std::move (onFramed)] (const XEvent& e) {
+          if (e.type != ReparentNotify || e.xreparent.parent == DefaultRootWindow (e.xreparent.display))
+              return true;
+          onFramed();
+          seen = true;
+          return false;
+      })
 {
-    display = XOpenDisplay (displayName.c_str());
-    if (display == nullptr)
-        return;
-    // The root window's children, among them each window a window manager moves into a frame.
-    XSelectInput (display, DefaultRootWindow (display), SubstructureNotifyMask);
-    XSync (display, False);
-    thread = std::thread ([this, onFramed = std::move (onFramed)] { run (onFramed); });
-}
-
-FrameWatch::~FrameWatch()
-{
-    stopping = true;
-    if (thread.joinable())
-        thread.join();
-    if (display != nullptr)
-        XCloseDisplay (display);
-}
-
-void FrameWatch::run (std::function<void()> onFramed)
-{
-    while (! stopping && ! seen)
-    {
-        if (XPending (display) == 0)
-        {
-            pollfd p { ConnectionNumber (display), POLLIN, 0 };
-            ::poll (&p, 1, static_cast<int> (kPollInterval.count() * 4));
-            continue;
-        }
-        XEvent e {};
-        XNextEvent (display, &e);
-        // Called before anything else is asked of the server, so that the window manager is
-        // caught as early in its work as it can be.
-        if (e.type == ReparentNotify && e.xreparent.parent != DefaultRootWindow (display))
-        {
-            onFramed();
-            seen = true;
-        }
-    }
 }
 
 //==============================================================================

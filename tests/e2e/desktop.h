@@ -14,14 +14,17 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <sys/types.h>
 #include <thread>
 #include <vector>
 
 using XDisplay = struct _XDisplay;
+using XEvent = union _XEvent;
 
 namespace e2e
 {
@@ -69,10 +72,28 @@ private:
     std::string name;
 };
 
-// Watches the screen, on an X connection and a thread of its own, for top-level windows being
-// shown (mapped): from the moment it is made, each window's first showing with the place and size
-// the window system gave it then (the window system's own record of its creation and every
-// change before the showing, not what a program says of its windows).
+// Watches the root window's children on an X connection and a thread of its own: each one made,
+// changed, shown, moved into another window or gone is handed to the function, on that thread,
+// the moment it arrives (before anything else is asked of the server), until the function says
+// it has seen enough or the watch ends.
+class RootWatch
+{
+public:
+    RootWatch (const std::string& displayName, std::function<bool (const XEvent&)> onEvent);
+    ~RootWatch();
+    RootWatch (const RootWatch&) = delete;
+    RootWatch& operator= (const RootWatch&) = delete;
+
+private:
+    XDisplay* display = nullptr;
+    std::atomic<bool> stopping { false };
+    std::thread thread;
+};
+
+// Watches the screen for top-level windows being shown (mapped): from the moment it is made, each
+// window's first showing with the place and size the window system gave it then (the window
+// system's own record of its creation and every change before the showing, not what a program
+// says of its windows).
 class MapWatch
 {
 public:
@@ -84,9 +105,6 @@ public:
     };
 
     explicit MapWatch (const std::string& displayName);
-    ~MapWatch();
-    MapWatch (const MapWatch&) = delete;
-    MapWatch& operator= (const MapWatch&) = delete;
 
     // Every first showing so far, in order.
     std::vector<Shown> shown() const;
@@ -96,38 +114,30 @@ public:
     size_t created() const { return made.load(); }
 
 private:
-    void run();
+    bool take (const XEvent&);
 
-    XDisplay* display = nullptr;
-    std::atomic<bool> stopping { false };
+    std::map<XWindow, Rect> geometry; // as the window system has each window now (the watch's thread)
+    std::set<XWindow> seen;           // shown once already (the watch's thread)
     std::atomic<size_t> made { 0 };
-    std::thread thread;
     mutable std::mutex lock;
     std::vector<Shown> first;
+    RootWatch watch; // last: it stops before the rest goes
 };
 
-// Watches the screen, on an X connection and a thread of its own, for the first window that a
-// window manager takes into a frame of its own (moves from the root window into another) after
-// the watch begins, and calls the function the moment it sees it, on that thread: a step stops
-// the window manager there, in the midst of taking the window in, as a busy machine leaves a
-// window manager without a turn.
+// Watches the screen for the first window that a window manager takes into a frame of its own
+// (moves from the root window into another) after the watch begins, and calls the function the
+// moment it sees it, on the watch's thread: a step stops the window manager there, in the midst
+// of taking the window in, as a busy machine leaves a window manager without a turn.
 class FrameWatch
 {
 public:
     FrameWatch (const std::string& displayName, std::function<void()> onFramed);
-    ~FrameWatch();
-    FrameWatch (const FrameWatch&) = delete;
-    FrameWatch& operator= (const FrameWatch&) = delete;
 
     bool framed() const { return seen.load(); }
 
 private:
-    void run (std::function<void()> onFramed);
-
-    XDisplay* display = nullptr;
-    std::atomic<bool> stopping { false };
     std::atomic<bool> seen { false };
-    std::thread thread;
+    RootWatch watch; // last: it stops before the rest goes
 };
 
 class Desktop
