@@ -93,6 +93,19 @@ struct Steps : juce::Timer
             next = steps.size();
         }
     }
+
+    // Asks the connection question, with the steps taken inside its modal loop; every step must be
+    // done in time. The answer's index.
+    int askTheSyncQuestion()
+    {
+        startTimer (10);
+        JuceDialogs dialogs;
+        const int answer = dialogs.ask (Dialogs::Icon::Question, "Synchronize (recommended)", "Do you want to transfer current settings?",
+                                        { "Mixer -> PC", "PC -> Mixer", "Cancel" });
+        stopTimer();
+        EXPECT_EQ (timedOut, "");
+        return answer;
+    }
 };
 } // namespace
 
@@ -150,14 +163,7 @@ TEST (JuceDialogs, ReturnAnswersAQuestionWhoseFocusABlockedWindowTook)
                                      } });
         }
         steps.steps.push_back ({ "the box is answered", [] { return openBox() == nullptr; } });
-        steps.startTimer (10);
-
-        JuceDialogs dialogs;
-        const int answer = dialogs.ask (Dialogs::Icon::Question, "Synchronize (recommended)", "Do you want to transfer current settings?",
-                                        { "Mixer -> PC", "PC -> Mixer", "Cancel" });
-        steps.stopTimer();
-        EXPECT_EQ (steps.timedOut, "");
-        EXPECT_EQ (answer, c.answer);
+        EXPECT_EQ (steps.askTheSyncQuestion(), c.answer);
     }
 }
 
@@ -222,13 +228,7 @@ TEST (JuceDialogs, AQuestionKeepsItsPlaceWhileAWindowManagerTakesItIn)
           } },
         { "the question has gone", [] { return openBox() == nullptr; } },
     };
-    steps.startTimer (10);
-    JuceDialogs dialogs;
-    const int answer = dialogs.ask (Dialogs::Icon::Question, "Synchronize (recommended)", "Do you want to transfer current settings?",
-                                    { "Mixer -> PC", "PC -> Mixer", "Cancel" });
-    steps.stopTimer();
-    EXPECT_EQ (steps.timedOut, "");
-    EXPECT_EQ (answer, 2);
+    EXPECT_EQ (steps.askTheSyncQuestion(), 2);
     const auto expected = juce::Desktop::getInstance().getDisplays().logicalToPhysical (placed).getPosition();
     ASSERT_FALSE (manager->asked.empty()) << "no request for the new size";
     for (const auto at : manager->asked)
