@@ -11,14 +11,13 @@ MessageLoopQuit::MessageLoopQuit()
     // Raised and never taken: the loop finds it at every turn from now on.
     awake.raise();
     juce::LinuxEventLoop::registerFdCallback (awake.handle(), [] (int) {});
-    registered = true;
 #endif
 }
 
 MessageLoopQuit::~MessageLoopQuit()
 {
 #if JUCE_LINUX || JUCE_BSD
-    if (registered)
+    if (awake.handle() >= 0)
         juce::LinuxEventLoop::unregisterFdCallback (awake.handle());
 #endif
 }

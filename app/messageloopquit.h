@@ -22,6 +22,5 @@ public:
     MessageLoopQuit& operator= (const MessageLoopQuit&) = delete;
 
 private:
-    platform::WakeSignal awake;
-    bool registered = false;
+    platform::WakeSignal awake; // registered with the loop where it could be made
 };

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -22,9 +23,25 @@
 #include <set>
 #include <string>
 #include <system_error>
+#include <thread>
 
 namespace apptest
 {
+// Waits for a condition, up to a minute, without turning the message loop: what waits for the
+// message thread stays waiting, as it does once the loop has stopped.
+template <typename Condition>
+bool waitWithoutMessages (Condition&& condition)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds (60);
+    while (! condition())
+    {
+        if (std::chrono::steady_clock::now() >= end)
+            return false;
+        std::this_thread::sleep_for (std::chrono::milliseconds (1));
+    }
+    return true;
+}
+
 class GuiEnvironment : public ::testing::Environment
 {
 public:

@@ -3,14 +3,15 @@
 // seems to have found nothing, and no message comes after a quit to wake the loop.
 
 #include "app/messageloopquit.h"
+#include "tests/app/app_fixture.h"
 
 #include <juce_events/juce_events.h>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -32,13 +33,8 @@ constexpr int kEnded = 0, kStillRunning = 2;
 {
     std::atomic<bool> ended { false };
     std::thread watch ([&ended] {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::minutes (1);
-        while (! ended.load())
-        {
-            if (std::chrono::steady_clock::now() >= end)
-                std::_Exit (kStillRunning);
-            std::this_thread::sleep_for (std::chrono::milliseconds (5));
-        }
+        if (! apptest::waitWithoutMessages ([&ended] { return ended.load(); }))
+            std::_Exit (kStillRunning);
     });
     juce::MessageManager::callAsync (std::move (message));
     juce::MessageManager::getInstance()->runDispatchLoop();

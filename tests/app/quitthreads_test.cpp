@@ -49,21 +49,6 @@ struct HoldingClock
     }
 };
 
-// Waits for a condition without turning the message loop: what waits for the message thread
-// stays waiting, as it does once the loop has stopped.
-template <typename Condition>
-bool waitWithoutMessages (Condition&& condition)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds (60);
-    while (! condition())
-    {
-        if (std::chrono::steady_clock::now() >= end)
-            return false;
-        std::this_thread::sleep_for (std::chrono::milliseconds (1));
-    }
-    return true;
-}
-
 const std::set<std::string> kSavedAtQuit = { ".config/Z74-Edit/Z74Edit.init", ".config/Z74-Edit/Z74Edit.prefs",
                                              ".config/Z74-Edit/Qshow/showfile.shw" };
 
