@@ -752,6 +752,17 @@ TEST_F (EditorEndToEnd, ModuleWindowPagesTakeAnEdit)
     }
 }
 
+namespace
+{
+// A strip window's Mute button at the rectangle shows the strip muted (red) or sounding (its label
+// on grey, no red).
+bool muteShows (Desktop& desktop, XWindow window, const Rect& mute, bool muted)
+{
+    const int red = desktop.countPixels (window, mute, kMuteRed, 40);
+    return muted ? red > 100 : red < 20 && desktop.countPixels (window, mute, kMuteOffLabel, 8) > 20;
+}
+} // namespace
+
 TEST_F (EditorEndToEnd, StripWindowsMuteTheirStrips)
 {
     // The first strip's "Mute" in each strip window reaches the console and changes its look; a
@@ -777,12 +788,12 @@ TEST_F (EditorEndToEnd, StripWindowsMuteTheirStrips)
         const Rect mute = onContent (stripMute (0, m.stripTop));
         // The strips start unmuted, as on a console at rest: once the label shows so, the window
         // is painted.
-        auto red = [&] { return desktop().countPixels (window, mute, kMuteRed, 40); };
-        auto unmuted = [&] { return desktop().countPixels (window, mute, kMuteOffLabel, 8) > 20 && red() < 20; };
+        auto shownMuted = [&] { return muteShows (desktop(), window, mute, true); };
+        auto unmuted = [&] { return muteShows (desktop(), window, mute, false); };
         ASSERT_TRUE (waitUntil (unmuted, kShort)) << "\"Mute\" does not show";
         const size_t before = received (m.address);
         EXPECT_TRUE (clickUntil (desktop(), window, centre (mute), [&] { return received (m.address) > before; })) << "\"Mute\" sent nothing";
-        EXPECT_TRUE (waitUntil ([&] { return red() > 100; }, kShort)) << "\"Mute\" did not change";
+        EXPECT_TRUE (waitUntil (shownMuted, kShort)) << "\"Mute\" did not change";
         session().screenshot (std::string ("mute in ") + m.title);
         const size_t muted = received (m.address);
         EXPECT_TRUE (clickUntil (desktop(), window, centre (mute), [&] { return received (m.address) > muted; })) << "the second \"Mute\" sent nothing";
@@ -804,14 +815,13 @@ TEST_F (EditorEndToEnd, UserWindowTakesAStripAndMutesIt)
     ASSERT_TRUE (clickUntil (desktop(), window, centre (edit), [&] { return popup() != 0; })) << "\"Edit\" opened no pop-up";
     const XWindow bank = popup();
     const Rect mute = onContent (stripMute (0, kUserStripTop));
-    auto red = [&] { return desktop().countPixels (window, mute, kMuteRed, 40); };
-    auto unmuted = [&] { return desktop().countPixels (window, mute, kMuteOffLabel, 8) > 20 && red() < 20; };
+    auto unmuted = [&] { return muteShows (desktop(), window, mute, false); };
     ASSERT_TRUE (clickUntil (desktop(), bank, centre (bankStripToggle (0)), unmuted)) << "no strip in the window";
     session().screenshot ("user bank pop-up");
     // The pop-up goes with a click outside it: a second click on "Mute" may be needed.
     const size_t before = received ("/ch/01/mix/on");
     EXPECT_TRUE (clickUntil (desktop(), window, centre (mute), [&] { return received ("/ch/01/mix/on") > before; })) << "\"Mute\" sent nothing";
-    EXPECT_TRUE (waitUntil ([&] { return popup() == 0 && red() > 100; }, kShort)) << "\"Mute\" did not change";
+    EXPECT_TRUE (waitUntil ([&] { return popup() == 0 && muteShows (desktop(), window, mute, true); }, kShort)) << "\"Mute\" did not change";
     session().screenshot ("user window with channel 1");
     const size_t muted = received ("/ch/01/mix/on");
     EXPECT_TRUE (clickUntil (desktop(), window, centre (mute), [&] { return received ("/ch/01/mix/on") > muted; })) << "the second \"Mute\" sent nothing";

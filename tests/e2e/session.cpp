@@ -75,6 +75,15 @@ bool screenSize (int& width, int& height)
     height = std::stoi (parts[2]);
     return true;
 }
+
+// The editor quit, with status 0; where it did not quit, every thread's stack is printed.
+void expectEndedWell (const Process& editor, const std::optional<int>& status)
+{
+    if (! status.has_value())
+        editor.printStacks();
+    ASSERT_TRUE (status.has_value()) << "the editor did not quit";
+    EXPECT_EQ (*status, 0);
+}
 } // namespace
 
 Session::Session() : began (std::chrono::steady_clock::now()), gallery (fromEnvironment ("Z74_E2E_GALLERY", Z74_E2E_GALLERY))
@@ -327,11 +336,7 @@ void EditorEndToEnd::quitWith (bool ctrlQ)
     {
         desktop().requestClose (mainWindow());
     }
-    const auto status = run->editor()->waitForExit (kLong);
-    if (! status.has_value())
-        run->editor()->printStacks();
-    ASSERT_TRUE (status.has_value()) << "the editor did not quit";
-    EXPECT_EQ (*status, 0);
+    expectEndedWell (*run->editor(), run->editor()->waitForExit (kLong));
 }
 
 void EditorEndToEnd::quitAfterABox()
@@ -343,10 +348,7 @@ void EditorEndToEnd::quitAfterABox()
         desktop().pressKeys ("ctrl+q");
         status = run->editor()->waitForExit (kShort);
     }
-    if (! status.has_value())
-        run->editor()->printStacks();
-    ASSERT_TRUE (status.has_value()) << "the editor did not quit";
-    EXPECT_EQ (*status, 0);
+    expectEndedWell (*run->editor(), status);
 }
 
 void EditorEndToEnd::clickOnPage (places::PagePoint point)
