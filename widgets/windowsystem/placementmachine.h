@@ -76,6 +76,30 @@ enum class Phase
     shown,
 };
 
+// Who frames the window, as it was last shown.
+enum class Manager
+{
+    none, // no window manager: the window goes where the program puts it
+    frames, // a window manager that frames windows and keeps no maximised state (twm)
+    maximises, // one that keeps a maximised state as well
+};
+
+// The window's maximise, beside its showing phases: what the layer has followed of the window
+// manager's maximised state. Maximised means either way: window managers pass through one way on
+// their way to both and back (fluxbox), and whichever way it is, the window manager sets the size
+// the window has that way. Each change of phase is a case of transition().
+enum class Maximise
+{
+    none, // not maximised, as last read
+    // The program asked for the window to show maximised; it has not been read maximised yet.
+    toShow,
+    // Read maximised, and the window manager's change of its state not read yet: its reports of a
+    // move made before the maximise still give the normal place.
+    unannounced,
+    // Read maximised, and the window manager's state read so since.
+    announced,
+};
+
 // What happens once the window is no longer maximised, by the window manager's hand.
 enum class Pending
 {
@@ -90,8 +114,7 @@ enum class Pending
 struct State
 {
     Phase phase = Phase::unshown;
-    bool managed = false; // a window manager ran as the window was last shown
-    bool managerMaximises = false; // and it keeps a maximised state
+    Manager manager = Manager::none;
     std::optional<Box> asked; // the place last asked of the window system
     // Where the framework has the content, and the scale it had then: it reads the place at each
     // report it is given, and has the place of each request it makes.
@@ -99,8 +122,9 @@ struct State
     double believedScale = 1.0;
     std::optional<Place> normal; // the place the window has when not maximised
     std::optional<Box> normalFrame; // the frame window around it there, where one frames it
-    // The places noted as normal before the latest, newest first (a few): when a maximise turns
-    // out to have come in steps, its steps are taken back (see transition()).
+    // The places noted as normal before the latest, newest first (a few), until the window is read
+    // maximised across the work area: where the maximise turns out to have come in steps, its
+    // steps are taken back (see transition()).
     struct Noted
     {
         Place place;
@@ -109,15 +133,14 @@ struct State
         bool operator== (const Noted&) const = default;
     };
     std::vector<Noted> earlier;
-    Pending pending = Pending::none;
-    bool toShowMaximised = false;
     std::optional<Box> fillArea; // to lie whole on this work area once framed
-    bool wasMaximised = false; // either way, as last read
-    bool stateSaysMaximised = false; // as read at the last change of the window manager's state
-    bool maximiseSeen = false; // the window has been read maximised across the work area since
+
+    Maximise maximise = Maximise::none;
+    Pending then = Pending::none; // once it is unmaximised: always none in the phase none
     Box maximisedSize; // as last read maximised both ways
 
     bool operator== (const State&) const = default;
+    bool managed() const { return manager != Manager::none; }
 };
 
 enum class EventKind
@@ -178,7 +201,7 @@ Transition transition (const State& state, const Event& event);
 std::optional<Place> placeToSave (const State& state, const Reading& now);
 
 // Whether the window is maximised, read now (the one answer for the whole editor): the window
-// manager keeps it maximised both ways, or it is to show maximised and has not shown yet.
+// manager keeps it maximised (either way), or it is to show maximised and has not shown yet.
 bool isMaximised (const State& state, const Reading& now);
 
 // The record's form of an event: one line, and back; empty where the line is no event.
