@@ -128,6 +128,21 @@ TEST_F (PcScenes, AFailedSaveLeavesTheEntryAsItWasAndSaysSo)
     EXPECT_EQ (boxTitles(), (std::vector<std::string> { "Copy scene #2", "Failed to save file..." }));
     EXPECT_EQ (scene (4).hasdata->getValue(), 0);
     EXPECT_EQ (scene (4).name->getString(), "");
+
+    // So does a scene with data whose file is a link to /dev/zero, which no save replaces: one
+    // box, and the scene and the link stay.
+    givePcScene (6, "Verse");
+    scene (6).notes->setText ("slow");
+    scene (6).safes->setValue (0b000001010);
+    deliver();
+    const EntryValues verse (scene (6));
+    ASSERT_TRUE (oddfiles::make (data.file (CfileStore::sceneFileName (6)), oddfiles::Kind::LinkToDevZero));
+    selectRow (6);
+    dialogs.answer (0);
+    press (*page.getPasteKey());
+    EXPECT_EQ (boxTitles(), (std::vector<std::string> { "Copy scene #2", "Failed to save file..." }));
+    EXPECT_TRUE (EntryValues (scene (6)) == verse);
+    EXPECT_TRUE (oddfiles::is (data.file (CfileStore::sceneFileName (6)), oddfiles::Kind::LinkToDevZero));
 }
 
 // An edit of a scene's name, notes or safes whose file cannot be rewritten (here the disk is full)

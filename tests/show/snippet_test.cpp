@@ -212,6 +212,24 @@ TEST_F (PcSnippets, AFailedSaveKeepsTheEntry)
     EXPECT_EQ (snippet (2).hasdata->getValue(), 0);
     EXPECT_EQ (snippet (2).name->getString(), "");
     EXPECT_EQ (snippetMasksOf (snippet (2)), SnippetMasks {});
+
+    // A copy pasted onto a snippet whose file is a link to /dev/zero, which no save replaces: one
+    // box, and the snippet and the link stay.
+    selectRow (4);
+    saveAs ("Four");
+    filterOn ({ kFx3 });
+    selectRow (5);
+    saveAs ("Five");
+    const EntryValues five (snippet (5));
+    ASSERT_TRUE (oddfiles::make (data.file (CfileStore::snippetFileName (5)), oddfiles::Kind::LinkToDevZero));
+    selectRow (4);
+    press (*page.getCopyKey());
+    selectRow (5);
+    dialogs.answer (0);
+    press (*page.getPasteKey());
+    EXPECT_EQ (dialogs.takeBoxTitles(), (std::vector<std::string> { "Copy snippet #4", "Failed to save file..." }));
+    EXPECT_TRUE (EntryValues (snippet (5)) == five);
+    EXPECT_TRUE (oddfiles::is (data.file (CfileStore::snippetFileName (5)), oddfiles::Kind::LinkToDevZero));
 }
 
 // A rename of a snippet whose file cannot be rewritten (here the disk is full) is reported once,
