@@ -1503,11 +1503,12 @@ bool windowsUp (Desktop& desktop)
 
 // True once the window is painted: the lit first tab at the top left of each window
 // ("Connection", "Channel", the main window's "Mixer") is in the accent blue. No other window
-// covers it there once the windows are apart.
+// covers it there once the windows are apart. The first paint after a start comes as late as the
+// start itself on a busy machine: the start's limit.
 bool painted (Desktop& desktop, size_t which)
 {
     const Rect tab { 0, 0, 180, 70 };
-    return waitUntil ([&] { return desktop.countPixels (desktop.windowTitledFrom (kManaged[which]), tab, kAccent, 24) > 0; }, kLong);
+    return waitUntil ([&] { return desktop.countPixels (desktop.windowTitledFrom (kManaged[which]), tab, kAccent, 24) > 0; }, kStart);
 }
 
 // Moves a window as the user does, by the offset: by the title bar that the window manager gives
