@@ -129,12 +129,29 @@ void beginMaximise (State& state)
 // as large as it was maximised: some keep no place of their own for it. One the window manager
 // has made smaller stays where it was put: a busy editor hears of the state only once the user may
 // be moving the window, and a request then would take it back. A window whose normal place the
-// program changed meanwhile goes there. A window still to show maximised waits for it.
-void endMaximise (State& state, Requests& requests, const Box& here)
+// program changed meanwhile goes there.
+// A window still to show maximised waits for the window manager to maximise it, unless it shows as
+// large as a maximised one (across the work area, not at its normal size): the window manager
+// maximised it and was asked to end that before a busy editor read the window on the screen at
+// all. It is left large then.
+void endMaximise (State& state, Requests& requests, const Reading& now)
 {
-    if (state.maximise != Maximise::unannounced && state.maximise != Maximise::announced)
-        return;
-    const bool leftLarge = here.sameSize (state.maximisedSize);
+    const Box& here = *now.content;
+    bool leftLarge = false;
+    switch (state.maximise)
+    {
+        case Maximise::none:
+            return;
+        case Maximise::toShow:
+            if (! state.normal.has_value() || here.sameSize (state.normal->content) || ! acrossWorkArea (now.frameWindow.value_or (here), now.workArea))
+                return;
+            leftLarge = true;
+            break;
+        case Maximise::unannounced:
+        case Maximise::announced:
+            leftLarge = here.sameSize (state.maximisedSize);
+            break;
+    }
     if (state.normal.has_value() && (state.then == Pending::goToNormal || (state.then == Pending::putBackIfLeftLarge && leftLarge)))
     {
         sendTo (state, requests, state.normal->content);
@@ -152,7 +169,7 @@ void observe (State& state, Requests& requests, const Reading& now)
     const Box here = *now.content;
     if (! maximisedNow (state, now))
     {
-        endMaximise (state, requests, here);
+        endMaximise (state, requests, now);
         if (! now.minimised && ! requests.send.has_value())
             noteNormal (state, { here, now.extents }, now.frameWindow);
         return;
