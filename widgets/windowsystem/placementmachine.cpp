@@ -203,6 +203,21 @@ void answerRequest (State& state, Requests& requests, const Event& event)
 {
     const Reading& now = event.reading;
     const bool following = state.phase == Phase::shown && state.managed() && now.viewable && now.content.has_value();
+    if (! following && state.phase == Phase::held && state.maximise == Maximise::toShow && state.manager == Manager::maximises)
+    {
+        // A window to show maximised that the window manager is taking in: it maximises the window
+        // as it takes it in, and some take any request that reaches them after that as the end of
+        // the state (jwm, held up by a busy machine). Nothing goes out; a new size is the normal
+        // place's, taken when the window is unmaximised.
+        if (state.normal.has_value() && ! event.box.sameSize (state.normal->content))
+        {
+            state.normal->content.width = event.box.width;
+            state.normal->content.height = event.box.height;
+            state.then = Pending::goToNormal;
+        }
+        believe (state, event.logical, now.scale);
+        return;
+    }
     if (! following)
     {
         // Not on the screen yet, or no window manager: the window goes where it is asked to.
