@@ -120,6 +120,20 @@ Z74 save | mapped viewable content=0,19,1400,858 frame=0,0,1400,880 max=both ext
 Z74 state | mapped viewable content=0,19,1400,858 frame=0,0,1400,880 extents=19,0,3,0 => send=114,94,1000,600 refresh
 )");
     replay (maximised, "maximised before it had a normal place");
+
+    // Unmaximised in steps (fluxbox), read between two: the frame back at the normal place, the
+    // content still as wide as the screen. That is no place of the window's: neither noted as its
+    // normal place nor saved; maximised again, its normal place is still the one it had.
+    std::istringstream steps (R"(
+Z74 show box=200,150,1172,712 logical=200,150,1172,712 managed maximises | content=200,150,1172,712 area=0,0,1920,1080 => hints
+Z74 map | mapped viewable content=200,150,1172,712 frame=199,130,1174,736 extents=20,1,4,1 area=0,0,1920,1080 => refresh
+Z74 state | mapped viewable content=0,19,1920,1038 frame=0,0,1920,1060 max=both extents=19,0,3,0 area=0,0,1920,1080
+Z74 state | mapped viewable content=200,150,1918,712 frame=199,130,1174,736 extents=20,1,4,1 area=0,0,1920,1080
+Z74 save | mapped viewable content=200,150,1918,712 frame=199,130,1174,736 extents=20,1,4,1 area=0,0,1920,1080 => 200 150 1172 712 frame 20 1 4 1
+Z74 state | mapped viewable content=0,19,1920,1038 frame=0,0,1920,1060 max=both extents=19,0,3,0 area=0,0,1920,1080
+Z74 save | mapped viewable content=0,19,1920,1038 frame=0,0,1920,1060 max=both extents=19,0,3,0 area=0,0,1920,1080 => fs 200 150 1172 712 frame 20 1 4 1
+)");
+    replay (steps, "read between two steps of an unmaximise");
 }
 
 // Whether the window is maximised is read at each event and each save, never taken from what was

@@ -170,7 +170,7 @@ void observe (State& state, Requests& requests, const Reading& now)
     if (! maximisedNow (state, now))
     {
         endMaximise (state, requests, now);
-        if (! now.minimised && ! requests.send.has_value())
+        if (! now.minimised && ! requests.send.has_value() && now.settled())
             noteNormal (state, { here, now.extents }, now.frameWindow);
         return;
     }
@@ -284,6 +284,15 @@ std::optional<Box> Reading::logical() const
     if (! content.has_value())
         return std::nullopt;
     return toLogical (*content, scale);
+}
+
+bool Reading::settled() const
+{
+    if (! content.has_value() || ! frameWindow.has_value())
+        return true;
+    const Box& f = *frameWindow;
+    const Box& c = *content;
+    return f.x <= c.x && f.y <= c.y && c.x + c.width <= f.x + f.width && c.y + c.height <= f.y + f.height;
 }
 
 std::optional<Edges> Reading::frameEdges() const
@@ -430,7 +439,7 @@ Transition transition (const State& state, const Event& event)
 
 std::optional<Place> placeToSave (const State& state, const Reading& now)
 {
-    if (state.phase == Phase::shown && now.viewable && now.content.has_value() && ! now.minimised && ! maximisedNow (state, now))
+    if (state.phase == Phase::shown && now.viewable && now.content.has_value() && ! now.minimised && ! maximisedNow (state, now) && now.settled())
         return Place { *now.content, now.extents };
     if (state.normal.has_value())
         return state.normal;

@@ -61,6 +61,10 @@ struct Reading
     bool maximisedBoth() const { return maximisedVert && maximisedHorz; }
     // The content's place as the framework reads it (its logical pixels).
     std::optional<Box> logical() const;
+    // The frame holds the content, as it does once the window manager has done what it does in
+    // one step: where it changes a window in steps (fluxbox), the window may be read between two,
+    // its content moved or sized and its frame not yet, or the other way round. No place it has.
+    bool settled() const;
     // The frame's edges: as the window manager says them, else as its frame window lies around
     // the content.
     std::optional<Edges> frameEdges() const;
@@ -196,7 +200,8 @@ struct Transition
 Transition transition (const State& state, const Event& event);
 
 // The place to save for the window, read now: the place it has on the screen where it shows
-// neither maximised nor minimised, else its normal place; before it first showed, where it was
+// neither maximised nor minimised (and is not read between two steps of the window manager), else
+// its normal place; before it first showed, where it was
 // asked to go; empty where nothing is known (the framework's bounds stand).
 std::optional<Place> placeToSave (const State& state, const Reading& now);
 
