@@ -292,7 +292,16 @@ bool Reading::settled() const
         return true;
     const Box& f = *frameWindow;
     const Box& c = *content;
-    return f.x <= c.x && f.y <= c.y && c.x + c.width <= f.x + f.width && c.y + c.height <= f.y + f.height;
+    if (f.x > c.x || f.y > c.y || c.x + c.width > f.x + f.width || c.y + c.height > f.y + f.height)
+        return false;
+    if (! extents.has_value())
+        return true;
+    // Past the edges the window manager says, a frame window may have margins of its own
+    // (metacity's borders that show nothing), as wide across as down; a frame sized one way and
+    // not yet the other has hundreds of pixels more one way.
+    const int across = f.width - c.width - extents->left - extents->right;
+    const int down = f.height - c.height - extents->top - extents->bottom;
+    return std::abs (across - down) <= kStepSlack;
 }
 
 std::optional<Edges> Reading::frameEdges() const

@@ -61,9 +61,10 @@ struct Reading
     bool maximisedBoth() const { return maximisedVert && maximisedHorz; }
     // The content's place as the framework reads it (its logical pixels).
     std::optional<Box> logical() const;
-    // The frame holds the content, as it does once the window manager has done what it does in
-    // one step: where it changes a window in steps (fluxbox), the window may be read between two,
-    // its content moved or sized and its frame not yet, or the other way round. No place it has.
+    // The frame lies around the content as it does once the window manager has done what it does
+    // in one step: where it changes a window in steps (fluxbox), the window may be read between
+    // two, its content moved or sized and its frame not yet, or the other way round. No place it
+    // has.
     bool settled() const;
     // The frame's edges: as the window manager says them, else as its frame window lies around
     // the content.
