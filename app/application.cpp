@@ -270,9 +270,9 @@ K47EditApplication::MainWindow::MainWindow()
     if (! SavedWindowState::isSaved (saved))
     {
         const auto* main = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay();
-        const bool small = main != nullptr
-                           && (main->userArea.getWidth() < MainContentComponent::kWidth || main->userArea.getHeight() < MainContentComponent::kHeight);
-        centreWithSize (getWidth(), getHeight());
+        const auto area = main != nullptr ? windowsystem::workArea (*main) : juce::Rectangle<int>();
+        const bool small = main != nullptr && (area.getWidth() < MainContentComponent::kWidth || area.getHeight() < MainContentComponent::kHeight);
+        setBounds (placement.centredOnWorkArea (getWidth(), getHeight()));
         // A work area smaller than the content: the window covers it, maximised by the window
         // manager where it keeps that state, else lying whole on it with its frame.
         if (small)

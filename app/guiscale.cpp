@@ -160,18 +160,13 @@ void MainSection::applyGuiScale()
 }
 
 // "Initialize windows": every window closed with its saved state, the scale back to 1.0 and the
-// main window centred at the design size on the main display, maximised or not: a maximised one
-// stays so and goes there when it is unmaximised.
+// main window centred at the design size on the main display's work area, maximised or not: a
+// maximised one stays so and goes there when it is unmaximised.
 void MainSection::initialiseWindows()
 {
     closeAllWindows (true);
     chooseGuiScale (1.0f);
     owner.setSize (kDesignWidth, kDesignHeight);
-    juce::DocumentWindow* window = owner.getMainWindow();
-    const auto* display = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay();
-    if (window == nullptr || display == nullptr)
-        return;
-    const auto area = display->userArea;
-    const int width = owner.getWidth(), height = owner.getHeight();
-    setNormalPlace (*window, { area.getCentreX() - width / 2, area.getCentreY() - height / 2, width, height });
+    if (juce::DocumentWindow* window = owner.getMainWindow())
+        setNormalPlace (*window, centredOnWorkArea (*window, owner.getWidth(), owner.getHeight()));
 }

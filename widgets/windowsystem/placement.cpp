@@ -568,11 +568,12 @@ void WindowPlacement::fillWorkArea()
     const auto* display = juce::Desktop::getInstance().getDisplays().getDisplayForRect (window.getScreenBounds());
     if (display == nullptr)
         return;
+    const auto area = windowsystem::workArea (*display);
     if (! windowsystem::windowManagerRuns())
     {
         // Nothing frames the window: its content covers the work area, and the framework keeps it
         // full screen (it does not move it for that).
-        window.setBounds (display->userArea);
+        window.setBounds (area);
         goFullScreen();
         return;
     }
@@ -581,7 +582,7 @@ void WindowPlacement::fillWorkArea()
         return;
     // A window manager that keeps no maximised state: once it has framed the window, the window
     // and its frame lie whole on the work area.
-    WindowSystemHooks::programEvent (*this, placement::EventKind::fillWorkArea, toScreen (display->userArea));
+    WindowSystemHooks::programEvent (*this, placement::EventKind::fillWorkArea, toScreen (area));
 }
 
 void WindowPlacement::setNormalPlace (juce::Rectangle<int> content)
@@ -673,10 +674,28 @@ juce::Rectangle<int> WindowPlacement::keptOnWorkArea (juce::Rectangle<int> conte
                                           content.getWidth() + edge (frame.getLeftAndRight()), content.getHeight() + edge (frame.getTopAndBottom()));
     if (const auto* display = juce::Desktop::getInstance().getDisplays().getDisplayForRect (content))
     {
-        const auto shift = frameKeptOnArea (frameArea, display->userArea).getPosition() - frameArea.getPosition();
+        const auto shift = frameKeptOnArea (frameArea, windowsystem::workArea (*display)).getPosition() - frameArea.getPosition();
         content.translate (shift.x, shift.y);
     }
     return content;
+}
+
+namespace
+{
+// The window at that size centred on the work area of the main display (where it is, without one).
+juce::Rectangle<int> centredOnMainWorkArea (const juce::Component& window, int width, int height)
+{
+    const auto* display = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay();
+    if (display == nullptr)
+        return window.getBounds().withSize (width, height);
+    const auto area = windowsystem::workArea (*display);
+    return { area.getCentreX() - width / 2, area.getCentreY() - height / 2, width, height };
+}
+} // namespace
+
+juce::Rectangle<int> WindowPlacement::centredOnWorkArea (int width, int height) const
+{
+    return keptOnWorkArea (centredOnMainWorkArea (window, width, height), std::nullopt);
 }
 
 bool WindowPlacement::restore (const juce::String& savedText, Reach reach)
@@ -748,4 +767,12 @@ void setNormalPlace (juce::ResizableWindow& window, juce::Rectangle<int> content
         if (&p->window == &window)
             return p->setNormalPlace (content);
     window.setBounds (content);
+}
+
+juce::Rectangle<int> centredOnWorkArea (const juce::ResizableWindow& window, int width, int height)
+{
+    for (const WindowPlacement* p : placements())
+        if (&p->window == &window)
+            return p->centredOnWorkArea (width, height);
+    return centredOnMainWorkArea (window, width, height);
 }

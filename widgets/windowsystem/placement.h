@@ -59,6 +59,12 @@ public:
     // work area without one.
     void fillWorkArea();
 
+    // A window of that size centred on the work area of the main display, its frame (as the
+    // window manager says it will put it) kept on the area as a restore keeps it: its title bar on
+    // the area where it is higher than the area. Where a first start and "Initialize windows" put
+    // the main window.
+    juce::Rectangle<int> centredOnWorkArea (int width, int height) const;
+
     // The normal place from now on: where the window is maximised, the place it goes when it is
     // unmaximised; else where it goes now.
     void setNormalPlace (juce::Rectangle<int> content);
@@ -75,6 +81,7 @@ private:
     friend class WindowSystemHooks;
     friend bool isMaximised (const juce::ResizableWindow&);
     friend void setNormalPlace (juce::ResizableWindow&, juce::Rectangle<int>);
+    friend juce::Rectangle<int> centredOnWorkArea (const juce::ResizableWindow&, int, int);
 
     // The frame the window manager puts, or will put, around the window, where it says so.
     std::optional<juce::BorderSize<int>> frameAnnounced() const;
@@ -115,3 +122,7 @@ bool isMaximised (const juce::ResizableWindow& window);
 // The window's normal place from now on, as its placement takes it (WindowPlacement::
 // setNormalPlace); a window without one goes there.
 void setNormalPlace (juce::ResizableWindow& window, juce::Rectangle<int> content);
+// A window of that size centred on the work area of the main display, as the window's placement
+// puts it (WindowPlacement::centredOnWorkArea); for a window without one, as for one without a
+// frame.
+juce::Rectangle<int> centredOnWorkArea (const juce::ResizableWindow& window, int width, int height);

@@ -60,6 +60,12 @@
 //   under a GUI scale. setAlwaysOnTop keeps the place, and shows the window once. Still needed
 //   while LinuxComponentPeer::setAlwaysOnTop returns false.
 //
+// workarea.h (windowsystem::workArea below): the framework takes a display's whole area for its
+// work area (its user area), under every window manager: a window centred on it or kept on it
+// lay under a panel or task bar (fluxbox's, icewm's, jwm's). The work area is the one the window
+// manager publishes (_NET_WORKAREA), else the display less the space that windows keep at the
+// screen's edges (their struts). Still needed while findDisplays sets userArea to totalArea.
+//
 // eventpump.h: the framework dispatches the window system's events only when its connection
 // becomes readable, and a paint that waits on the connection reads the events that arrive
 // meanwhile into the client library's queue, where a click waits until the next event of any
@@ -78,6 +84,8 @@
 // symbol of its Shift level), where the default keys name the key itself with Shift. Still needed
 // while handleKeyPressEvent takes the key symbol with the modifiers applied.
 
+#include <juce_gui_basics/juce_gui_basics.h>
+
 #include <string>
 
 namespace windowsystem
@@ -88,6 +96,11 @@ std::string displayName();
 // The framework has a connection to the display (made now if it has none yet). Without one it
 // goes on all the same, and the first window fails: the editor asks first.
 bool displayOpens();
+
+// The work area of the display, in its logical pixels (as its user area): where a window manager
+// publishes one, that; else the display less the space that windows keep at the screen's edges
+// (x11.h). The framework's own user area is the display's whole area on X11.
+juce::Rectangle<int> workArea (const juce::Displays::Display&);
 
 // A window manager runs on the display, whether or not it follows the common desktop conventions.
 bool windowManagerRuns();

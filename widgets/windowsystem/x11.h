@@ -34,6 +34,11 @@ bool supports (::Display*, const char* atom);
 
 std::array<Atom, 2> maximisedAtoms (::Display*);
 
+// The work area of the monitor (the window system's pixels, as the monitor's area): the one the
+// window manager publishes, where one that follows the desktop conventions runs; else the monitor
+// less the struts of the windows that keep space at the screen's edges (workarea.h).
+juce::Rectangle<int> workArea (::Display*, juce::Rectangle<int> monitor);
+
 // A message to the window manager about the window, as the desktop conventions send them: to the
 // root window, for those that redirect its children's requests.
 void tellWindowManager (::Display*, ::Window, Atom type, std::array<long, 4> data);
