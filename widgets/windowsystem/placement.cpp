@@ -296,7 +296,7 @@ public:
             r.minimised = peer->isMinimised();
         if (r.content.has_value())
             if (const auto* display = juce::Desktop::getInstance().getDisplays().getDisplayForRect (toLogical (rectangleOf (*r.content))))
-                r.workArea = boxOf (toScreen (display->userArea));
+                r.workArea = boxOf (windowsystem::x11::workArea (d, toScreen (display->totalArea)));
         return r;
     }
 

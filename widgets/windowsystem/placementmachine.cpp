@@ -197,6 +197,29 @@ void observe (State& state, Requests& requests, const Reading& now)
         state.maximisedSize = here;
 }
 
+// A new size for a window whose frame lies whole on the work area keeps it there: the place moves
+// by what the frame would stick out (its top edge on the area's where it is higher than the area).
+// Some window managers move such a window back onto their work area themselves (icewm keeps it off
+// its task bar), others leave it past the edge: the program asks for the place that every one of
+// them keeps, whether the window is maximised (its normal place) or not. A window the user put
+// partly off the work area stays where it is.
+Box keptOnArea (const Box& before, const Box& after, const std::optional<Edges>& edges, const std::optional<Box>& area)
+{
+    if (! area.has_value())
+        return after;
+    const Edges e = edges.value_or (Edges {});
+    const auto frameOf = [&e] (const Box& b) { return Box { b.x - e.left, b.y - e.top, b.width + e.left + e.right, b.height + e.top + e.bottom }; };
+    const Box& a = *area;
+    const Box was = frameOf (before);
+    if (was.x < a.x || was.y < a.y || was.x + was.width > a.x + a.width || was.y + was.height > a.y + a.height)
+        return after;
+    Box f = frameOf (after);
+    if (f.width <= a.width)
+        f.x = std::clamp (f.x, a.x, a.x + a.width - f.width);
+    f.y = f.height <= a.height ? std::clamp (f.y, a.y, a.y + a.height - f.height) : a.y;
+    return { f.x + e.left, f.y + e.top, after.width, after.height };
+}
+
 // The framework asks for the content's place: whenever it places or sizes the window, and again
 // with the place it has (at a new paint buffer, 3 s after the last paint, and at a new size).
 void answerRequest (State& state, Requests& requests, const Event& event)
@@ -240,8 +263,9 @@ void answerRequest (State& state, Requests& requests, const Event& event)
             const Box asked = event.logical;
             if (! asked.sameSize (toLogical (here, now.scale)) && ! asked.sameSize (toLogical (state.normal->content, now.scale)))
             {
-                state.normal->content.width = event.box.width;
-                state.normal->content.height = event.box.height;
+                Place& normal = *state.normal;
+                const Box resized { normal.content.x, normal.content.y, event.box.width, event.box.height };
+                normal.content = keptOnArea (normal.content, resized, normal.frame.has_value() ? normal.frame : now.extents, now.workArea);
                 state.then = Pending::goToNormal;
             }
         }
@@ -261,6 +285,8 @@ void answerRequest (State& state, Requests& requests, const Event& event)
         target = { asked.x == had->x ? here.x : target.x, asked.y == had->y ? here.y : target.y,
                    asked.width == had->width ? here.width : target.width, asked.height == had->height ? here.height : target.height };
     }
+    if (! target.sameSize (here))
+        target = keptOnArea (here, target, now.frameEdges(), now.workArea);
     believe (state, event.logical, now.scale);
     if (target == here)
     {
