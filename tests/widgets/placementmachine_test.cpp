@@ -8,11 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
+#include <vector>
 
 namespace
 {
@@ -175,19 +178,46 @@ Z74 save | mapped viewable content=100,20,800,879 frame=99,0,802,900 max=vert ex
     replay (oneWay, "maximised one way");
 }
 
-// Every record of the window managers, each with what it expects.
+// Every record of the window managers, each with what it expects: the folder holds the records
+// named here, no fewer and no others.
 TEST (PlacementMachine, TheWindowManagersRecordedOrdersEndWhereTheyShould)
 {
     const std::filesystem::path folder (Z74_WINDOW_EVENTS);
-    int files = 0;
+    const std::set<std::string> named {
+        "fluxbox-maximised-at-once.txt",
+        "fluxbox-scale-change-while-maximised.txt",
+        "fluxbox-toggled-while-busy.txt",
+        "icewm-back-maximised-unmaximised.txt",
+        "icewm-maximised-at-once.txt",
+        "icewm-scale-change-while-maximised.txt",
+        "icewm-unmaximised-before-it-was-read.txt",
+        "jwm-maximised-at-once.txt",
+        "jwm-restored-maximised-while-held-up.txt",
+        "metacity-maximised-at-once.txt",
+        "metacity-module-window-moved.txt",
+        "metacity-scale-change-while-maximised.txt",
+        "openbox-maximised-at-once-above-the-standard-scale.txt",
+        "openbox-moved-then-maximised.txt",
+        "openbox-moved-while-busy.txt",
+        "openbox-scale-change-while-maximised.txt",
+        "openbox-small-screen.txt",
+        "twm-small-screen.txt",
+        "xfwm4-maximised-at-once.txt",
+        "xfwm4-module-window-moved.txt",
+        "xfwm4-scale-change-while-maximised.txt",
+    };
+    std::set<std::string> found;
     for (const auto& entry : std::filesystem::directory_iterator (folder))
+        found.insert (entry.path().filename().string());
+    std::vector<std::string> missing, unnamed;
+    std::ranges::set_difference (named, found, std::back_inserter (missing));
+    std::ranges::set_difference (found, named, std::back_inserter (unnamed));
+    EXPECT_TRUE (missing.empty()) << ::testing::PrintToString (missing) << " missing from " << folder;
+    EXPECT_TRUE (unnamed.empty()) << ::testing::PrintToString (unnamed) << " in " << folder << " but not named here";
+    for (const auto& name : named)
     {
-        if (entry.path().extension() != ".txt")
-            continue;
-        ++files;
-        std::ifstream in (entry.path());
-        replay (in, entry.path().filename().string());
+        std::ifstream in (folder / name);
+        replay (in, name);
     }
-    EXPECT_GT (files, 0) << "no records in " << folder;
 }
 } // namespace
