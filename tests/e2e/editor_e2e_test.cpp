@@ -1911,6 +1911,13 @@ TEST_F (EditorEndToEnd, UnderEveryKindOfWindowManagerTheWindowsComeBackWhereThey
         ASSERT_TRUE (windowsUp (desktop())) << "the windows did not show: " << placesText (places());
         const bool maximises = desktop().maximiseIsSupported();
         const auto first = places();
+        // Centred on the work area, which a panel or task bar makes smaller than the screen under
+        // some (fluxbox, icewm, jwm).
+        const Rect area = desktop().workArea();
+        const Rect centred { area.x + (area.width - kMainWidth) / 2, area.y + (area.height - kMainHeight) / 2, kMainWidth, kMainHeight };
+        EXPECT_EQ (first[0].text(), centred.text()) << "the work area " << area.text();
+        // At once, before it is maximised: the frames show the place, the content may be unpainted.
+        session().screenshot (std::string ("a first start on the work area under ") + kind.name);
         if (maximises)
         {
             desktop().requestMaximised (mainWindow(), true);
@@ -1980,17 +1987,20 @@ bool near (const Rect& a, const Rect& b, int slack)
 }
 } // namespace
 
-// Above the standard scale, on a screen larger than the main window at that scale, under window
-// managers that maximise a window in steps of their own:
+// Above the standard scale, on a screen larger than the main window at that scale (or, at 2.0 on
+// 2560x1440, higher than it only by what the scale adds), under window managers that maximise a
+// window in steps of their own:
 // - a main window maximised the moment it first shows (before it ever had another place) keeps the
-//   place it first showed at: saved so, and unmaximised to it at the next start;
+//   place it first showed at, its title bar on the work area: saved so, and unmaximised to it at
+//   the next start;
 // - a change of the scale while the window manager keeps the main window maximised leaves it
 //   maximised and gives it the new scale's size at its normal place: saved so when the editor is
 //   quit while it is still maximised, and unmaximised to it in the same session, as a window that
 //   is not maximised takes it;
 // - under openbox, "Initialize windows" while it is maximised leaves it maximised, and centres its
-//   normal place at the design size.
-// The session's screen (Z74_E2E_SCREEN) chooses the cases: 2560x1440 at 1.5, 3840x2160 at 2.0;
+//   normal place on the work area at the design size.
+// The session's screen (Z74_E2E_SCREEN) chooses the cases: 2560x1440 at 1.5 and 2.0, 3840x2160 at
+// 2.0;
 // Z74_E2E_WINDOW_MANAGERS the window managers.
 TEST_F (EditorEndToEnd, AboveTheStandardScaleAMaximisedMainWindowKeepsItsNormalPlace)
 {
@@ -2001,9 +2011,10 @@ TEST_F (EditorEndToEnd, AboveTheStandardScaleAMaximisedMainWindowKeepsItsNormalP
         double value;
         int screenWidth;
     };
-    // fluxbox last: it leaves a window of its own on the screen.
+    // fluxbox last: it leaves a window of its own on the screen. At 2.0 on 2560x1440 the content
+    // is higher than the screen (it fits the screen at the standard scale, so it is not maximised).
     const Case cases[] = { { "openbox", "1.500", 1.5, 2560 }, { "metacity", "1.500", 1.5, 2560 }, { "xfwm4", "1.500", 1.5, 2560 },
-                           { "fluxbox", "1.500", 1.5, 2560 },  { "openbox", "2.000", 2.0, 3840 } };
+                           { "openbox", "2.000", 2.0, 2560 }, { "fluxbox", "1.500", 1.5, 2560 },  { "openbox", "2.000", 2.0, 3840 } };
     if (std::none_of (std::begin (cases), std::end (cases), [] (const Case& c) { return c.screenWidth == desktop().screenWidth(); }))
         GTEST_SKIP() << "a screen 2560 or 3840 pixels wide is needed (Z74_E2E_SCREEN)";
     ASSERT_NO_FATAL_FAILURE (ensurePreferences());
@@ -2062,6 +2073,8 @@ TEST_F (EditorEndToEnd, AboveTheStandardScaleAMaximisedMainWindowKeepsItsNormalP
             << "unmaximised to " << desktop().boundsOf (mainWindow()).text() << "; saved " << saved.text();
         EXPECT_EQ (desktop().boundsOf (mainWindow()).width, width);
         EXPECT_NEAR (desktop().boundsOf (mainWindow()).height, height, 1);
+        // Its title bar on the work area, also where the window is higher than the area.
+        EXPECT_GE (desktop().frameOf (mainWindow()).y, desktop().workArea().y) << "the frame " << desktop().frameOf (mainWindow()).text();
         EXPECT_TRUE (painted (desktop(), 0)) << "the main window was not painted";
         session().screenshot (std::string ("first maximised, unmaximised under ") + c.manager + " at " + c.scale);
         ASSERT_NO_FATAL_FAILURE (quitWith (true));
@@ -2121,7 +2134,7 @@ TEST_F (EditorEndToEnd, AboveTheStandardScaleAMaximisedMainWindowKeepsItsNormalP
         if (std::string (c.manager) == "openbox")
         {
             // "Initialize windows" while maximised: the window stays maximised, and its normal
-            // place is centred on the screen at the design size, where it goes when unmaximised.
+            // place is centred on the work area at the design size, where it goes when unmaximised.
             desktop().requestMaximised (mainWindow(), true);
             ASSERT_TRUE (maximised (true)) << "the main window was not maximised";
             desktop().focus (mainWindow());
@@ -2137,7 +2150,8 @@ TEST_F (EditorEndToEnd, AboveTheStandardScaleAMaximisedMainWindowKeepsItsNormalP
             EXPECT_TRUE (desktop().isMaximised (mainWindow())) << "the main window was unmaximised";
             desktop().requestMaximised (mainWindow(), false);
             EXPECT_TRUE (maximised (false)) << "the main window was not unmaximised";
-            left = { (desktop().screenWidth() - kMainWidth) / 2, (desktop().screenHeight() - kMainHeight) / 2, kMainWidth, kMainHeight };
+            const Rect area = desktop().workArea();
+            left = { area.x + (area.width - kMainWidth) / 2, area.y + (area.height - kMainHeight) / 2, kMainWidth, kMainHeight };
             EXPECT_TRUE (waitUntil ([&] { return desktop().boundsOf (mainWindow()) == left; }, kShort))
                 << "unmaximised to " << desktop().boundsOf (mainWindow()).text() << "; centred " << left.text();
             EXPECT_TRUE (painted (desktop(), 0)) << "the main window was not painted";
