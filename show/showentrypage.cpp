@@ -270,12 +270,13 @@ bool ShowEntryPage::pageTabShows (int pcTab, int consoleTab) const { return scen
 //==============================================================================
 bool ShowEntryPage::storeEntryWithFile (int row, const std::function<void()>& setValues)
 {
-    Cnode& target = entry (row);
-    const EntryValues before (target);
+    // Noted as an edit of the row, so that the records of the values put back after a failed
+    // write rewrite nothing (rewriteEntryFile) and the one box below is all the user sees.
+    noteEditStart (row);
     setValues();
     if (writeEntryFile (row))
         return true;
-    before.writeInto (target);
+    editedValues.writeInto (entry (row));
     showpage::reportSaveFailure();
     return false;
 }

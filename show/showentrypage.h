@@ -120,7 +120,7 @@ protected:
     bool pageTabShows (int pcTab, int consoleTab) const;
 
     // The PC show's operations on entry files, keeping the entry when its file cannot be
-    // written (the failure box is shown then).
+    // written (the failure box is shown then, once). Notes the edit start as noteEditStart does.
     bool storeEntryWithFile (int row, const std::function<void()>& setValues);
     // Before the page edits a row's header values (name, notes, safes): notes the entry's values,
     // which rewriteEntryFile puts back where the file's header does not read.

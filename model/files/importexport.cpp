@@ -41,7 +41,7 @@ bool exportEntry (const std::string& source, int number, const std::string& name
 }
 
 // Whether a data-folder file that is there passes opens, the header test its load uses. A file
-// that is gone or cannot be read passes: its copy then fails and is reported as before.
+// that is gone or cannot be read passes: its copy then fails.
 bool fileThereOpensAs (const std::string& name, bool (*opens) (std::string_view))
 {
     char head[CfileStore::kFileHeadBytes];
@@ -49,8 +49,8 @@ bool fileThereOpensAs (const std::string& name, bool (*opens) (std::string_view)
     return count <= 0 || opens ({ head, static_cast<size_t> (count) });
 }
 
-// An entry whose file does not read (readsAsEntry false) is left out and stays selected, and the
-// others go on; one box at the end says so.
+// An entry that cannot be exported, whether its file does not read (readsAsEntry false) or its
+// copy fails, is left out and stays selected, and the others go on; one box at the end says so.
 template <typename Export, typename Reads>
 bool exportSelected (const char* title, EntrySelection& selection, const Export& exportOne, const Reads& readsAsEntry)
 {
@@ -63,28 +63,23 @@ bool exportSelected (const char* title, EntrySelection& selection, const Export&
         return false;
     }
     lastChosenPath = path;
-    bool allRead = true;
+    bool allExported = true;
     for (int i = 0; i < static_cast<int> (selection.size()); ++i)
     {
         if (selection[static_cast<size_t> (i)] == 0)
             continue;
-        if (! readsAsEntry (i))
+        if (! readsAsEntry (i) || ! exportOne (i))
         {
-            allRead = false;
+            allExported = false;
             continue;
-        }
-        if (! exportOne (i))
-        {
-            failureBox ("Failed to save file...");
-            return false;
         }
         selection[static_cast<size_t> (i)] = 0;
     }
     if (consoleRoot != nullptr)
         consoleRoot->stat->utils->setValue (0);
-    if (! allRead)
+    if (! allExported)
         failureBox ("Failed to save file...");
-    return allRead;
+    return allExported;
 }
 
 // The head of a file (its first line, at most 128 bytes), read once for the checks below.

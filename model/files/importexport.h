@@ -20,12 +20,13 @@ bool exportLibraryPresetFile (int kind, int index);
 bool exportSnippetFile (int index);
 bool exportSceneFile (int index);
 
-// Folder exports: choose a folder, export every selected entry in order and clear its byte; the
-// first failure stops the export (reported, the remaining entries stay selected). A scene or
-// snippet whose file is there but does not read as one (opensWithWholeHeader,
-// opensWithSnippetHeader, as its load) is not copied and stays selected, the others are
-// exported, and one box at the end reports it (the result is false then). Only a completed loop
-// sets "-stat/utils" to 0.
+// Folder exports: choose a folder, export every selected entry in order and clear its byte. An
+// entry that cannot be exported, for whatever reason, is left out and stays selected: one that
+// holds nothing, a file that is gone, empty, refused (readDataFile) or cannot be written, and a
+// scene or snippet whose file does not read as one (opensWithWholeHeader, opensWithSnippetHeader,
+// as its load). The others are exported, and one box at the end reports what was left out (the
+// result is false then). Once a folder is chosen the loop runs to its end and sets "-stat/utils"
+// to 0.
 bool exportSelectedPresets (int kind, EntrySelection& selection);
 bool exportSelectedSnippets (EntrySelection& selection);
 bool exportSelectedScenes (EntrySelection& selection);

@@ -67,15 +67,16 @@ XWindow popUp (Desktop& desktop)
     return 0;
 }
 
-// Opens the GUI scale pop-up with the main section's Resize key: the pop-up of that size (not a
-// value bubble or tooltip still up), painted. 0 when none opened.
-XWindow openScalePopUp (Desktop& desktop, XWindow main)
+// Opens the GUI scale pop-up with the main section's Resize key (at the standard scale, in a main
+// window of the design's width unless its place is given): the pop-up of that size (not a value
+// bubble or tooltip still up), painted. 0 when none opened.
+XWindow openScalePopUp (Desktop& desktop, XWindow main, PagePoint resizeKey = keyMiddle (kResizeKey))
 {
     const auto opened = [&] {
         const XWindow box = popUp (desktop);
         return box != 0 && desktop.boundsOf (box).width == kGuiScaleWidth + 2 * kCallOutBorder;
     };
-    if (! clickUntil (desktop, main, keyMiddle (kResizeKey), opened))
+    if (! clickUntil (desktop, main, resizeKey, opened))
         return 0;
     const XWindow box = popUp (desktop);
     EXPECT_TRUE (desktop.waitForPixel (box, kPopUpFill.x, kPopUpFill.y, kPopUpColour, kLong, 6)) << "the pop-up is not painted";
@@ -1503,11 +1504,12 @@ bool windowsUp (Desktop& desktop)
 
 // True once the window is painted: the lit first tab at the top left of each window
 // ("Connection", "Channel", the main window's "Mixer") is in the accent blue. No other window
-// covers it there once the windows are apart.
+// covers it there once the windows are apart. The first paint after a start comes as late as the
+// start itself on a busy machine: the start's limit.
 bool painted (Desktop& desktop, size_t which)
 {
     const Rect tab { 0, 0, 180, 70 };
-    return waitUntil ([&] { return desktop.countPixels (desktop.windowTitledFrom (kManaged[which]), tab, kAccent, 24) > 0; }, kLong);
+    return waitUntil ([&] { return desktop.countPixels (desktop.windowTitledFrom (kManaged[which]), tab, kAccent, 24) > 0; }, kStart);
 }
 
 // Moves a window as the user does, by the offset: by the title bar that the window manager gives
@@ -2162,6 +2164,69 @@ TEST_F (EditorEndToEnd, AboveTheStandardScaleAMaximisedMainWindowKeepsItsNormalP
         EXPECT_EQ (savedMainPlace (fileText (prefsPath), stillMaximised), left);
         EXPECT_FALSE (stillMaximised);
     }
+}
+
+// Under icewm, which keeps a window's frame off its task bar (the work area the editor reads is the
+// whole screen), a larger GUI scale chosen while the main window is maximised gives the normal
+// place the new size where icewm puts a window that is not maximised: the same change made to the
+// window as it is, and made while it is maximised and quit so, save the same place. Placed at
+// 300, 200 at the standard scale on a 2560x1440 screen, "High" makes the window tall enough that
+// its frame would reach under the task bar; icewm puts it higher.
+TEST_F (EditorEndToEnd, UnderIcewmALargerScaleChosenWhileMaximisedKeepsTheNormalPlaceOffTheTaskBar)
+{
+    if (desktop().screenWidth() != 2560 || ! session().windowManagerChosen ("icewm"))
+        GTEST_SKIP() << "a screen 2560 pixels wide (Z74_E2E_SCREEN) and icewm (Z74_E2E_WINDOW_MANAGERS) are needed";
+    ASSERT_NO_FATAL_FAILURE (ensurePreferences());
+    const auto manager = session().startWindowManager ("icewm");
+    ASSERT_NE (manager, nullptr) << "icewm does not manage the screen";
+    const std::string prefsPath = session().dataFolder() + "/Z74Edit.prefs";
+    const double high = 1.702; // "High"
+    // The scale chosen with the window maximised or not, then Ctrl+Q: the saved place, and whether
+    // it was saved maximised.
+    auto highScaleSaved = [&] (bool maximise, bool& savedMaximised) {
+        std::string prefs = fileText (prefsPath);
+        EXPECT_TRUE (setSavedValue (prefs, "-guiprefs", 0, "1.000")) << "no \"-guiprefs\" line";
+        EXPECT_TRUE (setSavedValue (prefs, "-guiprefs", 4, "OFF"));
+        EXPECT_TRUE (setSavedValue (prefs, "-guiprefs/ipaddress", 0, "\"\""));
+        EXPECT_TRUE (setWindowLine (prefs, "main", false, "300 200 1172 712"));
+        std::ofstream (prefsPath, std::ios::trunc) << prefs;
+        session().startEditor();
+        EXPECT_TRUE (waitUntil ([&] { return mainWindow() != 0 && desktop().frameOf (mainWindow()) != desktop().boundsOf (mainWindow()); }, kStart))
+            << "the main window did not show";
+        EXPECT_TRUE (waitUntil ([&] { return desktop().boundsOf (mainWindow()) == Rect { 300, 200, kMainWidth, kMainHeight }; }, kShort))
+            << "placed at " << desktop().boundsOf (mainWindow()).text();
+        if (maximise)
+        {
+            desktop().requestMaximised (mainWindow(), true);
+            EXPECT_TRUE (waitUntil ([&] { return desktop().isMaximised (mainWindow()); }, kShort)) << "the main window was not maximised";
+        }
+        // The Resize key at the right edge of the content, where the main section stays.
+        const int width = desktop().boundsOf (mainWindow()).width;
+        const PagePoint key = keyMiddle (kResizeKey), face = keyFace (kResizeKey);
+        const XWindow box = openScalePopUp (desktop(), mainWindow(), { width - (kMainWidth - key.x), key.y });
+        EXPECT_NE (box, 0u) << "Resize opened no GUI scale pop-up";
+        desktop().click (box, kHighScale.x, kHighScale.y);
+        // Taken: the Resize key lit at its scaled place.
+        const bool taken = waitUntil (
+            [&] {
+                const int w = desktop().boundsOf (mainWindow()).width;
+                const int x = w - static_cast<int> ((kMainWidth - face.x) * high), y = static_cast<int> (face.y * high);
+                return desktop().pixel (mainWindow(), x, y).near (kAccent, 12);
+            },
+            kLong);
+        EXPECT_TRUE (taken) << "the scale was not taken";
+        EXPECT_EQ (desktop().isMaximised (mainWindow()), maximise);
+        session().screenshot (std::string ("High chosen under icewm") + (maximise ? " while maximised" : ""));
+        quitWith (true);
+        return savedMainPlace (fileText (prefsPath), savedMaximised);
+    };
+    bool maximised = true;
+    const Rect asItIs = highScaleSaved (false, maximised);
+    EXPECT_FALSE (maximised);
+    ASSERT_FALSE (HasFailure());
+    const Rect whileMaximised = highScaleSaved (true, maximised);
+    EXPECT_TRUE (maximised);
+    EXPECT_EQ (whileMaximised, asItIs) << "saved maximised " << whileMaximised.text() << "; not maximised " << asItIs.text();
 }
 
 // On a screen smaller than the main window's content, a first start covers the screen: without a

@@ -224,9 +224,10 @@ inline constexpr PagePoint kPopUpFill { kCallOutBorder + 1, kCallOutBorder + 1 }
 inline const Colour kPopUpColour = Colour::fromRgb (0x111111);
 // The preset pop-up in save mode is 120 x 246.
 inline constexpr int kPresetSaveWidth = 120, kPresetSaveHeight = 246;
-// The GUI scale pop-up (72 x 204): its "Standard" and "Ultra" (2.0) buttons.
+// The GUI scale pop-up (72 x 204): its "Standard", "High" (1.702) and "Ultra" (2.0) buttons.
 inline constexpr int kGuiScaleWidth = 72, kGuiScaleHeight = 204;
 inline constexpr PagePoint kStandardScale { kCallOutBorder + 36, kCallOutBorder + 16 };
+inline constexpr PagePoint kHighScale { kCallOutBorder + 36, kCallOutBorder + 76 };
 inline constexpr PagePoint kUltraScale { kCallOutBorder + 36, kCallOutBorder + 106 };
 // The main window's size at GUI scale 2.0, larger than the test's screen (1400 x 900).
 inline constexpr int kUltraWidth = 2 * kMainWidth, kUltraHeight = 2 * kMainHeight + 34;

@@ -3,6 +3,7 @@
 // scope toggles.
 
 #include "tests/library/library_fixture.h"
+#include "tests/model/odd_files.h"
 
 #include "model/files/filestore.h"
 
@@ -210,6 +211,37 @@ TEST_F (LibraryPagesTest, ExportAndImport)
     EXPECT_EQ (entry (0, 9).name->getString(), "Bass");
     EXPECT_EQ (entry (0, 9).hasdata->getValue(), 1);
     EXPECT_EQ (file (0, 9).substr (128), "/eq ON\n");
+}
+
+// A marked preset whose file gives no text (empty, over the size limit, a link to /dev/zero,
+// unreadable) is left out of the folder and stays marked; the marked preset after it is exported,
+// and the box is shown once.
+TEST_F (LibraryPagesTest, AnExportOfMarkedPresetsLeavesOutThoseThatCannotBeRead)
+{
+    store (0, 2, "Kick", 0, "/eq ON\n");
+    store (0, 4, "Bass", 0x100, "/eq OFF\n");
+    const std::string bass = file (0, 4);
+    const juce::File folder = data.folder.getChildFile ("out");
+    const juce::File kick = data.file (CfileStore::libraryFileName (0, 2));
+    const juce::ModifierKeys ctrl (juce::ModifierKeys::ctrlModifier | juce::ModifierKeys::leftButtonModifier);
+    for (oddfiles::Kind kind : oddfiles::kTextless)
+    {
+        SCOPED_TRACE (oddfiles::name (kind));
+        ASSERT_TRUE (folder.deleteRecursively() && folder.createDirectory());
+        ASSERT_TRUE (oddfiles::make (kick, kind, presetHeader (3, "Kick", 0, 0) + "/eq ON\n"));
+        const oddfiles::WithoutReadOverride asAnyUser;
+        for (int row : { 2, 4 })
+            if (! channel->isMarked (row))
+                press (*channel, row, 2, ctrl);
+        dialogs.answerPath (folder.getFullPathName().toStdString());
+        click (channel->getKey (Key::exportFiles));
+        EXPECT_EQ (dialogs.titles(), (std::vector<std::string> { "Export selected presets to...", "Failed to save file..." }));
+        EXPECT_EQ (folder.getNumberOfChildFiles (juce::File::findFiles), 1);
+        EXPECT_EQ (folder.getChildFile ("05-Bass.chn").loadFileAsString().toStdString(), bass);
+        EXPECT_TRUE (channel->isMarked (2));
+        EXPECT_FALSE (channel->isMarked (4));
+        EXPECT_TRUE (oddfiles::is (kick, kind));
+    }
 }
 
 TEST_F (LibraryPagesTest, ScopeTogglesBecomeScopeBits)

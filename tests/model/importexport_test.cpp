@@ -201,9 +201,10 @@ TEST_F (ImportExportTest, FolderExportNamesStayInsideTheFolder)
     EXPECT_TRUE (folder.getChildFile ("00-A.snp").existsAsFile());
 }
 
-// A scene whose file does not read as one (scene 0) is left out and the export goes on; the
-// first failure still stops it, and one box reports both.
-TEST_F (ImportExportTest, FolderExportStopsAtTheFirstFailure)
+// An entry that cannot be exported is left out and stays selected, whatever the reason (scene 0's
+// file does not read as a scene, scene 3 holds nothing, scene 4's file is gone); the export goes
+// on to its end, and one box reports them.
+TEST_F (ImportExportTest, FolderExportLeavesOutWhatItCannotExportAndGoesOn)
 {
     for (int i : { 0, 1, 5 })
     {
@@ -211,19 +212,20 @@ TEST_F (ImportExportTest, FolderExportStopsAtTheFirstFailure)
         local().scenes[static_cast<size_t> (i)]->hasdata->setValue (1);
         data.write (CfileStore::sceneFileName (i), i == 0 ? "Shopping list\n" : "#x\n");
     }
+    local().scenes[4]->name->setText ("S");
+    local().scenes[4]->hasdata->setValue (1);
     consoleRoot->stat->utils->setValue (1);
     EntrySelection selection {};
-    selection[0] = selection[1] = selection[3] = selection[5] = 1; // scene 3 holds nothing
+    selection[0] = selection[1] = selection[3] = selection[4] = selection[5] = 1;
     dialogs.answerPath (outside.getFullPathName().toStdString());
     EXPECT_FALSE (exportSelectedScenes (selection));
-    EXPECT_EQ (selection[0], 1);
-    EXPECT_FALSE (outside.getChildFile ("00-S.scn").exists());
-    EXPECT_EQ (selection[1], 0);
-    EXPECT_EQ (selection[3], 1);
-    EXPECT_EQ (selection[5], 1);
+    EntrySelection leftOut {};
+    leftOut[0] = leftOut[3] = leftOut[4] = 1;
+    EXPECT_EQ (selection, leftOut);
+    EXPECT_EQ (outside.findChildFiles (juce::File::findFiles, false).size(), 2);
     EXPECT_TRUE (outside.getChildFile ("01-S.scn").existsAsFile());
-    EXPECT_FALSE (outside.getChildFile ("05-S.scn").exists());
-    EXPECT_EQ (consoleRoot->stat->utils->getValue(), 1);
+    EXPECT_TRUE (outside.getChildFile ("05-S.scn").existsAsFile());
+    EXPECT_EQ (consoleRoot->stat->utils->getValue(), 0);
     EXPECT_EQ (boxTitles(), std::vector<std::string> { "Failed to save file..." });
 }
 

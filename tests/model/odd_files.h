@@ -1,12 +1,15 @@
 #pragma once
 // Files in the data folder that are not what the editor writes there: a named pipe nobody
 // writes, a symbolic link to an endless device, a sparse file far over the size limit, a Unix
-// socket (which the framework's File::isDirectory takes for a folder). Each is made in place of
-// the file at the path (its folders made first).
+// socket (which the framework's File::isDirectory takes for a folder), an empty file and a file
+// nobody may read (mode 000). Each is made in place of the file at the path (its folders made
+// first).
 
 #include <juce_core/juce_core.h>
 
 #include <fcntl.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -25,7 +28,9 @@ enum class Kind
     Fifo,
     LinkToDevZero,
     Sparse,
-    Socket
+    Socket,
+    Empty,
+    Unreadable
 };
 
 inline const char* name (Kind kind)
@@ -36,6 +41,8 @@ inline const char* name (Kind kind)
         case Kind::LinkToDevZero: return "a link to /dev/zero";
         case Kind::Sparse: return "a sparse 3 GB file";
         case Kind::Socket: return "a Unix socket";
+        case Kind::Empty: return "an empty file";
+        case Kind::Unreadable: return "an unreadable file (mode 000)";
     }
     return "";
 }
@@ -61,8 +68,8 @@ inline bool makeSocket (const std::string& path)
     return made;
 }
 
-// True when the file was made.
-inline bool make (const juce::File& file, Kind kind)
+// True when the file was made. An unreadable file holds text.
+inline bool make (const juce::File& file, Kind kind, const std::string& text = "#\n")
 {
     file.getParentDirectory().createDirectory();
     const std::string path = file.getFullPathName().toStdString();
@@ -83,6 +90,16 @@ inline bool make (const juce::File& file, Kind kind)
         }
         case Kind::Socket:
             return makeSocket (path);
+        case Kind::Empty:
+        case Kind::Unreadable:
+        {
+            const std::string held = kind == Kind::Empty ? std::string() : text;
+            const int fd = ::open (path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+            const bool made = fd >= 0 && ::write (fd, held.data(), held.size()) == static_cast<ssize_t> (held.size());
+            if (fd >= 0)
+                ::close (fd);
+            return made && (kind == Kind::Empty || ::chmod (path.c_str(), 0) == 0);
+        }
     }
     return false;
 }
@@ -99,9 +116,45 @@ inline bool is (const juce::File& file, Kind kind)
         case Kind::LinkToDevZero: return S_ISLNK (info.st_mode);
         case Kind::Sparse: return S_ISREG (info.st_mode) && info.st_size == static_cast<off_t> (3) * 1024 * 1024 * 1024;
         case Kind::Socket: return S_ISSOCK (info.st_mode);
+        case Kind::Empty: return S_ISREG (info.st_mode) && info.st_size == 0;
+        case Kind::Unreadable: return S_ISREG (info.st_mode) && (info.st_mode & 07777) == 0;
     }
     return false;
 }
 
+// The files that are no regular file within the size limit.
 inline constexpr Kind kAll[] = { Kind::Fifo, Kind::LinkToDevZero, Kind::Sparse, Kind::Socket };
+// Files that are there but give no text at all, as a reader finds them: empty, far over the size
+// limit, a link to an endless device, and unreadable (see WithoutReadOverride).
+inline constexpr Kind kTextless[] = { Kind::Empty, Kind::Sparse, Kind::LinkToDevZero, Kind::Unreadable };
+
+// Mode 000 keeps no one out who runs as root, as the tests may: while a WithoutReadOverride
+// lives, the thread that made it lacks the two capabilities by which root reads any file
+// (CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH), so that an unreadable file cannot be read, as for any
+// other user. Every other file stays readable as its mode lets its owner read it, and a thread
+// that lacks the capabilities anyway is not changed.
+class WithoutReadOverride
+{
+public:
+    WithoutReadOverride()
+    {
+        if (::syscall (SYS_capget, &header, saved) != 0)
+            return;
+        __user_cap_data_struct without[2] = { saved[0], saved[1] };
+        without[0].effective &= ~(CAP_TO_MASK (CAP_DAC_OVERRIDE) | CAP_TO_MASK (CAP_DAC_READ_SEARCH));
+        dropped = ::syscall (SYS_capset, &header, without) == 0;
+    }
+    ~WithoutReadOverride()
+    {
+        if (dropped)
+            ::syscall (SYS_capset, &header, saved);
+    }
+    WithoutReadOverride (const WithoutReadOverride&) = delete;
+    WithoutReadOverride& operator= (const WithoutReadOverride&) = delete;
+
+private:
+    __user_cap_header_struct header { _LINUX_CAPABILITY_VERSION_3, 0 };
+    __user_cap_data_struct saved[2] {};
+    bool dropped = false;
+};
 } // namespace oddfiles

@@ -128,6 +128,21 @@ TEST_F (PcScenes, AFailedSaveLeavesTheEntryAsItWasAndSaysSo)
     EXPECT_EQ (boxTitles(), (std::vector<std::string> { "Copy scene #2", "Failed to save file..." }));
     EXPECT_EQ (scene (4).hasdata->getValue(), 0);
     EXPECT_EQ (scene (4).name->getString(), "");
+
+    // So does a scene with data whose file is a link to /dev/zero, which no save replaces: one
+    // box, and the scene and the link stay.
+    givePcScene (6, "Verse");
+    scene (6).notes->setText ("slow");
+    scene (6).safes->setValue (0b000001010);
+    deliver();
+    const EntryValues verse (scene (6));
+    ASSERT_TRUE (oddfiles::make (data.file (CfileStore::sceneFileName (6)), oddfiles::Kind::LinkToDevZero));
+    selectRow (6);
+    dialogs.answer (0);
+    press (*page.getPasteKey());
+    EXPECT_EQ (boxTitles(), (std::vector<std::string> { "Copy scene #2", "Failed to save file..." }));
+    EXPECT_TRUE (EntryValues (scene (6)) == verse);
+    EXPECT_TRUE (oddfiles::is (data.file (CfileStore::sceneFileName (6)), oddfiles::Kind::LinkToDevZero));
 }
 
 // An edit of a scene's name, notes or safes whose file cannot be rewritten (here the disk is full)
@@ -282,10 +297,11 @@ TEST_F (PcScenes, ThePageKeepsItsOwnCopyThatPasteDoesNotUseUp)
 }
 
 // An export of a scene whose file does not read as a scene (random bytes, plain text, cut inside
-// its header line, a header line that lost its line end), or a copy of it pasted onto another
-// row, is reported and writes nothing: no exported file, and the target rows keep their entries
-// and files. Marked with a good scene, it is left out of the folder (and stays marked) while the
-// good one is exported, and the box is shown once. A scene of the older form reads as one: it
+// its header line, a header line that lost its line end) or gives no text at all (empty, over
+// the size limit, a link to /dev/zero, unreadable), or a copy of it pasted onto another row, is
+// reported and writes nothing: no exported file, and the target rows keep their entries and
+// files. Marked with a good scene after it, it is left out of the folder (and stays marked) while
+// the good one is exported, and the box is shown once. A scene of the older form reads as one: it
 // still exports and pastes.
 TEST_F (PcScenes, AnExportOrPasteOfAFileThatIsNoSceneIsReportedAndWritesNothing)
 {
@@ -293,7 +309,8 @@ TEST_F (PcScenes, AnExportOrPasteOfAFileThatIsNoSceneIsReportedAndWritesNothing)
     givePcScene (5, "Outro", "/ch/09/mix/fader -30\n");
     const std::string outro = sceneFile (5);
     const EntryValues outroEntry (scene (5)), emptyEntry (scene (6));
-    const std::vector<DamagedFile> files = damagedFiles (sceneFile (3));
+    const std::vector<DamagedFile> files = showtest::damagedOrTextlessFiles (sceneFile (3));
+    const juce::File sceneThree = data.file (CfileStore::sceneFileName (3));
     const juce::File exported = data.folder.getChildFile ("out/verse.scn");
     ASSERT_TRUE (exported.getParentDirectory().createDirectory());
     const auto exportRowThree = [&]
@@ -323,7 +340,8 @@ TEST_F (PcScenes, AnExportOrPasteOfAFileThatIsNoSceneIsReportedAndWritesNothing)
     for (const auto& file : files)
     {
         SCOPED_TRACE (file.what);
-        data.write (CfileStore::sceneFileName (3), file.text);
+        ASSERT_TRUE (showtest::put (sceneThree, file));
+        const oddfiles::WithoutReadOverride asAnyUser;
         exportRowThree();
         EXPECT_EQ (boxTitles(), std::vector<std::string> { "Failed to save file..." });
         EXPECT_FALSE (exported.exists());
@@ -347,7 +365,7 @@ TEST_F (PcScenes, AnExportOrPasteOfAFileThatIsNoSceneIsReportedAndWritesNothing)
         if (page.isMarked (3))
             page.cellClicked (3, 1, click (page.getTable(), ctrl()));
         ASSERT_TRUE (folder.deleteRecursively() && folder.createDirectory());
-        EXPECT_EQ (sceneFile (3), file.text);
+        EXPECT_TRUE (showtest::isStill (sceneThree, file));
     }
 
     data.write (CfileStore::sceneFileName (3), "# \"Verse\" 1 \"\" %000000000 0 1 0 0 1\n/ch/01/mix ON -10.0\n");

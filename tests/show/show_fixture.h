@@ -9,6 +9,7 @@
 #include "link/discovery.h"
 #include "tests/link/session_support.h"
 #include "tests/model/data_folder.h"
+#include "tests/model/odd_files.h"
 #include "tests/model/scripted_dialogs.h"
 #include "tests/widgets/widget_fixture.h"
 #include "tools/consolesim/consolesim.h"
@@ -24,6 +25,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,9 @@ struct DamagedFile
 {
     const char* what;
     std::string text;
+    // Where set, a file of this kind instead, which gives no text (an unreadable one holds the
+    // text).
+    std::optional<oddfiles::Kind> kind {};
 };
 
 inline std::vector<DamagedFile> damagedFiles (const std::string& whole)
@@ -49,6 +54,33 @@ inline std::vector<DamagedFile> damagedFiles (const std::string& whole)
              { "two lines of plain text", "Shopping list\nmilk, bread\n" },
              { "cut inside its header line", whole.substr (0, 40) },
              { "a header line without its line end", unended } };
+}
+
+// Those and the files that give no text at all (oddfiles::kTextless), whose reads a
+// WithoutReadOverride keeps failing for root too.
+inline std::vector<DamagedFile> damagedOrTextlessFiles (const std::string& whole)
+{
+    std::vector<DamagedFile> files = damagedFiles (whole);
+    for (oddfiles::Kind kind : oddfiles::kTextless)
+        files.push_back ({ oddfiles::name (kind), whole, kind });
+    return files;
+}
+
+// Puts the damaged file in place of the file; true when it is there.
+inline bool put (const juce::File& file, const DamagedFile& damaged)
+{
+    if (damaged.kind)
+        return oddfiles::make (file, *damaged.kind, damaged.text);
+    return file.getParentDirectory().createDirectory() && file.replaceWithData (damaged.text.data(), damaged.text.size());
+}
+
+// Whether the file is still the damaged file put there.
+inline bool isStill (const juce::File& file, const DamagedFile& damaged)
+{
+    if (damaged.kind)
+        return oddfiles::is (file, *damaged.kind);
+    juce::MemoryBlock bytes;
+    return file.loadFileAsData (bytes) && std::string (static_cast<const char*> (bytes.getData()), bytes.getSize()) == damaged.text;
 }
 
 // Dialogs whose multi-file and folder choosers answer from the same path script.

@@ -212,6 +212,24 @@ TEST_F (PcSnippets, AFailedSaveKeepsTheEntry)
     EXPECT_EQ (snippet (2).hasdata->getValue(), 0);
     EXPECT_EQ (snippet (2).name->getString(), "");
     EXPECT_EQ (snippetMasksOf (snippet (2)), SnippetMasks {});
+
+    // A copy pasted onto a snippet whose file is a link to /dev/zero, which no save replaces: one
+    // box, and the snippet and the link stay.
+    selectRow (4);
+    saveAs ("Four");
+    filterOn ({ kFx3 });
+    selectRow (5);
+    saveAs ("Five");
+    const EntryValues five (snippet (5));
+    ASSERT_TRUE (oddfiles::make (data.file (CfileStore::snippetFileName (5)), oddfiles::Kind::LinkToDevZero));
+    selectRow (4);
+    press (*page.getCopyKey());
+    selectRow (5);
+    dialogs.answer (0);
+    press (*page.getPasteKey());
+    EXPECT_EQ (dialogs.takeBoxTitles(), (std::vector<std::string> { "Copy snippet #4", "Failed to save file..." }));
+    EXPECT_TRUE (EntryValues (snippet (5)) == five);
+    EXPECT_TRUE (oddfiles::is (data.file (CfileStore::snippetFileName (5)), oddfiles::Kind::LinkToDevZero));
 }
 
 // A rename of a snippet whose file cannot be rewritten (here the disk is full) is reported once,
@@ -309,10 +327,10 @@ TEST_F (PcSnippets, ARenameOfAFileThatIsNoSnippetIsReportedAndPutBack)
     }
 }
 
-// An export of a snippet whose file does not read as a snippet, or a copy of it pasted onto
-// another row, is reported and writes nothing: no exported file, and the target rows keep their
-// entries and files. Marked with a good snippet, it is left out of the folder (and stays marked)
-// while the good one is exported, and the box is shown once.
+// An export of a snippet whose file does not read as a snippet or gives no text at all, or a copy
+// of it pasted onto another row, is reported and writes nothing: no exported file, and the target
+// rows keep their entries and files. Marked with a good snippet after it, it is left out of the
+// folder (and stays marked) while the good one is exported, and the box is shown once.
 TEST_F (PcSnippets, AnExportOrPasteOfAFileThatIsNoSnippetIsReportedAndWritesNothing)
 {
     filterOn ({ kFaderPan, kCh01 });
@@ -322,7 +340,8 @@ TEST_F (PcSnippets, AnExportOrPasteOfAFileThatIsNoSnippetIsReportedAndWritesNoth
     saveAs ("Five");
     const std::string five = snippetFile (5);
     const EntryValues fiveEntry (snippet (5)), emptyEntry (snippet (6));
-    const std::vector<DamagedFile> files = damagedFiles (snippetFile (3));
+    const std::vector<DamagedFile> files = showtest::damagedOrTextlessFiles (snippetFile (3));
+    const juce::File snippetThree = data.file (CfileStore::snippetFileName (3));
     const juce::File exported = data.folder.getChildFile ("out/three.snp");
     ASSERT_TRUE (exported.getParentDirectory().createDirectory());
     const juce::File folder = data.folder.getChildFile ("marked");
@@ -330,7 +349,8 @@ TEST_F (PcSnippets, AnExportOrPasteOfAFileThatIsNoSnippetIsReportedAndWritesNoth
     for (const auto& file : files)
     {
         SCOPED_TRACE (file.what);
-        data.write (CfileStore::snippetFileName (3), file.text);
+        ASSERT_TRUE (showtest::put (snippetThree, file));
+        const oddfiles::WithoutReadOverride asAnyUser;
         selectRow (3);
         dialogs.answerPath (exported.getFullPathName().toStdString());
         press (*page.getExportKey());
@@ -364,7 +384,7 @@ TEST_F (PcSnippets, AnExportOrPasteOfAFileThatIsNoSnippetIsReportedAndWritesNoth
         if (page.isMarked (3))
             page.cellClicked (3, 1, click (page.getTable(), ctrl()));
         ASSERT_TRUE (folder.deleteRecursively() && folder.createDirectory());
-        EXPECT_EQ (snippetFile (3), file.text);
+        EXPECT_TRUE (showtest::isStill (snippetThree, file));
     }
 }
 

@@ -3,6 +3,7 @@
 // machines alike), and the orders each rule is for, written out here. What each record expects is
 // written in it (replay).
 
+#include "widgets/windowsystem/placement.h"
 #include "widgets/windowsystem/placementmachine.h"
 
 #include <gtest/gtest.h>
@@ -24,18 +25,9 @@ std::string trimmed (std::string s)
     return first == std::string::npos ? std::string() : s.substr (first, last - first + 1);
 }
 
-// The saved text of the window at the reading, as the editor writes it: "[fs ]x y w h" in
-// logical pixels (frame edges left out).
-std::string savedText (const State& state, const Reading& now)
-{
-    const auto place = placeToSave (state, now);
-    if (! place.has_value())
-        return "none";
-    const Box b = toLogical (place->content, now.scale);
-    std::ostringstream text;
-    text << (isMaximised (state, now) ? "fs " : "") << b.x << ' ' << b.y << ' ' << b.width << ' ' << b.height;
-    return text.str();
-}
+// The saved text of the window at the reading, by the editor's own save (where nothing is known
+// of its place, the framework's bounds, here none).
+std::string savedText (const State& state, const Reading& now) { return savedStateOf (state, now, {}).toString().toStdString(); }
 
 // Runs a record through one machine per window and checks what it expects; every failure names
 // the line. A line is "<window> <event> | <reading>", optionally ending in "=> <requests>" (what
@@ -128,6 +120,59 @@ Z74 save | mapped viewable content=0,19,1400,858 frame=0,0,1400,880 max=both ext
 Z74 state | mapped viewable content=0,19,1400,858 frame=0,0,1400,880 extents=19,0,3,0 => send=114,94,1000,600 refresh
 )");
     replay (maximised, "maximised before it had a normal place");
+
+    // Unmaximised in steps (fluxbox), read between two: the frame back at the normal place, the
+    // content still as wide as the screen. That is no place of the window's: neither noted as its
+    // normal place nor saved; maximised again, its normal place is still the one it had.
+    std::istringstream steps (R"(
+Z74 show box=200,150,1172,712 logical=200,150,1172,712 managed maximises | content=200,150,1172,712 area=0,0,1920,1080 => hints
+Z74 map | mapped viewable content=200,150,1172,712 frame=199,130,1174,736 extents=20,1,4,1 area=0,0,1920,1080 => refresh
+Z74 state | mapped viewable content=0,19,1920,1038 frame=0,0,1920,1060 max=both extents=19,0,3,0 area=0,0,1920,1080
+Z74 state | mapped viewable content=200,150,1918,712 frame=199,130,1174,736 extents=20,1,4,1 area=0,0,1920,1080
+Z74 save | mapped viewable content=200,150,1918,712 frame=199,130,1174,736 extents=20,1,4,1 area=0,0,1920,1080 => 200 150 1172 712 frame 20 1 4 1
+Z74 state | mapped viewable content=0,19,1920,1038 frame=0,0,1920,1060 max=both extents=19,0,3,0 area=0,0,1920,1080
+Z74 save | mapped viewable content=0,19,1920,1038 frame=0,0,1920,1060 max=both extents=19,0,3,0 area=0,0,1920,1080 => fs 200 150 1172 712 frame 20 1 4 1
+)");
+    replay (steps, "read between two steps of an unmaximise");
+}
+
+// Whether the window is maximised is read at each event and each save, never taken from what was
+// read before: a busy editor reads the window manager's changes of state late.
+TEST (PlacementMachine, MaximisedAsTheWindowSystemSaysItNow)
+{
+    // The window manager maximises the window, and before the editor reads its state the content
+    // asks for a new size (a scale change): nothing goes out (some window managers take any request
+    // as the end of the state), and the new size is the normal place's, where the window goes once
+    // it is unmaximised.
+    std::istringstream request (R"(
+Z74 show box=100,100,800,600 logical=100,100,800,600 managed maximises | content=100,100,800,600 => hints
+Z74 map | mapped viewable content=100,100,800,600 frame=99,80,802,621 extents=20,1,1,1 area=0,0,1400,900 => refresh
+Z74 request box=100,100,1000,700 logical=100,100,1000,700 | mapped viewable content=1,20,1398,879 frame=0,0,1400,900 max=both extents=20,1,1,1 area=0,0,1400,900 => refresh
+Z74 save | mapped viewable content=1,20,1398,879 frame=0,0,1400,900 max=both extents=20,1,1,1 area=0,0,1400,900 => fs 100 100 1000 700 frame 20 1 1 1
+Z74 state | mapped viewable content=100,100,800,600 frame=99,80,802,621 extents=20,1,1,1 area=0,0,1400,900 => send=100,100,1000,700 refresh
+)");
+    replay (request, "a request while maximised, before the state is read");
+
+    // The window manager unmaximises the window, and the editor saves before it reads the state:
+    // saved where it shows, not maximised.
+    std::istringstream unmaximised (R"(
+Z74 show box=100,100,800,600 logical=100,100,800,600 managed maximises | content=100,100,800,600 => hints
+Z74 map | mapped viewable content=100,100,800,600 frame=99,80,802,621 extents=20,1,1,1 area=0,0,1400,900 => refresh
+Z74 state | mapped viewable content=1,20,1398,879 frame=0,0,1400,900 max=both extents=20,1,1,1 area=0,0,1400,900
+Z74 save | mapped viewable content=120,90,800,600 frame=119,70,802,621 extents=20,1,1,1 area=0,0,1400,900 => 120 90 800 600 frame 20 1 1 1
+)");
+    replay (unmaximised, "unmaximised, saved before the state is read");
+
+    // Maximised one way only (the window manager sets its height): the window is maximised, saved
+    // so at its normal place, and a request then does not go out.
+    std::istringstream oneWay (R"(
+Z74 show box=100,100,800,600 logical=100,100,800,600 managed maximises | content=100,100,800,600 => hints
+Z74 map | mapped viewable content=100,100,800,600 frame=99,80,802,621 extents=20,1,1,1 area=0,0,1400,900 => refresh
+Z74 state | mapped viewable content=100,20,800,879 frame=99,0,802,900 max=vert extents=20,1,1,1 area=0,0,1400,900
+Z74 request box=100,20,800,600 logical=100,20,800,600 | mapped viewable content=100,20,800,879 frame=99,0,802,900 max=vert extents=20,1,1,1 area=0,0,1400,900 => refresh
+Z74 save | mapped viewable content=100,20,800,879 frame=99,0,802,900 max=vert extents=20,1,1,1 area=0,0,1400,900 => fs 100 100 800 600 frame 20 1 1 1
+)");
+    replay (oneWay, "maximised one way");
 }
 
 // Every record of the window managers, each with what it expects.

@@ -1,6 +1,6 @@
 // consolesim: plays a console on a UDP port until interrupted.
 //
-//   consolesim [--address A] [--port P] [--name N] [--model M] [--firmware F] [--verbose]
+//   consolesim [--help] [--address A] [--port P] [--name N] [--model M] [--firmware F] [--verbose]
 //              [--no-states] [--withhold K] [--delay K:MS] [--wrong-address] [--wrong-name]
 //              [--bad-firmware] [--bad-blobs] [--foreign-port] [--no-slash-echo]
 //              [--echo-changes] [--malformed] [--changing-meters]
@@ -49,16 +49,18 @@ void onFreeze (int) { freezeRequested = 1; }
 void onResume (int) { freezeRequested = 0; }
 void onFlood (int) { floodRequested = 1; }
 
-int usage (const char* program)
+// The switches, on the standard output where they were asked for (--help, exit status 0), else on
+// the standard error after a wrong one (status 2).
+int usage (const char* program, bool asked = false)
 {
-    std::fprintf (stderr,
-                  "usage: %s [--address A] [--port P] [--name N] [--model M] [--firmware F] [--verbose]\n"
+    std::fprintf (asked ? stdout : stderr,
+                  "usage: %s [--help] [--address A] [--port P] [--name N] [--model M] [--firmware F] [--verbose]\n"
                   "          [--no-states] [--withhold K] [--delay K:MS] [--wrong-address] [--wrong-name]\n"
                   "          [--bad-firmware] [--bad-blobs] [--foreign-port] [--no-slash-echo]\n"
                   "          [--echo-changes] [--malformed] [--changing-meters]\n"
                   "          [--flood meters|faders:ADDRESS] [--flood-rate N] [--flood-seconds S]\n",
                   program);
-    return 2;
+    return asked ? 0 : 2;
 }
 } // namespace
 
@@ -79,6 +81,8 @@ int main (int argc, char** argv)
         const std::string arg = argv[i];
         auto value = [&] () -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
         const char* v = nullptr;
+        if (arg == "--help" || arg == "-h")
+            return usage (argv[0], true);
         if (arg == "--address" && (v = value()))
             options.bindAddress = v;
         else if (arg == "--port" && (v = value()))

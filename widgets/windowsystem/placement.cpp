@@ -296,7 +296,7 @@ public:
             r.minimised = peer->isMinimised();
         if (r.content.has_value())
             if (const auto* display = juce::Desktop::getInstance().getDisplays().getDisplayForRect (toLogical (rectangleOf (*r.content))))
-                r.workArea = boxOf (toScreen (display->userArea));
+                r.workArea = boxOf (windowsystem::x11::workArea (d, toScreen (display->totalArea)));
         return r;
     }
 
@@ -424,7 +424,7 @@ public:
             case MapNotify:
                 if (WindowPlacement* p = byHandle (event.xmap.window); p != nullptr || (p = byFrame (event.xmap.window)) != nullptr)
                 {
-                    if (p->frame == 0 && p->state.managed)
+                    if (p->frame == 0 && p->state.managed())
                         p->frame = frameAround (d, *p, handleOf (*p));
                     run (p, Kind::map);
                 }
@@ -595,13 +595,11 @@ void WindowPlacement::setNormalPlace (juce::Rectangle<int> content)
 
 SavedWindowState WindowPlacement::savedState() const
 {
+    // One reading for the whole save: the place and "maximised" of the same moment.
     const placement::Reading now = WindowSystemHooks::readNow (*this);
-    const auto place = placement::placeToSave (state, now);
-    SavedWindowState saved;
-    saved.maximised = isMaximised();
-    saved.bounds = place.has_value() ? toLogical (rectangleOf (place->content)) : window.getBounds();
-    if (place.has_value() && place->frame.has_value())
-        saved.frame = juce::BorderSize<int> (place->frame->top, place->frame->left, place->frame->bottom, place->frame->right);
+    SavedWindowState saved = savedStateOf (state, now, window.getBounds());
+    // Without a window manager, the framework keeps a maximised window full screen.
+    saved.maximised = saved.maximised || (state.manager == placement::Manager::none && fullScreen());
     if (Trace::get().on())
         Trace::get().line (traceName, "save |" + placement::readingText (now) + " #=> " + saved.toString().toStdString());
     return saved;
@@ -609,7 +607,7 @@ SavedWindowState WindowPlacement::savedState() const
 
 bool WindowPlacement::isMaximised() const
 {
-    return placement::isMaximised (state, WindowSystemHooks::readNow (*this)) || (! windowsystem::windowManagerRuns() && fullScreen());
+    return placement::isMaximised (state, WindowSystemHooks::readNow (*this)) || (state.manager == placement::Manager::none && fullScreen());
 }
 #else
 struct WindowPlacement::Limits
@@ -640,6 +638,17 @@ void WindowPlacement::setNormalPlace (juce::Rectangle<int> content) { window.set
 SavedWindowState WindowPlacement::savedState() const { return { fullScreen(), window.getBounds(), std::nullopt }; }
 bool WindowPlacement::isMaximised() const { return fullScreen(); }
 #endif
+
+SavedWindowState savedStateOf (const placement::State& state, const placement::Reading& now, juce::Rectangle<int> bounds)
+{
+    SavedWindowState saved;
+    saved.maximised = placement::isMaximised (state, now);
+    const auto place = placement::placeToSave (state, now);
+    saved.bounds = place.has_value() ? rectangleOf (placement::toLogical (place->content, now.scale)) : bounds;
+    if (place.has_value() && place->frame.has_value())
+        saved.frame = juce::BorderSize<int> (place->frame->top, place->frame->left, place->frame->bottom, place->frame->right);
+    return saved;
+}
 
 void WindowPlacement::goFullScreen()
 {

@@ -110,6 +110,12 @@ private:
     std::unique_ptr<Limits> limits;
 };
 
+// What is saved for a window whose placement's machine is in the state, the window system read once,
+// now: the place to save in logical pixels, "maximised" as the machine answers it, and the frame's
+// edges where the window manager says them; where nothing is known of its place, the framework's
+// bounds. The one save of the editor (WindowPlacement::savedState), which the tests replay.
+SavedWindowState savedStateOf (const placement::State& state, const placement::Reading& now, juce::Rectangle<int> bounds);
+
 // Whether the window is maximised, as its placement answers (WindowPlacement::isMaximised); a
 // window without one, as the framework keeps it full screen.
 bool isMaximised (const juce::ResizableWindow& window);

@@ -95,21 +95,70 @@ void sendTo (State& state, Requests& requests, const Box& content)
     state.asked = content;
 }
 
+// The window manager keeps the window maximised, either way, as read now.
+bool maximisedNow (const State& state, const Reading& now) { return state.manager == Manager::maximises && now.maximisedEither(); }
+
 // The window manager's report of where it put the window's content, sent as it moved it (the
-// place then, whenever the editor reads it): where the state last said the window was not
-// maximised, a place it had unmaximised. A busy editor may read the window's place only once it is
-// maximised already, after a move it has not read. (Where it has read no place of the window at
-// all, the move is not known.)
+// place then, whenever the editor reads it): until the layer has read the window manager's change
+// of state to maximised, a place it had unmaximised. A busy editor may read the window's place
+// only once it is maximised already, after a move it has not read. (Where it has read no place of
+// the window at all, the move is not known.)
 void noteReported (State& state, const Box& content)
 {
     // Only a move (a window manager reports a maximise's steps as it makes them too), of a
     // window whose frame is known: its frame as the last one read lay around the content.
-    if (state.phase != Phase::shown || ! state.managed || state.stateSaysMaximised || ! state.normal.has_value() || ! state.normalFrame.has_value()
-        || ! content.sameSize (state.normal->content))
+    if (state.phase != Phase::shown || ! state.managed() || state.maximise == Maximise::announced || ! state.normal.has_value()
+        || ! state.normalFrame.has_value() || ! content.sameSize (state.normal->content))
         return;
     const Box& c = state.normal->content;
     const Box& f = *state.normalFrame;
     noteNormal (state, { content, state.normal->frame }, Box { content.x + f.x - c.x, content.y + f.y - c.y, f.width, f.height });
+}
+
+// The maximise's phases as the window is read maximised and no longer so.
+// Read maximised: from none or toShow the maximise begins, unannounced until the window manager's
+// change of state is read (what the program asked for the end of it holds).
+void beginMaximise (State& state)
+{
+    if (state.maximise == Maximise::none || state.maximise == Maximise::toShow)
+        state.maximise = Maximise::unannounced;
+}
+
+// Read no longer maximised either way: the maximise ends, with what was to happen then. A window
+// that showed maximised at the start goes to its normal place where the window manager leaves it
+// as large as it was maximised: some keep no place of their own for it. One the window manager
+// has made smaller stays where it was put: a busy editor hears of the state only once the user may
+// be moving the window, and a request then would take it back. A window whose normal place the
+// program changed meanwhile goes there.
+// A window still to show maximised waits for the window manager to maximise it, unless it shows as
+// large as a maximised one (across the work area, not at its normal size): the window manager
+// maximised it and was asked to end that before a busy editor read the window on the screen at
+// all. It is left large then.
+void endMaximise (State& state, Requests& requests, const Reading& now)
+{
+    const Box& here = *now.content;
+    bool leftLarge = false;
+    switch (state.maximise)
+    {
+        case Maximise::none:
+            return;
+        case Maximise::toShow:
+            if (! state.normal.has_value() || here.sameSize (state.normal->content) || ! acrossWorkArea (now.frameWindow.value_or (here), now.workArea))
+                return;
+            leftLarge = true;
+            break;
+        case Maximise::unannounced:
+        case Maximise::announced:
+            leftLarge = here.sameSize (state.maximisedSize);
+            break;
+    }
+    if (state.normal.has_value() && (state.then == Pending::goToNormal || (state.then == Pending::putBackIfLeftLarge && leftLarge)))
+    {
+        sendTo (state, requests, state.normal->content);
+        requests.refresh = true;
+    }
+    state.maximise = Maximise::none;
+    state.then = Pending::none;
 }
 
 // What the window shows now, as read while it shows: its maximised state and its normal place.
@@ -118,15 +167,22 @@ void observe (State& state, Requests& requests, const Reading& now)
     if (state.phase != Phase::shown || ! now.viewable || ! now.content.has_value())
         return;
     const Box here = *now.content;
-    const bool maximised = state.managerMaximises && now.maximisedEither();
+    if (! maximisedNow (state, now))
+    {
+        endMaximise (state, requests, now);
+        if (! now.minimised && ! requests.send.has_value() && now.settled())
+            noteNormal (state, { here, now.extents }, now.frameWindow);
+        return;
+    }
+    beginMaximise (state);
     const Box maximisedOuter = now.frameWindow.value_or (here);
-    if (maximised && ! state.maximiseSeen && acrossWorkArea (maximisedOuter, now.workArea))
+    if (acrossWorkArea (maximisedOuter, now.workArea))
     {
         // The places noted on the way to this one were the maximise's own steps, where the window
         // manager says it maximised only after it moved the window (its frame, whose edges may
         // change as it maximises): the normal place is the one before them. (Where it says so
-        // before it moves the window, the window is read across the work area only later.)
-        state.maximiseSeen = true;
+        // before it moves the window, the window is read across the work area only later.) Each
+        // place is looked at so once: the places before it are no longer kept.
         while (state.normal.has_value() && ! state.earlier.empty()
                && isStepOfMaximise (outer (*state.normal, state.normalFrame), outer (state.earlier.front().place, state.earlier.front().frameWindow),
                                     maximisedOuter))
@@ -135,30 +191,33 @@ void observe (State& state, Requests& requests, const Reading& now)
             state.normalFrame = state.earlier.front().frameWindow;
             state.earlier.erase (state.earlier.begin());
         }
+        state.earlier.clear();
     }
-    if (! maximised && state.wasMaximised)
-    {
-        // Unmaximised both ways. A window that showed maximised at the start goes to its normal
-        // place where the window manager leaves it as large as it was maximised: some keep no
-        // place of their own for it. One the window manager has made smaller stays where it was
-        // put: a busy editor hears of the state only once the user may be moving the window, and a
-        // request then would take it back. A window whose normal place the program changed
-        // meanwhile goes there.
-        const bool leftLarge = here.sameSize (state.maximisedSize);
-        if (state.normal.has_value()
-            && (state.pending == Pending::goToNormal || (state.pending == Pending::putBackIfLeftLarge && leftLarge)))
-        {
-            sendTo (state, requests, state.normal->content);
-            requests.refresh = true;
-        }
-        state.pending = Pending::none;
-        state.maximiseSeen = false;
-    }
-    if (maximised && now.maximisedBoth())
+    if (now.maximisedBoth())
         state.maximisedSize = here;
-    state.wasMaximised = maximised;
-    if (! maximised && ! now.minimised && ! requests.send.has_value())
-        noteNormal (state, { here, now.extents }, now.frameWindow);
+}
+
+// A new size for a window whose frame lies whole on the work area keeps it there: the place moves
+// by what the frame would stick out (its top edge on the area's where it is higher than the area).
+// Some window managers move such a window back onto their work area themselves (icewm keeps it off
+// its task bar), others leave it past the edge: the program asks for the place that every one of
+// them keeps, whether the window is maximised (its normal place) or not. A window the user put
+// partly off the work area stays where it is.
+Box keptOnArea (const Box& before, const Box& after, const std::optional<Edges>& edges, const std::optional<Box>& area)
+{
+    if (! area.has_value())
+        return after;
+    const Edges e = edges.value_or (Edges {});
+    const auto frameOf = [&e] (const Box& b) { return Box { b.x - e.left, b.y - e.top, b.width + e.left + e.right, b.height + e.top + e.bottom }; };
+    const Box& a = *area;
+    const Box was = frameOf (before);
+    if (was.x < a.x || was.y < a.y || was.x + was.width > a.x + a.width || was.y + was.height > a.y + a.height)
+        return after;
+    Box f = frameOf (after);
+    if (f.width <= a.width)
+        f.x = std::clamp (f.x, a.x, a.x + a.width - f.width);
+    f.y = f.height <= a.height ? std::clamp (f.y, a.y, a.y + a.height - f.height) : a.y;
+    return { f.x + e.left, f.y + e.top, after.width, after.height };
 }
 
 // The framework asks for the content's place: whenever it places or sizes the window, and again
@@ -166,7 +225,22 @@ void observe (State& state, Requests& requests, const Reading& now)
 void answerRequest (State& state, Requests& requests, const Event& event)
 {
     const Reading& now = event.reading;
-    const bool following = state.phase == Phase::shown && state.managed && now.viewable && now.content.has_value();
+    const bool following = state.phase == Phase::shown && state.managed() && now.viewable && now.content.has_value();
+    if (! following && state.phase == Phase::held && state.maximise == Maximise::toShow && state.manager == Manager::maximises)
+    {
+        // A window to show maximised that the window manager is taking in: it maximises the window
+        // as it takes it in, and some take any request that reaches them after that as the end of
+        // the state (jwm, held up by a busy machine). Nothing goes out; a new size is the normal
+        // place's, taken when the window is unmaximised.
+        if (state.normal.has_value() && ! event.box.sameSize (state.normal->content))
+        {
+            state.normal->content.width = event.box.width;
+            state.normal->content.height = event.box.height;
+            state.then = Pending::goToNormal;
+        }
+        believe (state, event.logical, now.scale);
+        return;
+    }
     if (! following)
     {
         // Not on the screen yet, or no window manager: the window goes where it is asked to.
@@ -175,22 +249,24 @@ void answerRequest (State& state, Requests& requests, const Event& event)
         return;
     }
     const Box here = *now.content;
-    if (now.maximisedEither() && state.managerMaximises)
+    if (maximisedNow (state, now))
     {
         // The window manager sets the place and size of a maximised window, and some take any
         // request as the end of the state. A new size (the GUI scale or the content changed) is
         // the normal place's, taken when the window is unmaximised. Sizes are compared as the
         // framework has them: it asks for the size it has read again, rounded through them.
+        beginMaximise (state);
         if (! state.normal.has_value() && state.asked.has_value())
             noteNormal (state, { *state.asked, std::nullopt }, std::nullopt);
-        if (now.maximisedBoth() && state.normal.has_value())
+        if (state.normal.has_value())
         {
             const Box asked = event.logical;
             if (! asked.sameSize (toLogical (here, now.scale)) && ! asked.sameSize (toLogical (state.normal->content, now.scale)))
             {
-                state.normal->content.width = event.box.width;
-                state.normal->content.height = event.box.height;
-                state.pending = Pending::goToNormal;
+                Place& normal = *state.normal;
+                const Box resized { normal.content.x, normal.content.y, event.box.width, event.box.height };
+                normal.content = keptOnArea (normal.content, resized, normal.frame.has_value() ? normal.frame : now.extents, now.workArea);
+                state.then = Pending::goToNormal;
             }
         }
         believe (state, event.logical, now.scale);
@@ -209,6 +285,8 @@ void answerRequest (State& state, Requests& requests, const Event& event)
         target = { asked.x == had->x ? here.x : target.x, asked.y == had->y ? here.y : target.y,
                    asked.width == had->width ? here.width : target.width, asked.height == had->height ? here.height : target.height };
     }
+    if (! target.sameSize (here))
+        target = keptOnArea (here, target, now.frameEdges(), now.workArea);
     believe (state, event.logical, now.scale);
     if (target == here)
     {
@@ -232,6 +310,24 @@ std::optional<Box> Reading::logical() const
     if (! content.has_value())
         return std::nullopt;
     return toLogical (*content, scale);
+}
+
+bool Reading::settled() const
+{
+    if (! content.has_value() || ! frameWindow.has_value())
+        return true;
+    const Box& f = *frameWindow;
+    const Box& c = *content;
+    if (f.x > c.x || f.y > c.y || c.x + c.width > f.x + f.width || c.y + c.height > f.y + f.height)
+        return false;
+    if (! extents.has_value())
+        return true;
+    // Past the edges the window manager says, a frame window may have margins of its own
+    // (metacity's borders that show nothing), as wide across as down; a frame sized one way and
+    // not yet the other has hundreds of pixels more one way.
+    const int across = f.width - c.width - extents->left - extents->right;
+    const int down = f.height - c.height - extents->top - extents->bottom;
+    return std::abs (across - down) <= kStepSlack;
 }
 
 std::optional<Edges> Reading::frameEdges() const
@@ -260,13 +356,12 @@ Transition transition (const State& state, const Event& event)
             // The framework shows a window again as it brings it to the front: nothing changes.
             if (state.phase == Phase::shown || now.mapped)
                 break;
-            next.managed = event.flag;
-            next.managerMaximises = event.flag && event.flag2;
+            next.manager = ! event.flag ? Manager::none : event.flag2 ? Manager::maximises : Manager::frames;
             if (! next.asked.has_value())
                 next.asked = event.box;
             believe (next, event.logical, now.scale);
             requests.writeHints = true;
-            if (! next.managed)
+            if (! next.managed())
                 break;
             // A window manager shows it once it has taken it in: until then, what is reported of
             // the window is where it was made, or where the window manager has it meanwhile, not
@@ -274,7 +369,7 @@ Transition transition (const State& state, const Event& event)
             next.phase = Phase::held;
             // The framework shows a window again before the window manager has taken it in: each
             // state is named once.
-            requests.nameMaximised = next.toShowMaximised && next.managerMaximises;
+            requests.nameMaximised = next.maximise == Maximise::toShow && next.manager == Manager::maximises;
             break;
         case EventKind::request:
             answerRequest (next, requests, event);
@@ -300,7 +395,6 @@ Transition transition (const State& state, const Event& event)
             {
                 // Shown at last: the framework reads the place the window has.
                 next.phase = Phase::shown;
-                next.toShowMaximised = false;
                 requests.refresh = true;
             }
             observe (next, requests, now);
@@ -326,8 +420,11 @@ Transition transition (const State& state, const Event& event)
             observe (next, requests, now);
             break;
         case EventKind::stateChange:
-            next.stateSaysMaximised = state.managerMaximises && now.maximisedEither();
             observe (next, requests, now);
+            // The window manager's word that it maximised the window: what it reports from now on
+            // is of the maximised window.
+            if (next.maximise == Maximise::unannounced)
+                next.maximise = Maximise::announced;
             break;
         case EventKind::extentsChange:
             observe (next, requests, now);
@@ -340,8 +437,8 @@ Transition transition (const State& state, const Event& event)
             next.normal = Place { event.box, std::nullopt };
             next.normalFrame.reset();
             next.earlier.clear();
-            next.toShowMaximised = true;
-            next.pending = Pending::putBackIfLeftLarge;
+            next.maximise = Maximise::toShow;
+            next.then = Pending::putBackIfLeftLarge;
             break;
         case EventKind::fillWorkArea:
             next.fillArea = event.box;
@@ -351,17 +448,25 @@ Transition transition (const State& state, const Event& event)
             next = State {};
             next.asked = state.asked;
             next.normal = state.normal;
-            next.pending = state.pending;
-            next.toShowMaximised = state.toShowMaximised;
             next.fillArea = state.fillArea;
+            if (state.maximise == Maximise::toShow)
+            {
+                next.maximise = Maximise::toShow;
+                next.then = state.then;
+            }
             break;
         case EventKind::setNormal:
+            // The program's own place, no step of a maximise; it goes there once unmaximised.
             if (state.normal.has_value())
                 next.normal->content = event.box;
             else
                 next.normal = Place { event.box, std::nullopt };
             next.normalFrame.reset();
-            next.pending = Pending::goToNormal;
+            next.earlier.clear();
+            if (state.phase == Phase::shown && now.viewable && maximisedNow (state, now))
+                beginMaximise (next);
+            if (next.maximise != Maximise::none)
+                next.then = Pending::goToNormal;
             break;
     }
     return t;
@@ -369,8 +474,7 @@ Transition transition (const State& state, const Event& event)
 
 std::optional<Place> placeToSave (const State& state, const Reading& now)
 {
-    if (state.phase == Phase::shown && now.viewable && now.content.has_value() && ! now.minimised
-        && ! (state.managerMaximises && now.maximisedEither()))
+    if (state.phase == Phase::shown && now.viewable && now.content.has_value() && ! now.minimised && ! maximisedNow (state, now) && now.settled())
         return Place { *now.content, now.extents };
     if (state.normal.has_value())
         return state.normal;
@@ -381,9 +485,9 @@ std::optional<Place> placeToSave (const State& state, const Reading& now)
 
 bool isMaximised (const State& state, const Reading& now)
 {
-    if (state.phase == Phase::shown && state.managed)
-        return state.managerMaximises && now.maximisedBoth();
-    return state.toShowMaximised && state.phase != Phase::shown;
+    if (state.phase == Phase::shown && state.managed())
+        return maximisedNow (state, now);
+    return state.maximise == Maximise::toShow;
 }
 
 //==============================================================================

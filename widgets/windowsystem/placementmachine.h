@@ -61,6 +61,11 @@ struct Reading
     bool maximisedBoth() const { return maximisedVert && maximisedHorz; }
     // The content's place as the framework reads it (its logical pixels).
     std::optional<Box> logical() const;
+    // The frame lies around the content as it does once the window manager has done what it does
+    // in one step: where it changes a window in steps (fluxbox), the window may be read between
+    // two, its content moved or sized and its frame not yet, or the other way round. No place it
+    // has.
+    bool settled() const;
     // The frame's edges: as the window manager says them, else as its frame window lies around
     // the content.
     std::optional<Edges> frameEdges() const;
@@ -74,6 +79,30 @@ enum class Phase
     unshown, // not on the screen: not yet shown, or hidden again
     held, // the program has asked to show it; a window manager takes it in, and shows it later
     shown,
+};
+
+// Who frames the window, as it was last shown.
+enum class Manager
+{
+    none, // no window manager: the window goes where the program puts it
+    frames, // a window manager that frames windows and keeps no maximised state (twm)
+    maximises, // one that keeps a maximised state as well
+};
+
+// The window's maximise, beside its showing phases: what the layer has followed of the window
+// manager's maximised state. Maximised means either way: window managers pass through one way on
+// their way to both and back (fluxbox), and whichever way it is, the window manager sets the size
+// the window has that way. Each change of phase is a case of transition().
+enum class Maximise
+{
+    none, // not maximised, as last read
+    // The program asked for the window to show maximised; it has not been read maximised yet.
+    toShow,
+    // Read maximised, and the window manager's change of its state not read yet: its reports of a
+    // move made before the maximise still give the normal place.
+    unannounced,
+    // Read maximised, and the window manager's state read so since.
+    announced,
 };
 
 // What happens once the window is no longer maximised, by the window manager's hand.
@@ -90,8 +119,7 @@ enum class Pending
 struct State
 {
     Phase phase = Phase::unshown;
-    bool managed = false; // a window manager ran as the window was last shown
-    bool managerMaximises = false; // and it keeps a maximised state
+    Manager manager = Manager::none;
     std::optional<Box> asked; // the place last asked of the window system
     // Where the framework has the content, and the scale it had then: it reads the place at each
     // report it is given, and has the place of each request it makes.
@@ -99,8 +127,9 @@ struct State
     double believedScale = 1.0;
     std::optional<Place> normal; // the place the window has when not maximised
     std::optional<Box> normalFrame; // the frame window around it there, where one frames it
-    // The places noted as normal before the latest, newest first (a few): when a maximise turns
-    // out to have come in steps, its steps are taken back (see transition()).
+    // The places noted as normal before the latest, newest first (a few), until the window is read
+    // maximised across the work area: where the maximise turns out to have come in steps, its
+    // steps are taken back (see transition()).
     struct Noted
     {
         Place place;
@@ -109,15 +138,14 @@ struct State
         bool operator== (const Noted&) const = default;
     };
     std::vector<Noted> earlier;
-    Pending pending = Pending::none;
-    bool toShowMaximised = false;
     std::optional<Box> fillArea; // to lie whole on this work area once framed
-    bool wasMaximised = false; // either way, as last read
-    bool stateSaysMaximised = false; // as read at the last change of the window manager's state
-    bool maximiseSeen = false; // the window has been read maximised across the work area since
+
+    Maximise maximise = Maximise::none;
+    Pending then = Pending::none; // once it is unmaximised: always none in the phase none
     Box maximisedSize; // as last read maximised both ways
 
     bool operator== (const State&) const = default;
+    bool managed() const { return manager != Manager::none; }
 };
 
 enum class EventKind
@@ -173,12 +201,13 @@ struct Transition
 Transition transition (const State& state, const Event& event);
 
 // The place to save for the window, read now: the place it has on the screen where it shows
-// neither maximised nor minimised, else its normal place; before it first showed, where it was
+// neither maximised nor minimised (and is not read between two steps of the window manager), else
+// its normal place; before it first showed, where it was
 // asked to go; empty where nothing is known (the framework's bounds stand).
 std::optional<Place> placeToSave (const State& state, const Reading& now);
 
 // Whether the window is maximised, read now (the one answer for the whole editor): the window
-// manager keeps it maximised both ways, or it is to show maximised and has not shown yet.
+// manager keeps it maximised (either way), or it is to show maximised and has not shown yet.
 bool isMaximised (const State& state, const Reading& now);
 
 // The record's form of an event: one line, and back; empty where the line is no event.
