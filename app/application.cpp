@@ -273,6 +273,9 @@ K47EditApplication::MainWindow::MainWindow()
         const auto area = main != nullptr ? windowsystem::workArea (*main) : juce::Rectangle<int>();
         const bool small = main != nullptr && (area.getWidth() < MainContentComponent::kWidth || area.getHeight() < MainContentComponent::kHeight);
         setBounds (placement.centredOnWorkArea (getWidth(), getHeight()));
+        // Where the window manager says nothing of its frame before it shows the window, the
+        // frame is kept on the work area once it is there.
+        placement.keepFrameOnWorkArea();
         // A work area smaller than the content: the window covers it, maximised by the window
         // manager where it keeps that state, else lying whole on it with its frame.
         if (small)

@@ -585,6 +585,13 @@ void WindowPlacement::fillWorkArea()
     WindowSystemHooks::programEvent (*this, placement::EventKind::fillWorkArea, toScreen (area));
 }
 
+void WindowPlacement::keepFrameOnWorkArea()
+{
+    const auto* display = juce::Desktop::getInstance().getDisplays().getDisplayForRect (window.getScreenBounds());
+    if (display != nullptr && windowsystem::windowManagerRuns())
+        WindowSystemHooks::programEvent (*this, placement::EventKind::keepOnWorkArea, toScreen (windowsystem::workArea (*display)));
+}
+
 void WindowPlacement::setNormalPlace (juce::Rectangle<int> content)
 {
     if (isMaximised())
@@ -633,6 +640,7 @@ void WindowPlacement::fillWorkArea()
     }
 }
 
+void WindowPlacement::keepFrameOnWorkArea() {}
 void WindowPlacement::setNormalPlace (juce::Rectangle<int> content) { window.setBounds (content); }
 
 SavedWindowState WindowPlacement::savedState() const { return { fullScreen(), window.getBounds(), std::nullopt }; }

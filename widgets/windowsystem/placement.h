@@ -65,6 +65,11 @@ public:
     // the main window.
     juce::Rectangle<int> centredOnWorkArea (int width, int height) const;
 
+    // Once the window manager has framed the window, its frame lies on the work area of its
+    // display (its title bar on the area where it is higher): for a first start, where the window
+    // manager may say nothing of the frame it puts before it shows the window.
+    void keepFrameOnWorkArea();
+
     // The normal place from now on: where the window is maximised, the place it goes when it is
     // unmaximised; else where it goes now.
     void setNormalPlace (juce::Rectangle<int> content);
