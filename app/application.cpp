@@ -184,6 +184,7 @@ void K47EditApplication::initialise (const juce::String&)
         quit();
         return;
     }
+    systemQuit = std::make_unique<SystemQuitRequests> ([this] { systemRequestedQuit(); });
     mainWindow.reset();
     mainWindow = std::make_unique<MainWindow>();
     eventPump = std::make_unique<XEventPump> (*mainWindow);
@@ -223,6 +224,8 @@ void K47EditApplication::shutdown()
     mainWindow.reset();
     deleteCommandManager();
     loopQuit.reset();
+    // Until the saves are done, a request of the system is one more request to quit.
+    systemQuit.reset();
     if (benchmarkRun())
         std::fprintf (stderr, "z74: saved-ms=%.3f\n", epochMs());
 }

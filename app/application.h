@@ -9,6 +9,7 @@
 // state, the preferences and the show store, in that order, and deletes the window.
 
 #include "app/messageloopquit.h"
+#include "app/systemquit.h"
 #include "widgets/windowsystem/savedstate.h"
 #include "widgets/windowsystem/eventpump.h"
 #include "widgets/windowsystem/placement.h"
@@ -56,9 +57,8 @@ public:
 
     void initialise (const juce::String& commandLine) override;
     void shutdown() override;
-    // Every quit (the close button, the quit command, a request of the system) comes here: the
-    // module windows are closed and the key map is written, then the message loop is asked to
-    // stop.
+    // Every quit (the close button, the quit command, a request of the system: SIGTERM or SIGHUP,
+    // systemquit.h) comes here, on the message thread: the message loop is asked to stop.
     void systemRequestedQuit() override;
 
     class MainWindow : public juce::DocumentWindow, public juce::AsyncUpdater
@@ -98,4 +98,5 @@ private:
     std::unique_ptr<MainWindow> mainWindow;
     std::unique_ptr<XEventPump> eventPump;
     std::unique_ptr<MessageLoopQuit> loopQuit;
+    std::unique_ptr<SystemQuitRequests> systemQuit;
 };
