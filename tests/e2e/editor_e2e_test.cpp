@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -960,9 +961,11 @@ TEST_F (EditorEndToEnd, PopUpsNeverTakeThePointerFromTheirControls)
     const MapWatch& windows = session().shownWindows();
     auto keepAlives = [&] { return received ("/xremote", "", kLoopback); };
     // Rests on each point until the console's second keep-alive since (2 s or more, well past the
-    // tooltip delay); counts the windows made meanwhile. The pointer first waits off the windows
-    // (the screen's corner) for a keep-alive, so that nothing it rested on before opens meanwhile.
-    // How many points opened a pop-up.
+    // tooltip delay); counts the windows made meanwhile. The last point of each list opens a
+    // pop-up (a meter's bubble, a fader's): where no point before has opened one yet (a busy
+    // editor opens it later), the pointer rests there until it opens, then for the two
+    // keep-alives. The pointer first waits off the windows (the screen's corner) for a keep-alive,
+    // so that nothing it rested on before opens meanwhile. How many points opened a pop-up.
     auto restOn = [&] (XWindow window, const std::string& where, std::initializer_list<PagePoint> points) {
         const Rect at = desktop().boundsOf (window);
         const size_t parked = keepAlives();
@@ -972,9 +975,10 @@ TEST_F (EditorEndToEnd, PopUpsNeverTakeThePointerFromTheirControls)
         for (const PagePoint& p : points)
         {
             const size_t before = windows.created();
-            const size_t alive = keepAlives();
             desktop().moveTo (window, p.x, p.y);
-            EXPECT_TRUE (waitForReceived (alive + 2, "/xremote", "", kLoopback));
+            if (&p == std::prev (points.end()) && opened == 0)
+                waitUntil ([&] { return windows.created() > before; }, kLong);
+            EXPECT_TRUE (waitForReceived (keepAlives() + 2, "/xremote", "", kLoopback));
             const size_t made = windows.created() - before;
             EXPECT_LE (made, 1u) << where << " (" << p.x << ", " << p.y << "): " << made << " windows made";
             opened += made > 0 ? 1 : 0;
