@@ -15,6 +15,7 @@
 namespace
 {
 constexpr int kSignals[] = { SIGTERM, SIGHUP };
+// The handlers there were before the object (one exists at a time).
 struct sigaction previous[std::size (kSignals)];
 
 // The signal the handler raises. It lasts as long as the process: a handler still running on
