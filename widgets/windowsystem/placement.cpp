@@ -1,6 +1,7 @@
 #define JUCE_GUI_BASICS_INCLUDE_XHEADERS 1
 #include "widgets/windowsystem/placement.h"
 
+#include "widgets/windowsystem/displaylost.h"
 #include "widgets/windowsystem/windowsystem.h"
 #include "widgets/windowsystem/x11.h"
 
@@ -243,6 +244,7 @@ public:
     {
         juce::XWindowSystemUtilities::ScopedXLock lock;
         e.reading = readNow (d, p);
+        p.lastReading = e.reading;
         const auto t = placement::transition (p.state, e);
         if (Trace::get().on())
             Trace::get().line (p.traceName, placement::eventText (e) + " #=>" + placement::requestsText (t.requests));
@@ -509,6 +511,8 @@ public:
 
     static placement::Reading readNow (const WindowPlacement& p)
     {
+        if (windowsystem::displayLost())
+            return p.lastReading;
         ::Display* d = windowsystem::x11::display();
         juce::ComponentPeer* peer = p.window.getPeer();
         if (d == nullptr || peer == nullptr || peer->getNativeHandle() != p.handle)
