@@ -12,6 +12,7 @@
 #include "model/files/filestore.h"
 #include "model/files/startup.h"
 #include "widgets/frame/frameservices.h"
+#include "widgets/windowsystem/displaylost.h"
 #include "widgets/windowsystem/shiftedkeys.h"
 #include "widgets/windowsystem/windowsystem.h"
 
@@ -172,6 +173,7 @@ K47EditApplication::~K47EditApplication()
 {
     eventPump.reset();
     mainWindow.reset();
+    windowsystem::onDisplayLost (nullptr);
 }
 
 void K47EditApplication::initialise (const juce::String&)
@@ -184,6 +186,8 @@ void K47EditApplication::initialise (const juce::String&)
         quit();
         return;
     }
+    windowsystem::onDisplayLost (&K47EditApplication::displayLost);
+    systemQuit = std::make_unique<SystemQuitRequests> ([this] { systemRequestedQuit(); });
     mainWindow.reset();
     mainWindow = std::make_unique<MainWindow>();
     eventPump = std::make_unique<XEventPump> (*mainWindow);
@@ -208,23 +212,44 @@ void K47EditApplication::stopMessageLoop()
 
 void K47EditApplication::shutdown()
 {
-    if (mainWindow != nullptr)
-    {
-        saveMainWindowState (*mainWindow);
-        // The quit command leaves the module windows open: where they are now is kept all the same.
-        storeWindowPlacements();
-        // The threads stop before anything is saved, so that no change is half applied in what
-        // is written. A background load that could not finish leaves the console-state file as
-        // it was. A save that fails says so on the standard error stream.
-        const bool complete = mainWindow->getContent().stopThreads();
-        runExitSaves (complete, std::cerr);
-    }
+    saveAtQuit();
     eventPump.reset();
     mainWindow.reset();
     deleteCommandManager();
     loopQuit.reset();
+    // Until the saves are done, a request of the system is one more request to quit.
+    systemQuit.reset();
     if (benchmarkRun())
         std::fprintf (stderr, "z74: saved-ms=%.3f\n", epochMs());
+}
+
+void K47EditApplication::saveAtQuit()
+{
+    if (mainWindow == nullptr || savedAtQuit)
+        return;
+    saveMainWindowState (*mainWindow);
+    // The quit command leaves the module windows open: where they are now is kept all the same.
+    storeWindowPlacements();
+    // The threads stop before anything is saved, so that no change is half applied in what is
+    // written. A background load that could not finish leaves the console-state file as it was.
+    // A save that fails says so on the standard error stream.
+    const bool complete = mainWindow->getContent().stopThreads();
+    runExitSaves (complete, std::cerr);
+    savedAtQuit = true;
+}
+
+void K47EditApplication::displayLost()
+{
+    // On the message thread, the only one that talks to the display, at whatever it was doing
+    // (a box, a progress window, a paint): the loop never turns again, so no thread may wait for
+    // it from now on. The one that asks through it (the subscription thread's lost-connection
+    // question) waits on its own wait, which its stop ends. The windows' places are those the
+    // window system last reported. A loss during the quit's own saves makes them again.
+    std::fprintf (stderr, "Z74Edit: lost the display \"%s\": saving and quitting\n", windowsystem::displayName().c_str());
+    if (auto* app = dynamic_cast<K47EditApplication*> (juce::JUCEApplication::getInstance()))
+        app->saveAtQuit();
+    std::fflush (nullptr);
+    std::_Exit (kDisplayLostExitStatus);
 }
 
 //==============================================================================
@@ -273,6 +298,9 @@ K47EditApplication::MainWindow::MainWindow()
         const auto area = main != nullptr ? windowsystem::workArea (*main) : juce::Rectangle<int>();
         const bool small = main != nullptr && (area.getWidth() < MainContentComponent::kWidth || area.getHeight() < MainContentComponent::kHeight);
         setBounds (placement.centredOnWorkArea (getWidth(), getHeight()));
+        // Where the window manager says nothing of its frame before it shows the window, the
+        // frame is kept on the work area once it is there.
+        placement.keepFrameOnWorkArea();
         // A work area smaller than the content: the window covers it, maximised by the window
         // manager where it keeps that state, else lying whole on it with its frame.
         if (small)

@@ -6,9 +6,12 @@
 // the windows of the last run. The main window's close button closes the module windows (keeping
 // their open flags) and writes the key map before the loop stops; the quit command and a request
 // of the system leave both alone. Shutdown then stops the worker threads, saves the console
-// state, the preferences and the show store, in that order, and deletes the window.
+// state, the preferences and the show store, in that order, and deletes the window. Where the
+// display goes away under it, the editor saves the same (the windows' places as last known), says
+// so and ends with its own exit status.
 
 #include "app/messageloopquit.h"
+#include "app/systemquit.h"
 #include "widgets/windowsystem/savedstate.h"
 #include "widgets/windowsystem/eventpump.h"
 #include "widgets/windowsystem/placement.h"
@@ -48,6 +51,9 @@ public:
     // The exit status where the display cannot be opened (the editor says which on the standard
     // error stream).
     static constexpr int kNoDisplayExitStatus = 3;
+    // The exit status where the display goes away under the editor, once it has saved what needs
+    // no display (it says which display on the standard error stream).
+    static constexpr int kDisplayLostExitStatus = 4;
 
     const juce::String getApplicationName() override { return "Z74-Edit"; }
     const juce::String getApplicationVersion() override { return "3.2.0"; }
@@ -56,9 +62,8 @@ public:
 
     void initialise (const juce::String& commandLine) override;
     void shutdown() override;
-    // Every quit (the close button, the quit command, a request of the system) comes here: the
-    // module windows are closed and the key map is written, then the message loop is asked to
-    // stop.
+    // Every quit (the close button, the quit command, a request of the system: SIGTERM or SIGHUP,
+    // systemquit.h) comes here, on the message thread: the message loop is asked to stop.
     void systemRequestedQuit() override;
 
     class MainWindow : public juce::DocumentWindow, public juce::AsyncUpdater
@@ -95,7 +100,16 @@ public:
     virtual void stopMessageLoop();
 
 private:
+    // The saves of every quit, once: the windows' places, then the threads stopped, then the data
+    // files.
+    void saveAtQuit();
+    // The display has gone away under the editor (widgets/windowsystem/displaylost.h): what needs
+    // no display is saved, and the process ends.
+    [[noreturn]] static void displayLost();
+
     std::unique_ptr<MainWindow> mainWindow;
     std::unique_ptr<XEventPump> eventPump;
     std::unique_ptr<MessageLoopQuit> loopQuit;
+    std::unique_ptr<SystemQuitRequests> systemQuit;
+    bool savedAtQuit = false;
 };

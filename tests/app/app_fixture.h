@@ -15,7 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -27,12 +29,12 @@
 
 namespace apptest
 {
-// Waits for a condition, up to a minute, without turning the message loop: what waits for the
+// Waits for a condition, up to the limit, without turning the message loop: what waits for the
 // message thread stays waiting, as it does once the loop has stopped.
 template <typename Condition>
-bool waitWithoutMessages (Condition&& condition)
+bool waitWithoutMessages (Condition&& condition, std::chrono::seconds limit = std::chrono::seconds (60))
 {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds (60);
+    const auto end = std::chrono::steady_clock::now() + limit;
     while (! condition())
     {
         if (std::chrono::steady_clock::now() >= end)
@@ -40,6 +42,25 @@ bool waitWithoutMessages (Condition&& condition)
         std::this_thread::sleep_for (std::chrono::milliseconds (1));
     }
     return true;
+}
+
+// Runs the function on this thread. Where it has not returned within half a minute (it waits for
+// something that never comes), the test program ends there with the given status: the test fails
+// at a deadline of its own, not at the test runner's limit.
+template <typename Function>
+void endsWithinHalfAMinute (Function&& function, int statusOtherwise)
+{
+    std::atomic<bool> ended { false };
+    std::thread watch ([&ended, statusOtherwise] {
+        if (! waitWithoutMessages ([&ended] { return ended.load(); }, std::chrono::seconds (30)))
+        {
+            std::fprintf (stderr, "still waiting after half a minute\n");
+            std::_Exit (statusOtherwise);
+        }
+    });
+    function();
+    ended.store (true);
+    watch.join();
 }
 
 class GuiEnvironment : public ::testing::Environment

@@ -2,6 +2,7 @@
 // window) turned last before the quit was taken in, and found nothing to do: the outer turn then
 // seems to have found nothing, and no message comes after a quit to wake the loop.
 
+#include "app/application.h"
 #include "app/messageloopquit.h"
 #include "tests/app/app_fixture.h"
 
@@ -9,11 +10,9 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <functional>
 #include <memory>
-#include <thread>
 
 namespace
 {
@@ -27,20 +26,21 @@ protected:
 constexpr int kEnded = 0, kStillRunning = 2;
 
 // Runs the application's message loop, as the program does, after posting the message; exits the
-// process with kEnded once the loop has ended, or with kStillRunning when it has not within a
-// minute.
+// process with kEnded once the loop has ended, or with kStillRunning when it has not within half
+// a minute.
 [[noreturn]] void runLoopAfter (std::function<void()> message)
 {
-    std::atomic<bool> ended { false };
-    std::thread watch ([&ended] {
-        if (! apptest::waitWithoutMessages ([&ended] { return ended.load(); }))
-            std::_Exit (kStillRunning);
-    });
     juce::MessageManager::callAsync (std::move (message));
-    juce::MessageManager::getInstance()->runDispatchLoop();
-    ended.store (true);
-    watch.join();
+    apptest::endsWithinHalfAMinute ([] { juce::MessageManager::getInstance()->runDispatchLoop(); }, kStillRunning);
     std::_Exit (kEnded);
+}
+
+// A loop nested in a message (a box's, as one answered long before) whose turn found nothing, then
+// the quit within the same outer turn.
+void quitAfterANestedLoop (const std::function<void()>& quit)
+{
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (0);
+    quit();
 }
 } // namespace
 
@@ -49,12 +49,19 @@ TEST_F (MessageLoopQuitTest, AQuitAfterALoopNestedInTheSameTurnFoundNothingEndsT
     EXPECT_EXIT (
         {
             std::unique_ptr<MessageLoopQuit> quit;
-            runLoopAfter ([&quit] {
-                // A nested loop's turn that finds nothing waiting, as a box's loop does between
-                // events, then the quit within the same outer turn.
-                juce::MessageManager::getInstance()->runDispatchLoopUntil (0);
-                quit = std::make_unique<MessageLoopQuit>();
-            });
+            runLoopAfter ([&quit] { quitAfterANestedLoop ([&quit] { quit = std::make_unique<MessageLoopQuit>(); }); });
+        },
+        ::testing::ExitedWithCode (kEnded), "");
+}
+
+// The application's own quit (every way of quitting comes to it) ends the loop so too. Only its
+// quit is used: it is not initialised.
+TEST_F (MessageLoopQuitTest, TheApplicationsQuitEndsTheLoopAfterANestedLoopFoundNothing)
+{
+    EXPECT_EXIT (
+        {
+            K47EditApplication app;
+            runLoopAfter ([&app] { quitAfterANestedLoop ([&app] { app.systemRequestedQuit(); }); });
         },
         ::testing::ExitedWithCode (kEnded), "");
 }

@@ -16,6 +16,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 namespace apptest
@@ -108,7 +109,7 @@ TEST_F (QuitWithBusyThreads, AThreadHeldPastItsStopLimitIsWaitedForAndTheFilesAr
 
 // The connection is lost just before the quit: the subscription thread asks "Try reconnect?"
 // through the message thread, which no longer turns. The stop ends that wait, the question is
-// never shown, and the files are saved.
+// never shown, and the files are saved. A stop that waits on fails the test within half a minute.
 TEST_F (QuitWithBusyThreads, TheLostConnectionQuestionWaitingForTheMessageThreadEndsAtTheQuit)
 {
     start();
@@ -124,7 +125,7 @@ TEST_F (QuitWithBusyThreads, TheLostConnectionQuestionWaitingForTheMessageThread
     ASSERT_TRUE (waitWithoutMessages ([com] { return ! com->isConnected(); }));
 
     app->systemRequestedQuit();
-    stop();
+    endsWithinHalfAMinute ([this] { stop(); }, EXIT_FAILURE);
     expectEveryFileSaved();
 
     // The question that waited is dropped: it asks nothing once the message loop turns again.

@@ -19,6 +19,7 @@
 #include "model/queue/receivers.h"
 
 #include <atomic>
+#include <csignal>
 #include <thread>
 
 namespace apptest
@@ -84,8 +85,8 @@ TEST_F (EditorTest, FirstStartShowsTheMainWindowAndQuitWritesExactlyTheDataFiles
 }
 
 // The close button closes the module windows (their open flags kept) and writes the key map;
-// the quit command (Ctrl+Q) and a request of the system leave both alone. Every way saves the
-// data files.
+// the quit command (Ctrl+Q) and a request of the system (also by SIGTERM, whichever thread the
+// signal interrupts) leave both alone. Every way saves the data files.
 TEST_F (EditorTest, EveryQuitPathSavesTheDataAndOnlyTheCloseButtonWritesTheKeyMap)
 {
     struct QuitPath
@@ -97,6 +98,12 @@ TEST_F (EditorTest, EveryQuitPathSavesTheDataAndOnlyTheCloseButtonWritesTheKeyMa
         { [] (K47EditApplication& a) { a.getMainWindow()->closeButtonPressed(); }, true },
         { [] (K47EditApplication&) { getCommandManager().invokeDirectly (juce::StandardApplicationCommandIDs::quit, false); }, false },
         { [] (K47EditApplication& a) { a.systemRequestedQuit(); }, false },
+        { [this] (K47EditApplication&) {
+             // Taken in by the message loop, on its next turn.
+             std::thread ([] { ::raise (SIGTERM); }).join();
+             ASSERT_TRUE (runUntil ([this] { return app->quitRequests > 0; }));
+         },
+          false },
     };
     // A key map as the framework never writes it: any write would change it.
     const juce::String keptKeys = "<KEYMAPPINGS basedOnDefaults=\"1\">\n\n</KEYMAPPINGS>\n";

@@ -492,6 +492,18 @@ bool Desktop::windowManagerRuns() const
     return own.size() == 1 && cardinals (display, Window (own[0]), atom ("_NET_SUPPORTING_WM_CHECK")) == own;
 }
 
+Rect Desktop::workArea() const
+{
+    const Rect screen { 0, 0, screenWidth(), screenHeight() };
+    const auto areas = cardinals (display, root, atom ("_NET_WORKAREA"));
+    if (! windowManagerRuns() || areas.size() < 4)
+        return screen;
+    const auto current = cardinals (display, root, atom ("_NET_CURRENT_DESKTOP"));
+    const size_t desktop = current.size() == 1 && areas.size() >= 4 * (size_t (current[0]) + 1) ? size_t (current[0]) : 0;
+    const long* a = &areas[4 * desktop];
+    return { int (a[0]), int (a[1]), int (a[2]), int (a[3]) };
+}
+
 bool Desktop::isMaximised (XWindow w) const
 {
     const auto state = cardinals (display, w, atom ("_NET_WM_STATE"));

@@ -183,6 +183,9 @@ public:
     // Some program (a window manager, whichever conventions it follows) has taken the right to
     // redirect what windows ask of the screen.
     bool windowsAreManaged() const;
+    // The work area that a window manager of the common desktop conventions publishes for its
+    // current desktop ("_NET_WORKAREA": the screen less its panels and task bars), else the screen.
+    Rect workArea() const;
     // The window manager says it knows the maximised state ("_NET_SUPPORTED").
     bool maximiseIsSupported() const;
     // Asks the window manager to maximise or unmaximise the window, as a pager or a tool such as

@@ -3,15 +3,18 @@
 // the Setup window, a console address typed by hand, connecting, both directions of the
 // synchronisation, what shows the connection, disconnecting, a change made on the console, a
 // lost connection and its reconnection, the channel pages, the module windows and an edit on
-// the pages inside them, and both ways of quitting with the files they write.
+// the pages inside them, both ways of quitting with the files they write, and the editor ended
+// from outside (SIGTERM, SIGHUP, its X server's end) with the files it writes then.
 
 #include "tests/e2e/session.h"
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -959,9 +962,11 @@ TEST_F (EditorEndToEnd, PopUpsNeverTakeThePointerFromTheirControls)
     const MapWatch& windows = session().shownWindows();
     auto keepAlives = [&] { return received ("/xremote", "", kLoopback); };
     // Rests on each point until the console's second keep-alive since (2 s or more, well past the
-    // tooltip delay); counts the windows made meanwhile. The pointer first waits off the windows
-    // (the screen's corner) for a keep-alive, so that nothing it rested on before opens meanwhile.
-    // How many points opened a pop-up.
+    // tooltip delay); counts the windows made meanwhile. The last point of each list opens a
+    // pop-up (a meter's bubble, a fader's): where no point before has opened one yet (a busy
+    // editor opens it later), the pointer rests there until it opens, then for the two
+    // keep-alives. The pointer first waits off the windows (the screen's corner) for a keep-alive,
+    // so that nothing it rested on before opens meanwhile. How many points opened a pop-up.
     auto restOn = [&] (XWindow window, const std::string& where, std::initializer_list<PagePoint> points) {
         const Rect at = desktop().boundsOf (window);
         const size_t parked = keepAlives();
@@ -971,9 +976,10 @@ TEST_F (EditorEndToEnd, PopUpsNeverTakeThePointerFromTheirControls)
         for (const PagePoint& p : points)
         {
             const size_t before = windows.created();
-            const size_t alive = keepAlives();
             desktop().moveTo (window, p.x, p.y);
-            EXPECT_TRUE (waitForReceived (alive + 2, "/xremote", "", kLoopback));
+            if (&p == std::prev (points.end()) && opened == 0)
+                waitUntil ([&] { return windows.created() > before; }, kLong);
+            EXPECT_TRUE (waitForReceived (keepAlives() + 2, "/xremote", "", kLoopback));
             const size_t made = windows.created() - before;
             EXPECT_LE (made, 1u) << where << " (" << p.x << ", " << p.y << "): " << made << " windows made";
             opened += made > 0 ? 1 : 0;
@@ -1069,6 +1075,16 @@ std::string savedValue (const std::string& text, const std::string& node, int n)
     return {};
 }
 
+// Drags the fader of the main window's first column from one height to another; true once the
+// console has received a level of it.
+bool dragFader (Desktop& desktop, consolesim::ConsoleSim& sim, XWindow main, int fromY, int toY)
+{
+    const int x = columnX (0) + kColumnWidth / 2;
+    const size_t before = fadersSent (sim);
+    desktop.drag (main, x, fromY, x, toY);
+    return waitUntil ([&] { return fadersSent (sim) > before; }, kShort);
+}
+
 // The channel whose fader the scene step moved.
 std::string sceneFader;
 } // namespace
@@ -1078,15 +1094,11 @@ TEST_F (EditorEndToEnd, ASceneLoadedWhileConnectedLeavesTheConsoleAndTheEditorAl
     // A fader moved in the editor, a PC scene saved, the fader moved again, the scene loaded: the
     // console has the scene's level again (and, as the quit below shows, so has the editor).
     const XWindow main = mainWindow();
-    const int x = columnX (0) + kColumnWidth / 2;
     // A drag sends the fader's level step by step: once the second keep-alive after it has come,
     // its last level has come too.
     auto moveFader = [&] (int fromY, int toY) {
-        const size_t before = fadersSent (console());
-        desktop().drag (main, x, fromY, x, toY);
-        const size_t keepAlives = received ("/xremote", "", kLoopback);
-        return waitUntil ([&] { return fadersSent (console()) > before; }, kShort)
-               && waitForReceived (keepAlives + 2, "/xremote", "", kLoopback);
+        return dragFader (desktop(), console(), main, fromY, toY)
+               && waitForReceived (received ("/xremote", "", kLoopback) + 2, "/xremote", "", kLoopback);
     };
     ASSERT_TRUE (moveFader (kFaderTop + 120, kFaderTop + 80)) << "the fader sent nothing";
     sceneFader = lastFaderSent (console());
@@ -1464,28 +1476,36 @@ bool samePlaces (const std::vector<Rect>& a, const std::vector<Rect>& b, int sla
     return true;
 }
 
-// The places the windows were saved at, read at GUI scale 1.0 (where logical pixels are the
-// screen's): the first four numbers of each state text in the preferences file, after the "fs" of
-// a maximised window; maximised tells whether the main window's text has one.
+// The place a window was saved at, read at GUI scale 1.0 (where logical pixels are the screen's):
+// the first four numbers of its node's state text in the preferences file, after the "fs" of a
+// maximised window; maximised tells whether the text has one.
+Rect savedPlace (const std::string& prefs, const std::string& node, bool& maximised)
+{
+    const std::string path = "\n-guiprefs/windows/" + node + " ";
+    const size_t line = prefs.find (path);
+    const size_t quote = line == std::string::npos ? line : prefs.find ('"', line + path.size());
+    std::istringstream text (quote == std::string::npos ? std::string() : prefs.substr (quote + 1, prefs.find ('"', quote + 1) - quote - 1));
+    maximised = text.peek() == 'f';
+    if (maximised)
+    {
+        std::string fs;
+        text >> fs;
+    }
+    Rect r;
+    text >> r.x >> r.y >> r.width >> r.height;
+    return r;
+}
+
+// The places the windows were saved at; maximised tells whether the main window's text says so.
 std::vector<Rect> savedPlaces (const std::string& prefs, bool& maximised)
 {
     std::vector<Rect> places;
-    maximised = false;
     for (const char* node : kManagedNodes)
     {
-        const std::string path = std::string ("\n-guiprefs/windows/") + node + " ";
-        const size_t line = prefs.find (path);
-        const size_t quote = line == std::string::npos ? line : prefs.find ('"', line + path.size());
-        std::istringstream text (quote == std::string::npos ? std::string() : prefs.substr (quote + 1, prefs.find ('"', quote + 1) - quote - 1));
-        if (text.peek() == 'f')
-        {
-            std::string fs;
-            text >> fs;
-            maximised = maximised || node == kManagedNodes[0];
-        }
-        Rect r;
-        text >> r.x >> r.y >> r.width >> r.height;
-        places.push_back (r);
+        bool fs = false;
+        places.push_back (savedPlace (prefs, node, fs));
+        if (node == kManagedNodes[0])
+            maximised = fs;
     }
     return places;
 }
@@ -1913,6 +1933,13 @@ TEST_F (EditorEndToEnd, UnderEveryKindOfWindowManagerTheWindowsComeBackWhereThey
         ASSERT_TRUE (windowsUp (desktop())) << "the windows did not show: " << placesText (places());
         const bool maximises = desktop().maximiseIsSupported();
         const auto first = places();
+        // Centred on the work area, which a panel or task bar makes smaller than the screen under
+        // some (fluxbox, icewm, jwm).
+        const Rect area = desktop().workArea();
+        const Rect centred { area.x + (area.width - kMainWidth) / 2, area.y + (area.height - kMainHeight) / 2, kMainWidth, kMainHeight };
+        EXPECT_EQ (first[0].text(), centred.text()) << "the work area " << area.text();
+        // At once, before it is maximised: the frames show the place, the content may be unpainted.
+        session().screenshot (std::string ("a first start on the work area under ") + kind.name);
         if (maximises)
         {
             desktop().requestMaximised (mainWindow(), true);
@@ -1982,17 +2009,20 @@ bool near (const Rect& a, const Rect& b, int slack)
 }
 } // namespace
 
-// Above the standard scale, on a screen larger than the main window at that scale, under window
-// managers that maximise a window in steps of their own:
+// Above the standard scale, on a screen larger than the main window at that scale (or, at 2.0 on
+// 2560x1440, higher than it only by what the scale adds), under window managers that maximise a
+// window in steps of their own:
 // - a main window maximised the moment it first shows (before it ever had another place) keeps the
-//   place it first showed at: saved so, and unmaximised to it at the next start;
+//   place it first showed at, its title bar on the work area: saved so, and unmaximised to it at
+//   the next start;
 // - a change of the scale while the window manager keeps the main window maximised leaves it
 //   maximised and gives it the new scale's size at its normal place: saved so when the editor is
 //   quit while it is still maximised, and unmaximised to it in the same session, as a window that
 //   is not maximised takes it;
 // - under openbox, "Initialize windows" while it is maximised leaves it maximised, and centres its
-//   normal place at the design size.
-// The session's screen (Z74_E2E_SCREEN) chooses the cases: 2560x1440 at 1.5, 3840x2160 at 2.0;
+//   normal place on the work area at the design size.
+// The session's screen (Z74_E2E_SCREEN) chooses the cases: 2560x1440 at 1.5 and 2.0, 3840x2160 at
+// 2.0;
 // Z74_E2E_WINDOW_MANAGERS the window managers.
 TEST_F (EditorEndToEnd, AboveTheStandardScaleAMaximisedMainWindowKeepsItsNormalPlace)
 {
@@ -2003,9 +2033,10 @@ TEST_F (EditorEndToEnd, AboveTheStandardScaleAMaximisedMainWindowKeepsItsNormalP
         double value;
         int screenWidth;
     };
-    // fluxbox last: it leaves a window of its own on the screen.
+    // fluxbox last: it leaves a window of its own on the screen. At 2.0 on 2560x1440 the content
+    // is higher than the screen (it fits the screen at the standard scale, so it is not maximised).
     const Case cases[] = { { "openbox", "1.500", 1.5, 2560 }, { "metacity", "1.500", 1.5, 2560 }, { "xfwm4", "1.500", 1.5, 2560 },
-                           { "fluxbox", "1.500", 1.5, 2560 },  { "openbox", "2.000", 2.0, 3840 } };
+                           { "openbox", "2.000", 2.0, 2560 }, { "fluxbox", "1.500", 1.5, 2560 },  { "openbox", "2.000", 2.0, 3840 } };
     if (std::none_of (std::begin (cases), std::end (cases), [] (const Case& c) { return c.screenWidth == desktop().screenWidth(); }))
         GTEST_SKIP() << "a screen 2560 or 3840 pixels wide is needed (Z74_E2E_SCREEN)";
     ASSERT_NO_FATAL_FAILURE (ensurePreferences());
@@ -2064,6 +2095,8 @@ TEST_F (EditorEndToEnd, AboveTheStandardScaleAMaximisedMainWindowKeepsItsNormalP
             << "unmaximised to " << desktop().boundsOf (mainWindow()).text() << "; saved " << saved.text();
         EXPECT_EQ (desktop().boundsOf (mainWindow()).width, width);
         EXPECT_NEAR (desktop().boundsOf (mainWindow()).height, height, 1);
+        // Its title bar on the work area, also where the window is higher than the area.
+        EXPECT_GE (desktop().frameOf (mainWindow()).y, desktop().workArea().y) << "the frame " << desktop().frameOf (mainWindow()).text();
         EXPECT_TRUE (painted (desktop(), 0)) << "the main window was not painted";
         session().screenshot (std::string ("first maximised, unmaximised under ") + c.manager + " at " + c.scale);
         ASSERT_NO_FATAL_FAILURE (quitWith (true));
@@ -2123,7 +2156,7 @@ TEST_F (EditorEndToEnd, AboveTheStandardScaleAMaximisedMainWindowKeepsItsNormalP
         if (std::string (c.manager) == "openbox")
         {
             // "Initialize windows" while maximised: the window stays maximised, and its normal
-            // place is centred on the screen at the design size, where it goes when unmaximised.
+            // place is centred on the work area at the design size, where it goes when unmaximised.
             desktop().requestMaximised (mainWindow(), true);
             ASSERT_TRUE (maximised (true)) << "the main window was not maximised";
             desktop().focus (mainWindow());
@@ -2139,7 +2172,8 @@ TEST_F (EditorEndToEnd, AboveTheStandardScaleAMaximisedMainWindowKeepsItsNormalP
             EXPECT_TRUE (desktop().isMaximised (mainWindow())) << "the main window was unmaximised";
             desktop().requestMaximised (mainWindow(), false);
             EXPECT_TRUE (maximised (false)) << "the main window was not unmaximised";
-            left = { (desktop().screenWidth() - kMainWidth) / 2, (desktop().screenHeight() - kMainHeight) / 2, kMainWidth, kMainHeight };
+            const Rect area = desktop().workArea();
+            left = { area.x + (area.width - kMainWidth) / 2, area.y + (area.height - kMainHeight) / 2, kMainWidth, kMainHeight };
             EXPECT_TRUE (waitUntil ([&] { return desktop().boundsOf (mainWindow()) == left; }, kShort))
                 << "unmaximised to " << desktop().boundsOf (mainWindow()).text() << "; centred " << left.text();
             EXPECT_TRUE (painted (desktop(), 0)) << "the main window was not painted";
@@ -2269,6 +2303,94 @@ TEST_F (EditorEndToEnd, OnAScreenSmallerThanTheContentAFirstStartCoversIt)
         EXPECT_TRUE (settled ([&] (const Rect& content, const Rect& frame) { return content == first && covers (content, frame); }))
             << "at the next start " << desktop().boundsOf (mainWindow()).text() << "; at the first " << first.text();
         ASSERT_NO_FATAL_FAILURE (quitWith (true));
+    }
+}
+
+// Ended from outside while connected, with a change made: by the system's request to quit (SIGTERM
+// at a logout or a system shutdown, SIGHUP when its terminal closes) the editor quits as Ctrl+Q
+// does and exits with status 0; when its X server ends under it (a desktop session that ends, a
+// server that crashes), it saves what needs no display, with its windows' places as the window
+// system last reported them (here under openbox, the main window maximised), says which display it
+// lost and exits with a status of its own. Each run starts without a console state and a show
+// store, and with the Routing window closed without a place: then the console state holds the
+// fader moved as the console got it, the preferences the Routing window open where it was, and
+// the show store is there again.
+TEST_F (EditorEndToEnd, EndedFromOutsideItSavesWhatTheSessionChanged)
+{
+    ASSERT_NO_FATAL_FAILURE (ensurePreferences());
+    const std::string data = session().dataFolder();
+    const std::string initPath = data + "/Z74Edit.init", prefsPath = data + "/Z74Edit.prefs", showPath = data + "/Qshow/showfile.shw";
+    struct End
+    {
+        const char* how;
+        int signal; // 0: the X server ends
+        int status;
+    };
+    // The display's own status is K47EditApplication::kDisplayLostExitStatus.
+    for (const End& end : { End { "SIGTERM", SIGTERM, 0 }, End { "SIGHUP", SIGHUP, 0 }, End { "the X server's end", 0, 4 } })
+    {
+        SCOPED_TRACE (end.how);
+        // The console found by broadcast is the one of the last connection: the editor asks
+        // whether to connect to it.
+        std::string prefs = fileText (prefsPath);
+        ASSERT_TRUE (setSavedValue (prefs, "-guiprefs/ipaddress", 0, std::string ("\"") + kSubnetAddress + "\""));
+        ASSERT_TRUE (setWindowLine (prefs, "rout", false, ""));
+        std::ofstream (prefsPath, std::ios::trunc) << prefs;
+        std::remove (initPath.c_str());
+        std::remove (showPath.c_str());
+        std::unique_ptr<Process> wm;
+        if (end.signal == 0)
+        {
+            wm = session().startWindowManager();
+            ASSERT_NE (wm, nullptr) << "openbox does not manage the screen";
+        }
+
+        session().startEditor();
+        ASSERT_TRUE (waitForMainWindow()) << "no main window";
+        ASSERT_TRUE (answer ("Connect to Z74", 0, 2)); // "Connect"
+        ASSERT_TRUE (answer (kSyncQuestion, 2, 3));     // "Cancel"
+        ASSERT_TRUE (desktop().waitForTitle (mainWindow(), mainTitleConnected ("SimConsole", kSubnetAddress), kLong));
+        ASSERT_TRUE (dragFader (desktop(), console(), mainWindow(), kFaderTop + 120, kFaderTop + 60)) << "the fader sent nothing";
+        const std::string fader = lastFaderSent (console());
+        ASSERT_TRUE (clickUntil (desktop(), mainWindow(), keyMiddle (kRoutingKey), [] { return desktop().windowTitled ("Routing") != 0; }))
+            << "the Routing key opened no window";
+        const Rect routing = desktop().boundsOf (desktop().windowTitled ("Routing"));
+        if (wm != nullptr)
+        {
+            desktop().requestMaximised (mainWindow(), true);
+            ASSERT_TRUE (waitUntil ([] { return desktop().isMaximised (mainWindow()); }, kLong)) << "openbox did not maximise the main window";
+            // A key pressed after the maximise: once the editor answers it, it has read the
+            // window manager's report of the maximise too.
+            desktop().focus (mainWindow());
+            desktop().pressKeys ("F9");
+            ASSERT_NE (desktop().waitForWindow (kSetupTitle, kLong), 0u) << "F9 opened no Setup window";
+        }
+        session().screenshot (std::string ("connected and changed, before ") + end.how);
+
+        const std::string display = desktop().displayName();
+        if (end.signal != 0)
+            session().editor()->signal (end.signal);
+        else
+            ASSERT_TRUE (session().replaceDisplay()) << "no X server after the first";
+        const auto status = session().editor()->waitForExit (kLong);
+        if (! status.has_value())
+            session().editor()->printStacks();
+        ASSERT_TRUE (status.has_value()) << "the editor did not end";
+        EXPECT_EQ (*status, end.status);
+
+        const std::string node = fader.substr (0, fader.rfind ('/'));
+        EXPECT_EQ (savedValue (fileText (initPath), node, 1), console().valueText (fader.c_str())) << node;
+        prefs = fileText (prefsPath);
+        bool maximised = false;
+        EXPECT_NE (prefs.find ("\n-guiprefs/windows/rout ON "), std::string::npos) << "the Routing window is not saved open";
+        EXPECT_EQ (savedPlace (prefs, "rout", maximised), routing) << savedPlace (prefs, "rout", maximised).text();
+        savedPlace (prefs, "main", maximised);
+        EXPECT_EQ (maximised, wm != nullptr) << "the main window's maximised state";
+        const std::string show = fileText (showPath);
+        EXPECT_TRUE (show.starts_with ("showfile/show ") && show.ends_with ("\n")) << "no show store";
+        if (end.signal == 0)
+            EXPECT_NE (fileText (session().editor()->logPath()).find ("lost the display \"" + display + "\""), std::string::npos)
+                << session().editor()->logTail();
     }
 }
 } // namespace e2e

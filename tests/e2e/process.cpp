@@ -94,6 +94,12 @@ void Process::pause (bool stopped)
         ::kill (-pid, stopped ? SIGSTOP : SIGCONT);
 }
 
+void Process::signal (int number)
+{
+    if (pid > 0 && ! exitStatus.has_value())
+        ::kill (pid, number);
+}
+
 bool Process::running()
 {
     if (pid <= 0 || exitStatus.has_value())

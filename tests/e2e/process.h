@@ -28,6 +28,9 @@ public:
     // Stops the program and what it started where they are (SIGSTOP), as a busy machine leaves
     // them without a turn, or lets them go on (SIGCONT). The object's end stops them for good.
     void pause (bool stopped);
+    // Sends the program alone the signal, as the system asks a program to quit (SIGTERM at a
+    // logout or a shutdown, SIGHUP when its terminal closes).
+    void signal (int number);
     // The exit status once the program has ended within the limit (a signal counts as 128 +
     // its number); empty while it still runs.
     std::optional<int> waitForExit (Millis limit);

@@ -109,7 +109,6 @@ Session::Session() : began (std::chrono::steady_clock::now()), gallery (fromEnvi
     }
     home = folder;
 
-    int width = 0, height = 0;
     if (! screenSize (width, height))
     {
         why = "Z74_E2E_SCREEN is not a screen size such as 2560x1440";
@@ -232,6 +231,18 @@ std::unique_ptr<Process> Session::startWindowManager (const std::string& name)
         || ! waitUntil ([&] { return screen->windowsAreManaged() && (! conventions || screen->windowManagerRuns()); }, kLong))
         return nullptr;
     return manager;
+}
+
+bool Session::replaceDisplay()
+{
+    maps.reset();
+    screen.reset();
+    server.reset();
+    server = std::make_unique<VirtualDisplay> (width, height);
+    if (! server->started())
+        return false;
+    screen = std::make_unique<Desktop> (server->displayName());
+    return screen->connected();
 }
 
 bool Session::windowManagerChosen (const std::string& name) const { return managers.empty() || managers.count (name) > 0; }

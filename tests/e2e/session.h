@@ -78,6 +78,11 @@ public:
     // unless Z74_E2E_WINDOW_MANAGERS names some.
     bool windowManagerChosen (const std::string& name) const;
 
+    // Ends the X server under the programs on it, as the end of a desktop session does (the
+    // harness's own connections close first), and starts a new one of the same size in its place
+    // for the steps after. False where the new one does not start.
+    bool replaceDisplay();
+
     // Saves the screen into the gallery as NNN-name.png.
     void screenshot (const std::string& name);
     double secondsSinceStart() const;
@@ -89,6 +94,7 @@ private:
     std::string home;
     int shots = 0;
     int runs = 0;
+    int width = 0, height = 0; // of the screen
     std::set<std::string> managers; // chosen by name; empty for all
     std::unique_ptr<VirtualDisplay> server;
     std::unique_ptr<Desktop> screen;

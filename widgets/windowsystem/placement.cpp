@@ -1,6 +1,7 @@
 #define JUCE_GUI_BASICS_INCLUDE_XHEADERS 1
 #include "widgets/windowsystem/placement.h"
 
+#include "widgets/windowsystem/displaylost.h"
 #include "widgets/windowsystem/windowsystem.h"
 #include "widgets/windowsystem/x11.h"
 
@@ -243,6 +244,7 @@ public:
     {
         juce::XWindowSystemUtilities::ScopedXLock lock;
         e.reading = readNow (d, p);
+        p.lastReading = e.reading;
         const auto t = placement::transition (p.state, e);
         if (Trace::get().on())
             Trace::get().line (p.traceName, placement::eventText (e) + " #=>" + placement::requestsText (t.requests));
@@ -509,6 +511,8 @@ public:
 
     static placement::Reading readNow (const WindowPlacement& p)
     {
+        if (windowsystem::displayLost())
+            return p.lastReading;
         ::Display* d = windowsystem::x11::display();
         juce::ComponentPeer* peer = p.window.getPeer();
         if (d == nullptr || peer == nullptr || peer->getNativeHandle() != p.handle)
@@ -585,6 +589,13 @@ void WindowPlacement::fillWorkArea()
     WindowSystemHooks::programEvent (*this, placement::EventKind::fillWorkArea, toScreen (area));
 }
 
+void WindowPlacement::keepFrameOnWorkArea()
+{
+    const auto* display = juce::Desktop::getInstance().getDisplays().getDisplayForRect (window.getScreenBounds());
+    if (display != nullptr && windowsystem::windowManagerRuns())
+        WindowSystemHooks::programEvent (*this, placement::EventKind::keepOnWorkArea, toScreen (windowsystem::workArea (*display)));
+}
+
 void WindowPlacement::setNormalPlace (juce::Rectangle<int> content)
 {
     if (isMaximised())
@@ -633,6 +644,7 @@ void WindowPlacement::fillWorkArea()
     }
 }
 
+void WindowPlacement::keepFrameOnWorkArea() {}
 void WindowPlacement::setNormalPlace (juce::Rectangle<int> content) { window.setBounds (content); }
 
 SavedWindowState WindowPlacement::savedState() const { return { fullScreen(), window.getBounds(), std::nullopt }; }

@@ -33,7 +33,8 @@ public:
     // the screen where it shows neither maximised nor minimised, else the last it had so (a window
     // maximised before it ever had such a place keeps the one it first showed at), "maximised"
     // where the window manager keeps it so, and the frame's edges where the window manager says
-    // them. Nothing is asked of the window manager, and nothing noted.
+    // them. Nothing is asked of the window manager, and nothing noted. Once the display is lost
+    // (displaylost.h), what the window system last said of the window stands for now.
     SavedWindowState savedState() const;
 
     // Places the window (before it shows) at a saved state: its content at the saved place,
@@ -64,6 +65,11 @@ public:
     // the area where it is higher than the area. Where a first start and "Initialize windows" put
     // the main window.
     juce::Rectangle<int> centredOnWorkArea (int width, int height) const;
+
+    // Once the window manager has framed the window, its frame lies on the work area of its
+    // display (its title bar on the area where it is higher): for a first start, where the window
+    // manager may say nothing of the frame it puts before it shows the window.
+    void keepFrameOnWorkArea();
 
     // The normal place from now on: where the window is maximised, the place it goes when it is
     // unmaximised; else where it goes now.
@@ -105,6 +111,7 @@ private:
     void* handle = nullptr; // the native window last heard of
     unsigned long frame = 0; // the window manager's top-level window around it, 0 for none
     placement::State state;
+    placement::Reading lastReading; // what the window system said of the window at the last event
     // The size limits the framework gives the window, as the window system takes them.
     struct Limits;
     std::unique_ptr<Limits> limits;

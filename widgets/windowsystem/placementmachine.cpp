@@ -161,6 +161,59 @@ void endMaximise (State& state, Requests& requests, const Reading& now)
     state.then = Pending::none;
 }
 
+// The content moved so that its frame (with these edges) lies on the work area: whole where it
+// fits, its top edge on the area's where it is higher than the area, so that its title bar can be
+// reached.
+Box frameOnArea (const Box& content, const Edges& e, const Box& a)
+{
+    Box f { content.x - e.left, content.y - e.top, content.width + e.left + e.right, content.height + e.top + e.bottom };
+    if (f.width <= a.width)
+        f.x = std::clamp (f.x, a.x, a.x + a.width - f.width);
+    f.y = f.height <= a.height ? std::clamp (f.y, a.y, a.y + a.height - f.height) : a.y;
+    return { f.x + e.left, f.y + e.top, content.width, content.height };
+}
+
+// A new size for a window whose frame lies whole on the work area keeps it there: the place moves
+// by what the frame would stick out. Some window managers move such a window back onto their work
+// area themselves (icewm keeps it off its task bar), others leave it past the edge: the program
+// asks for the place that every one of them keeps, whether the window is maximised (its normal
+// place) or not. A window the user put partly off the work area stays where it is.
+Box keptOnArea (const Box& before, const Box& after, const std::optional<Edges>& edges, const std::optional<Box>& area)
+{
+    if (! area.has_value())
+        return after;
+    const Edges e = edges.value_or (Edges {});
+    const Box& a = *area;
+    const Box was { before.x - e.left, before.y - e.top, before.width + e.left + e.right, before.height + e.top + e.bottom };
+    if (was.x < a.x || was.y < a.y || was.x + was.width > a.x + a.width || was.y + was.height > a.y + a.height)
+        return after;
+    return frameOnArea (after, e, a);
+}
+
+// Once framed, a window that is to keep its frame on the work area has it there (a first start,
+// where the window manager said nothing of its frame before it showed the window: fluxbox, twm):
+// its normal place where it is maximised or to show so, else where it is.
+void keepFramedOnArea (State& state, Requests& requests, const Reading& now)
+{
+    const auto edges = now.frameEdges();
+    if (! state.keepArea.has_value() || ! edges.has_value() || requests.send.has_value())
+        return;
+    const Box area = *state.keepArea;
+    state.keepArea.reset();
+    if (maximisedNow (state, now) || state.maximise == Maximise::toShow)
+    {
+        if (state.normal.has_value())
+            state.normal->content = frameOnArea (state.normal->content, *edges, area);
+        return;
+    }
+    const Box& here = *now.content;
+    if (const Box kept = frameOnArea (here, *edges, area); ! (kept == here))
+    {
+        sendTo (state, requests, kept);
+        requests.refresh = true;
+    }
+}
+
 // What the window shows now, as read while it shows: its maximised state and its normal place.
 void observe (State& state, Requests& requests, const Reading& now)
 {
@@ -172,6 +225,7 @@ void observe (State& state, Requests& requests, const Reading& now)
         endMaximise (state, requests, now);
         if (! now.minimised && ! requests.send.has_value() && now.settled())
             noteNormal (state, { here, now.extents }, now.frameWindow);
+        keepFramedOnArea (state, requests, now);
         return;
     }
     beginMaximise (state);
@@ -195,29 +249,7 @@ void observe (State& state, Requests& requests, const Reading& now)
     }
     if (now.maximisedBoth())
         state.maximisedSize = here;
-}
-
-// A new size for a window whose frame lies whole on the work area keeps it there: the place moves
-// by what the frame would stick out (its top edge on the area's where it is higher than the area).
-// Some window managers move such a window back onto their work area themselves (icewm keeps it off
-// its task bar), others leave it past the edge: the program asks for the place that every one of
-// them keeps, whether the window is maximised (its normal place) or not. A window the user put
-// partly off the work area stays where it is.
-Box keptOnArea (const Box& before, const Box& after, const std::optional<Edges>& edges, const std::optional<Box>& area)
-{
-    if (! area.has_value())
-        return after;
-    const Edges e = edges.value_or (Edges {});
-    const auto frameOf = [&e] (const Box& b) { return Box { b.x - e.left, b.y - e.top, b.width + e.left + e.right, b.height + e.top + e.bottom }; };
-    const Box& a = *area;
-    const Box was = frameOf (before);
-    if (was.x < a.x || was.y < a.y || was.x + was.width > a.x + a.width || was.y + was.height > a.y + a.height)
-        return after;
-    Box f = frameOf (after);
-    if (f.width <= a.width)
-        f.x = std::clamp (f.x, a.x, a.x + a.width - f.width);
-    f.y = f.height <= a.height ? std::clamp (f.y, a.y, a.y + a.height - f.height) : a.y;
-    return { f.x + e.left, f.y + e.top, after.width, after.height };
+    keepFramedOnArea (state, requests, now);
 }
 
 // The framework asks for the content's place: whenever it places or sizes the window, and again
@@ -443,12 +475,16 @@ Transition transition (const State& state, const Event& event)
         case EventKind::fillWorkArea:
             next.fillArea = event.box;
             break;
+        case EventKind::keepOnWorkArea:
+            next.keepArea = event.box;
+            break;
         case EventKind::renewed:
             // A new window, unshown, as the first was: what the program asked of the old holds.
             next = State {};
             next.asked = state.asked;
             next.normal = state.normal;
             next.fillArea = state.fillArea;
+            next.keepArea = state.keepArea;
             if (state.maximise == Maximise::toShow)
             {
                 next.maximise = Maximise::toShow;
@@ -499,7 +535,7 @@ struct KindName
     const char* name;
 };
 
-constexpr std::array<KindName, 14> kKindNames { {
+constexpr std::array<KindName, 15> kKindNames { {
     { EventKind::show, "show" },
     { EventKind::request, "request" },
     { EventKind::reparent, "reparent" },
@@ -512,6 +548,7 @@ constexpr std::array<KindName, 14> kKindNames { {
     { EventKind::frameworkRead, "framework-read" },
     { EventKind::showMaximised, "show-maximised" },
     { EventKind::fillWorkArea, "fill-work-area" },
+    { EventKind::keepOnWorkArea, "keep-on-work-area" },
     { EventKind::setNormal, "set-normal" },
     { EventKind::renewed, "renewed" },
 } };
@@ -569,6 +606,7 @@ std::string eventText (const Event& e)
             break;
         case EventKind::showMaximised:
         case EventKind::fillWorkArea:
+        case EventKind::keepOnWorkArea:
         case EventKind::setNormal:
             text += " box=" + boxText (e.box);
             break;

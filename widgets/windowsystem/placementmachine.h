@@ -139,6 +139,7 @@ struct State
     };
     std::vector<Noted> earlier;
     std::optional<Box> fillArea; // to lie whole on this work area once framed
+    std::optional<Box> keepArea; // its frame to lie on this work area once framed
 
     Maximise maximise = Maximise::none;
     Pending then = Pending::none; // once it is unmaximised: always none in the phase none
@@ -163,6 +164,7 @@ enum class EventKind
     frameworkRead, // the framework read the place anew, as asked
     showMaximised, // the program: show maximised, box the normal place (before it shows)
     fillWorkArea, // the program: lie whole on the work area box, where no maximised state is kept
+    keepOnWorkArea, // the program: once framed, the frame on the work area box (its title bar where it is higher)
     setNormal, // the program: box is the normal place from now on, maximised or not
     renewed, // the framework made the window's native window anew: nothing of the old is on the screen
 };

@@ -80,6 +80,11 @@
 // only leaves out the button events), so a pop-up opened over the pointer takes it from its
 // control. Still needed while createWindow sets no input shape for that style.
 //
+// displaylost.h: the framework's handler of a lost connection to the display only asks the message
+// loop to stop and returns, and the client library then ends the process with status 1: nothing
+// was saved. The program's own handler runs instead, and no call of this folder goes to the lost
+// connection after it. Still needed while X11ErrorHandling::ioErrorHandler returns.
+//
 // shiftedkeys.h: a key typed with Shift arrives as the character it types with Shift (the key
 // symbol of its Shift level), where the default keys name the key itself with Shift. Still needed
 // while handleKeyPressEvent takes the key symbol with the modifiers applied.

@@ -1,6 +1,7 @@
 #define JUCE_GUI_BASICS_INCLUDE_XHEADERS 1
 #include "widgets/windowsystem/x11.h"
 
+#include "widgets/windowsystem/displaylost.h"
 #include "widgets/windowsystem/windowsystem.h"
 #include "widgets/windowsystem/workarea.h"
 
@@ -15,6 +16,8 @@ using Atoms = juce::XWindowSystemUtilities::Atoms;
 
 ::Display* display()
 {
+    if (displayLost())
+        return nullptr;
     auto* windows = juce::XWindowSystem::getInstanceWithoutCreating();
     return windows != nullptr ? windows->getDisplay() : nullptr;
 }

@@ -13,7 +13,8 @@
 #if JUCE_LINUX || JUCE_BSD
 namespace windowsystem::x11
 {
-// The framework's connection to the display: null before its first window, or without a display.
+// The framework's connection to the display: null before its first window, without a display, or
+// once the display is lost (displaylost.h).
 ::Display* display();
 
 ::Window rootOf (::Display*);

@@ -1,0 +1,25 @@
+#pragma once
+// The system's request to quit on this platform: SIGTERM (a logout, a system shutdown, which ends
+// a program with SIGKILL once its grace time has passed) and SIGHUP (the terminal it was started
+// from closed). By default either ends the process at once and nothing is saved. While this
+// object exists, each goes to the quit it is given instead, on the message thread, as Ctrl+Q's
+// does: the signal's handler only raises a signal that the message loop watches (a write, which
+// a signal handler may make), whichever thread the signal interrupts; the loop wakes, also inside
+// a box or a progress window that runs a loop of its own, and calls the quit.
+
+#include <functional>
+
+class SystemQuitRequests
+{
+public:
+    // On the message thread, with its loop made (the framework's initialisation).
+    explicit SystemQuitRequests (std::function<void()> quit);
+    // Puts back the handlers there were.
+    ~SystemQuitRequests();
+    SystemQuitRequests (const SystemQuitRequests&) = delete;
+    SystemQuitRequests& operator= (const SystemQuitRequests&) = delete;
+
+private:
+    std::function<void()> quit;
+    bool handling = false; // the handlers are installed and the loop watches the raised signal
+};
