@@ -184,6 +184,7 @@ TEST (PlacementMachine, TheWindowManagersRecordedOrdersEndWhereTheyShould)
 {
     const std::filesystem::path folder (Z74_WINDOW_EVENTS);
     const std::set<std::string> named {
+        "fluxbox-first-start-higher-than-the-work-area.txt",
         "fluxbox-maximised-at-once.txt",
         "fluxbox-scale-change-while-maximised.txt",
         "fluxbox-toggled-while-busy.txt",
@@ -201,6 +202,7 @@ TEST (PlacementMachine, TheWindowManagersRecordedOrdersEndWhereTheyShould)
         "openbox-moved-while-busy.txt",
         "openbox-scale-change-while-maximised.txt",
         "openbox-small-screen.txt",
+        "twm-first-start-higher-than-the-screen.txt",
         "twm-small-screen.txt",
         "xfwm4-maximised-at-once.txt",
         "xfwm4-module-window-moved.txt",
