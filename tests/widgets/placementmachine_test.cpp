@@ -198,6 +198,7 @@ TEST (PlacementMachine, TheWindowManagersRecordedOrdersEndWhereTheyShould)
         "metacity-module-window-moved.txt",
         "metacity-scale-change-while-maximised.txt",
         "openbox-maximised-at-once-above-the-standard-scale.txt",
+        "openbox-moved-slowly-then-maximised.txt",
         "openbox-moved-then-maximised.txt",
         "openbox-moved-while-busy.txt",
         "openbox-scale-change-while-maximised.txt",

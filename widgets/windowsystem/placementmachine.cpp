@@ -33,9 +33,16 @@ void believe (State& state, const Box& logical, double scale)
 bool isStepOfMaximise (const Box& place, const Box& before, const Box& maximised)
 {
     // To a few pixels: a window manager may change its frame's edges on the way.
-    const auto either = [] (int v, int a, int b) { return std::abs (v - a) <= kStepSlack || std::abs (v - b) <= kStepSlack; };
-    return either (place.x, before.x, maximised.x) && either (place.y, before.y, maximised.y) && either (place.width, before.width, maximised.width)
-           && either (place.height, before.height, maximised.height);
+    const auto near = [] (int v, int a) { return std::abs (v - a) <= kStepSlack; };
+    const auto either = [&] (int v, int a, int b) { return near (v, a) || near (v, b); };
+    if (! (either (place.x, before.x, maximised.x) && either (place.y, before.y, maximised.y) && either (place.width, before.width, maximised.width)
+           && either (place.height, before.height, maximised.height)))
+        return false;
+    // A move that keeps the size (the frame's edges as they were) goes where the maximised window
+    // is, or it is the user's: one dragged slowly moves by a few pixels at a time.
+    if (place.width == before.width && place.height == before.height)
+        return (place.x == before.x || near (place.x, maximised.x)) && (place.y == before.y || near (place.y, maximised.y));
+    return true;
 }
 
 void noteNormal (State& state, const Place& place, const std::optional<Box>& frameWindow)
