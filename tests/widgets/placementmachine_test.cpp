@@ -137,6 +137,29 @@ Z74 state | mapped viewable content=0,19,1920,1038 frame=0,0,1920,1060 max=both 
 Z74 save | mapped viewable content=0,19,1920,1038 frame=0,0,1920,1060 max=both extents=19,0,3,0 area=0,0,1920,1080 => fs 200 150 1172 712 frame 20 1 4 1
 )");
     replay (steps, "read between two steps of an unmaximise");
+
+    // Maximised the moment it shows, the window manager's move and new size read before its
+    // change of state (xfwm4): what was read on the way is no normal place; the one before it is.
+    std::istringstream late (R"(
+Z74 show box=114,94,1172,712 logical=114,94,1172,712 managed maximises | content=114,94,1172,712 area=0,0,1400,900 => hints
+Z74 map | mapped viewable content=114,94,1172,712 frame=109,65,1182,746 extents=29,5,5,5 area=0,0,1400,900 => refresh
+Z74 frame-configure | mapped viewable content=0,24,1400,876 frame=0,0,1400,900 extents=24,0,0,0 area=0,0,1400,900 => refresh
+Z74 state | mapped viewable content=0,24,1400,876 frame=0,0,1400,900 max=both extents=24,0,0,0 area=0,0,1400,900 =>
+Z74 save | mapped viewable content=0,24,1400,876 frame=0,0,1400,900 max=both extents=24,0,0,0 area=0,0,1400,900 => fs 114 94 1172 712 frame 29 5 5 5
+)");
+    replay (late, "maximised, its state read after its place");
+
+    // As a busier editor reads it: first only once the window manager has put it at the maximised
+    // place, before it says so. The normal place is the one it was asked to go to (its frame's
+    // edges the only ones read: the maximised window's).
+    std::istringstream first (R"(
+Z74 request box=114,94,1172,712 logical=114,94,1172,712 | content=140,90,1172,712 area=0,0,1400,900 => send=114,94,1172,712
+Z74 show box=114,94,1172,712 logical=114,94,1172,712 managed maximises | content=114,94,1172,712 area=0,0,1400,900 => hints
+Z74 map | mapped viewable content=0,24,1400,876 frame=0,0,1400,900 extents=24,0,0,0 area=0,0,1400,900 => refresh
+Z74 state | mapped viewable content=0,24,1400,876 frame=0,0,1400,900 max=both extents=24,0,0,0 area=0,0,1400,900 =>
+Z74 save | mapped viewable content=0,24,1400,876 frame=0,0,1400,900 max=both extents=24,0,0,0 area=0,0,1400,900 => fs 114 94 1172 712 frame 24 0 0 0
+)");
+    replay (first, "first read at the maximised place before the state");
 }
 
 // Whether the window is maximised is read at each event and each save, never taken from what was
