@@ -177,6 +177,10 @@ void Session::startEditor()
 std::unique_ptr<Process> Session::startWindowManager (const std::string& name)
 {
     std::vector<std::string> command { name };
+    std::map<std::string, std::string> environment { { "HOME", home },
+                                                     { "DISPLAY", server->displayName() },
+                                                     { "XAUTHORITY", "" },
+                                                     { "XDG_CONFIG_HOME", "" } };
     if (name == "openbox")
     {
         // The window manager's own settings, but for the edges that hold a moved window back near
@@ -200,10 +204,15 @@ std::unique_ptr<Process> Session::startWindowManager (const std::string& name)
     }
     else if (name == "fluxbox")
     {
-        // Without a background of its own: it would look for a program to draw one, and say so in
-        // a window over everything else.
-        fs::create_directories (home + "/.fluxbox");
-        std::ofstream (home + "/.fluxbox/overlay") << "background: none\n";
+        // Without a background of its own: it runs its background program at every start, whatever
+        // its style says, and that looks for a program to draw one and says so in a window over
+        // everything else. A background program that does nothing comes first on its path.
+        const std::string bin = home + "/fluxbox-bin";
+        fs::create_directories (bin);
+        std::ofstream (bin + "/fbsetbg") << "#!/bin/sh\nexit 0\n";
+        fs::permissions (bin + "/fbsetbg", fs::perms::owner_all);
+        const char* path = std::getenv ("PATH");
+        environment["PATH"] = bin + ":" + (path != nullptr ? path : "/usr/bin:/bin");
     }
     else if (name == "twm")
     {
@@ -219,12 +228,7 @@ std::unique_ptr<Process> Session::startWindowManager (const std::string& name)
     // The window manager before it let go of the screen.
     if (! waitUntil ([&] { return ! screen->windowsAreManaged(); }, kLong))
         return nullptr;
-    auto manager = std::make_unique<Process> (command,
-                                              std::map<std::string, std::string> { { "HOME", home },
-                                                                                   { "DISPLAY", server->displayName() },
-                                                                                   { "XAUTHORITY", "" },
-                                                                                   { "XDG_CONFIG_HOME", "" } },
-                                              gallery + "/" + name + ".log");
+    auto manager = std::make_unique<Process> (command, environment, gallery + "/" + name + ".log");
     // Managing windows; one of the desktop conventions also says so on the root window.
     const bool conventions = name != "twm";
     if (! manager->started()
