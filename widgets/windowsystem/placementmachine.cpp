@@ -45,6 +45,12 @@ bool isStepOfMaximise (const Box& place, const Box& before, const Box& maximised
     return true;
 }
 
+// The frame's box around the content, with these edges.
+Box around (const Box& content, const Edges& e)
+{
+    return { content.x - e.left, content.y - e.top, content.width + e.left + e.right, content.height + e.top + e.bottom };
+}
+
 void noteNormal (State& state, const Place& place, const std::optional<Box>& frameWindow)
 {
     // Before the first place read, the window was where it was asked to go (its frame lying
@@ -55,7 +61,7 @@ void noteNormal (State& state, const Place& place, const std::optional<Box>& fra
         const Box& a = *state.asked;
         std::optional<Box> askedFrame;
         if (const auto& e = place.frame)
-            askedFrame = Box { a.x - e->left, a.y - e->top, a.width + e->left + e->right, a.height + e->top + e->bottom };
+            askedFrame = around (a, *e);
         else if (frameWindow.has_value())
         {
             const Box& f = *frameWindow;
@@ -173,10 +179,7 @@ void endMaximise (State& state, Requests& requests, const Reading& now)
 // reached.
 Box frameOnArea (const Box& content, const Edges& e, const Box& a)
 {
-    Box f { content.x - e.left, content.y - e.top, content.width + e.left + e.right, content.height + e.top + e.bottom };
-    if (f.width <= a.width)
-        f.x = std::clamp (f.x, a.x, a.x + a.width - f.width);
-    f.y = f.height <= a.height ? std::clamp (f.y, a.y, a.y + a.height - f.height) : a.y;
+    const Box f = frameKeptOnArea (around (content, e), a);
     return { f.x + e.left, f.y + e.top, content.width, content.height };
 }
 
@@ -191,7 +194,7 @@ Box keptOnArea (const Box& before, const Box& after, const std::optional<Edges>&
         return after;
     const Edges e = edges.value_or (Edges {});
     const Box& a = *area;
-    const Box was { before.x - e.left, before.y - e.top, before.width + e.left + e.right, before.height + e.top + e.bottom };
+    const Box was = around (before, e);
     if (was.x < a.x || was.y < a.y || was.x + was.width > a.x + a.width || was.y + was.height > a.y + a.height)
         return after;
     return frameOnArea (after, e, a);
@@ -349,6 +352,14 @@ std::optional<Box> Reading::logical() const
     if (! content.has_value())
         return std::nullopt;
     return toLogical (*content, scale);
+}
+
+Box frameKeptOnArea (Box frame, const Box& area)
+{
+    if (frame.width <= area.width)
+        frame.x = std::clamp (frame.x, area.x, area.x + area.width - frame.width);
+    frame.y = frame.height <= area.height ? std::clamp (frame.y, area.y, area.y + area.height - frame.height) : area.y;
+    return frame;
 }
 
 bool Reading::settled() const

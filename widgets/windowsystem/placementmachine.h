@@ -74,6 +74,10 @@ struct Reading
 // A place in the framework's logical pixels at the scale, rounded as the framework rounds them.
 Box toLogical (const Box& screen, double scale);
 
+// The frame's box moved onto the work area where it fits there; where it is higher than the area,
+// its top edge on the area's top edge, so that its title bar can be reached.
+Box frameKeptOnArea (Box frame, const Box& area);
+
 enum class Phase
 {
     unshown, // not on the screen: not yet shown, or hidden again

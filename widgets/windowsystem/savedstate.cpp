@@ -1,5 +1,7 @@
 #include "widgets/windowsystem/savedstate.h"
 
+#include "widgets/windowsystem/placementmachine.h"
+
 std::optional<SavedWindowState> SavedWindowState::parse (const juce::String& text)
 {
     juce::StringArray tokens;
@@ -30,11 +32,7 @@ juce::String SavedWindowState::toString() const
 
 juce::Rectangle<int> frameKeptOnArea (juce::Rectangle<int> frameArea, juce::Rectangle<int> workArea)
 {
-    if (frameArea.getWidth() <= workArea.getWidth())
-        frameArea.setX (juce::jlimit (workArea.getX(), workArea.getRight() - frameArea.getWidth(), frameArea.getX()));
-    if (frameArea.getHeight() <= workArea.getHeight())
-        frameArea.setY (juce::jlimit (workArea.getY(), workArea.getBottom() - frameArea.getHeight(), frameArea.getY()));
-    else
-        frameArea.setY (workArea.getY());
-    return frameArea;
+    const auto box = [] (juce::Rectangle<int> r) { return placement::Box { r.getX(), r.getY(), r.getWidth(), r.getHeight() }; };
+    const placement::Box kept = placement::frameKeptOnArea (box (frameArea), box (workArea));
+    return { kept.x, kept.y, kept.width, kept.height };
 }
