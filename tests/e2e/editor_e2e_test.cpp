@@ -2112,7 +2112,14 @@ TEST_F (EditorEndToEnd, AboveTheStandardScaleAMaximisedMainWindowKeepsItsNormalP
         const Rect placed = desktop().boundsOf (mainWindow());
         EXPECT_TRUE (near (placed, Rect { 450, 300, width, height }, 1)) << placed.text();
         desktop().requestMaximised (mainWindow(), true);
-        ASSERT_TRUE (maximised (true)) << "the main window was not maximised";
+        // At its maximised size: metacity and openbox name the state before they resize the window.
+        ASSERT_TRUE (waitUntil (
+            [&] {
+                const Rect now = desktop().boundsOf (mainWindow());
+                return desktop().isMaximised (mainWindow()) && now.width > placed.width && now.height > placed.height;
+            },
+            kShort))
+            << "the main window was not maximised: " << desktop().boundsOf (mainWindow()).text();
         const Rect whole = desktop().boundsOf (mainWindow());
         // The Resize key, lit above the standard scale, at the top right of the content, which
         // the main section keeps at the right edge of the wider window.
