@@ -2112,11 +2112,13 @@ TEST_F (EditorEndToEnd, AboveTheStandardScaleAMaximisedMainWindowKeepsItsNormalP
         const Rect placed = desktop().boundsOf (mainWindow());
         EXPECT_TRUE (near (placed, Rect { 450, 300, width, height }, 1)) << placed.text();
         desktop().requestMaximised (mainWindow(), true);
-        // At its maximised size: metacity and openbox name the state before they resize the window.
+        // At its maximised size and place: metacity and openbox name the state before they resize
+        // the window, and openbox resizes it before it moves it.
         ASSERT_TRUE (waitUntil (
             [&] {
-                const Rect now = desktop().boundsOf (mainWindow());
-                return desktop().isMaximised (mainWindow()) && now.width > placed.width && now.height > placed.height;
+                const Rect now = desktop().boundsOf (mainWindow()), frame = desktop().frameOf (mainWindow());
+                return desktop().isMaximised (mainWindow()) && now.width > placed.width && now.height > placed.height && frame.x >= 0
+                       && frame.y >= 0 && frame.x + frame.width <= desktop().screenWidth() && frame.y + frame.height <= desktop().screenHeight();
             },
             kShort))
             << "the main window was not maximised: " << desktop().boundsOf (mainWindow()).text();
