@@ -494,10 +494,9 @@ bool Desktop::windowManagerRuns() const
 
 Rect Desktop::workArea() const
 {
-    const Rect screen { 0, 0, screenWidth(), screenHeight() };
     const auto areas = cardinals (display, root, atom ("_NET_WORKAREA"));
     if (! windowManagerRuns() || areas.size() < 4)
-        return screen;
+        return screen();
     const auto current = cardinals (display, root, atom ("_NET_CURRENT_DESKTOP"));
     const size_t desktop = current.size() == 1 && areas.size() >= 4 * (size_t (current[0]) + 1) ? size_t (current[0]) : 0;
     const long* a = &areas[4 * desktop];

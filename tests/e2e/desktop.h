@@ -39,6 +39,7 @@ struct Rect
 {
     int x = 0, y = 0, width = 0, height = 0;
     bool contains (int px, int py) const { return px >= x && py >= y && px < x + width && py < y + height; }
+    bool within (const Rect& o) const { return x >= o.x && y >= o.y && x + width <= o.x + o.width && y + height <= o.y + o.height; }
     bool operator== (const Rect&) const = default;
     std::string text() const;
 };
@@ -154,6 +155,7 @@ public:
     bool hasXTest() const { return xtest; }
     int screenWidth() const;
     int screenHeight() const;
+    Rect screen() const { return { 0, 0, screenWidth(), screenHeight() }; }
 
     //==========================================================================
     // Windows

@@ -1678,9 +1678,7 @@ TEST_F (EditorEndToEnd, UnderAWindowManagerEveryWindowComesBackWhereItWasLeft)
     auto quit = [&] { quitWith (quits++ % 2 == 0); };
     auto frameOnScreen = [&] {
         const Rect frame = desktop().frameOf (mainWindow());
-        EXPECT_TRUE (frame.x >= 0 && frame.y >= 0 && frame.x + frame.width <= desktop().screenWidth()
-                     && frame.y + frame.height <= desktop().screenHeight())
-            << "the main window's frame is past the screen's edge: " << frame.text();
+        EXPECT_TRUE (frame.within (desktop().screen())) << "the main window's frame is past the screen's edge: " << frame.text();
     };
     auto painted = [&] (size_t which) { return ::e2e::painted (desktop(), which); };
     // Maximises or unmaximises the main window by a double click on its title bar.
@@ -2117,8 +2115,8 @@ TEST_F (EditorEndToEnd, AboveTheStandardScaleAMaximisedMainWindowKeepsItsNormalP
         ASSERT_TRUE (waitUntil (
             [&] {
                 const Rect now = desktop().boundsOf (mainWindow()), frame = desktop().frameOf (mainWindow());
-                return desktop().isMaximised (mainWindow()) && now.width > placed.width && now.height > placed.height && frame.x >= 0
-                       && frame.y >= 0 && frame.x + frame.width <= desktop().screenWidth() && frame.y + frame.height <= desktop().screenHeight();
+                return desktop().isMaximised (mainWindow()) && now.width > placed.width && now.height > placed.height
+                       && frame.within (desktop().screen());
             },
             kShort))
             << "the main window was not maximised: " << desktop().boundsOf (mainWindow()).text();
@@ -2267,7 +2265,7 @@ TEST_F (EditorEndToEnd, OnAScreenSmallerThanTheContentAFirstStartCoversIt)
     if (desktop().screenWidth() >= kMainWidth && desktop().screenHeight() >= kMainHeight)
         GTEST_SKIP() << "a screen smaller than " << kMainWidth << "x" << kMainHeight << " is needed (Z74_E2E_SCREEN)";
     const std::string prefsPath = session().dataFolder() + "/Z74Edit.prefs";
-    const Rect screen { 0, 0, desktop().screenWidth(), desktop().screenHeight() };
+    const Rect screen = desktop().screen();
     // Shown and painted, at whatever size.
     auto shown = [&] { return waitUntil ([&] { return mainWindow() != 0; }, kStart) && painted (desktop(), 0); };
     // The first start of a fresh home, then as one: without a placement of the main window.

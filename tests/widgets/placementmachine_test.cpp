@@ -81,6 +81,25 @@ void replay (std::istream& in, const std::string& name)
     }
 }
 
+// Where a frame is kept (a restored window's, a first start's): moved onto the work area where it
+// fits, its top edge on the area's where it is higher than the area.
+TEST (PlacementMachine, AFrameIsKeptOnTheWorkArea)
+{
+    const Box area { 0, 0, 1400, 900 };
+    struct Case
+    {
+        Box frame, kept;
+    } const cases[] = {
+        { { 100, 100, 600, 400 }, { 100, 100, 600, 400 } },    // on the area: left alone
+        { { -85, 194, 1174, 737 }, { 0, 163, 1174, 737 } },    // past the left and bottom edges
+        { { 900, -30, 600, 400 }, { 800, 0, 600, 400 } },      // past the right and top edges
+        { { -472, 40, 2346, 1480 }, { -472, 0, 2346, 1480 } }, // larger than the area: its top on the area's
+        { { 0, 19, 1922, 1086 }, { 0, 0, 1922, 1086 } },       // as an unmaximised maximised window on a smaller screen
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ (boxText (frameKeptOnArea (c.frame, area)), boxText (c.kept)) << boxText (c.frame);
+}
+
 TEST (PlacementMachine, AnEventReadsBackAsWritten)
 {
     for (const char* line : { "show box=114,94,1172,712 logical=114,94,1172,712 managed maximises | content=114,94,1172,712",

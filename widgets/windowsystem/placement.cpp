@@ -686,8 +686,8 @@ juce::Rectangle<int> WindowPlacement::keptOnWorkArea (juce::Rectangle<int> conte
                                           content.getWidth() + edge (frame.getLeftAndRight()), content.getHeight() + edge (frame.getTopAndBottom()));
     if (const auto* display = juce::Desktop::getInstance().getDisplays().getDisplayForRect (content))
     {
-        const auto shift = frameKeptOnArea (frameArea, windowsystem::workArea (*display)).getPosition() - frameArea.getPosition();
-        content.translate (shift.x, shift.y);
+        const placement::Box kept = placement::frameKeptOnArea (boxOf (frameArea), boxOf (windowsystem::workArea (*display)));
+        content.translate (kept.x - frameArea.getX(), kept.y - frameArea.getY());
     }
     return content;
 }

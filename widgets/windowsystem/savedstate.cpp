@@ -1,7 +1,5 @@
 #include "widgets/windowsystem/savedstate.h"
 
-#include "widgets/windowsystem/placementmachine.h"
-
 std::optional<SavedWindowState> SavedWindowState::parse (const juce::String& text)
 {
     juce::StringArray tokens;
@@ -28,11 +26,4 @@ juce::String SavedWindowState::toString() const
     if (frame.has_value())
         text << " frame " << frame->getTop() << ' ' << frame->getLeft() << ' ' << frame->getBottom() << ' ' << frame->getRight();
     return text;
-}
-
-juce::Rectangle<int> frameKeptOnArea (juce::Rectangle<int> frameArea, juce::Rectangle<int> workArea)
-{
-    const auto box = [] (juce::Rectangle<int> r) { return placement::Box { r.getX(), r.getY(), r.getWidth(), r.getHeight() }; };
-    const placement::Box kept = placement::frameKeptOnArea (box (frameArea), box (workArea));
-    return { kept.x, kept.y, kept.width, kept.height };
 }

@@ -22,7 +22,3 @@ struct SavedWindowState
     static std::optional<SavedWindowState> parse (const juce::String& text);
     juce::String toString() const;
 };
-
-// The frame's area moved onto the work area where it fits there; where it is higher than the area,
-// its top edge on the area's top edge, so that its title bar can be reached.
-juce::Rectangle<int> frameKeptOnArea (juce::Rectangle<int> frameArea, juce::Rectangle<int> workArea);
