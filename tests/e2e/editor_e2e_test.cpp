@@ -2135,6 +2135,7 @@ TEST_F (EditorEndToEnd, AboveTheStandardScaleAMaximisedMainWindowKeepsItsNormalP
             EXPECT_TRUE (desktop().isMaximised (mainWindow())) << "the scale change unmaximised the main window";
             EXPECT_EQ (desktop().boundsOf (mainWindow()), whole);
         };
+        EXPECT_TRUE (painted (desktop(), 0)) << "the main window was not painted";
         session().screenshot (std::string ("maximised above the standard scale under ") + c.manager);
         ASSERT_NO_FATAL_FAILURE (standardScale());
         EXPECT_TRUE (painted (desktop(), 0)) << "the main window was not painted";
