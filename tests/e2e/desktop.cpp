@@ -486,6 +486,24 @@ void Desktop::requestMaximised (XWindow w, bool maximised)
     sync();
 }
 
+void Desktop::requestMinimised (XWindow w)
+{
+    XEvent event {};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = w;
+    event.xclient.message_type = atom ("WM_CHANGE_STATE");
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = IconicState;
+    XSendEvent (display, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    sync();
+}
+
+bool Desktop::isMinimised (XWindow w) const
+{
+    const auto state = cardinals (display, w, atom ("WM_STATE"));
+    return ! state.empty() && state[0] == IconicState;
+}
+
 bool Desktop::windowManagerRuns() const
 {
     const auto own = cardinals (display, root, atom ("_NET_SUPPORTING_WM_CHECK"));

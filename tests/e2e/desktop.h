@@ -193,6 +193,10 @@ public:
     // Asks the window manager to maximise or unmaximise the window, as a pager or a tool such as
     // wmctrl does (a request of the desktop conventions); the window manager does it.
     void requestMaximised (XWindow, bool maximised);
+    // Asks the window manager to minimise the window, as a task bar does (WM_CHANGE_STATE), and
+    // whether it keeps the window minimised (its WM_STATE iconic).
+    void requestMinimised (XWindow);
+    bool isMinimised (XWindow) const;
     bool isViewable (XWindow) const;
     // Above in the stacking order (both viewable).
     bool isAbove (XWindow upper, XWindow lower) const;

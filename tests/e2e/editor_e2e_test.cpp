@@ -1802,6 +1802,28 @@ TEST_F (EditorEndToEnd, UnderAWindowManagerEveryWindowComesBackWhereItWasLeft)
         << "unmaximised " << placesText (managedPlaces (desktop())) << "; before it was maximised " << placesText (unmaximised);
     ASSERT_NO_FATAL_FAILURE (quit());
     expectSaved (unmaximised, false);
+
+    // Maximised, then minimised, and ended as a logout ends it (SIGTERM): the window manager keeps
+    // the minimised window maximised, and so it is saved, at its normal place; the next start
+    // shows it maximised, not minimised.
+    session().startEditor();
+    ASSERT_TRUE (up()) << "the main window did not show";
+    EXPECT_TRUE (toggleMaximised (true)) << "the main window was not maximised";
+    desktop().requestMinimised (mainWindow());
+    EXPECT_TRUE (waitUntil ([&] { return desktop().isMinimised (mainWindow()) && ! desktop().isViewable (mainWindow()); }, kShort))
+        << "the main window was not minimised";
+    session().editor()->signal (SIGTERM);
+    const auto status = session().editor()->waitForExit (kLong);
+    ASSERT_TRUE (status.has_value()) << "the editor did not end";
+    EXPECT_EQ (*status, 0);
+    expectSaved (unmaximised, true);
+    session().startEditor();
+    ASSERT_TRUE (up()) << "the main window did not show";
+    EXPECT_TRUE (waitUntil ([&] { return desktop().isMaximised (mainWindow()); }, kShort)) << "the main window did not come back maximised";
+    EXPECT_FALSE (desktop().isMinimised (mainWindow()));
+    session().screenshot ("maximised at the start after it was ended minimised");
+    ASSERT_NO_FATAL_FAILURE (quit());
+    expectSaved (unmaximised, true);
 }
 
 // Under openbox, with the windows of the last exit reopened (Setup and Library) and connected to

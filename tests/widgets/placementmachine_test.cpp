@@ -36,15 +36,19 @@ std::string savedText (const State& state, const Reading& now) { return savedSta
 // the line. A line is "<window> <event> | <reading>", optionally ending in "=> <requests>" (what
 // the event must ask, as requestsText writes it; nothing after the arrow for nothing);
 // "<window> save | <reading> => <text>" (what a save at that moment gives); or "restart" (a new
-// start of the editor: every window's machine new).
+// start of the editor: every window's machine new). The tracer writes each line's arrow as "#=>":
+// what the machine asked when the record was made, checked as "=>" is; any other "#" begins a
+// comment. A record that expects nothing fails.
 void replay (std::istream& in, const std::string& name)
 {
     std::map<std::string, State> windows;
-    int number = 0;
+    int number = 0, expectations = 0;
     for (std::string line; std::getline (in, line);)
     {
         ++number;
         SCOPED_TRACE (name + ":" + std::to_string (number) + ": " + line);
+        if (const auto traced = line.find ("#=>"); traced != std::string::npos)
+            line.erase (traced, 1);
         line = trimmed (line.substr (0, line.find ('#')));
         if (line.empty())
             continue;
@@ -64,6 +68,7 @@ void replay (std::istream& in, const std::string& name)
             rest = trimmed (rest.substr (0, arrow));
         }
         State& state = windows[window];
+        expectations += expected.has_value() ? 1 : 0;
         if (rest.rfind ("save", 0) == 0)
         {
             ASSERT_TRUE (expected.has_value()) << "a save names the text it gives";
@@ -79,6 +84,7 @@ void replay (std::istream& in, const std::string& name)
         if (expected.has_value())
             EXPECT_EQ (trimmed (requestsText (t.requests)), *expected);
     }
+    EXPECT_GT (expectations, 0) << name << " expects nothing";
 }
 
 // Where a frame is kept (a restored window's, a first start's): moved onto the work area where it
@@ -237,9 +243,11 @@ TEST (PlacementMachine, TheWindowManagersRecordedOrdersEndWhereTheyShould)
         "jwm-maximised-at-once.txt",
         "jwm-restored-maximised-while-held-up.txt",
         "metacity-maximised-at-once.txt",
+        "metacity-maximised-then-minimised.txt",
         "metacity-module-window-moved.txt",
         "metacity-scale-change-while-maximised.txt",
         "openbox-maximised-at-once-above-the-standard-scale.txt",
+        "openbox-maximised-then-minimised.txt",
         "openbox-moved-slowly-then-maximised.txt",
         "openbox-moved-then-maximised.txt",
         "openbox-moved-while-busy.txt",

@@ -268,7 +268,10 @@ void answerRequest (State& state, Requests& requests, const Event& event)
 {
     const Reading& now = event.reading;
     const bool following = state.phase == Phase::shown && state.managed() && now.viewable && now.content.has_value();
-    if (! following && state.phase == Phase::held && state.maximise == Maximise::toShow && state.manager == Manager::maximises)
+    // Minimised, a window keeps its maximised state: a request then is one made of a maximised
+    // window, which would end that state under some window managers.
+    const bool minimisedMaximised = now.minimised && now.content.has_value() && maximisedNow (state, now);
+    if (! following && ! minimisedMaximised && state.phase == Phase::held && state.maximise == Maximise::toShow && state.manager == Manager::maximises)
     {
         // A window to show maximised that the window manager is taking in: it maximises the window
         // as it takes it in, and some take any request that reaches them after that as the end of
@@ -283,7 +286,7 @@ void answerRequest (State& state, Requests& requests, const Event& event)
         believe (state, event.logical, now.scale);
         return;
     }
-    if (! following)
+    if (! following && ! minimisedMaximised)
     {
         // Not on the screen yet, or no window manager: the window goes where it is asked to.
         believe (state, event.logical, now.scale);
@@ -539,9 +542,11 @@ std::optional<Place> placeToSave (const State& state, const Reading& now)
 
 bool isMaximised (const State& state, const Reading& now)
 {
-    if (state.phase == Phase::shown && state.managed())
+    if (state.phase == Phase::shown)
         return maximisedNow (state, now);
-    return state.maximise == Maximise::toShow;
+    // Minimised (off the screen, to come back as it was), it keeps the maximised state the window
+    // manager has for it.
+    return (now.minimised && maximisedNow (state, now)) || state.maximise == Maximise::toShow;
 }
 
 //==============================================================================

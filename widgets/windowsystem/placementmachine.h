@@ -80,7 +80,7 @@ Box frameKeptOnArea (Box frame, const Box& area);
 
 enum class Phase
 {
-    unshown, // not on the screen: not yet shown, or hidden again
+    unshown, // not on the screen: not yet shown, hidden again, or minimised
     held, // the program has asked to show it; a window manager takes it in, and shows it later
     shown,
 };
@@ -213,7 +213,8 @@ Transition transition (const State& state, const Event& event);
 std::optional<Place> placeToSave (const State& state, const Reading& now);
 
 // Whether the window is maximised, read now (the one answer for the whole editor): the window
-// manager keeps it maximised (either way), or it is to show maximised and has not shown yet.
+// manager keeps it maximised (either way), whether it shows or is minimised, or it is to show
+// maximised and has not shown yet.
 bool isMaximised (const State& state, const Reading& now);
 
 // The record's form of an event: one line, and back; empty where the line is no event.
