@@ -4,6 +4,7 @@
 #include "model/console/croot.h"
 #include "model/files/filedialogs.h"
 #include "model/files/filestore.h"
+#include "model/files/libraryentries.h"
 #include "model/files/showexport.h"
 #include "model/files/showfile.h"
 #include "model/files/textformat.h"
@@ -264,7 +265,7 @@ bool exportSceneFile (int index)
 bool exportSelectedPresets (int kind, EntrySelection& selection)
 {
     return exportSelected ("Export selected presets to...", selection, [kind] (int i) { return exportLibraryPresetFile (kind, i); },
-                           [] (int) { return true; });
+                           [kind] (int i) { return libraryFileHoldsPreset (kind, i); });
 }
 
 bool exportSelectedSnippets (EntrySelection& selection)

@@ -22,11 +22,12 @@ bool exportSceneFile (int index);
 
 // Folder exports: choose a folder, export every selected entry in order and clear its byte. An
 // entry that cannot be exported, for whatever reason, is left out and stays selected: one that
-// holds nothing, a file that is gone, empty, refused (readDataFile) or cannot be written, and a
-// scene or snippet whose file does not read as one (opensWithWholeHeader, opensWithSnippetHeader,
-// as its load). The others are exported, and one box at the end reports what was left out (the
-// result is false then). Once a folder is chosen the loop runs to its end and sets "-stat/utils"
-// to 0.
+// holds nothing, a file that is gone, empty, refused (readDataFile) or cannot be written, a scene
+// or snippet whose file does not read as one (opensWithWholeHeader, opensWithSnippetHeader, as
+// its load), and a preset whose file does not begin with "#" (libraryFileHoldsPreset, as the
+// libraries are read at start). The others are exported, and one box at the end reports what was
+// left out (the result is false then). Once a folder is chosen the loop runs to its end and sets
+// "-stat/utils" to 0.
 bool exportSelectedPresets (int kind, EntrySelection& selection);
 bool exportSelectedSnippets (EntrySelection& selection);
 bool exportSelectedScenes (EntrySelection& selection);

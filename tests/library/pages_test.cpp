@@ -7,6 +7,8 @@
 
 #include "model/files/filestore.h"
 
+#include <optional>
+
 namespace
 {
 using librarytest::LibraryRig;
@@ -213,34 +215,70 @@ TEST_F (LibraryPagesTest, ExportAndImport)
     EXPECT_EQ (file (0, 9).substr (128), "/eq ON\n");
 }
 
-// A marked preset whose file gives no text (empty, over the size limit, a link to /dev/zero,
-// unreadable) is left out of the folder and stays marked; the marked preset after it is exported,
-// and the box is shown once.
-TEST_F (LibraryPagesTest, AnExportOfMarkedPresetsLeavesOutThoseThatCannotBeRead)
+// A preset whose file is no preset (plain text, random bytes: its first byte is not "#") or gives
+// no text (empty, over the size limit, a link to /dev/zero, unreadable) is not exported, on each
+// of the three pages. Exported alone it writes nothing and says so; marked with a good preset
+// after it, it is left out of the folder and stays marked, the good one is exported byte for byte,
+// and the box is shown once. The file itself is left as it is.
+TEST_F (LibraryPagesTest, AnExportLeavesOutPresetsWhoseFilesAreNoPresetOrCannotBeRead)
 {
-    store (0, 2, "Kick", 0, "/eq ON\n");
-    store (0, 4, "Bass", 0x100, "/eq OFF\n");
-    const std::string bass = file (0, 4);
-    const juce::File folder = data.folder.getChildFile ("out");
-    const juce::File kick = data.file (CfileStore::libraryFileName (0, 2));
-    const juce::ModifierKeys ctrl (juce::ModifierKeys::ctrlModifier | juce::ModifierKeys::leftButtonModifier);
-    for (oddfiles::Kind kind : oddfiles::kTextless)
+    struct Damage
     {
-        SCOPED_TRACE (oddfiles::name (kind));
-        ASSERT_TRUE (folder.deleteRecursively() && folder.createDirectory());
-        ASSERT_TRUE (oddfiles::make (kick, kind, presetHeader (3, "Kick", 0, 0) + "/eq ON\n"));
-        const oddfiles::WithoutReadOverride asAnyUser;
-        for (int row : { 2, 4 })
-            if (! channel->isMarked (row))
-                press (*channel, row, 2, ctrl);
-        dialogs.answerPath (folder.getFullPathName().toStdString());
-        click (channel->getKey (Key::exportFiles));
-        EXPECT_EQ (dialogs.titles(), (std::vector<std::string> { "Export selected presets to...", "Failed to save file..." }));
-        EXPECT_EQ (folder.getNumberOfChildFiles (juce::File::findFiles), 1);
-        EXPECT_EQ (folder.getChildFile ("05-Bass.chn").loadFileAsString().toStdString(), bass);
-        EXPECT_TRUE (channel->isMarked (2));
-        EXPECT_FALSE (channel->isMarked (4));
-        EXPECT_TRUE (oddfiles::is (kick, kind));
+        const char* what;
+        std::string text;                      // the file's text; what an unreadable file holds
+        std::optional<oddfiles::Kind> kind {}; // where set, a file of this kind instead
+    };
+    std::string noise (3000, ' ');
+    for (size_t i = 0; i < noise.size(); ++i)
+        noise[i] = static_cast<char> ((i * 37 + 11) & 0xff);
+    std::vector<Damage> damages { { "plain text", "Shopping list\nmilk, bread\n" }, { "random bytes", noise } };
+    for (oddfiles::Kind kind : oddfiles::kTextless)
+        damages.push_back ({ oddfiles::name (kind), presetHeader (3, "Kick", 0, 0) + "/eq ON\n", kind });
+
+    const juce::File folder = data.folder.getChildFile ("out");
+    const juce::ModifierKeys ctrl (juce::ModifierKeys::ctrlModifier | juce::ModifierKeys::leftButtonModifier);
+    const char* const extensions[] = { ".chn", ".efx", ".rou" };
+    for (LibraryPage* page : std::initializer_list<LibraryPage*> { channel, effects, routing })
+    {
+        const int kind = page->getKind();
+        SCOPED_TRACE (extensions[kind]);
+        store (kind, 2, "Kick", 0, "/eq ON\n");
+        store (kind, 4, "Bass", 0x100, "/eq OFF\n");
+        const std::string bass = file (kind, 4);
+        const juce::File kick = data.file (CfileStore::libraryFileName (kind, 2));
+        for (const Damage& damage : damages)
+        {
+            SCOPED_TRACE (damage.what);
+            ASSERT_TRUE (folder.deleteRecursively() && folder.createDirectory());
+            if (damage.kind)
+                ASSERT_TRUE (oddfiles::make (kick, *damage.kind, damage.text));
+            else
+                data.write (CfileStore::libraryFileName (kind, 2), damage.text);
+            const oddfiles::WithoutReadOverride asAnyUser;
+
+            press (*page, 2, 1);
+            dialogs.answerPath (folder.getFullPathName().toStdString());
+            click (page->getKey (Key::exportFiles));
+            EXPECT_EQ (dialogs.titles(), (std::vector<std::string> { "Export selected presets to...", "Failed to save file..." }));
+            EXPECT_EQ (folder.getNumberOfChildFiles (juce::File::findFiles), 0);
+
+            for (int row : { 2, 4 })
+                if (! page->isMarked (row))
+                    press (*page, row, 2, ctrl);
+            dialogs.answerPath (folder.getFullPathName().toStdString());
+            click (page->getKey (Key::exportFiles));
+            EXPECT_EQ (dialogs.titles(), (std::vector<std::string> { "Export selected presets to...", "Failed to save file..." }));
+            EXPECT_EQ (folder.getNumberOfChildFiles (juce::File::findFiles), 1);
+            EXPECT_EQ (folder.getChildFile (juce::String ("05-Bass") + extensions[kind]).loadFileAsString().toStdString(), bass);
+            EXPECT_TRUE (page->isMarked (2));
+            EXPECT_FALSE (page->isMarked (4));
+            if (page->isMarked (2))
+                press (*page, 2, 2, ctrl);
+            if (damage.kind)
+                EXPECT_TRUE (oddfiles::is (kick, *damage.kind));
+            else
+                EXPECT_EQ (file (kind, 2), damage.text);
+        }
     }
 }
 
