@@ -1805,9 +1805,10 @@ TEST_F (EditorEndToEnd, UnderAWindowManagerEveryWindowComesBackWhereItWasLeft)
 
     // Maximised, then minimised, and ended as a logout ends it (SIGTERM): the window manager keeps
     // the minimised window maximised, and so it is saved, at its normal place; the next start
-    // shows it maximised, not minimised.
+    // shows it maximised, not minimised. (The close button closed the other windows.)
+    auto mainUp = [&] { return waitUntil ([&] { return mainWindow() != 0 && desktop().frameOf (mainWindow()) != desktop().boundsOf (mainWindow()); }, kStart); };
     session().startEditor();
-    ASSERT_TRUE (up()) << "the main window did not show";
+    ASSERT_TRUE (mainUp()) << "the main window did not show";
     EXPECT_TRUE (toggleMaximised (true)) << "the main window was not maximised";
     desktop().requestMinimised (mainWindow());
     EXPECT_TRUE (waitUntil ([&] { return desktop().isMinimised (mainWindow()) && ! desktop().isViewable (mainWindow()); }, kShort))
@@ -1818,9 +1819,10 @@ TEST_F (EditorEndToEnd, UnderAWindowManagerEveryWindowComesBackWhereItWasLeft)
     EXPECT_EQ (*status, 0);
     expectSaved (unmaximised, true);
     session().startEditor();
-    ASSERT_TRUE (up()) << "the main window did not show";
+    ASSERT_TRUE (mainUp()) << "the main window did not show";
     EXPECT_TRUE (waitUntil ([&] { return desktop().isMaximised (mainWindow()); }, kShort)) << "the main window did not come back maximised";
     EXPECT_FALSE (desktop().isMinimised (mainWindow()));
+    EXPECT_TRUE (painted (0)) << "the main window was not painted";
     session().screenshot ("maximised at the start after it was ended minimised");
     ASSERT_NO_FATAL_FAILURE (quit());
     expectSaved (unmaximised, true);
