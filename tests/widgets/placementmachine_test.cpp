@@ -101,6 +101,8 @@ TEST (PlacementMachine, AFrameIsKeptOnTheWorkArea)
         { { 900, -30, 600, 400 }, { 800, 0, 600, 400 } },      // past the right and top edges
         { { -472, 40, 2346, 1480 }, { -472, 0, 2346, 1480 } }, // larger than the area: its top on the area's
         { { 0, 19, 1922, 1086 }, { 0, 0, 1922, 1086 } },       // as an unmaximised maximised window on a smaller screen
+        { { -12, 30, 1400, 400 }, { 0, 30, 1400, 400 } },      // exactly as wide as the area: onto it
+        { { 40, 25, 600, 900 }, { 40, 0, 600, 900 } },         // exactly as high as the area: onto it
     };
     for (const Case& c : cases)
         EXPECT_EQ (boxText (frameKeptOnArea (c.frame, area)), boxText (c.kept)) << boxText (c.frame);
@@ -185,6 +187,192 @@ Z74 state | mapped viewable content=0,24,1400,876 frame=0,0,1400,900 max=both ex
 Z74 save | mapped viewable content=0,24,1400,876 frame=0,0,1400,900 max=both extents=24,0,0,0 area=0,0,1400,900 => fs 114 94 1172 712 frame 24 0 0 0
 )");
     replay (first, "first read at the maximised place before the state");
+}
+
+// The rules that the records do not reach (no window manager tried gives these orders on its own,
+// or only now and then), each in an order that needs it.
+TEST (PlacementMachine, RulesTheRecordsDoNotReach)
+{
+    // A first start under a window manager that says nothing of its frame before it shows the
+    // window (twm): once framed, its frame is kept on the work area, that once; a move by the user
+    // afterwards, its title bar past the screen's top, is the user's.
+    std::istringstream keptOnce (R"(
+Z74 request box=114,94,1172,712 logical=114,94,1172,712 | content=0,0,1172,712 area=0,0,1400,900 => send=114,94,1172,712
+Z74 keep-on-work-area box=0,0,1400,900 | content=114,94,1172,712 area=0,0,1400,900 =>
+Z74 show box=114,94,1172,712 logical=114,94,1172,712 managed | content=114,94,1172,712 area=0,0,1400,900 => hints
+Z74 reparent framed | mapped content=114,94,1172,712 frame=112,68,1176,740 area=0,0,1400,900 => swallow
+Z74 map | mapped viewable content=114,94,1172,712 frame=112,68,1176,740 area=0,0,1400,900 => refresh
+Z74 frame-configure | mapped viewable content=114,10,1172,712 frame=112,-16,1176,740 area=0,0,1400,900 => refresh
+Z74 save | mapped viewable content=114,10,1172,712 frame=112,-16,1176,740 area=0,0,1400,900 => 114 10 1172 712
+)");
+    replay (keptOnce, "the frame kept on the work area once");
+
+    // A window restored maximised whose native window the framework makes anew before it shows (a
+    // module window kept on top): it is maximised all along, saved so before it shows, and shows
+    // maximised.
+    std::istringstream renewed (R"(
+Fx show-maximised box=300,200,854,246 | content=0,0,1,1 area=0,0,1400,900 =>
+Fx request box=300,200,854,246 logical=300,200,854,246 | content=0,0,1,1 area=0,0,1400,900 => send=300,200,854,246
+Fx save | content=300,200,854,246 area=0,0,1400,900 => fs 300 200 854 246
+Fx renewed |
+Fx save | content=0,0,1,1 area=0,0,1400,900 => fs 300 200 854 246
+Fx request box=300,200,854,246 logical=300,200,854,246 | content=0,0,1,1 area=0,0,1400,900 => send=300,200,854,246
+Fx show box=300,200,854,246 logical=300,200,854,246 managed maximises | content=300,200,854,246 area=0,0,1400,900 => name-maximised hints
+)");
+    replay (renewed, "made anew before it shows maximised");
+
+    // Maximised, then minimised: a new size asked for meanwhile (a scale change) does not go out,
+    // it is the normal place's; saved maximised with it, and the window goes there once shown
+    // again and unmaximised.
+    std::istringstream minimised (R"(
+Z74 show box=100,100,800,600 logical=100,100,800,600 managed maximises | content=100,100,800,600 => hints
+Z74 map | mapped viewable content=100,100,800,600 frame=99,80,802,621 extents=20,1,1,1 area=0,0,1400,900 => refresh
+Z74 state | mapped viewable content=1,20,1398,879 frame=0,0,1400,900 max=both extents=20,1,1,1 area=0,0,1400,900 =>
+Z74 unmap | minimised content=1,20,1398,879 frame=0,0,1400,900 max=both extents=20,1,1,1 area=0,0,1400,900 =>
+Z74 request box=100,100,1000,700 logical=100,100,1000,700 | minimised content=1,20,1398,879 frame=0,0,1400,900 max=both extents=20,1,1,1 area=0,0,1400,900 => refresh
+Z74 save | minimised content=1,20,1398,879 frame=0,0,1400,900 max=both extents=20,1,1,1 area=0,0,1400,900 => fs 100 100 1000 700 frame 20 1 1 1
+Z74 map | mapped viewable content=1,20,1398,879 frame=0,0,1400,900 max=both extents=20,1,1,1 area=0,0,1400,900 => refresh
+Z74 state | mapped viewable content=100,100,800,600 frame=99,80,802,621 extents=20,1,1,1 area=0,0,1400,900 => send=100,100,1000,700 refresh
+)");
+    replay (minimised, "a new size while minimised maximised");
+
+    // Minimised and read so while still on the screen, where the window manager shows it going
+    // (openbox draws it shrinking toward the bottom): no place of the window's, neither noted nor
+    // saved.
+    std::istringstream goingAway (R"(
+Z74 show box=100,100,800,600 logical=100,100,800,600 managed maximises | content=100,100,800,600 => hints
+Z74 map | mapped viewable content=100,100,800,600 frame=99,80,802,621 extents=20,1,1,1 area=0,0,1400,900 => refresh
+Z74 frame-configure | mapped viewable minimised content=400,700,800,600 frame=399,680,802,621 extents=20,1,1,1 area=0,0,1400,900 => refresh
+Z74 save | mapped viewable minimised content=400,700,800,600 frame=399,680,802,621 extents=20,1,1,1 area=0,0,1400,900 => 100 100 800 600 frame 20 1 1 1
+Z74 unmap | minimised content=400,700,800,600 frame=399,680,802,621 extents=20,1,1,1 area=0,0,1400,900 =>
+Z74 save | minimised content=400,700,800,600 frame=399,680,802,621 extents=20,1,1,1 area=0,0,1400,900 => 100 100 800 600 frame 20 1 1 1
+)");
+    replay (goingAway, "minimised while on the screen");
+
+    // A new size for a window whose frame lies on the work area keeps it there, also where the
+    // frame touches the area's edges: at the left edge made higher, at the bottom edge made wider.
+    std::istringstream atTheEdges (R"(
+L show box=1,100,800,600 logical=1,100,800,600 managed maximises | content=1,100,800,600 area=0,0,1400,900 => hints
+L map | mapped viewable content=1,100,800,600 frame=0,80,802,621 extents=20,1,1,1 area=0,0,1400,900 => refresh
+L request box=1,100,800,800 logical=1,100,800,800 | mapped viewable content=1,100,800,600 frame=0,80,802,621 extents=20,1,1,1 area=0,0,1400,900 => send=1,99,800,800 refresh
+B show box=599,299,800,600 logical=599,299,800,600 managed maximises | content=599,299,800,600 area=0,0,1400,900 => hints
+B map | mapped viewable content=599,299,800,600 frame=598,279,802,621 extents=20,1,1,1 area=0,0,1400,900 => refresh
+B request box=599,299,900,600 logical=599,299,900,600 | mapped viewable content=599,299,800,600 frame=598,279,802,621 extents=20,1,1,1 area=0,0,1400,900 => send=499,299,900,600 refresh
+)");
+    replay (atTheEdges, "a new size at the work area's edges");
+
+    // Maximised one way in steps (moved to the edge, then sized), the maximised frame exactly
+    // across the work area that way: the move was a step, not the normal place.
+    std::istringstream oneWaySteps (R"(
+V show box=300,200,800,600 logical=300,200,800,600 managed maximises | content=300,200,800,600 area=0,0,1400,900 => hints
+V map | mapped viewable content=300,200,800,600 frame=299,180,802,621 extents=20,1,1,1 area=0,0,1400,900 => refresh
+V frame-configure | mapped viewable content=300,20,800,600 frame=299,0,802,621 extents=20,1,1,1 area=0,0,1400,900 => refresh
+V state | mapped viewable content=300,20,800,879 frame=299,0,802,900 max=vert extents=20,1,1,1 area=0,0,1400,900 =>
+V save | mapped viewable content=300,20,800,879 frame=299,0,802,900 max=vert extents=20,1,1,1 area=0,0,1400,900 => fs 300 200 800 600 frame 20 1 1 1
+H show box=300,200,800,600 logical=300,200,800,600 managed maximises | content=300,200,800,600 area=0,0,1400,900 => hints
+H map | mapped viewable content=300,200,800,600 frame=299,180,802,621 extents=20,1,1,1 area=0,0,1400,900 => refresh
+H frame-configure | mapped viewable content=1,200,800,600 frame=0,180,802,621 extents=20,1,1,1 area=0,0,1400,900 => refresh
+H state | mapped viewable content=1,200,1398,600 frame=0,180,1400,621 max=horz extents=20,1,1,1 area=0,0,1400,900 =>
+H save | mapped viewable content=1,200,1398,600 frame=0,180,1400,621 max=horz extents=20,1,1,1 area=0,0,1400,900 => fs 300 200 800 600 frame 20 1 1 1
+)");
+    replay (oneWaySteps, "maximised one way in steps");
+
+    // A step of a maximise whose frame has lost its borders on the way (a few pixels narrower):
+    // still a step.
+    std::istringstream edgesOnTheWay (R"(
+Z74 show box=300,200,800,600 logical=300,200,800,600 managed maximises | content=300,200,800,600 area=0,0,1400,900 => hints
+Z74 map | mapped viewable content=300,200,800,600 frame=299,180,802,621 extents=20,1,1,1 area=0,0,1400,900 => refresh
+Z74 frame-configure | mapped viewable content=300,19,800,600 frame=300,0,800,620 extents=19,0,1,0 area=0,0,1400,900 => refresh
+Z74 state | mapped viewable content=0,19,1400,880 frame=0,0,1400,900 max=both extents=19,0,1,0 area=0,0,1400,900 =>
+Z74 save | mapped viewable content=0,19,1400,880 frame=0,0,1400,900 max=both extents=19,0,1,0 area=0,0,1400,900 => fs 300 200 800 600 frame 20 1 1 1
+)");
+    replay (edgesOnTheWay, "a step whose frame lost its borders");
+
+    // A window to show maximised that the window manager first shows at another size than asked
+    // (fitting it in), not across the work area: it waits for the maximise, nothing is sent.
+    std::istringstream fittedFirst (R"(
+Z74 show-maximised box=300,200,800,600 | content=0,0,1,1 area=0,0,1400,900 =>
+Z74 request box=300,200,800,600 logical=300,200,800,600 | content=0,0,1,1 area=0,0,1400,900 => send=300,200,800,600
+Z74 show box=300,200,800,600 logical=300,200,800,600 managed maximises | content=300,200,800,600 area=0,0,1400,900 => name-maximised hints
+Z74 map | mapped viewable content=300,200,800,560 frame=299,180,802,581 extents=20,1,1,1 area=0,0,1400,900 => refresh
+Z74 save | mapped viewable content=300,200,800,560 frame=299,180,802,581 extents=20,1,1,1 area=0,0,1400,900 => 300 200 800 560 frame 20 1 1 1
+)");
+    replay (fittedFirst, "shown at another size before the maximise");
+
+    // The save converts the place at the scale the window system is read at, not the one the
+    // framework last read a place at: quit right after a scale change.
+    std::istringstream scaleChanged (R"(
+Z74 show box=450,300,1758,1084 logical=300,200,1172,723 managed maximises | content=450,300,1758,1084 area=0,0,2560,1440 scale=1.5 => hints
+Z74 map | mapped viewable content=450,300,1758,1084 frame=449,280,1760,1105 extents=20,1,1,1 area=0,0,2560,1440 scale=1.5 => refresh
+Z74 save | mapped viewable content=450,300,1758,1084 frame=449,280,1760,1105 extents=20,1,1,1 area=0,0,2560,1440 scale=1.5 => 300 200 1172 723 frame 20 1 1 1
+Z74 save | mapped viewable content=450,300,1172,712 frame=449,280,1174,733 extents=20,1,1,1 area=0,0,2560,1440 => 450 300 1172 712 frame 20 1 1 1
+)");
+    replay (scaleChanged, "saved right after a scale change");
+
+    // Shown maximised at the start, then unmaximised in steps (one way first): read between two
+    // steps, the window as high as the maximised one and as wide as its normal place is not left
+    // as large as it was maximised (both ways), so it is not sent back: the window manager has it.
+    std::istringstream unmaximisedInSteps (R"(
+Z74 show-maximised box=300,200,800,600 | content=0,0,1,1 area=0,0,1400,900 =>
+Z74 request box=300,200,800,600 logical=300,200,800,600 | content=0,0,1,1 area=0,0,1400,900 => send=300,200,800,600
+Z74 show box=300,200,800,600 logical=300,200,800,600 managed maximises | content=300,200,800,600 area=0,0,1400,900 => name-maximised hints
+Z74 map | mapped viewable content=1,20,1398,879 frame=0,0,1400,900 max=both extents=20,1,1,1 area=0,0,1400,900 => refresh
+Z74 state | mapped viewable content=1,20,800,879 frame=0,0,802,900 max=vert extents=20,1,1,1 area=0,0,1400,900 =>
+Z74 state | mapped viewable content=1,20,800,879 frame=0,0,802,900 extents=20,1,1,1 area=0,0,1400,900 =>
+)");
+    replay (unmaximisedInSteps, "unmaximised one way first");
+
+    // What the program asked of a window before it shows (to lie on the work area once framed, to
+    // fill it) holds for a native window made anew meanwhile.
+    std::istringstream askedBeforeRenewed (R"(
+K request box=114,94,1172,712 logical=114,94,1172,712 | content=0,0,1172,712 area=0,0,1400,900 => send=114,94,1172,712
+K keep-on-work-area box=0,0,1400,900 | content=114,94,1172,712 area=0,0,1400,900 =>
+K renewed |
+K show box=114,94,1172,712 logical=114,94,1172,712 managed | content=114,94,1172,712 area=0,0,1400,900 => hints
+K map | mapped viewable content=114,10,1172,712 frame=112,-16,1176,740 area=0,0,1400,900 => send=114,26,1172,712 refresh
+F request box=0,0,1172,712 logical=0,0,1172,712 | content=0,0,1172,712 area=0,0,1024,700 => send=0,0,1172,712
+F fill-work-area box=0,0,1024,700 | content=0,0,1172,712 area=0,0,1024,700 =>
+F renewed |
+F show box=0,0,1172,712 logical=0,0,1172,712 managed | content=0,0,1172,712 area=0,0,1024,700 => hints
+F map | mapped viewable content=2,26,1172,712 frame=0,0,1176,740 area=0,0,1024,700 => send=2,26,1020,672 refresh
+)");
+    replay (askedBeforeRenewed, "asked before the native window was made anew");
+
+    // A first start higher than the work area, maximised at once, framed before the window manager
+    // maximises it: the frame is kept on the area at the normal place, nothing is sent (the window
+    // shows maximised), and that place is saved.
+    std::istringstream keptWhileToShow (R"(
+Z74 request box=114,-10,1172,900 logical=114,-10,1172,900 | content=0,0,1172,900 area=0,0,1400,880 => send=114,-10,1172,900
+Z74 keep-on-work-area box=0,0,1400,880 | content=114,-10,1172,900 area=0,0,1400,880 =>
+Z74 show-maximised box=114,-10,1172,900 | content=114,-10,1172,900 area=0,0,1400,880 =>
+Z74 show box=114,-10,1172,900 logical=114,-10,1172,900 managed maximises | content=114,-10,1172,900 area=0,0,1400,880 => name-maximised hints
+Z74 map | mapped viewable content=114,-10,1172,900 frame=113,-31,1174,925 extents=21,1,4,1 area=0,0,1400,880 => refresh
+Z74 state | mapped viewable content=0,21,1400,855 frame=0,0,1400,880 max=both extents=21,0,4,0 area=0,0,1400,880 =>
+Z74 save | mapped viewable content=0,21,1400,855 frame=0,0,1400,880 max=both extents=21,0,4,0 area=0,0,1400,880 => fs 114 21 1172 900 frame 21 1 4 1
+)");
+    replay (keptWhileToShow, "kept on the work area while it is to show maximised");
+}
+
+// The frame's edges as the window manager says them, else as its frame window lies around the
+// content; none where the content lies outside it (read between two steps of the window manager).
+TEST (PlacementMachine, TheFramesEdges)
+{
+    struct Case
+    {
+        const char* reading;
+        std::optional<Edges> edges;
+    } const cases[] = {
+        { "mapped viewable content=100,100,800,600 frame=99,80,802,621 extents=20,1,1,1", Edges { 20, 1, 1, 1 } },
+        { "mapped viewable content=100,100,800,600 frame=98,76,804,626", Edges { 24, 2, 2, 2 } },
+        { "mapped viewable content=100,100,800,600 frame=300,80,802,621", std::nullopt },
+        { "mapped viewable content=100,100,800,600", std::nullopt },
+    };
+    for (const Case& c : cases)
+    {
+        const auto reading = parseReading (c.reading);
+        ASSERT_TRUE (reading.has_value()) << c.reading;
+        EXPECT_EQ (reading->frameEdges(), c.edges) << c.reading;
+    }
 }
 
 // Whether the window is maximised is read at each event and each save, never taken from what was
