@@ -2281,6 +2281,65 @@ TEST_F (EditorEndToEnd, UnderIcewmALargerScaleChosenWhileMaximisedKeepsTheNormal
     EXPECT_EQ (whileMaximised, asItIs) << "saved maximised " << whileMaximised.text() << "; not maximised " << asItIs.text();
 }
 
+// At GUI scale 2.0 on a 2560x1440 screen the main window's content is higher than the work area:
+// its title bar stays on the work area from start to start, also under window managers that say
+// nothing of the frame they put before they frame the window. Under fluxbox a first start is
+// maximised (the content is larger than the work area); unmaximised, fluxbox puts the frame's
+// bottom on the work area's, and the window goes to its normal place, its frame's top on the
+// area's. Under twm (no maximised state) the first start lies with its frame's top on the area.
+// Saved so, the next start puts it back there and saves the same.
+TEST_F (EditorEndToEnd, AMainWindowHigherThanTheWorkAreaKeepsItsTitleBarOnIt)
+{
+    if (desktop().screenWidth() != 2560)
+        GTEST_SKIP() << "a screen 2560 pixels wide is needed (Z74_E2E_SCREEN)";
+    ASSERT_NO_FATAL_FAILURE (ensurePreferences());
+    const std::string prefsPath = session().dataFolder() + "/Z74Edit.prefs";
+    auto up = [&] { return waitUntil ([&] { return mainWindow() != 0 && desktop().frameOf (mainWindow()) != desktop().boundsOf (mainWindow()); }, kStart); };
+    auto titleBarOnArea = [&] { return waitUntil ([&] { return desktop().frameOf (mainWindow()).y == desktop().workArea().y; }, kShort); };
+    for (const char* name : { "fluxbox", "twm" })
+    {
+        if (! session().windowManagerChosen (name))
+            continue;
+        SCOPED_TRACE (name);
+        const auto manager = session().startWindowManager (name);
+        ASSERT_NE (manager, nullptr) << name << " does not manage the screen";
+        std::string prefs = fileText (prefsPath);
+        ASSERT_TRUE (setSavedValue (prefs, "-guiprefs", 0, "2.000")) << "no \"-guiprefs\" line";
+        ASSERT_TRUE (setSavedValue (prefs, "-guiprefs", 4, "OFF"));
+        ASSERT_TRUE (setSavedValue (prefs, "-guiprefs/ipaddress", 0, "\"\""));
+        ASSERT_TRUE (setWindowLine (prefs, "main", false, ""));
+        std::ofstream (prefsPath, std::ios::trunc) << prefs;
+
+        session().startEditor();
+        ASSERT_TRUE (up()) << "the main window did not show";
+        if (desktop().maximiseIsSupported())
+        {
+            EXPECT_TRUE (waitUntil ([&] { return desktop().isMaximised (mainWindow()); }, kShort)) << "the first start was not maximised";
+            desktop().requestMaximised (mainWindow(), false);
+            EXPECT_TRUE (waitUntil ([&] { return ! desktop().isMaximised (mainWindow()); }, kShort)) << "the main window was not unmaximised";
+        }
+        EXPECT_TRUE (titleBarOnArea()) << "the frame " << desktop().frameOf (mainWindow()).text() << "; the work area " << desktop().workArea().text();
+        const Rect first = desktop().boundsOf (mainWindow());
+        EXPECT_TRUE (painted (desktop(), 0)) << "the main window was not painted";
+        session().screenshot (std::string ("higher than the work area at a first start under ") + name);
+        ASSERT_NO_FATAL_FAILURE (quitWith (true));
+        bool maximised = true;
+        const Rect saved = savedMainPlace (fileText (prefsPath), maximised);
+        EXPECT_FALSE (maximised);
+        EXPECT_TRUE (near (onScreen (saved, 2.0), first, 1)) << "saved " << saved.text() << "; on the screen " << first.text();
+
+        session().startEditor();
+        ASSERT_TRUE (up()) << "the main window did not show";
+        EXPECT_TRUE (titleBarOnArea()) << "the frame " << desktop().frameOf (mainWindow()).text() << "; the work area " << desktop().workArea().text();
+        EXPECT_TRUE (waitUntil ([&] { return desktop().boundsOf (mainWindow()) == first; }, kShort))
+            << "at the next start " << desktop().boundsOf (mainWindow()).text() << "; at the first " << first.text();
+        EXPECT_TRUE (painted (desktop(), 0)) << "the main window was not painted";
+        session().screenshot (std::string ("higher than the work area at the next start under ") + name);
+        ASSERT_NO_FATAL_FAILURE (quitWith (true));
+        EXPECT_EQ (savedMainPlace (fileText (prefsPath), maximised), saved);
+    }
+}
+
 // On a screen smaller than the main window's content, a first start covers the screen: without a
 // window manager the window lies over the whole screen; under one that keeps no maximised state
 // (twm) the window and its frame lie whole on the screen, the title bar on it; under one that does

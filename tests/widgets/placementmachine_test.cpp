@@ -187,6 +187,23 @@ Z74 state | mapped viewable content=0,24,1400,876 frame=0,0,1400,900 max=both ex
 Z74 save | mapped viewable content=0,24,1400,876 frame=0,0,1400,900 max=both extents=24,0,0,0 area=0,0,1400,900 => fs 114 94 1172 712 frame 24 0 0 0
 )");
     replay (first, "first read at the maximised place before the state");
+
+    // Maximised at GUI scale 1.5; "Initialize windows" (the standard scale, then the window
+    // centred) read by a busy editor only after the window manager unmaximised the window, and
+    // before its change of state (jwm, the user unmaximising it at once): the scale's new size
+    // asked while maximised does not go out; the centred place asked after is news for the window,
+    // size and all, and stands over the normal place it had before.
+    std::istringstream initialised (R"(
+Z74 show box=450,300,1758,1084 logical=300,200,1172,723 managed maximises | content=450,300,1758,1084 area=0,0,2560,1415 scale=1.5 => hints
+Z74 map | mapped viewable content=450,300,1758,1084 frame=446,273,1766,1115 extents=27,4,4,4 area=0,0,2560,1415 scale=1.5 => refresh
+Z74 state | mapped viewable content=4,27,2552,1384 frame=0,0,2560,1415 max=both extents=27,4,4,4 area=0,0,2560,1415 scale=1.5 =>
+Z74 request box=4,27,1172,712 logical=4,27,1172,712 | mapped viewable content=4,27,2552,1384 frame=0,0,2560,1415 max=both extents=27,4,4,4 area=0,0,2560,1415 => refresh
+Z74 request box=694,351,1172,712 logical=694,351,1172,712 | mapped viewable content=450,300,1758,1084 frame=446,273,1766,1115 extents=27,4,4,4 area=0,0,2560,1415 => send=694,351,1172,712
+Z74 framework-read | mapped viewable content=694,351,1172,712 frame=690,324,1180,743 extents=27,4,4,4 area=0,0,2560,1415 =>
+Z74 state | mapped viewable content=694,351,1172,712 frame=690,324,1180,743 extents=27,4,4,4 area=0,0,2560,1415 =>
+Z74 save | mapped viewable content=694,351,1172,712 frame=690,324,1180,743 extents=27,4,4,4 area=0,0,2560,1415 => 694 351 1172 712 frame 27 4 4 4
+)");
+    replay (initialised, "centred after a scale change, read unmaximised before its state");
 }
 
 // The rules that the records do not reach (no window manager tried gives these orders on its own,
@@ -421,6 +438,7 @@ TEST (PlacementMachine, TheWindowManagersRecordedOrdersEndWhereTheyShould)
     const std::filesystem::path folder (Z74_WINDOW_EVENTS);
     const std::set<std::string> named {
         "fluxbox-first-start-higher-than-the-work-area.txt",
+        "fluxbox-higher-than-the-work-area-unmaximised.txt",
         "fluxbox-maximised-at-once.txt",
         "fluxbox-scale-change-while-maximised.txt",
         "fluxbox-toggled-while-busy.txt",
@@ -442,6 +460,7 @@ TEST (PlacementMachine, TheWindowManagersRecordedOrdersEndWhereTheyShould)
         "openbox-scale-change-while-maximised.txt",
         "openbox-small-screen.txt",
         "twm-first-start-higher-than-the-screen.txt",
+        "twm-higher-than-the-screen-restored.txt",
         "twm-small-screen.txt",
         "xfwm4-maximised-at-once.txt",
         "xfwm4-module-window-moved.txt",

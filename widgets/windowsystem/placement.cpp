@@ -718,6 +718,10 @@ bool WindowPlacement::restore (const juce::String& savedText, Reach reach)
     const juce::Rectangle<int> placed = reach == Reach::frameOnWorkArea ? keptOnWorkArea (saved->bounds, saved->frame) : partOnScreen (saved->bounds);
     const bool shownMaximised = saved->maximised && showMaximised (placed);
     window.setBounds (placed);
+    // The frame the window manager puts may be another than the one it said or was saved (some
+    // say none: twm, fluxbox): once framed, the frame lies on the work area all the same.
+    if (reach == Reach::frameOnWorkArea)
+        keepFrameOnWorkArea();
     if (saved->maximised && ! shownMaximised && ! windowsystem::windowManagerRuns())
         goFullScreen();
     return true;

@@ -137,6 +137,26 @@ void beginMaximise (State& state)
         state.maximise = Maximise::unannounced;
 }
 
+// The content moved so that its frame (with these edges) lies on the work area: whole where it
+// fits, its top edge on the area's where it is higher than the area, so that its title bar can be
+// reached.
+Box frameOnArea (const Box& content, const Edges& e, const Box& a)
+{
+    const Box f = frameKeptOnArea (around (content, e), a);
+    return { f.x + e.left, f.y + e.top, content.width, content.height };
+}
+
+// The window is higher than the work area and its frame's top edge lies above the area's: its title
+// bar cannot be reached. (Not as read between two steps of the window manager.)
+bool titleBarAboveArea (const Reading& now)
+{
+    const auto edges = now.frameEdges();
+    if (! edges.has_value() || ! now.workArea.has_value() || ! now.content.has_value() || ! now.settled())
+        return false;
+    const Box frame = around (*now.content, *edges);
+    return frame.height > now.workArea->height && frame.y < now.workArea->y;
+}
+
 // Read no longer maximised either way: the maximise ends, with what was to happen then. A window
 // that showed maximised at the start goes to its normal place where the window manager leaves it
 // as large as it was maximised: some keep no place of their own for it. One the window manager
@@ -147,10 +167,13 @@ void beginMaximise (State& state)
 // large as a maximised one (across the work area, not at its normal size): the window manager
 // maximised it and was asked to end that before a busy editor read the window on the screen at
 // all. It is left large then.
+// A window higher than the work area keeps its title bar on the area: one that the window manager
+// unmaximises with its title bar above the area (fluxbox puts such a frame's bottom edge on the
+// area's) goes to its normal place, kept on the area with the frame it has now.
 void endMaximise (State& state, Requests& requests, const Reading& now)
 {
     const Box& here = *now.content;
-    bool leftLarge = false;
+    bool leftLarge = false, titleBarAbove = false;
     switch (state.maximise)
     {
         case Maximise::none:
@@ -163,24 +186,19 @@ void endMaximise (State& state, Requests& requests, const Reading& now)
         case Maximise::unannounced:
         case Maximise::announced:
             leftLarge = here.sameSize (state.maximisedSize);
+            titleBarAbove = titleBarAboveArea (now);
             break;
     }
-    if (state.normal.has_value() && (state.then == Pending::goToNormal || (state.then == Pending::putBackIfLeftLarge && leftLarge)))
+    if (state.normal.has_value() && titleBarAbove)
+        state.normal->content = frameOnArea (state.normal->content, *now.frameEdges(), *now.workArea);
+    if (state.normal.has_value()
+        && (titleBarAbove || state.then == Pending::goToNormal || (state.then == Pending::putBackIfLeftLarge && leftLarge)))
     {
         sendTo (state, requests, state.normal->content);
         requests.refresh = true;
     }
     state.maximise = Maximise::none;
     state.then = Pending::none;
-}
-
-// The content moved so that its frame (with these edges) lies on the work area: whole where it
-// fits, its top edge on the area's where it is higher than the area, so that its title bar can be
-// reached.
-Box frameOnArea (const Box& content, const Edges& e, const Box& a)
-{
-    const Box f = frameKeptOnArea (around (content, e), a);
-    return { f.x + e.left, f.y + e.top, content.width, content.height };
 }
 
 // A new size for a window whose frame lies whole on the work area keeps it there: the place moves
@@ -314,7 +332,9 @@ void answerRequest (State& state, Requests& requests, const Event& event)
                 state.then = Pending::goToNormal;
             }
         }
-        believe (state, event.logical, now.scale);
+        // Nothing goes out: the framework reads the window as it is (maximised), which is what
+        // it has from now on, not the place it asked for.
+        believe (state, toLogical (here, now.scale), now.scale);
         requests.refresh = true;
         return;
     }
@@ -337,6 +357,13 @@ void answerRequest (State& state, Requests& requests, const Event& event)
     {
         requests.refresh = ! (toLogical (here, now.scale) == event.logical);
         return;
+    }
+    // Read no longer maximised before the window manager's change of state is read: a new place
+    // the program asks for is newer than what was to happen once unmaximised, and stands.
+    if (state.maximise == Maximise::unannounced || state.maximise == Maximise::announced)
+    {
+        state.maximise = Maximise::none;
+        state.then = Pending::none;
     }
     sendTo (state, requests, target);
     requests.refresh = ! (target == event.box);
