@@ -220,7 +220,10 @@ Box keptOnArea (const Box& before, const Box& after, const std::optional<Edges>&
 
 // Once framed, a window that is to keep its frame on the work area has it there (a first start,
 // where the window manager said nothing of its frame before it showed the window: fluxbox, twm):
-// its normal place where it is maximised or to show so, else where it is.
+// its normal place where it is maximised or to show so, else where it is. A window to show
+// maximised that shows elsewhere than it was asked to go, not maximised and its title bar above
+// the area, was maximised and unmaximised before a busy editor read it (fluxbox unmaximises such
+// a window to a place of its own): it is kept on the area where it is, as one not maximised.
 void keepFramedOnArea (State& state, Requests& requests, const Reading& now)
 {
     const auto edges = now.frameEdges();
@@ -228,7 +231,8 @@ void keepFramedOnArea (State& state, Requests& requests, const Reading& now)
         return;
     const Box area = *state.keepArea;
     state.keepArea.reset();
-    if (maximisedNow (state, now) || state.maximise == Maximise::toShow)
+    const bool shownElsewhere = state.asked.has_value() && ! (*state.asked == *now.content) && titleBarAboveArea (now);
+    if (maximisedNow (state, now) || (state.maximise == Maximise::toShow && ! shownElsewhere))
     {
         if (state.normal.has_value())
             state.normal->content = frameOnArea (state.normal->content, *edges, area);
