@@ -27,7 +27,8 @@ struct sigaction ignoring()
 }
 
 // As the process starts (a static initialiser, before the framework's initialisation puts its
-// own handler on SIGINT): which of the signals the program was started to ignore.
+// own handler on SIGINT): which of the signals the program was started to ignore. SIGPIPE is
+// ignored from then on.
 struct AtStart
 {
     bool ignored[std::size (kSignals)] {};
@@ -39,6 +40,8 @@ struct AtStart
             struct sigaction now {};
             ignored[i] = sigaction (kSignals[i], nullptr, &now) == 0 && now.sa_handler == SIG_IGN;
         }
+        const struct sigaction ignore = ignoring();
+        sigaction (SIGPIPE, &ignore, nullptr);
     }
 };
 const AtStart atStart;

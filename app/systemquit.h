@@ -10,7 +10,10 @@
 //
 // A signal the program was started to ignore (nohup, a script's background job) stays ignored,
 // also after this object has gone. Whether it was is read as the process starts, before the
-// framework's initialisation, which puts its SIGINT handler over an ignored SIGINT too.
+// framework's initialisation, which puts its SIGINT handler over an ignored SIGINT too. From then
+// on SIGPIPE is ignored as well: a write to a pipe or socket whose reader has gone (the standard
+// error of a remote session whose link dropped, of a launcher that closed its end) fails instead
+// of ending the editor before it has saved.
 
 #include <functional>
 
