@@ -4,7 +4,8 @@
 // synchronisation, what shows the connection, disconnecting, a change made on the console, a
 // lost connection and its reconnection, the channel pages, the module windows and an edit on
 // the pages inside them, both ways of quitting with the files they write, and the editor ended
-// from outside (SIGTERM, SIGHUP, its X server's end) with the files it writes then.
+// from outside (SIGTERM while it asks whether to connect; SIGTERM, SIGHUP, its X server's end,
+// also with its standard error a pipe nobody reads) with the files it writes then.
 
 #include "tests/e2e/session.h"
 
@@ -2327,42 +2328,65 @@ TEST_F (EditorEndToEnd, OnAScreenSmallerThanTheContentAFirstStartCoversIt)
 // at a logout or a system shutdown, SIGHUP when its terminal closes) the editor quits as Ctrl+Q
 // does and exits with status 0; when its X server ends under it (a desktop session that ends, a
 // server that crashes), it saves what needs no display, with its windows' places as the window
-// system last reported them (here under openbox, the main window maximised), says which display it
-// lost and exits with a status of its own. Each run starts without a console state and a show
-// store, and with the Routing window closed without a place: then the console state holds the
-// fader moved as the console got it, the preferences the Routing window open where it was, and
-// the show store is there again.
+// system last reported them (the second time under openbox, the main window maximised), says which
+// display it lost and exits with a status of its own, also where its standard error goes to a pipe
+// that nobody reads any more (the first time: a remote session whose link dropped with the display). Each run starts
+// without a console state and a show store, and with the Routing window closed without a place:
+// then the console state holds the fader moved as the console got it, the preferences the Routing
+// window open where it was, and the show store is there again. Before them, the system's request
+// to quit while the editor asks whether to connect to the console of the last connection leaves
+// the question unanswered: the console is still the last one, and the next start asks again.
 TEST_F (EditorEndToEnd, EndedFromOutsideItSavesWhatTheSessionChanged)
 {
     ASSERT_NO_FATAL_FAILURE (ensurePreferences());
     const std::string data = session().dataFolder();
     const std::string initPath = data + "/Z74Edit.init", prefsPath = data + "/Z74Edit.prefs", showPath = data + "/Qshow/showfile.shw";
+    // The console found by broadcast is the one of the last connection: the editor asks whether
+    // to connect to it. Each run below connects to it, so that it is the last one at the next.
+    const std::string lastConsole = std::string ("\"") + kSubnetAddress + "\"";
+    std::string prefs = fileText (prefsPath);
+    ASSERT_TRUE (setSavedValue (prefs, "-guiprefs/ipaddress", 0, lastConsole));
+    std::ofstream (prefsPath, std::ios::trunc) << prefs;
+    {
+        SCOPED_TRACE ("SIGTERM while the question is up");
+        session().startEditor();
+        ASSERT_TRUE (waitForMainWindow()) << "no main window";
+        const XWindow question = desktop().waitForWindow ("Connect to Z74", kStart);
+        ASSERT_NE (question, 0u) << "no question whether to connect";
+        ASSERT_TRUE (waitUntil ([&] { return desktop().dialogButtons (question).size() == 2; }, kLong)) << "the question shows no buttons";
+        session().editor()->signal (SIGTERM);
+        const auto status = session().editor()->waitForExit (kLong);
+        ASSERT_TRUE (status.has_value()) << "the editor did not end";
+        EXPECT_EQ (*status, 0);
+        EXPECT_EQ (savedValue (fileText (prefsPath), "-guiprefs/ipaddress", 0), lastConsole) << "the last console was forgotten";
+    }
     struct End
     {
         const char* how;
         int signal; // 0: the X server ends
         int status;
+        bool openbox = false; // the main window maximised under openbox before the end
+        Process::Errors errors = Process::Errors::toLog;
     };
     // The display's own status is K47EditApplication::kDisplayLostExitStatus.
-    for (const End& end : { End { "SIGTERM", SIGTERM, 0 }, End { "SIGHUP", SIGHUP, 0 }, End { "the X server's end", 0, 4 } })
+    for (const End& end : { End { "SIGTERM", SIGTERM, 0 }, End { "SIGHUP", SIGHUP, 0 },
+                            End { "the X server's end, the standard error a pipe nobody reads", 0, 4, false, Process::Errors::toPipeWithoutReader },
+                            End { "the X server's end", 0, 4, true } })
     {
         SCOPED_TRACE (end.how);
-        // The console found by broadcast is the one of the last connection: the editor asks
-        // whether to connect to it.
-        std::string prefs = fileText (prefsPath);
-        ASSERT_TRUE (setSavedValue (prefs, "-guiprefs/ipaddress", 0, std::string ("\"") + kSubnetAddress + "\""));
+        prefs = fileText (prefsPath);
         ASSERT_TRUE (setWindowLine (prefs, "rout", false, ""));
         std::ofstream (prefsPath, std::ios::trunc) << prefs;
         std::remove (initPath.c_str());
         std::remove (showPath.c_str());
         std::unique_ptr<Process> wm;
-        if (end.signal == 0)
+        if (end.openbox)
         {
             wm = session().startWindowManager();
             ASSERT_NE (wm, nullptr) << "openbox does not manage the screen";
         }
 
-        session().startEditor();
+        session().startEditor (end.errors);
         ASSERT_TRUE (waitForMainWindow()) << "no main window";
         ASSERT_TRUE (answer ("Connect to Z74", 0, 2)); // "Connect"
         ASSERT_TRUE (answer (kSyncQuestion, 2, 3));     // "Cancel"
@@ -2405,7 +2429,7 @@ TEST_F (EditorEndToEnd, EndedFromOutsideItSavesWhatTheSessionChanged)
         EXPECT_EQ (maximised, wm != nullptr) << "the main window's maximised state";
         const std::string show = fileText (showPath);
         EXPECT_TRUE (show.starts_with ("showfile/show ") && show.ends_with ("\n")) << "no show store";
-        if (end.signal == 0)
+        if (end.signal == 0 && end.errors == Process::Errors::toLog)
             EXPECT_NE (fileText (session().editor()->logPath()).find ("lost the display \"" + display + "\""), std::string::npos)
                 << session().editor()->logTail();
     }
