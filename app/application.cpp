@@ -244,10 +244,12 @@ void K47EditApplication::displayLost()
     // (a box, a progress window, a paint): the loop never turns again, so no thread may wait for
     // it from now on. The one that asks through it (the subscription thread's lost-connection
     // question) waits on its own wait, which its stop ends. The windows' places are those the
-    // window system last reported. A loss during the quit's own saves makes them again.
-    std::fprintf (stderr, "Z74Edit: lost the display \"%s\": saving and quitting\n", windowsystem::displayName().c_str());
+    // window system last reported. A loss during the quit's own saves makes them again. The saves
+    // come before the message: the standard error stream may go nowhere any more (a remote
+    // session's link that dropped with the display), and a write to it must not stand in their way.
     if (auto* app = dynamic_cast<K47EditApplication*> (juce::JUCEApplication::getInstance()))
         app->saveAtQuit();
+    std::fprintf (stderr, "Z74Edit: lost the display \"%s\": saving and quitting\n", windowsystem::displayName().c_str());
     std::fflush (nullptr);
     std::_Exit (kDisplayLostExitStatus);
 }

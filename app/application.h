@@ -62,8 +62,8 @@ public:
 
     void initialise (const juce::String& commandLine) override;
     void shutdown() override;
-    // Every quit (the close button, the quit command, a request of the system: SIGTERM or SIGHUP,
-    // systemquit.h) comes here, on the message thread: the message loop is asked to stop.
+    // Every quit (the close button, the quit command, a request of the system: SIGTERM, SIGHUP or
+    // SIGINT, systemquit.h) comes here, on the message thread: the message loop is asked to stop.
     void systemRequestedQuit() override;
 
     class MainWindow : public juce::DocumentWindow, public juce::AsyncUpdater

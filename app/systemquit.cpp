@@ -14,9 +14,37 @@
 #if JUCE_LINUX || JUCE_BSD
 namespace
 {
-constexpr int kSignals[] = { SIGTERM, SIGHUP };
+constexpr int kSignals[] = { SIGTERM, SIGHUP, SIGINT };
 // The handlers there were before the object (one exists at a time).
 struct sigaction previous[std::size (kSignals)];
+
+struct sigaction ignoring()
+{
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset (&ignore.sa_mask);
+    return ignore;
+}
+
+// As the process starts (a static initialiser, before the framework's initialisation puts its
+// own handler on SIGINT): which of the signals the program was started to ignore. SIGPIPE is
+// ignored from then on.
+struct AtStart
+{
+    bool ignored[std::size (kSignals)] {};
+
+    AtStart()
+    {
+        for (size_t i = 0; i < std::size (kSignals); ++i)
+        {
+            struct sigaction now {};
+            ignored[i] = sigaction (kSignals[i], nullptr, &now) == 0 && now.sa_handler == SIG_IGN;
+        }
+        const struct sigaction ignore = ignoring();
+        sigaction (SIGPIPE, &ignore, nullptr);
+    }
+};
+const AtStart atStart;
 
 // The signal the handler raises. It lasts as long as the process: a handler still running on
 // another thread as the object goes must not write to a file that has been closed meanwhile, or
@@ -72,9 +100,13 @@ SystemQuitRequests::SystemQuitRequests (std::function<void()> quitToCall) : quit
     for (size_t i = 0; i < std::size (kSignals); ++i)
     {
         sigaction (kSignals[i], &action, &previous[i]);
-        // A signal the editor was started to ignore (nohup) stays ignored.
-        if (previous[i].sa_handler == SIG_IGN)
+        // A signal the editor was started to ignore stays ignored, also once the object has
+        // gone: the framework's handler that took an ignored SIGINT's place does not come back.
+        if (atStart.ignored[i] || previous[i].sa_handler == SIG_IGN)
+        {
+            previous[i] = ignoring();
             sigaction (kSignals[i], &previous[i], nullptr);
+        }
     }
     handling = true;
 #endif

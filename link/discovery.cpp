@@ -223,7 +223,7 @@ void addDiscoveredConsole (const juce::String& ip, const juce::String& name, con
                                               "NAME: " + text (name) + ", IP: " + text (ip), { "Connect", "Cancel" });
             if (answer == 0)
                 connectToRow (*devices, number - 1);
-            else
+            else if (answer != Dialogs::kUnanswered)
                 setText (lastIp, ""); // do not ask again for this console
         }
     }
@@ -314,6 +314,8 @@ void beginConsoleSession()
     };
     const int direction = dialogs().ask (Dialogs::Icon::Question, "Synchronize (recommended)", "Do you want to transfer current settings?",
                                          { "Mixer -> PC", "PC -> Mixer", "Cancel" });
+    if (direction == Dialogs::kUnanswered)
+        return;
     if (direction == 0)
     {
         setValue (local ("setup/network/sync_dir"), 0);
@@ -324,6 +326,8 @@ void beginConsoleSession()
     {
         const int go = dialogs().ask (Dialogs::Icon::Question, "Synchronize from PC", "Mixer parameters will be set to current Edit settings!",
                                       { "Continue", "Cancel" });
+        if (go == Dialogs::kUnanswered)
+            return;
         if (go != 0)
         {
             subscribeDefaultMeters();

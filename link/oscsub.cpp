@@ -43,7 +43,7 @@ uint32_t msSince (uint32_t stamp, uint32_t now)
 // Asks on the message thread and waits for the answer; a thread that is the message thread (or
 // runs without one) asks directly. The wait is the subscription thread's own, so its stop ends
 // it: at a quit the message loop has stopped and would never ask. A question given up so is not
-// asked when the message thread comes to it; the answer is then -1, as for a box closed unanswered.
+// asked when the message thread comes to it; it goes unanswered, as one that the quit closed.
 int askOnMessageThread (OscSub& sub, Dialogs::Icon icon, const std::string& title, const std::string& message,
                         const std::vector<std::string>& buttons)
 {
@@ -84,7 +84,7 @@ int askOnMessageThread (OscSub& sub, Dialogs::Icon icon, const std::string& titl
             question->waiter->notify();
     });
     if (! posted)
-        return -1;
+        return Dialogs::kUnanswered;
     for (;;)
     {
         {
@@ -94,7 +94,7 @@ int askOnMessageThread (OscSub& sub, Dialogs::Icon icon, const std::string& titl
             if (sub.threadShouldExit())
             {
                 question->waiter = nullptr;
-                return -1;
+                return Dialogs::kUnanswered;
             }
         }
         // Woken by the answer, or by the stop.
@@ -404,6 +404,9 @@ void OscSub::lostConnection()
     if (walkRunning)
         stopThreadWithoutForce (*walk, 1000);
 
+    // Unanswered (the editor is quitting), the connection's state stays as the loss left it.
+    if (answer == Dialogs::kUnanswered)
+        return;
     Cparam* status = linkleaves::local ("setup/network/status");
     if (answer == 0 && linkleaves::valueOf (status) >= 1)
     {

@@ -22,8 +22,13 @@ public:
     // A box with one button; returns when it is closed.
     virtual void showMessage (Icon icon, const std::string& title, const std::string& message, const std::string& button) = 0;
 
+    // What ask returns where the editor's quit closed the question (the system's request to quit,
+    // a lost display): nobody answered it, so the caller changes nothing that an answer would,
+    // not even what the box's close button or Cancel does.
+    static constexpr int kUnanswered = -2;
+
     // A question with its buttons, first button first; returns the index of the button chosen,
-    // or -1 when the box was closed without a choice.
+    // -1 when the user closed the box without a choice (its close button, Escape), or kUnanswered.
     virtual int ask (Icon icon, const std::string& title, const std::string& message, const std::vector<std::string>& buttons) = 0;
 
     // File choosers: the chosen file's full path, or empty text when cancelled. patterns is a

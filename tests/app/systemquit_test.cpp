@@ -1,5 +1,5 @@
-// The system's requests to quit (SIGTERM, SIGHUP) reach the quit on the message thread, and a
-// signal the program was started to ignore stays ignored.
+// The system's requests to quit (SIGTERM, SIGHUP, SIGINT) reach the quit on the message thread,
+// and a signal the program was started to ignore stays ignored.
 
 #include "app/systemquit.h"
 #include "tests/app/app_fixture.h"
@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 
 namespace
 {
@@ -53,4 +54,48 @@ TEST (SystemQuitRequests, EachRequestQuitsOnTheMessageThreadAndTheHandlersThereW
         EXPECT_EQ (handlerOf (SIGHUP), hangUpIgnored ? SIG_IGN : SIG_DFL);
     }
     setHandler (SIGHUP, SIG_DFL);
+}
+
+// SIGINT quits as the others do, unless the program was started to ignore it (a script's
+// background job): then it stays ignored, also once the object has gone, although the framework's
+// initialisation put its own handler over the ignore before any of the program's code ran. The
+// test program runs again for each case, started so.
+TEST (SystemQuitRequests, SigintQuitsUnlessTheProgramWasStartedToIgnoreIt)
+{
+    GTEST_FLAG_SET (death_test_style, "threadsafe");
+    enum Outcome
+    {
+        kAsItShould = 0,
+        kWrongHandler,      // while the object exists
+        kWrongHandlerAfter, // once it has gone
+        kNoQuit
+    };
+    // What the framework's initialisation left on SIGINT, in each run of the test program.
+    struct sigaction framework {};
+    sigaction (SIGINT, nullptr, &framework);
+    for (const bool ignored : { false, true })
+    {
+        SCOPED_TRACE (ignored ? "started with SIGINT ignored" : "started with SIGINT's default");
+        setHandler (SIGINT, ignored ? SIG_IGN : SIG_DFL);
+        EXPECT_EXIT (
+            {
+                // As the program's own code finds it.
+                sigaction (SIGINT, &framework, nullptr);
+                Outcome outcome = kAsItShould;
+                {
+                    int quits = 0;
+                    SystemQuitRequests requests ([&quits] { ++quits; });
+                    if ((handlerOf (SIGINT) == SIG_IGN) != ignored || handlerOf (SIGINT) == framework.sa_handler)
+                        outcome = kWrongHandler;
+                    ::raise (SIGINT);
+                    if (! ignored && ! apptest::runUntil ([&quits] { return quits > 0; }))
+                        outcome = kNoQuit;
+                }
+                if (outcome == kAsItShould && handlerOf (SIGINT) != (ignored ? SIG_IGN : framework.sa_handler))
+                    outcome = kWrongHandlerAfter;
+                std::_Exit (outcome);
+            },
+            ::testing::ExitedWithCode (kAsItShould), "");
+    }
+    sigaction (SIGINT, &framework, nullptr);
 }

@@ -4,7 +4,8 @@
 // synchronisation, what shows the connection, disconnecting, a change made on the console, a
 // lost connection and its reconnection, the channel pages, the module windows and an edit on
 // the pages inside them, both ways of quitting with the files they write, and the editor ended
-// from outside (SIGTERM, SIGHUP, its X server's end) with the files it writes then.
+// from outside (SIGTERM while it asks whether to connect; SIGTERM, SIGHUP, its X server's end,
+// also with its standard error a pipe nobody reads) with the files it writes then.
 
 #include "tests/e2e/session.h"
 
@@ -43,18 +44,29 @@ std::string fileText (const std::string& path)
 
 bool fileExists (const std::string& path) { return std::ifstream (path).good(); }
 
-// Clicks a point of the main window until the condition holds. The main window now and then lets
-// a click pass without a reaction (on the channel section's tab bar and pages alike, empty
-// pages included), so a second and third click are allowed.
-bool clickUntil (Desktop& desktop, XWindow main, PagePoint point, const std::function<bool()>& condition)
+// Clicks a point of a window until the condition holds, where one more click changes nothing once
+// a click has taken (a tab, a row chosen). The main window now and then lets a click pass without
+// a reaction (on the channel section's tab bar and pages alike, empty pages included), so a second
+// and third click are allowed.
+bool clickUntil (Desktop& desktop, XWindow window, PagePoint point, const std::function<bool()>& condition)
 {
     for (int attempt = 0; attempt < 3; ++attempt)
     {
-        desktop.click (main, point.x, point.y);
+        desktop.click (window, point.x, point.y);
         if (waitUntil (condition, kShort))
             return true;
     }
     return false;
+}
+
+// Clicks a control that a second click would undo or change again (a switch, a key that opens or
+// closes a window, a control that opens a pop-up, which a click on it puts away again) once, and
+// waits for the condition that shows its effect: a busy editor takes the click in late, and would
+// take a second one too.
+bool clickOnce (Desktop& desktop, XWindow window, PagePoint point, const std::function<bool()>& condition)
+{
+    desktop.click (window, point.x, point.y);
+    return waitUntil (condition, kLong);
 }
 
 // The topmost window that is neither the main window nor the Setup window (a pop-up), 0 when none.
@@ -79,7 +91,7 @@ XWindow openScalePopUp (Desktop& desktop, XWindow main, PagePoint resizeKey = ke
         const XWindow box = popUp (desktop);
         return box != 0 && desktop.boundsOf (box).width == kGuiScaleWidth + 2 * kCallOutBorder;
     };
-    if (! clickUntil (desktop, main, resizeKey, opened))
+    if (! clickOnce (desktop, main, resizeKey, opened))
         return 0;
     const XWindow box = popUp (desktop);
     EXPECT_TRUE (desktop.waitForPixel (box, kPopUpFill.x, kPopUpFill.y, kPopUpColour, kLong, 6)) << "the pop-up is not painted";
@@ -373,7 +385,7 @@ TEST_F (EditorEndToEnd, ChannelEqPageSwitchesTheEq)
     ASSERT_TRUE (clickUntil (desktop(), mainWindow(), tab, [&] { return desktop().pixel (mainWindow(), bar.x, bar.y).near (kEqBand1Colour); }))
         << "the EQ page does not show";
     const size_t before = received (kSelectedChannel + "eq/on");
-    EXPECT_TRUE (clickUntil (desktop(), mainWindow(), eq, [&] { return received (kSelectedChannel + "eq/on") > before; })) << "the EQ switch sent nothing";
+    EXPECT_TRUE (clickOnce (desktop(), mainWindow(), eq, [&] { return received (kSelectedChannel + "eq/on") > before; })) << "the EQ switch sent nothing";
     session().screenshot ("channel EQ page");
 }
 
@@ -383,7 +395,7 @@ TEST_F (EditorEndToEnd, ChannelConfigPageSwitchesThePolarity)
     ASSERT_TRUE (clickUntil (desktop(), mainWindow(), tab, [&] { return desktop().pixel (mainWindow(), face.x, face.y).near (Colour::fromRgb (0x3e3e3e)); }))
         << "the Config page does not show";
     const size_t before = received (kSelectedChannel + "preamp/invert");
-    EXPECT_TRUE (clickUntil (desktop(), mainWindow(), button, [&] { return received (kSelectedChannel + "preamp/invert") > before; }))
+    EXPECT_TRUE (clickOnce (desktop(), mainWindow(), button, [&] { return received (kSelectedChannel + "preamp/invert") > before; }))
         << "the polarity switch sent nothing";
     EXPECT_TRUE (desktop().waitForPixel (mainWindow(), face.x, face.y, kAccent, kShort, 12)) << "the polarity switch does not light";
     session().screenshot ("channel Config page");
@@ -395,7 +407,7 @@ TEST_F (EditorEndToEnd, ChannelDetailPageSetsAMuteGroup)
     ASSERT_TRUE (clickUntil (desktop(), mainWindow(), tab, [&] { return desktop().pixel (mainWindow(), frame.x, frame.y).near (kOutline, 4); }))
         << "the Channel page does not show";
     const size_t before = received (kSelectedChannel + "grp/mute");
-    EXPECT_TRUE (clickUntil (desktop(), mainWindow(), button, [&] { return received (kSelectedChannel + "grp/mute") > before; }))
+    EXPECT_TRUE (clickOnce (desktop(), mainWindow(), button, [&] { return received (kSelectedChannel + "grp/mute") > before; }))
         << "the mute group button sent nothing";
     session().screenshot ("channel detail page");
     // The Setup window back as the later steps expect it.
@@ -589,19 +601,14 @@ public:
         const XWindow window = title.starts_with ("FX") ? screen.windowTitledFrom (title) : screen.windowTitled (title);
         return window != 0 && screen.boundsOf (window).width > 0 ? window : XWindow (0);
     }
-    // Presses the keys until the window shows (or has gone): on a machine under heavy load a
-    // press now and then does not toggle the window, so one more press (after the next
-    // keep-alive) is allowed. The window, or 0 once it has gone; nullopt when it did not follow.
+    // Presses the keys once and waits until the window shows (or has gone): a busy editor takes
+    // the press in late, and would take a second one too, which toggles the window back. The
+    // window, or 0 once it has gone; nullopt when it did not follow.
     std::optional<XWindow> toggle (const char* keys, const std::string& title, bool open)
     {
-        for (int attempt = 0; attempt < 2; ++attempt)
-        {
-            if (! press (keys))
-                return std::nullopt;
-            if (waitUntil ([&] { return (find (title) != 0) == open; }, attempt == 0 ? kShort : kLong))
-                return find (title);
-        }
-        return std::nullopt;
+        if (! press (keys) || ! waitUntil ([&] { return (find (title) != 0) == open; }, kLong))
+            return std::nullopt;
+        return find (title);
     }
     XWindow open (const char* keys, const std::string& title) { return toggle (keys, title, true).value_or (0); }
     bool close (const char* keys, const std::string& title) { return toggle (keys, title, false).has_value(); }
@@ -747,7 +754,7 @@ TEST_F (EditorEndToEnd, ModuleWindowPagesTakeAnEdit)
         if (e.control.width > 0)
         {
             const int shown = look();
-            EXPECT_TRUE (clickUntil (desktop(), window, centre (e.control), [&] { return reachedTheConsole() && look() != shown; }))
+            EXPECT_TRUE (clickOnce (desktop(), window, centre (e.control), [&] { return reachedTheConsole() && look() != shown; }))
                 << "the control did not take the click";
         }
         EXPECT_TRUE (waitUntil (reachedTheConsole, kLong)) << "nothing reached the console at " << e.address;
@@ -796,11 +803,11 @@ TEST_F (EditorEndToEnd, StripWindowsMuteTheirStrips)
         auto unmuted = [&] { return muteShows (desktop(), window, mute, false); };
         ASSERT_TRUE (waitUntil (unmuted, kShort)) << "\"Mute\" does not show";
         const size_t before = received (m.address);
-        EXPECT_TRUE (clickUntil (desktop(), window, centre (mute), [&] { return received (m.address) > before; })) << "\"Mute\" sent nothing";
+        EXPECT_TRUE (clickOnce (desktop(), window, centre (mute), [&] { return received (m.address) > before; })) << "\"Mute\" sent nothing";
         EXPECT_TRUE (waitUntil (shownMuted, kShort)) << "\"Mute\" did not change";
         session().screenshot (std::string ("mute in ") + m.title);
         const size_t muted = received (m.address);
-        EXPECT_TRUE (clickUntil (desktop(), window, centre (mute), [&] { return received (m.address) > muted; })) << "the second \"Mute\" sent nothing";
+        EXPECT_TRUE (clickOnce (desktop(), window, centre (mute), [&] { return received (m.address) > muted; })) << "the second \"Mute\" sent nothing";
         EXPECT_TRUE (waitUntil (unmuted, kShort)) << "the second \"Mute\" did not change";
         EXPECT_TRUE (keys.close (m.keys, m.title)) << "the key left the window open";
     }
@@ -816,19 +823,22 @@ TEST_F (EditorEndToEnd, UserWindowTakesAStripAndMutesIt)
     ASSERT_NE (window, 0u) << "no window \"User 1\"";
     const Rect edit = onContent (userEditKey (desktop().boundsOf (window).width - 2));
     auto popup = [&] { return popupAbove (desktop(), window); };
-    ASSERT_TRUE (clickUntil (desktop(), window, centre (edit), [&] { return popup() != 0; })) << "\"Edit\" opened no pop-up";
+    ASSERT_TRUE (clickOnce (desktop(), window, centre (edit), [&] { return popup() != 0; })) << "\"Edit\" opened no pop-up";
     const XWindow bank = popup();
     const Rect mute = onContent (stripMute (0, kUserStripTop));
     auto unmuted = [&] { return muteShows (desktop(), window, mute, false); };
-    ASSERT_TRUE (clickUntil (desktop(), bank, centre (bankStripToggle (0)), unmuted)) << "no strip in the window";
+    ASSERT_TRUE (clickOnce (desktop(), bank, centre (bankStripToggle (0)), unmuted)) << "no strip in the window";
     session().screenshot ("user bank pop-up");
-    // The pop-up goes with a click outside it: a second click on "Mute" may be needed.
+    // The pop-up goes with a click outside it, on a place of the window where nothing takes the
+    // click: a click on "Mute" might or might not reach it as well.
+    ASSERT_TRUE (clickOnce (desktop(), window, centre (onContent (userEmptyPlace (desktop().boundsOf (window).width - 2))), [&] { return popup() == 0; }))
+        << "the pop-up stays";
     const size_t before = received ("/ch/01/mix/on");
-    EXPECT_TRUE (clickUntil (desktop(), window, centre (mute), [&] { return received ("/ch/01/mix/on") > before; })) << "\"Mute\" sent nothing";
-    EXPECT_TRUE (waitUntil ([&] { return popup() == 0 && muteShows (desktop(), window, mute, true); }, kShort)) << "\"Mute\" did not change";
+    EXPECT_TRUE (clickOnce (desktop(), window, centre (mute), [&] { return received ("/ch/01/mix/on") > before; })) << "\"Mute\" sent nothing";
+    EXPECT_TRUE (waitUntil ([&] { return muteShows (desktop(), window, mute, true); }, kShort)) << "\"Mute\" did not change";
     session().screenshot ("user window with channel 1");
     const size_t muted = received ("/ch/01/mix/on");
-    EXPECT_TRUE (clickUntil (desktop(), window, centre (mute), [&] { return received ("/ch/01/mix/on") > muted; })) << "the second \"Mute\" sent nothing";
+    EXPECT_TRUE (clickOnce (desktop(), window, centre (mute), [&] { return received ("/ch/01/mix/on") > muted; })) << "the second \"Mute\" sent nothing";
     EXPECT_TRUE (waitUntil (unmuted, kShort)) << "the second \"Mute\" did not change";
     EXPECT_TRUE (keys.close ("shift+F11", "User 1")) << "the key left the window open";
 }
@@ -845,7 +855,7 @@ TEST_F (EditorEndToEnd, EditAssignsGivesAnAssignSetButtonACode)
     const Rect chooser = onModulePage (targetTypeChooser (4));
     const size_t before = receivedFrom (console(), "/config/userctrl/A/btn/5");
     auto menu = [&] { return popupAbove (desktop(), window); };
-    ASSERT_TRUE (clickUntil (desktop(), window, centre (chooser), [&] { return menu() != 0; })) << "the chooser showed no list";
+    ASSERT_TRUE (clickOnce (desktop(), window, centre (chooser), [&] { return menu() != 0; })) << "the chooser showed no list";
     session().screenshot ("target types");
     desktop().pressKeys ("Down");
     desktop().pressKeys ("Down");
@@ -863,7 +873,7 @@ TEST_F (EditorEndToEnd, EditAssignsGivesAnAssignSetButtonACode)
     ASSERT_TRUE (waitUntil ([&] { return desktop().countPixels (window, button, kText, 40) > 20; }, kShort)) << "button 5 does not show";
     const int shown = accent();
     const size_t mutes = received ("/ch/01/mix/on");
-    EXPECT_TRUE (clickUntil (desktop(), window, centre (button), [&] { return received ("/ch/01/mix/on") > mutes; })) << "button 5 sent nothing";
+    EXPECT_TRUE (clickOnce (desktop(), window, centre (button), [&] { return received ("/ch/01/mix/on") > mutes; })) << "button 5 sent nothing";
     EXPECT_TRUE (waitUntil ([&] { return accent() != shown; }, kShort)) << "button 5 did not change";
     session().screenshot ("assign set button");
     EXPECT_TRUE (keys.close ("alt+F1", "Assign Set A")) << "the key left the window open";
@@ -897,7 +907,7 @@ TEST_F (EditorEndToEnd, SetupWindowTabsShowTheirPages)
             auto ticked = [&] { return desktop().countPixels (setup, box, kAccent, 40); };
             const int shown = ticked();
             const size_t before = received ("/-prefs/hardmute");
-            EXPECT_TRUE (clickUntil (desktop(), setup, centre (box), [&] { return received ("/-prefs/hardmute") > before; }))
+            EXPECT_TRUE (clickOnce (desktop(), setup, centre (box), [&] { return received ("/-prefs/hardmute") > before; }))
                 << "\"Hard Mutes\" sent nothing";
             EXPECT_TRUE (waitUntil ([&] { return ticked() > shown + 20; }, kShort)) << "\"Hard Mutes\" is not ticked";
         }
@@ -924,7 +934,7 @@ TEST_F (EditorEndToEnd, SaveKeyOpensThePresetPopUp)
     ChannelPages c { desktop(), mainWindow(), console() };
     ASSERT_TRUE (c.open (kGateTab));
     const PagePoint save = keyMiddle (kSaveKey);
-    ASSERT_TRUE (clickUntil (desktop(), mainWindow(), save, [&] {
+    ASSERT_TRUE (clickOnce (desktop(), mainWindow(), save, [&] {
         const XWindow box = popUp (desktop());
         return box != 0 && desktop().boundsOf (box).height == kPresetSaveHeight + 2 * kCallOutBorder;
     })) << "Save opened no preset pop-up";
@@ -1030,10 +1040,10 @@ TEST_F (EditorEndToEnd, WindowKeysOpenAndCloseTheirWindows)
     for (const Opened& w : { Opened { kRoutingKey, "Routing" }, Opened { kLibraryKey, "Library" } })
     {
         const PagePoint middle = keyMiddle (w.key), face = keyFace (w.key);
-        ASSERT_TRUE (clickUntil (desktop(), mainWindow(), middle, [&] { return desktop().windowTitled (w.title) != 0; })) << "no window " << w.title;
+        ASSERT_TRUE (clickOnce (desktop(), mainWindow(), middle, [&] { return desktop().windowTitled (w.title) != 0; })) << "no window " << w.title;
         EXPECT_TRUE (desktop().waitForPixel (mainWindow(), face.x, face.y, kAccent, kShort, 12)) << "the key of " << w.title << " is not lit";
         session().screenshot (std::string ("window key ") + w.title);
-        ASSERT_TRUE (clickUntil (desktop(), mainWindow(), middle, [&] { return desktop().windowTitled (w.title) == 0; })) << w.title << " stays open";
+        ASSERT_TRUE (clickOnce (desktop(), mainWindow(), middle, [&] { return desktop().windowTitled (w.title) == 0; })) << w.title << " stays open";
         EXPECT_TRUE (desktop().waitForPixel (mainWindow(), face.x, face.y, kKeyFace, kShort, 6)) << "the key of " << w.title << " stays lit";
     }
 }
@@ -1118,7 +1128,7 @@ TEST_F (EditorEndToEnd, ASceneLoadedWhileConnectedLeavesTheConsoleAndTheEditorAl
     const Rect nameCell { row.x + 32, row.y, 180, row.height };
     auto nameEditor = [&] { return desktop().countPixels (window, nameCell, kOutline, 4) > 100; };
     const PagePoint save = centre (onModulePage (kSceneSaveKey));
-    ASSERT_TRUE (clickUntil (desktop(), window, save, nameEditor)) << "Save opened no name editor";
+    ASSERT_TRUE (clickOnce (desktop(), window, save, nameEditor)) << "Save opened no name editor";
     desktop().typeText ("E2E");
     desktop().pressKeys ("Return");
     ASSERT_TRUE (answer ("Save scene?", 0, 2)); // "Ok"
@@ -1861,7 +1871,7 @@ TEST_F (EditorEndToEnd, UnderAWindowManagerAWindowTheUserOpensIsInFrontAndAQuest
                              [&] { return desktop().countPixels (main, tabIcon (kFx1To4Tab), kAccent, 20) > 100; }))
         << "the FX1 - 4 tab did not open";
     XWindow fx = 0;
-    ASSERT_TRUE (clickUntil (desktop(), main, centre (kFxSlot1Picture), [&] { return (fx = desktop().windowTitledFrom ("FX 1 - ")) != 0; }))
+    ASSERT_TRUE (clickOnce (desktop(), main, centre (kFxSlot1Picture), [&] { return (fx = desktop().windowTitledFrom ("FX 1 - ")) != 0; }))
         << "a click on the slot's picture opened no effect window";
     const XWindow setup = desktop().windowTitled (kSetupTitle), library = desktop().windowTitled ("Library");
     EXPECT_TRUE (waitUntil ([&] { return desktop().isAbove (fx, main) && desktop().isAbove (fx, setup) && desktop().isAbove (fx, library); }, kShort))
@@ -2401,49 +2411,72 @@ TEST_F (EditorEndToEnd, OnAScreenSmallerThanTheContentAFirstStartCoversIt)
 // at a logout or a system shutdown, SIGHUP when its terminal closes) the editor quits as Ctrl+Q
 // does and exits with status 0; when its X server ends under it (a desktop session that ends, a
 // server that crashes), it saves what needs no display, with its windows' places as the window
-// system last reported them (here under openbox, the main window maximised), says which display it
-// lost and exits with a status of its own. Each run starts without a console state and a show
-// store, and with the Routing window closed without a place: then the console state holds the
-// fader moved as the console got it, the preferences the Routing window open where it was, and
-// the show store is there again.
+// system last reported them (the second time under openbox, the main window maximised), says which
+// display it lost and exits with a status of its own, also where its standard error goes to a pipe
+// that nobody reads any more (the first time: a remote session whose link dropped with the display). Each run starts
+// without a console state and a show store, and with the Routing window closed without a place:
+// then the console state holds the fader moved as the console got it, the preferences the Routing
+// window open where it was, and the show store is there again. Before them, the system's request
+// to quit while the editor asks whether to connect to the console of the last connection leaves
+// the question unanswered: the console is still the last one, and the next start asks again.
 TEST_F (EditorEndToEnd, EndedFromOutsideItSavesWhatTheSessionChanged)
 {
     ASSERT_NO_FATAL_FAILURE (ensurePreferences());
     const std::string data = session().dataFolder();
     const std::string initPath = data + "/Z74Edit.init", prefsPath = data + "/Z74Edit.prefs", showPath = data + "/Qshow/showfile.shw";
+    // The console found by broadcast is the one of the last connection: the editor asks whether
+    // to connect to it. Each run below connects to it, so that it is the last one at the next.
+    const std::string lastConsole = std::string ("\"") + kSubnetAddress + "\"";
+    std::string prefs = fileText (prefsPath);
+    ASSERT_TRUE (setSavedValue (prefs, "-guiprefs/ipaddress", 0, lastConsole));
+    std::ofstream (prefsPath, std::ios::trunc) << prefs;
+    {
+        SCOPED_TRACE ("SIGTERM while the question is up");
+        session().startEditor();
+        ASSERT_TRUE (waitForMainWindow()) << "no main window";
+        const XWindow question = desktop().waitForWindow ("Connect to Z74", kStart);
+        ASSERT_NE (question, 0u) << "no question whether to connect";
+        ASSERT_TRUE (waitUntil ([&] { return desktop().dialogButtons (question).size() == 2; }, kLong)) << "the question shows no buttons";
+        session().editor()->signal (SIGTERM);
+        const auto status = session().editor()->waitForExit (kLong);
+        ASSERT_TRUE (status.has_value()) << "the editor did not end";
+        EXPECT_EQ (*status, 0);
+        EXPECT_EQ (savedValue (fileText (prefsPath), "-guiprefs/ipaddress", 0), lastConsole) << "the last console was forgotten";
+    }
     struct End
     {
         const char* how;
         int signal; // 0: the X server ends
         int status;
+        bool openbox = false; // the main window maximised under openbox before the end
+        Process::Errors errors = Process::Errors::toLog;
     };
     // The display's own status is K47EditApplication::kDisplayLostExitStatus.
-    for (const End& end : { End { "SIGTERM", SIGTERM, 0 }, End { "SIGHUP", SIGHUP, 0 }, End { "the X server's end", 0, 4 } })
+    for (const End& end : { End { "SIGTERM", SIGTERM, 0 }, End { "SIGHUP", SIGHUP, 0 },
+                            End { "the X server's end, the standard error a pipe nobody reads", 0, 4, false, Process::Errors::toPipeWithoutReader },
+                            End { "the X server's end", 0, 4, true } })
     {
         SCOPED_TRACE (end.how);
-        // The console found by broadcast is the one of the last connection: the editor asks
-        // whether to connect to it.
-        std::string prefs = fileText (prefsPath);
-        ASSERT_TRUE (setSavedValue (prefs, "-guiprefs/ipaddress", 0, std::string ("\"") + kSubnetAddress + "\""));
+        prefs = fileText (prefsPath);
         ASSERT_TRUE (setWindowLine (prefs, "rout", false, ""));
         std::ofstream (prefsPath, std::ios::trunc) << prefs;
         std::remove (initPath.c_str());
         std::remove (showPath.c_str());
         std::unique_ptr<Process> wm;
-        if (end.signal == 0)
+        if (end.openbox)
         {
             wm = session().startWindowManager();
             ASSERT_NE (wm, nullptr) << "openbox does not manage the screen";
         }
 
-        session().startEditor();
+        session().startEditor (end.errors);
         ASSERT_TRUE (waitForMainWindow()) << "no main window";
         ASSERT_TRUE (answer ("Connect to Z74", 0, 2)); // "Connect"
         ASSERT_TRUE (answer (kSyncQuestion, 2, 3));     // "Cancel"
         ASSERT_TRUE (desktop().waitForTitle (mainWindow(), mainTitleConnected ("SimConsole", kSubnetAddress), kLong));
         ASSERT_TRUE (dragFader (desktop(), console(), mainWindow(), kFaderTop + 120, kFaderTop + 60)) << "the fader sent nothing";
         const std::string fader = lastFaderSent (console());
-        ASSERT_TRUE (clickUntil (desktop(), mainWindow(), keyMiddle (kRoutingKey), [] { return desktop().windowTitled ("Routing") != 0; }))
+        ASSERT_TRUE (clickOnce (desktop(), mainWindow(), keyMiddle (kRoutingKey), [] { return desktop().windowTitled ("Routing") != 0; }))
             << "the Routing key opened no window";
         const Rect routing = desktop().boundsOf (desktop().windowTitled ("Routing"));
         if (wm != nullptr)
@@ -2479,7 +2512,7 @@ TEST_F (EditorEndToEnd, EndedFromOutsideItSavesWhatTheSessionChanged)
         EXPECT_EQ (maximised, wm != nullptr) << "the main window's maximised state";
         const std::string show = fileText (showPath);
         EXPECT_TRUE (show.starts_with ("showfile/show ") && show.ends_with ("\n")) << "no show store";
-        if (end.signal == 0)
+        if (end.signal == 0 && end.errors == Process::Errors::toLog)
             EXPECT_NE (fileText (session().editor()->logPath()).find ("lost the display \"" + display + "\""), std::string::npos)
                 << session().editor()->logTail();
     }

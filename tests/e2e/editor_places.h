@@ -197,8 +197,11 @@ inline constexpr Rect assignSetButton (int button) { return { 8 + 60 * (button -
 // its mixer strips.
 inline constexpr Rect stripMute (int column, int stripTop) { return { 2 + 47 * column + 2, stripTop + 374 - 44, 43, 24 }; }
 inline constexpr int kOutputStripTop = 94, kDcaStripTop = 2, kUserStripTop = 307;
-// A user section's "Edit" key, 42 left of the section's right edge.
+// A user section's "Edit" key, 42 left of the section's right edge; a place near the bottom of that
+// column (with the upper strips shown), where nothing takes a click and the bank pop-up below the
+// key does not reach.
 inline constexpr Rect userEditKey (int sectionWidth) { return { sectionWidth - 42, 6, 36, 36 }; }
+inline constexpr Rect userEmptyPlace (int sectionWidth) { return { sectionWidth - 42, 600, 36, 36 }; }
 // The user bank pop-up (a call-out box with a border of 20 round its page): the toggle of a strip
 // of the first row (channels 1-16).
 inline constexpr Rect bankStripToggle (int strip) { return { 20 + 2 + 45 * strip, 20 + 3, 43, 32 }; }

@@ -19,7 +19,8 @@ namespace
 constexpr Millis kTerminateLimit { 5000 };
 }
 
-Process::Process (const std::vector<std::string>& arguments, const std::map<std::string, std::string>& environment, const std::string& logPath)
+Process::Process (const std::vector<std::string>& arguments, const std::map<std::string, std::string>& environment, const std::string& logPath,
+                  Errors errors)
     : log (logPath)
 {
     if (arguments.empty())
@@ -45,6 +46,9 @@ Process::Process (const std::vector<std::string>& arguments, const std::map<std:
     envp.push_back (nullptr);
 
     const int logFd = ::open (log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    int errorPipe[2] = { -1, -1 };
+    if (errors == Errors::toPipeWithoutReader && ::pipe2 (errorPipe, O_CLOEXEC) == 0)
+        ::close (errorPipe[0]);
     pid = ::fork();
     if (pid == 0)
     {
@@ -53,6 +57,8 @@ Process::Process (const std::vector<std::string>& arguments, const std::map<std:
             ::dup2 (logFd, 1);
             ::dup2 (logFd, 2);
         }
+        if (errorPipe[1] >= 0)
+            ::dup2 (errorPipe[1], 2);
         ::setpgid (0, 0);
         // A program without a folder is looked for on the search path.
         ::execvpe (argv[0], argv.data(), envp.data());
@@ -60,6 +66,8 @@ Process::Process (const std::vector<std::string>& arguments, const std::map<std:
     }
     if (logFd >= 0)
         ::close (logFd);
+    if (errorPipe[1] >= 0)
+        ::close (errorPipe[1]);
 }
 
 Process::~Process()

@@ -16,9 +16,19 @@ namespace e2e
 class Process
 {
 public:
+    // Where the program's standard error goes: the log file, or a pipe whose reading end is
+    // closed, as when its reader has exited (a remote session whose link dropped, a launcher that
+    // closed its end): a write to it fails, or ends a program that does not ignore SIGPIPE.
+    enum class Errors
+    {
+        toLog,
+        toPipeWithoutReader
+    };
+
     // Runs the program with this process's environment changed by the given entries (an empty
-    // value removes the variable); standard output and error go to the log file.
-    Process (const std::vector<std::string>& arguments, const std::map<std::string, std::string>& environment, const std::string& logPath);
+    // value removes the variable); standard output goes to the log file, standard error as given.
+    Process (const std::vector<std::string>& arguments, const std::map<std::string, std::string>& environment, const std::string& logPath,
+             Errors errors = Errors::toLog);
     ~Process();
     Process (const Process&) = delete;
     Process& operator= (const Process&) = delete;

@@ -161,7 +161,7 @@ Session::~Session()
         fs::remove_all (home, error);
 }
 
-void Session::startEditor()
+void Session::startEditor (Process::Errors errors)
 {
     program.reset();
     maps = std::make_unique<MapWatch> (server->displayName());
@@ -171,7 +171,7 @@ void Session::startEditor()
                                                                               { "DISPLAY", server->displayName() },
                                                                               { "XAUTHORITY", "" },
                                                                               { "XDG_CONFIG_HOME", "" } },
-                                         log);
+                                         log, errors);
 }
 
 std::unique_ptr<Process> Session::startWindowManager (const std::string& name)

@@ -62,9 +62,10 @@ public:
     // The editor's data folder in the fresh home folder.
     std::string dataFolder() const { return home + "/.config/Z74-Edit"; }
 
-    // Starts the editor program (again); its output goes to <gallery>/editor-N.log. The windows
-    // shown from then on are watched (shownWindows).
-    void startEditor();
+    // Starts the editor program (again); its output goes to <gallery>/editor-N.log, its standard
+    // error there too unless given elsewhere. The windows shown from then on are watched
+    // (shownWindows).
+    void startEditor (Process::Errors errors = Process::Errors::toLog);
     Process* editor() { return program.get(); }
     // The windows shown since the editor last started.
     const MapWatch& shownWindows() const { return *maps; }

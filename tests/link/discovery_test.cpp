@@ -14,6 +14,7 @@
 #include <sched.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <set>
@@ -298,6 +299,14 @@ TEST_F (Devices, TheLastConsoleIsReconnectedOrOfferedOnce)
     EXPECT_EQ (root->guiPrefs->ipaddr->getString(), "");
     EXPECT_EQ (link->devices.getSelectedRow(), 0);
 
+    // A question that the editor's quit closed has no answer: the console stays the last one.
+    root->guiPrefs->ipaddr->setText ("10.0.0.4");
+    dialogs.answer (Dialogs::kUnanswered);
+    addDiscoveredConsole ("10.0.0.4", "SIDE", "Z74", "3.10");
+    EXPECT_EQ (dialogs.takeShown().size(), 1u);
+    EXPECT_EQ (root->guiPrefs->ipaddr->getString(), "10.0.0.4");
+    EXPECT_EQ (link->devices.getSelectedRow(), 0);
+
     // A console that is not the last one, or any console while connected, asks nothing.
     root->guiPrefs->ipaddr->setText ("10.0.0.6");
     link->com.setConnected (true);
@@ -445,6 +454,31 @@ TEST_F (Session, FirmwareDecidesWhetherTheSessionStarts)
             EXPECT_EQ (localLeaf ("setup/network/connect").getValue(), 1);
             EXPECT_EQ (console.countReceived ("/formatsubscribe"), 0u);
         }
+    }
+}
+
+// A question of the session's start that the editor's quit closed has no answer: no transfer, and
+// not the meters that "Cancel" subscribes either.
+TEST_F (Session, AStartQuestionThatTheQuitClosedChangesNothing)
+{
+    const struct
+    {
+        const char* name;
+        std::vector<int> answers;
+    } cases[] = { { "the direction", { Dialogs::kUnanswered } }, { "PC -> Mixer, then its confirmation", { 1, Dialogs::kUnanswered } } };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        resetConnection();
+        for (const int answer : c.answers)
+            dialogs.answer (answer);
+        beginConsoleSession();
+        flush();
+        EXPECT_EQ (dialogs.takeShown().size(), c.answers.size());
+        const auto received = takeReceived();
+        EXPECT_EQ (std::count_if (received.begin(), received.end(), [] (const auto& r) { return r.address == "/batchsubscribe"; }), 0) << "meters subscribed";
+        EXPECT_EQ (localLeaf ("setup/network/sync").getValue(), 0);
+        EXPECT_EQ (localLeaf ("setup/network/sync_dir").getValue(), 0);
     }
 }
 

@@ -386,7 +386,8 @@ TEST_F (Watchdog, TryReconnectStopsAWalkThatIsStillRunning)
 
 // The running thread asks its question through the message thread and goes on with the answer.
 // Asked to stop while it waits for one (at a quit the message loop no longer turns), it gives the
-// question up, which is then never shown.
+// question up, which is then never shown; unanswered, it changes nothing that an answer would
+// (the state stays as the loss left it).
 TEST_F (Watchdog, TheRunningThreadWaitsForItsAnswerOnTheMessageThreadUntilItIsStopped)
 {
     link->sub.noteStatesReport();
@@ -406,6 +407,7 @@ TEST_F (Watchdog, TheRunningThreadWaitsForItsAnswerOnTheMessageThreadUntilItIsSt
     EXPECT_FALSE (link->sub.isThreadRunning());
     ASSERT_TRUE (queuetest::deliverPosted (std::chrono::steady_clock::now() + std::chrono::seconds (20)));
     EXPECT_FALSE (lostBoxShown());
+    EXPECT_EQ (localLeaf ("setup/network/status").getValue(), 1);
 }
 
 // The console is alive when its states report arrives, not when the message thread, busy

@@ -15,6 +15,7 @@
 
 #include <X11/Xlib.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -165,6 +166,32 @@ TEST (JuceDialogs, ReturnAnswersAQuestionWhoseFocusABlockedWindowTook)
         steps.steps.push_back ({ "the box is answered", [] { return openBox() == nullptr; } });
         EXPECT_EQ (steps.askTheSyncQuestion(), c.answer);
     }
+}
+
+// Closed by the user without a choice (Escape, as its close button), a question answers -1; closed
+// by the program's quit (its message loop asked to stop, as at the system's request to quit), it
+// goes unanswered, so that the one who asked changes nothing an answer would. The quit ends the
+// message loop for good, for the whole process: that question is asked in a child process, whose
+// exit status tells the answer (0: unanswered, 1: -1).
+TEST (JuceDialogs, AQuestionThatTheQuitClosesGoesUnanswered)
+{
+    // Asks the question and does that once it shows.
+    auto askThen = [] (std::function<void (juce::Component& box)> close) {
+        Steps steps;
+        steps.steps = { { "the question shows",
+                          [&] {
+                              if (openBox() == nullptr || ! openBox()->isShowing())
+                                  return false;
+                              close (*openBox());
+                              return true;
+                          } } };
+        return steps.askTheSyncQuestion();
+    };
+    EXPECT_EQ (askThen ([] (juce::Component& box) { box.keyPressed (juce::KeyPress (juce::KeyPress::escapeKey)); }), -1);
+
+    GTEST_FLAG_SET (death_test_style, "threadsafe");
+    EXPECT_EXIT (std::_Exit (askThen ([] (juce::Component&) { juce::JUCEApplicationBase::quit(); }) - Dialogs::kUnanswered),
+                 ::testing::ExitedWithCode (0), "");
 }
 
 #if JUCE_LINUX || JUCE_BSD

@@ -102,7 +102,10 @@ int runBox (Dialogs::Icon icon, const std::string& title, const std::string& mes
     for (size_t i = 0; i < buttons.size(); ++i)
         box.addButton (juce::String::fromUTF8 (buttons[i].c_str()), static_cast<int> (i) + 1);
     const int chosen = box.runModalLoop();
-    return chosen >= 1 && chosen <= static_cast<int> (buttons.size()) ? chosen - 1 : -1;
+    if (chosen >= 1 && chosen <= static_cast<int> (buttons.size()))
+        return chosen - 1;
+    // A quit ends the box's loop as it ends the message loop: the box goes unanswered.
+    return juce::MessageManager::getInstance()->hasStopMessageBeenSent() ? Dialogs::kUnanswered : -1;
 }
 
 juce::File startFolderOf (const std::string& folder)
