@@ -368,6 +368,34 @@ Z74 state | mapped viewable content=0,21,1400,855 frame=0,0,1400,880 max=both ex
 Z74 save | mapped viewable content=0,21,1400,855 frame=0,0,1400,880 max=both extents=21,0,4,0 area=0,0,1400,880 => fs 114 21 1172 900 frame 21 1 4 1
 )");
     replay (keptWhileToShow, "kept on the work area while it is to show maximised");
+
+    // A window to show maximised that the window manager shows first as it is (icewm, busy), its
+    // content asking for a new size meanwhile: that goes out, and the window is still to show
+    // maximised; maximised, then unmaximised and left as large, it goes back to its normal place.
+    std::istringstream newSizeBeforeTheMaximise (R"(
+Z74 show-maximised box=300,200,800,600 | content=0,0,1,1 area=0,0,1400,900 =>
+Z74 request box=300,200,800,600 logical=300,200,800,600 | content=0,0,1,1 area=0,0,1400,900 => send=300,200,800,600
+Z74 show box=300,200,800,600 logical=300,200,800,600 managed maximises | content=300,200,800,600 area=0,0,1400,900 => name-maximised hints
+Z74 map | mapped viewable content=300,200,800,600 frame=299,180,802,621 extents=20,1,1,1 area=0,0,1400,900 => refresh
+Z74 request box=300,200,900,600 logical=300,200,900,600 | mapped viewable content=300,200,800,600 frame=299,180,802,621 extents=20,1,1,1 area=0,0,1400,900 => send=300,200,900,600
+Z74 configure | mapped viewable content=300,200,900,600 frame=299,180,902,621 extents=20,1,1,1 area=0,0,1400,900 =>
+Z74 state | mapped viewable content=1,20,1398,879 frame=0,0,1400,900 max=both extents=20,1,1,1 area=0,0,1400,900 =>
+Z74 state | mapped viewable content=1,20,1398,879 frame=0,0,1400,900 extents=20,1,1,1 area=0,0,1400,900 => send=300,200,900,600 refresh
+)");
+    replay (newSizeBeforeTheMaximise, "a new size before the maximise");
+
+    // A window the window manager maximises without making it larger (its size is fixed) only
+    // moves to the corner of the work area, never across it; the window manager names the state
+    // first (openbox): its report of the move that follows is of the maximised window, no normal
+    // place.
+    std::istringstream fixedSize (R"(
+M show box=300,200,600,406 logical=300,200,600,406 managed maximises | content=300,200,600,406 area=0,0,1400,900 => hints
+M map | mapped viewable content=300,200,600,406 frame=299,180,602,431 extents=20,1,5,1 area=0,0,1400,900 => refresh
+M state | mapped viewable content=300,200,600,406 frame=299,180,602,431 max=both extents=19,0,0,0 area=0,0,1400,900 =>
+M configure reported=0,19,600,406 | mapped viewable content=0,19,600,406 frame=0,0,600,425 max=both extents=19,0,0,0 area=0,0,1400,900 =>
+M save | mapped viewable content=0,19,600,406 frame=0,0,600,425 max=both extents=19,0,0,0 area=0,0,1400,900 => fs 300 200 600 406 frame 20 1 5 1
+)");
+    replay (fixedSize, "maximised without a new size");
 }
 
 // The frame's edges as the window manager says them, else as its frame window lies around the

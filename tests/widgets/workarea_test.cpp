@@ -43,6 +43,12 @@ TEST (WorkArea, TheMonitorLessTheStrutsAcrossIt)
     for (const Case& c : cases)
         EXPECT_EQ (windowsystem::areaLessStruts (c.monitor, screen, c.struts), c.area) << c.what;
     EXPECT_FALSE (Strut::fromValues ({ 0, 0, 20 }, screen).has_value()) << "three values are no strut";
+    // Two monitors one above the other: a strut's range names its first and last pixel, both
+    // kept, so a dock whose range ends on the lower monitor's first row cuts that monitor too.
+    const juce::Rectangle<int> tall (0, 0, 1920, 2160), upper (0, 0, 1920, 1080), lower (0, 1080, 1920, 1080);
+    const auto dock = *Strut::fromValues ({ 64, 0, 0, 0, 0, 1080, 0, 0, 0, 0, 0, 0 }, tall);
+    EXPECT_EQ (windowsystem::areaLessStruts (lower, tall, { dock }), (juce::Rectangle<int> (64, 1080, 1856, 1080)));
+    EXPECT_EQ (windowsystem::areaLessStruts (upper, tall, { dock }), (juce::Rectangle<int> (64, 0, 1856, 1080)));
     EXPECT_EQ (windowsystem::publishedOn (right, { 0, 0, 3840, 1050 }), (juce::Rectangle<int> (1920, 0, 1920, 1050)));
     EXPECT_EQ (windowsystem::publishedOn (right, { 0, 0, 1900, 1050 }), right) << "a published area beside the monitor";
 }
