@@ -204,6 +204,24 @@ Z74 state | mapped viewable content=694,351,1172,712 frame=690,324,1180,743 exte
 Z74 save | mapped viewable content=694,351,1172,712 frame=690,324,1180,743 extents=27,4,4,4 area=0,0,2560,1415 => 694 351 1172 712 frame 27 4 4 4
 )");
     replay (initialised, "centred after a scale change, read unmaximised before its state");
+
+    // A first start higher than the work area (fluxbox at GUI scale 2.0), to show maximised,
+    // maximised and unmaximised at once (the user) before the busy editor read the window on the
+    // screen: fluxbox has it at a place of its own, its title bar above the screen. Once framed, it
+    // is kept on the work area where it is, and saved there.
+    std::istringstream unmaximisedUnread (R"(
+Z74 request box=108,0,2344,1458 logical=54,0,1172,729 | content=256,144,2344,1458 area=0,0,2560,1420 scale=2 => send=108,0,2344,1458
+Z74 keep-on-work-area box=0,0,2560,1420 | content=108,0,2344,1458 area=0,0,2560,1420 scale=2 =>
+Z74 show-maximised box=108,0,2344,1458 | content=108,0,2344,1458 area=0,0,2560,1420 scale=2 =>
+Z74 show box=108,0,2344,1458 logical=54,0,1172,729 managed maximises | content=108,0,2344,1458 area=0,0,2560,1420 scale=2 => name-maximised hints
+Z74 show box=108,0,2344,1458 logical=54,0,1172,729 managed maximises | mapped viewable content=1,-42,2344,1458 extents=20,1,4,1 area=0,0,2560,1420 scale=2 =>
+Z74 state | mapped viewable content=1,-42,2344,1458 extents=20,1,4,1 area=0,0,2560,1420 scale=2 =>
+Z74 reparent framed | mapped viewable content=1,-42,2344,1458 frame=0,-62,2346,1482 extents=20,1,4,1 area=0,0,2560,1420 scale=2 => swallow
+Z74 map | mapped viewable content=1,-42,2344,1458 frame=0,-62,2346,1482 extents=20,1,4,1 area=0,0,2560,1420 scale=2 => send=1,20,2344,1458 refresh
+Z74 framework-read | mapped viewable content=1,20,2344,1458 frame=0,0,2346,1482 extents=20,1,4,1 area=0,0,2560,1420 scale=2 =>
+Z74 save | mapped viewable content=1,20,2344,1458 frame=0,0,2346,1482 extents=20,1,4,1 area=0,0,2560,1420 scale=2 => 0 10 1172 729 frame 20 1 4 1
+)");
+    replay (unmaximisedUnread, "higher than the work area, unmaximised before it was read");
 }
 
 // The rules that the records do not reach (no window manager tried gives these orders on its own,
