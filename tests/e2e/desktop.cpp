@@ -9,6 +9,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -471,30 +472,34 @@ bool Desktop::maximiseIsSupported() const
     return std::find (supported.begin(), supported.end(), long (atom ("_NET_WM_STATE_MAXIMIZED_VERT"))) != supported.end();
 }
 
-void Desktop::requestMaximised (XWindow w, bool maximised)
+namespace
+{
+// A message to the window manager about the window, as the desktop conventions send them: to the
+// root window, for those that redirect its children's requests.
+void tellWindowManager (Display* display, Window root, Window w, Atom type, std::initializer_list<long> data)
 {
     XEvent event {};
     event.xclient.type = ClientMessage;
     event.xclient.window = w;
-    event.xclient.message_type = atom ("_NET_WM_STATE");
+    event.xclient.message_type = type;
     event.xclient.format = 32;
-    event.xclient.data.l[0] = maximised ? 1 : 0;
-    event.xclient.data.l[1] = static_cast<long> (atom ("_NET_WM_STATE_MAXIMIZED_VERT"));
-    event.xclient.data.l[2] = static_cast<long> (atom ("_NET_WM_STATE_MAXIMIZED_HORZ"));
-    event.xclient.data.l[3] = 2; // as a pager or the user asks
+    std::copy (data.begin(), data.end(), event.xclient.data.l);
     XSendEvent (display, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+}
+} // namespace
+
+void Desktop::requestMaximised (XWindow w, bool maximised)
+{
+    // As a pager or the user asks (the last value).
+    tellWindowManager (display, root, w, atom ("_NET_WM_STATE"),
+                       { maximised ? 1 : 0, static_cast<long> (atom ("_NET_WM_STATE_MAXIMIZED_VERT")),
+                         static_cast<long> (atom ("_NET_WM_STATE_MAXIMIZED_HORZ")), 2 });
     sync();
 }
 
 void Desktop::requestMinimised (XWindow w)
 {
-    XEvent event {};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = w;
-    event.xclient.message_type = atom ("WM_CHANGE_STATE");
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = IconicState;
-    XSendEvent (display, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    tellWindowManager (display, root, w, atom ("WM_CHANGE_STATE"), { IconicState });
     sync();
 }
 
