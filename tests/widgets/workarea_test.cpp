@@ -126,5 +126,52 @@ TEST (WorkArea, AsTheWindowManagerPublishesItElseTheScreenLessTheStruts)
     XDestroyWindow (says.display, dock);
     XSync (says.display, False);
 }
+
+// The layer reads what the window manager says on the root window once and follows its changes:
+// each change is seen once the framework has taken its event from the queue (as its message loop
+// does before the work area is next asked for), when window managers end and start, and when one
+// publishes another work area or stops publishing one.
+TEST (WorkArea, FollowsWhatTheWindowManagerSaysOnceTheFrameworkHasReadItsEvents)
+{
+    ASSERT_NE (widgettest::frameworkDisplay(), nullptr);
+    if (windowsystem::windowManagerRuns())
+        GTEST_SKIP() << "needs an X server of its own, without a window manager (scripts/own-display.sh)";
+    const auto* main = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay();
+    ASSERT_NE (main, nullptr);
+    const juce::Rectangle<int> whole = main->totalArea;
+    // The framework takes every event that has come and handles it, as its message loop does.
+    const auto frameworkReads = [] { ASSERT_TRUE (widgettest::frameworkReadAll()); };
+
+    RootSays says;
+    ASSERT_NE (says.display, nullptr);
+    const juce::Rectangle<int> first (0, 0, whole.getWidth(), whole.getHeight() - 20);
+    ::Window check = says.followConventions (first);
+    EXPECT_EQ (windowsystem::workArea (*main).toString(), first.toString());
+
+    const juce::Rectangle<int> second (0, 30, whole.getWidth(), whole.getHeight() - 30);
+    says.set (says.root, "_NET_WORKAREA", XA_CARDINAL, { second.getX(), second.getY(), second.getWidth(), second.getHeight() });
+    frameworkReads();
+    EXPECT_EQ (windowsystem::workArea (*main).toString(), second.toString()) << "another work area published";
+
+    says.set (says.root, "_NET_SUPPORTED", XA_ATOM, { static_cast<long> (says.atom ("_NET_WM_STATE")) });
+    frameworkReads();
+    EXPECT_EQ (windowsystem::workArea (*main).toString(), whole.toString()) << "the work area no longer among what it supports";
+
+    says.set (says.root, "_NET_SUPPORTED", XA_ATOM, { static_cast<long> (says.atom ("_NET_WORKAREA")) });
+    frameworkReads();
+    EXPECT_EQ (windowsystem::workArea (*main).toString(), second.toString()) << "the work area among what it supports again";
+
+    XDestroyWindow (says.display, check);
+    XSync (says.display, False);
+    frameworkReads();
+    EXPECT_EQ (windowsystem::workArea (*main).toString(), whole.toString()) << "the window manager ended, its work area left behind";
+
+    const juce::Rectangle<int> third (40, 0, whole.getWidth() - 40, whole.getHeight());
+    check = says.followConventions (third);
+    frameworkReads();
+    EXPECT_EQ (windowsystem::workArea (*main).toString(), third.toString()) << "another window manager started";
+    XDestroyWindow (says.display, check);
+    XSync (says.display, False);
+}
 #endif
 } // namespace

@@ -15,7 +15,12 @@
 // for such a window. Each such event or request is read together with what the window system
 // says of the window at that moment, and run through the placement's machine
 // (placementmachine.h), whose requests it carries out; the tests replay the window managers'
-// recorded event orders against that machine (tests/widgets/windowevents).
+// recorded event orders against that machine (tests/widgets/windowevents). Each round trip to the
+// window system costs the latency of the link to a display far away (an "ssh -X" session), so a
+// reading asks all its questions in one, the events of a window queued together are handled with
+// the reading taken at the first of them (newer than each, while nothing has gone out for the
+// window since), and what belongs to the screen is read once and followed by its change events
+// (x11.h).
 // - The framework asks for a window's place as the place of the frame it believes in (setBounds
 //   subtracts it), with size hints that name no gravity, and at every report and move writes size
 //   hints without the place (updateConstraints). A window manager puts its frame, not the content,
