@@ -127,16 +127,40 @@ struct Original
     void (*moveResize) (::Display*, ::Window, int, int, unsigned int, unsigned int) = nullptr;
     void (*setHints) (::Display*, ::Window, XSizeHints*) = nullptr;
     void (*map) (::Display*, ::Window) = nullptr;
+    int (*pending) (::Display*) = nullptr;
+    Status (*geometry) (::Display*, ::Drawable, ::Window*, int*, int*, unsigned int*, unsigned int*, unsigned int*, unsigned int*) = nullptr;
+    Bool (*translate) (::Display*, ::Window, ::Window, int, int, int*, int*, ::Window*) = nullptr;
+    int (*property) (::Display*, ::Window, Atom, long, long, Bool, Atom, Atom*, int*, unsigned long*, unsigned long*, unsigned char**) = nullptr;
 } original;
+
+// The window system's answers to the last reading taken, as the framework's own reads of the
+// window would have them: its geometry, its place on the screen and its minimised state.
+struct LastAnswers
+{
+    const WindowPlacement* owner = nullptr;
+    unsigned int first = 0; // the reading's first request
+    ::Window root = 0;
+    Atom iconic = 0;
+    Answer<xcb_get_geometry_reply_t> geometry;
+    Answer<xcb_translate_coordinates_reply_t> place;
+    Answer<xcb_get_property_reply_t> minimised;
+} lastAnswers;
+
+// The window whose event the framework handles now, read for it with nothing gone out for the
+// window since: the framework's reads of the window are answered from that reading.
+const WindowPlacement* serving = nullptr;
 } // namespace
 
 // The framework asks the window system for everything through its table of the client library's
-// functions, and reads every event with its entry for XNextEvent. Four entries of that table are
+// functions, and reads every event with its entry for XNextEvent. Eight entries of that table are
 // replaced here, for the windows that have a placement (every other window goes on as before):
 // - XNextEvent: every event the framework reads passes here first, so the placement follows the
 //   window manager by the same events, in the same order, as the framework sees them;
 // - XMoveResizeWindow, XSetWMNormalHints and XMapWindow: what the framework asks of the window
-//   manager for such a window goes through here and is put in the form every window manager takes.
+//   manager for such a window goes through here and is put in the form every window manager takes;
+// - XPending, XGetGeometry, XTranslateCoordinates and XGetWindowProperty: the framework's reads of
+//   such a window as it handles an event are answered from the layer's reading of that event
+//   (see pending).
 // Each event is read together with what the window system says of the window as it is handled
 // (the events of a window queued together with one reading, see step), run through the
 // placement's machine, and its requests carried out. Every event also passes what follows the
@@ -152,16 +176,101 @@ public:
         auto& x = *juce::X11Symbols::getInstance();
         if (x.xNextEvent == &nextEvent)
             return;
-        original = { x.xNextEvent, x.xMoveResizeWindow, x.xSetWMNormalHints, x.xMapWindow };
+        original = { x.xNextEvent, x.xMoveResizeWindow, x.xSetWMNormalHints, x.xMapWindow, x.xPending, x.xGetGeometry, x.xTranslateCoordinates, x.xGetWindowProperty };
         x.xNextEvent = &nextEvent;
         x.xMoveResizeWindow = &moveResize;
         x.xSetWMNormalHints = &setHints;
         x.xMapWindow = &map;
+        x.xPending = &pending;
+        x.xGetGeometry = &geometry;
+        x.xTranslateCoordinates = &translate;
+        x.xGetWindowProperty = &property;
     }
+
+    //==============================================================================
+    // The framework's reads of a window while it handles an event the layer has just read the
+    // window for: the same questions the reading asked, answered from it. It reads the window's
+    // bounds at every report of it (handleConfigureNotifyEvent, handleGravityNotify:
+    // updateWindowBounds, XGetGeometry and XTranslateCoordinates) and the minimised state
+    // (WM_STATE, isMinimised) as the window's moved() callbacks ask, each a round trip. The
+    // framework handles one event between two calls of XPending (its dispatch loop).
+    static int pending (::Display* d)
+    {
+        serving = nullptr;
+        return original.pending (d);
+    }
+
+    static const LastAnswers* servedFor (::Window w)
+    {
+        if (serving == nullptr || lastAnswers.owner != serving || handleOf (*serving) != w || ! onMessageThread())
+            return nullptr;
+        return &lastAnswers;
+    }
+
+    static Status geometry (::Display* d, ::Drawable w, ::Window* root, int* x, int* y, unsigned int* width, unsigned int* height,
+                            unsigned int* border, unsigned int* depth)
+    {
+        const LastAnswers* a = servedFor (w);
+        if (a == nullptr || a->geometry == nullptr)
+            return original.geometry (d, w, root, x, y, width, height, border, depth);
+        const auto& g = *a->geometry;
+        *root = g.root;
+        *x = g.x;
+        *y = g.y;
+        *width = g.width;
+        *height = g.height;
+        *border = g.border_width;
+        *depth = g.depth;
+        return 1;
+    }
+
+    static Bool translate (::Display* d, ::Window from, ::Window to, int x, int y, int* toX, int* toY, ::Window* child)
+    {
+        const LastAnswers* a = servedFor (from);
+        if (a == nullptr || a->place == nullptr || to != a->root || x != 0 || y != 0)
+            return original.translate (d, from, to, x, y, toX, toY, child);
+        *toX = a->place->dst_x;
+        *toY = a->place->dst_y;
+        *child = a->place->child;
+        return a->place->same_screen != 0 ? True : False;
+    }
+
+    // As the client library answers: the values of a format-32 property as longs, in memory that
+    // XFree releases; nothing for a window without the property.
+    static int property (::Display* d, ::Window w, Atom name, long offset, long length, Bool remove, Atom type, Atom* actualType,
+                         int* actualFormat, unsigned long* items, unsigned long* after, unsigned char** data)
+    {
+        const LastAnswers* a = servedFor (w);
+        const xcb_get_property_reply_t* r = a != nullptr ? a->minimised.get() : nullptr;
+        if (r == nullptr || name != a->iconic || type != a->iconic || offset != 0 || length != minimisedLength || remove
+            || ! (r->type == XCB_NONE || r->format == 32))
+            return original.property (d, w, name, offset, length, remove, type, actualType, actualFormat, items, after, data);
+        *actualType = r->type;
+        *actualFormat = r->format;
+        *after = r->bytes_after;
+        *items = 0;
+        *data = nullptr;
+        if (r->type == XCB_NONE)
+            return Success;
+        const auto count = static_cast<size_t> (xcb_get_property_value_length (r)) / 4;
+        auto* values = static_cast<unsigned long*> (std::malloc (count * sizeof (unsigned long) + 1));
+        if (values == nullptr)
+            return BadAlloc;
+        const auto* from = static_cast<const uint32_t*> (xcb_get_property_value (r));
+        std::copy (from, from + count, values);
+        *items = count;
+        *data = reinterpret_cast<unsigned char*> (values);
+        return Success;
+    }
+
+    // The length the framework reads the minimised state with (isMinimised), which the reading
+    // asks for too.
+    static constexpr long minimisedLength = 64;
 
     //==============================================================================
     static int nextEvent (::Display* d, XEvent* event)
     {
+        serving = nullptr;
         const int result = original.nextEvent (d, event);
         if (! onMessageThread())
             return result;
@@ -183,6 +292,7 @@ public:
 
     static void moveResize (::Display* d, ::Window w, int x, int y, unsigned int width, unsigned int height)
     {
+        serving = nullptr;
         WindowPlacement* p = onMessageThread() ? byHandle (w) : nullptr;
         juce::ComponentPeer* peer = p != nullptr ? p->window.getPeer() : nullptr;
         if (peer == nullptr)
@@ -213,6 +323,7 @@ public:
 
     static void map (::Display* d, ::Window w)
     {
+        serving = nullptr;
         if (WindowPlacement* p = onMessageThread() ? byHandle (w) : nullptr)
         {
             placement::Event e;
@@ -297,9 +408,15 @@ public:
             Trace::get().line (p.traceName, placement::eventText (e) + " #=>" + placement::requestsText (t.requests));
         p.state = t.state;
         const auto& r = t.requests;
+        const auto readFrom = p.readingServesBefore;
+        serving = nullptr;
         perform (d, p, r, queued != nullptr);
-        if (queued == nullptr || r.send.has_value() || r.nameMaximised || r.writeHints)
+        const bool wentOut = r.send.has_value() || r.nameMaximised || r.writeHints;
+        if (queued == nullptr || wentOut)
             p.readingServesBefore.reset();
+        // The framework handles the event next, its reads answered from the reading.
+        if (queued != nullptr && ! wentOut && readFrom.has_value() && lastAnswers.owner == &p && lastAnswers.first == *readFrom)
+            serving = &p;
         if (queued != nullptr && p.refreshOwed && ! nextIsOwn (d, p))
             refresh (d, p);
         return t.requests;
@@ -377,7 +494,7 @@ public:
         const auto frameAsked = p.frame != 0 ? std::optional (xcb_get_geometry (c, static_cast<xcb_window_t> (p.frame))) : std::nullopt;
         const auto stateAsked = xcb_get_property (c, 0, w, stateAtom, XCB_ATOM_ATOM, 0, 1024);
         const auto extentsAsked = xcb_get_property (c, 0, w, extentsAtom, XCB_ATOM_CARDINAL, 0, 4);
-        const auto iconicAsked = xcb_get_property (c, 0, w, iconicAtom, iconicAtom, 0, 1);
+        const auto iconicAsked = xcb_get_property (c, 0, w, iconicAtom, iconicAtom, 0, static_cast<uint32_t> (minimisedLength));
         if (first != nullptr)
             *first = attributesAsked.sequence;
 
@@ -393,14 +510,14 @@ public:
         };
         xcb_generic_error_t* error = nullptr;
         const auto attributes = answer (xcb_get_window_attributes_reply (c, attributesAsked, &error), error);
-        const auto geometry = answer (xcb_get_geometry_reply (c, geometryAsked, &error), error);
-        const auto place = answer (xcb_translate_coordinates_reply (c, placeAsked, &error), error);
+        auto geometry = answer (xcb_get_geometry_reply (c, geometryAsked, &error), error);
+        auto place = answer (xcb_translate_coordinates_reply (c, placeAsked, &error), error);
         Answer<xcb_get_geometry_reply_t> frame;
         if (frameAsked.has_value())
             frame = answer (xcb_get_geometry_reply (c, *frameAsked, &error), error);
         const auto state = answer (xcb_get_property_reply (c, stateAsked, &error), error);
         const auto extents = answer (xcb_get_property_reply (c, extentsAsked, &error), error);
-        const auto iconic = answer (xcb_get_property_reply (c, iconicAsked, &error), error);
+        auto iconic = answer (xcb_get_property_reply (c, iconicAsked, &error), error);
 
         if (attributes != nullptr)
         {
@@ -429,6 +546,8 @@ public:
         if (r.content.has_value())
             if (const auto* display = juce::Desktop::getInstance().getDisplays().getDisplayForRect (toLogical (rectangleOf (*r.content))))
                 r.workArea = boxOf (windowsystem::x11::workArea (d, toScreen (display->totalArea)));
+        if (first != nullptr)
+            lastAnswers = { &p, *first, windowsystem::x11::rootOf (d), iconicAtom, std::move (geometry), std::move (place), std::move (iconic) };
         return r;
     }
 
@@ -646,6 +765,15 @@ public:
         return readNow (d, p);
     }
 
+    // A placement that goes is no longer answered for.
+    static void forget (const WindowPlacement& p)
+    {
+        if (serving == &p)
+            serving = nullptr;
+        if (lastAnswers.owner == &p)
+            lastAnswers = {};
+    }
+
     static std::optional<juce::BorderSize<int>> frameAnnounced (const WindowPlacement& p)
     {
         ::Display* d = windowsystem::x11::display();
@@ -793,6 +921,9 @@ void WindowPlacement::goFullScreen()
 
 WindowPlacement::~WindowPlacement()
 {
+#if JUCE_LINUX || JUCE_BSD
+    WindowSystemHooks::forget (*this);
+#endif
     auto& all = placements();
     all.erase (std::remove (all.begin(), all.end(), this), all.end());
 }
