@@ -11,7 +11,8 @@
 #   trips20    round trips from a 20-step drag of the main window by its title bar until settled
 #              (half a second without a line; those of a second at rest are printed beside)
 #   catchup60  from the end of a one-second 60-step drag to the Setup window shown by F9 pressed
-#              at its end (the key waits behind what the drag left the editor to do)
+#              at its end (the key waits behind what the drag left the editor to do); the time F9
+#              takes at rest is printed beside
 #
 #   bench/window_latency.sh [editor binary[:editor binary...]] [delay ms each way] [runs]
 #       (default build/release/app/Z74Edit, 5, 3; figures are medians of the runs, editors by turns)
@@ -144,6 +145,18 @@ run() {
   xdotool mousemove "$x" "$y" click --repeat 2 --delay 100 1
   settled_at "$file" >/dev/null
 
+  # The Setup window shown by F9 at rest, for comparison with the catch-up; F9 again closes it.
+  local setup
+  t=$(now)
+  xdotool key F9
+  for _ in $(seq 3000); do xdotool search --onlyvisible --name '^Setup' >/dev/null 2>&1 && break; sleep 0.01; done
+  setup=$(since "$t" "$(now)")
+  w=$(main_window)
+  xdotool windowactivate --sync "$w" key F9
+  for _ in $(seq 3000); do xdotool search --onlyvisible --name '^Setup' >/dev/null 2>&1 || break; sleep 0.01; done
+  xdotool search --onlyvisible --name '^Setup' >/dev/null 2>&1 && echo "F9 did not close the Setup window" >&2
+  settled_at "$file" >/dev/null
+
   # Round trips of a 20-step drag, until settled (half a second without a line of the trace), and
   # those of a second of rest, for comparison.
   w=$(main_window)
@@ -176,7 +189,7 @@ run() {
   [ "$(place_of "$w")" != "$place" ] || echo "the 60-step drag did not move the window" >&2
   stop
   rm -rf "$home" "$trace"
-  echo "$shown $settled $maximise $trips20 $catchup $idle"
+  echo "$shown $settled $maximise $trips20 $catchup $idle $setup"
 }
 
 median() { sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
@@ -191,6 +204,6 @@ done
 echo "delay $delay ms each way, openbox, medians of $runs runs (seconds; round trips)"
 for editor in "${programs[@]}"; do
   column() { grep . <<< "${results[$editor]}" | cut -d' ' -f"$1" | median; }
-  printf '%-32s shown %6s  settled %6s  maximise %6s  trips20 %5s  catchup60 %6s  (idle trips/s %s)\n' "$editor" \
-    "$(column 1)" "$(column 2)" "$(column 3)" "$(column 4)" "$(column 5)" "$(column 6)"
+  printf '%-32s shown %6s  settled %6s  maximise %6s  trips20 %5s  catchup60 %6s  (setup at rest %s, idle trips/s %s)\n' \
+    "$editor" "$(column 1)" "$(column 2)" "$(column 3)" "$(column 4)" "$(column 5)" "$(column 7)" "$(column 6)"
 done
