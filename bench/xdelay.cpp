@@ -58,6 +58,15 @@ struct Pipe
     bool closed = false; // the sender has closed its side
 };
 
+// A number of 2 or 4 bytes in the connection's byte order.
+uint32_t numberAt (const std::string& s, size_t at, int bytes, bool bigEndian)
+{
+    uint32_t v = 0;
+    for (int i = 0; i < bytes; ++i)
+        v = v << 8 | static_cast<uint32_t> (static_cast<unsigned char> (s[at + static_cast<size_t> (bigEndian ? i : bytes - 1 - i)]));
+    return v;
+}
+
 // The client's side of one connection, read request by request (the setup block first), so that
 // each reply is known by the request it answers: the number of replies to each request code.
 std::map<int, long long> repliesByRequest;
@@ -73,16 +82,7 @@ struct ClientStream
     std::array<long long, 65536> sentAfter {};
     const Pipe* answers = nullptr;
 
-    uint32_t number (size_t at, int bytes) const
-    {
-        uint32_t v = 0;
-        for (int i = 0; i < bytes; ++i)
-        {
-            const auto b = static_cast<uint32_t> (static_cast<unsigned char> (pending[at + static_cast<size_t> (bigEndian ? i : bytes - 1 - i)]));
-            v = v << 8 | b;
-        }
-        return v;
-    }
+    uint32_t number (size_t at, int bytes) const { return numberAt (pending, at, bytes, bigEndian); }
 
     void take (const char* data, size_t size)
     {
@@ -135,16 +135,8 @@ struct ServerStream
     bool setupDone = false;
     std::string pending;
 
-    uint32_t number32 (const std::string& s, size_t at) const
-    {
-        const auto b = [&] (size_t i) { return static_cast<uint32_t> (static_cast<unsigned char> (s[at + i])); };
-        return bigEndian ? (b (0) << 24 | b (1) << 16 | b (2) << 8 | b (3)) : (b (3) << 24 | b (2) << 16 | b (1) << 8 | b (0));
-    }
-    uint32_t number16 (const std::string& s, size_t at) const
-    {
-        const auto b = [&] (size_t i) { return static_cast<uint32_t> (static_cast<unsigned char> (s[at + i])); };
-        return bigEndian ? (b (0) << 8 | b (1)) : (b (1) << 8 | b (0));
-    }
+    uint32_t number32 (const std::string& s, size_t at) const { return numberAt (s, at, 4, bigEndian); }
+    uint32_t number16 (const std::string& s, size_t at) const { return numberAt (s, at, 2, bigEndian); }
 
     void take (const char* data, size_t size)
     {
@@ -206,14 +198,20 @@ struct Connection
     ClientStream requests;
 };
 
-int listenOn (const std::string& path)
+sockaddr_un addressOf (const std::string& path)
 {
-    const int s = ::socket (AF_UNIX, SOCK_STREAM, 0);
     sockaddr_un address {};
     address.sun_family = AF_UNIX;
     std::snprintf (address.sun_path, sizeof (address.sun_path), "%s", path.c_str());
+    return address;
+}
+
+int listenOn (const std::string& path)
+{
+    const int s = ::socket (AF_UNIX, SOCK_STREAM, 0);
+    const sockaddr_un address = addressOf (path);
     ::unlink (path.c_str());
-    if (s < 0 || ::bind (s, reinterpret_cast<sockaddr*> (&address), sizeof (address)) != 0 || ::listen (s, 16) != 0)
+    if (s < 0 || ::bind (s, reinterpret_cast<const sockaddr*> (&address), sizeof (address)) != 0 || ::listen (s, 16) != 0)
     {
         std::fprintf (stderr, "xdelay: cannot listen at %s: %s\n", path.c_str(), std::strerror (errno));
         std::exit (1);
@@ -224,10 +222,8 @@ int listenOn (const std::string& path)
 int connectTo (const std::string& path)
 {
     const int s = ::socket (AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address {};
-    address.sun_family = AF_UNIX;
-    std::snprintf (address.sun_path, sizeof (address.sun_path), "%s", path.c_str());
-    if (s < 0 || ::connect (s, reinterpret_cast<sockaddr*> (&address), sizeof (address)) != 0)
+    const sockaddr_un address = addressOf (path);
+    if (s < 0 || ::connect (s, reinterpret_cast<const sockaddr*> (&address), sizeof (address)) != 0)
     {
         if (s >= 0)
             ::close (s);

@@ -94,16 +94,21 @@ public:
     ::Window root = 0;
 };
 
+// The test's own X server's main display; none where a window manager runs on it.
+const juce::Displays::Display* displayWithoutWindowManager()
+{
+    return windowsystem::windowManagerRuns() ? nullptr : juce::Desktop::getInstance().getDisplays().getPrimaryDisplay();
+}
+
 // The published work area where a window manager of the desktop conventions runs; where none
 // runs (one has ended, leaving its work area behind), the screen less the struts of the windows
 // shown; and the main window of a first start centred on it.
 TEST (WorkArea, AsTheWindowManagerPublishesItElseTheScreenLessTheStruts)
 {
     ASSERT_NE (widgettest::frameworkDisplay(), nullptr);
-    if (windowsystem::windowManagerRuns())
+    const auto* main = displayWithoutWindowManager();
+    if (main == nullptr)
         GTEST_SKIP() << "needs an X server of its own, without a window manager (scripts/own-display.sh)";
-    const auto* main = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay();
-    ASSERT_NE (main, nullptr);
     ASSERT_EQ (main->scale, 1.0) << "the test's display has no scale of its own";
     const juce::Rectangle<int> whole = main->totalArea;
     EXPECT_EQ (windowsystem::workArea (*main).toString(), whole.toString()) << "nothing said: the whole display";
@@ -134,10 +139,9 @@ TEST (WorkArea, AsTheWindowManagerPublishesItElseTheScreenLessTheStruts)
 TEST (WorkArea, FollowsWhatTheWindowManagerSaysOnceTheFrameworkHasReadItsEvents)
 {
     ASSERT_NE (widgettest::frameworkDisplay(), nullptr);
-    if (windowsystem::windowManagerRuns())
+    const auto* main = displayWithoutWindowManager();
+    if (main == nullptr)
         GTEST_SKIP() << "needs an X server of its own, without a window manager (scripts/own-display.sh)";
-    const auto* main = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay();
-    ASSERT_NE (main, nullptr);
     const juce::Rectangle<int> whole = main->totalArea;
     // The framework takes every event that has come and handles it, as its message loop does.
     const auto frameworkReads = [] { ASSERT_TRUE (widgettest::frameworkReadAll()); };
