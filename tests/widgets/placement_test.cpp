@@ -25,6 +25,14 @@ using widgettest::frameworkDisplay;
 using widgettest::frameworkReadAll;
 using widgettest::TinyWindowManager;
 
+// The window at the place, with the window manager's title bar, on the desktop, not yet shown.
+void putOnDesktop (juce::DocumentWindow& window, juce::Rectangle<int> place)
+{
+    window.setUsingNativeTitleBar (true);
+    window.setBounds (place);
+    window.addToDesktop (window.getDesktopWindowStyleFlags());
+}
+
 TEST (WindowPlacement, AsksForItsPlaceWhileTheWindowManagerTakesItInUnshown)
 {
     ASSERT_NE (frameworkDisplay(), nullptr);
@@ -36,11 +44,9 @@ TEST (WindowPlacement, AsksForItsPlaceWhileTheWindowManagerTakesItInUnshown)
     ASSERT_TRUE (windowsystem::windowManagerRuns());
     {
         juce::DocumentWindow window ("placement", juce::Colours::black, juce::DocumentWindow::allButtons, false);
-        window.setUsingNativeTitleBar (true);
         window.setResizable (true, false);
         const juce::Rectangle<int> place (300, 200, 400, 300);
-        window.setBounds (place);
-        window.addToDesktop (window.getDesktopWindowStyleFlags());
+        putOnDesktop (window, place);
         WindowPlacement placement (window);
         ASSERT_NE (window.getPeer(), nullptr);
         manager->client = reinterpret_cast<::Window> (window.getPeer()->getNativeHandle());
@@ -86,9 +92,7 @@ TEST (WindowPlacement, AWindowMovedInStepsQueuedTogetherEndsWhereTheLastStepLeft
     ASSERT_NE (manager->display, nullptr);
     {
         juce::DocumentWindow window ("dragged", juce::Colours::black, juce::DocumentWindow::allButtons, false);
-        window.setUsingNativeTitleBar (true);
-        window.setBounds (300, 200, 400, 300);
-        window.addToDesktop (window.getDesktopWindowStyleFlags());
+        putOnDesktop (window, { 300, 200, 400, 300 });
         WindowPlacement placement (window);
         ASSERT_NE (window.getPeer(), nullptr);
         manager->client = reinterpret_cast<::Window> (window.getPeer()->getNativeHandle());
