@@ -10,6 +10,7 @@ Z74_PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libfreetype-dev libfontconfig-dev libx11-dev libxrandr-dev libxinerama-dev libxcursor-dev
   libxext-dev libpng-dev libjpeg-dev libasound2-dev
+  libx11-xcb-dev                   # the window layer's readings, asked in one round trip
   fonts-liberation2                # embedded UI font
   xvfb xauth                       # display for GUI tests
   openbox                          # window managers for the end-to-end test's window placement steps:

@@ -25,6 +25,14 @@ using widgettest::frameworkDisplay;
 using widgettest::frameworkReadAll;
 using widgettest::TinyWindowManager;
 
+// The window at the place, with the window manager's title bar, on the desktop, not yet shown.
+void putOnDesktop (juce::DocumentWindow& window, juce::Rectangle<int> place)
+{
+    window.setUsingNativeTitleBar (true);
+    window.setBounds (place);
+    window.addToDesktop (window.getDesktopWindowStyleFlags());
+}
+
 TEST (WindowPlacement, AsksForItsPlaceWhileTheWindowManagerTakesItInUnshown)
 {
     ASSERT_NE (frameworkDisplay(), nullptr);
@@ -36,11 +44,9 @@ TEST (WindowPlacement, AsksForItsPlaceWhileTheWindowManagerTakesItInUnshown)
     ASSERT_TRUE (windowsystem::windowManagerRuns());
     {
         juce::DocumentWindow window ("placement", juce::Colours::black, juce::DocumentWindow::allButtons, false);
-        window.setUsingNativeTitleBar (true);
         window.setResizable (true, false);
         const juce::Rectangle<int> place (300, 200, 400, 300);
-        window.setBounds (place);
-        window.addToDesktop (window.getDesktopWindowStyleFlags());
+        putOnDesktop (window, place);
         WindowPlacement placement (window);
         ASSERT_NE (window.getPeer(), nullptr);
         manager->client = reinterpret_cast<::Window> (window.getPeer()->getNativeHandle());
@@ -70,6 +76,53 @@ TEST (WindowPlacement, AsksForItsPlaceWhileTheWindowManagerTakesItInUnshown)
     manager.reset();
     ASSERT_TRUE (frameworkReadAll());
     EXPECT_FALSE (windowsystem::windowManagerRuns());
+}
+
+// A window dragged by its window manager in many steps, all of them queued before the framework
+// reads any (a busy editor, or one on a display far away, whose events are handled together):
+// the framework, what the layer saves and the window system end with the place of the last step,
+// and nothing is asked of the window manager on the way.
+TEST (WindowPlacement, AWindowMovedInStepsQueuedTogetherEndsWhereTheLastStepLeftIt)
+{
+    ASSERT_NE (frameworkDisplay(), nullptr);
+    if (windowsystem::windowManagerRuns())
+        GTEST_SKIP() << "needs an X server of its own, without a window manager (scripts/own-display.sh)";
+
+    auto manager = std::make_unique<TinyWindowManager>();
+    ASSERT_NE (manager->display, nullptr);
+    {
+        juce::DocumentWindow window ("dragged", juce::Colours::black, juce::DocumentWindow::allButtons, false);
+        putOnDesktop (window, { 300, 200, 400, 300 });
+        WindowPlacement placement (window);
+        ASSERT_NE (window.getPeer(), nullptr);
+        manager->client = reinterpret_cast<::Window> (window.getPeer()->getNativeHandle());
+        window.setVisible (true);
+        ASSERT_TRUE (frameworkReadAll());
+        manager->process();
+        manager->show();
+        ASSERT_TRUE (frameworkReadAll());
+        manager->process();
+        manager->asked.clear();
+
+        for (int step = 1; step <= 20; ++step)
+            XMoveWindow (manager->display, manager->frame, TinyWindowManager::kFrameX + 7 * step, TinyWindowManager::kFrameY + 3 * step);
+        XSync (manager->display, False);
+        ASSERT_TRUE (frameworkReadAll());
+        manager->process();
+
+        const juce::Point<int> last (TinyWindowManager::kFrameX + 140, TinyWindowManager::kFrameY + 60 + TinyWindowManager::kTitleHeight);
+        const auto logical = juce::Desktop::getInstance().getDisplays().physicalToLogical (last);
+        EXPECT_EQ (window.getScreenPosition().toString(), logical.toString()) << "the framework's place";
+        EXPECT_EQ (placement.savedState().bounds.getPosition().toString(), logical.toString()) << "the place saved";
+        ::Window child = 0;
+        int x = 0, y = 0;
+        XTranslateCoordinates (manager->display, manager->client, manager->root, 0, 0, &x, &y, &child);
+        EXPECT_EQ (juce::Point<int> (x, y).toString(), last.toString()) << "the window system's place";
+        EXPECT_TRUE (manager->asked.empty()) << "a request went out: " << manager->asked.front().toString();
+    }
+    ASSERT_TRUE (frameworkReadAll());
+    manager.reset();
+    ASSERT_TRUE (frameworkReadAll());
 }
 } // namespace
 #endif

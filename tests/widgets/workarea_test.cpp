@@ -100,16 +100,21 @@ public:
     ::Window root = 0;
 };
 
+// The test's own X server's main display; none where a window manager runs on it.
+const juce::Displays::Display* displayWithoutWindowManager()
+{
+    return windowsystem::windowManagerRuns() ? nullptr : juce::Desktop::getInstance().getDisplays().getPrimaryDisplay();
+}
+
 // The published work area where a window manager of the desktop conventions runs; where none
 // runs (one has ended, leaving its work area behind), the screen less the struts of the windows
 // shown; and the main window of a first start centred on it.
 TEST (WorkArea, AsTheWindowManagerPublishesItElseTheScreenLessTheStruts)
 {
     ASSERT_NE (widgettest::frameworkDisplay(), nullptr);
-    if (windowsystem::windowManagerRuns())
+    const auto* main = displayWithoutWindowManager();
+    if (main == nullptr)
         GTEST_SKIP() << "needs an X server of its own, without a window manager (scripts/own-display.sh)";
-    const auto* main = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay();
-    ASSERT_NE (main, nullptr);
     ASSERT_EQ (main->scale, 1.0) << "the test's display has no scale of its own";
     const juce::Rectangle<int> whole = main->totalArea;
     EXPECT_EQ (windowsystem::workArea (*main).toString(), whole.toString()) << "nothing said: the whole display";
@@ -130,6 +135,52 @@ TEST (WorkArea, AsTheWindowManagerPublishesItElseTheScreenLessTheStruts)
     XSync (says.display, False);
     EXPECT_EQ (windowsystem::workArea (*main).toString(), whole.withTrimmedLeft (50).toString());
     XDestroyWindow (says.display, dock);
+    XSync (says.display, False);
+}
+
+// The layer reads what the window manager says on the root window once and follows its changes:
+// each change is seen once the framework has taken its event from the queue (as its message loop
+// does before the work area is next asked for), when window managers end and start, and when one
+// publishes another work area or stops publishing one.
+TEST (WorkArea, FollowsWhatTheWindowManagerSaysOnceTheFrameworkHasReadItsEvents)
+{
+    ASSERT_NE (widgettest::frameworkDisplay(), nullptr);
+    const auto* main = displayWithoutWindowManager();
+    if (main == nullptr)
+        GTEST_SKIP() << "needs an X server of its own, without a window manager (scripts/own-display.sh)";
+    const juce::Rectangle<int> whole = main->totalArea;
+    // The framework takes every event that has come and handles it, as its message loop does.
+    const auto frameworkReads = [] { ASSERT_TRUE (widgettest::frameworkReadAll()); };
+
+    RootSays says;
+    ASSERT_NE (says.display, nullptr);
+    const juce::Rectangle<int> first (0, 0, whole.getWidth(), whole.getHeight() - 20);
+    ::Window check = says.followConventions (first);
+    EXPECT_EQ (windowsystem::workArea (*main).toString(), first.toString());
+
+    const juce::Rectangle<int> second (0, 30, whole.getWidth(), whole.getHeight() - 30);
+    says.set (says.root, "_NET_WORKAREA", XA_CARDINAL, { second.getX(), second.getY(), second.getWidth(), second.getHeight() });
+    frameworkReads();
+    EXPECT_EQ (windowsystem::workArea (*main).toString(), second.toString()) << "another work area published";
+
+    says.set (says.root, "_NET_SUPPORTED", XA_ATOM, { static_cast<long> (says.atom ("_NET_WM_STATE")) });
+    frameworkReads();
+    EXPECT_EQ (windowsystem::workArea (*main).toString(), whole.toString()) << "the work area no longer among what it supports";
+
+    says.set (says.root, "_NET_SUPPORTED", XA_ATOM, { static_cast<long> (says.atom ("_NET_WORKAREA")) });
+    frameworkReads();
+    EXPECT_EQ (windowsystem::workArea (*main).toString(), second.toString()) << "the work area among what it supports again";
+
+    XDestroyWindow (says.display, check);
+    XSync (says.display, False);
+    frameworkReads();
+    EXPECT_EQ (windowsystem::workArea (*main).toString(), whole.toString()) << "the window manager ended, its work area left behind";
+
+    const juce::Rectangle<int> third (40, 0, whole.getWidth() - 40, whole.getHeight());
+    check = says.followConventions (third);
+    frameworkReads();
+    EXPECT_EQ (windowsystem::workArea (*main).toString(), third.toString()) << "another window manager started";
+    XDestroyWindow (says.display, check);
     XSync (says.display, False);
 }
 #endif

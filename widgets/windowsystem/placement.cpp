@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include <unistd.h>
@@ -90,8 +91,10 @@ private:
 } // namespace
 
 #if JUCE_LINUX || JUCE_BSD
+#include <X11/Xlib-xcb.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <xcb/xcb.h>
 
 struct WindowPlacement::Limits
 {
@@ -102,6 +105,21 @@ namespace
 {
 bool onMessageThread() { return juce::MessageManager::existsAndIsCurrentThread(); }
 
+// An answer of the window system's XCB side, or none where it answered with an error (a window
+// gone).
+struct FreeAnswer
+{
+    void operator() (void* answer) const { std::free (answer); }
+};
+template <typename T>
+using Answer = std::unique_ptr<T, FreeAnswer>;
+template <typename T>
+Answer<T> answer (T* reply, xcb_generic_error_t* error)
+{
+    std::free (error);
+    return Answer<T> (reply);
+}
+
 // The framework's entries that the hooks below replace, as the framework loaded them.
 struct Original
 {
@@ -109,18 +127,44 @@ struct Original
     void (*moveResize) (::Display*, ::Window, int, int, unsigned int, unsigned int) = nullptr;
     void (*setHints) (::Display*, ::Window, XSizeHints*) = nullptr;
     void (*map) (::Display*, ::Window) = nullptr;
+    int (*pending) (::Display*) = nullptr;
+    Status (*geometry) (::Display*, ::Drawable, ::Window*, int*, int*, unsigned int*, unsigned int*, unsigned int*, unsigned int*) = nullptr;
+    Bool (*translate) (::Display*, ::Window, ::Window, int, int, int*, int*, ::Window*) = nullptr;
+    int (*property) (::Display*, ::Window, Atom, long, long, Bool, Atom, Atom*, int*, unsigned long*, unsigned long*, unsigned char**) = nullptr;
 } original;
+
+// The window system's answers to the last reading taken, as the framework's own reads of the
+// window would have them: its geometry, its place on the screen and its minimised state.
+struct LastAnswers
+{
+    const WindowPlacement* owner = nullptr;
+    unsigned int first = 0; // the reading's first request
+    ::Window root = 0;
+    Atom iconic = 0;
+    Answer<xcb_get_geometry_reply_t> geometry;
+    Answer<xcb_translate_coordinates_reply_t> place;
+    Answer<xcb_get_property_reply_t> minimised;
+} lastAnswers;
+
+// The window whose event the framework handles now, read for it with nothing gone out for the
+// window since: the framework's reads of the window are answered from that reading.
+const WindowPlacement* serving = nullptr;
 } // namespace
 
 // The framework asks the window system for everything through its table of the client library's
-// functions, and reads every event with its entry for XNextEvent. Four entries of that table are
+// functions, and reads every event with its entry for XNextEvent. Eight entries of that table are
 // replaced here, for the windows that have a placement (every other window goes on as before):
 // - XNextEvent: every event the framework reads passes here first, so the placement follows the
 //   window manager by the same events, in the same order, as the framework sees them;
 // - XMoveResizeWindow, XSetWMNormalHints and XMapWindow: what the framework asks of the window
-//   manager for such a window goes through here and is put in the form every window manager takes.
-// Each event is read together with what the window system says of the window then, run through
-// the placement's machine, and its requests carried out.
+//   manager for such a window goes through here and is put in the form every window manager takes;
+// - XPending, XGetGeometry, XTranslateCoordinates and XGetWindowProperty: the framework's reads of
+//   such a window as it handles an event are answered from the layer's reading of that event
+//   (see pending).
+// Each event is read together with what the window system says of the window as it is handled
+// (the events of a window queued together with one reading, see step), run through the
+// placement's machine, and its requests carried out. Every event also passes what follows the
+// screen's properties (x11.h).
 class WindowSystemHooks
 {
 public:
@@ -132,24 +176,123 @@ public:
         auto& x = *juce::X11Symbols::getInstance();
         if (x.xNextEvent == &nextEvent)
             return;
-        original = { x.xNextEvent, x.xMoveResizeWindow, x.xSetWMNormalHints, x.xMapWindow };
+        original = { x.xNextEvent, x.xMoveResizeWindow, x.xSetWMNormalHints, x.xMapWindow, x.xPending, x.xGetGeometry, x.xTranslateCoordinates, x.xGetWindowProperty };
         x.xNextEvent = &nextEvent;
         x.xMoveResizeWindow = &moveResize;
         x.xSetWMNormalHints = &setHints;
         x.xMapWindow = &map;
+        x.xPending = &pending;
+        x.xGetGeometry = &geometry;
+        x.xTranslateCoordinates = &translate;
+        x.xGetWindowProperty = &property;
     }
+
+    //==============================================================================
+    // The framework's reads of a window while it handles an event the layer has just read the
+    // window for: the same questions the reading asked, answered from it. It reads the window's
+    // bounds at every report of it (handleConfigureNotifyEvent, handleGravityNotify:
+    // updateWindowBounds, XGetGeometry and XTranslateCoordinates) and the minimised state
+    // (WM_STATE, isMinimised) as the window's moved() callbacks ask, each a round trip. The
+    // framework handles one event between two calls of XPending (its dispatch loop).
+    static int pending (::Display* d)
+    {
+        serving = nullptr;
+        return original.pending (d);
+    }
+
+    static const LastAnswers* servedFor (::Window w)
+    {
+        if (serving == nullptr || lastAnswers.owner != serving || handleOf (*serving) != w || ! onMessageThread())
+            return nullptr;
+        return &lastAnswers;
+    }
+
+    static Status geometry (::Display* d, ::Drawable w, ::Window* root, int* x, int* y, unsigned int* width, unsigned int* height,
+                            unsigned int* border, unsigned int* depth)
+    {
+        const LastAnswers* a = servedFor (w);
+        if (a == nullptr || a->geometry == nullptr)
+            return original.geometry (d, w, root, x, y, width, height, border, depth);
+        const auto& g = *a->geometry;
+        *root = g.root;
+        *x = g.x;
+        *y = g.y;
+        *width = g.width;
+        *height = g.height;
+        *border = g.border_width;
+        *depth = g.depth;
+        return 1;
+    }
+
+    static Bool translate (::Display* d, ::Window from, ::Window to, int x, int y, int* toX, int* toY, ::Window* child)
+    {
+        const LastAnswers* a = servedFor (from);
+        if (a == nullptr || a->place == nullptr || to != a->root || x != 0 || y != 0)
+            return original.translate (d, from, to, x, y, toX, toY, child);
+        *toX = a->place->dst_x;
+        *toY = a->place->dst_y;
+        *child = a->place->child;
+        return a->place->same_screen != 0 ? True : False;
+    }
+
+    // As the client library answers: the values of a format-32 property as longs, in memory that
+    // XFree releases; nothing for a window without the property.
+    static int property (::Display* d, ::Window w, Atom name, long offset, long length, Bool remove, Atom type, Atom* actualType,
+                         int* actualFormat, unsigned long* items, unsigned long* after, unsigned char** data)
+    {
+        const LastAnswers* a = servedFor (w);
+        const xcb_get_property_reply_t* r = a != nullptr ? a->minimised.get() : nullptr;
+        if (r == nullptr || name != a->iconic || type != a->iconic || offset != 0 || length != minimisedLength || remove
+            || ! (r->type == XCB_NONE || r->format == 32))
+            return original.property (d, w, name, offset, length, remove, type, actualType, actualFormat, items, after, data);
+        *actualType = r->type;
+        *actualFormat = r->format;
+        *after = r->bytes_after;
+        *items = 0;
+        *data = nullptr;
+        if (r->type == XCB_NONE)
+            return Success;
+        const auto count = static_cast<size_t> (xcb_get_property_value_length (r)) / 4;
+        auto* values = static_cast<unsigned long*> (std::malloc (count * sizeof (unsigned long) + 1));
+        if (values == nullptr)
+            return BadAlloc;
+        const auto* from = static_cast<const uint32_t*> (xcb_get_property_value (r));
+        std::copy (from, from + count, values);
+        *items = count;
+        *data = reinterpret_cast<unsigned char*> (values);
+        return Success;
+    }
+
+    // The length the framework reads the minimised state with (isMinimised), which the reading
+    // asks for too.
+    static constexpr long minimisedLength = 64;
 
     //==============================================================================
     static int nextEvent (::Display* d, XEvent* event)
     {
+        serving = nullptr;
         const int result = original.nextEvent (d, event);
-        if (! placements().empty() && onMessageThread())
-            follow (d, *event);
+        if (! onMessageThread())
+            return result;
+        windowsystem::x11::followScreen (d, *event);
+        if (! placements().empty())
+        {
+            // A reading serves a window's events only while they come one after the other.
+            const WindowPlacement* followed = follow (d, *event);
+            for (WindowPlacement* p : placements())
+                if (p != followed)
+                {
+                    p->readingServesBefore.reset();
+                    if (p->refreshOwed && p->handle != nullptr)
+                        refresh (d, *p);
+                }
+        }
         return result;
     }
 
     static void moveResize (::Display* d, ::Window w, int x, int y, unsigned int width, unsigned int height)
     {
+        serving = nullptr;
         WindowPlacement* p = onMessageThread() ? byHandle (w) : nullptr;
         juce::ComponentPeer* peer = p != nullptr ? p->window.getPeer() : nullptr;
         if (peer == nullptr)
@@ -180,6 +323,7 @@ public:
 
     static void map (::Display* d, ::Window w)
     {
+        serving = nullptr;
         if (WindowPlacement* p = onMessageThread() ? byHandle (w) : nullptr)
         {
             placement::Event e;
@@ -224,6 +368,8 @@ public:
             const bool renewed = p.handle != nullptr;
             p.handle = now;
             p.frame = 0;
+            p.readingServesBefore.reset();
+            p.refreshOwed = false;
             if (renewed)
             {
                 placement::Event e;
@@ -240,20 +386,77 @@ public:
 
     //==============================================================================
     // The machine: the event with what the window system says now, its transition, its requests.
-    static placement::Requests step (::Display* d, WindowPlacement& p, placement::Event e)
+    // An event taken from the queue (queued) is read with the reading taken at an earlier event
+    // of the window where that reading is newer than the event (the event had come before its
+    // first request was handled) and nothing has gone out for the window since: the events of a
+    // window queued together are handled with one reading, which is what reading each of them as
+    // it is handled gives. The framework's own requests and the program's events read anew.
+    static placement::Requests step (::Display* d, WindowPlacement& p, placement::Event e, const XEvent* queued = nullptr)
     {
         juce::XWindowSystemUtilities::ScopedXLock lock;
-        e.reading = readNow (d, p);
-        p.lastReading = e.reading;
+        if (queued != nullptr && p.readingServesBefore.has_value() && cameBefore (queued->xany.serial, *p.readingServesBefore))
+            e.reading = p.lastReading;
+        else
+        {
+            unsigned int first = 0;
+            e.reading = readNow (d, p, &first);
+            p.lastReading = e.reading;
+            p.readingServesBefore = first;
+        }
         const auto t = placement::transition (p.state, e);
         if (Trace::get().on())
             Trace::get().line (p.traceName, placement::eventText (e) + " #=>" + placement::requestsText (t.requests));
         p.state = t.state;
-        perform (d, p, t.requests);
+        const auto& r = t.requests;
+        const auto readFrom = p.readingServesBefore;
+        serving = nullptr;
+        perform (d, p, r, queued != nullptr);
+        const bool wentOut = r.send.has_value() || r.nameMaximised || r.writeHints;
+        if (queued == nullptr || wentOut)
+            p.readingServesBefore.reset();
+        // The framework handles the event next, its reads answered from the reading.
+        if (queued != nullptr && ! wentOut && readFrom.has_value() && lastAnswers.owner == &p && lastAnswers.first == *readFrom)
+            serving = &p;
+        if (queued != nullptr && p.refreshOwed && ! nextIsOwn (d, p))
+            refresh (d, p);
         return t.requests;
     }
 
-    static void perform (::Display* d, WindowPlacement& p, const placement::Requests& r)
+    // The next event in the queue is one of the window's that the placement follows (a refresh
+    // waiting there is not: it is the read the owed one asks for).
+    static bool nextIsOwn (::Display* d, const WindowPlacement& p)
+    {
+        if (XEventsQueued (d, QueuedAlready) <= 0)
+            return false;
+        XEvent next;
+        XPeekEvent (d, &next);
+        const ::Window w = handleOf (p);
+        const auto is = [&p, w] (::Window e) { return e == w || (p.frame != 0 && e == p.frame); };
+        switch (next.type)
+        {
+            case ConfigureNotify: return is (next.xconfigure.window);
+            case MapNotify: return is (next.xmap.window);
+            case UnmapNotify: return is (next.xunmap.window);
+            case ReparentNotify: return next.xreparent.window == w;
+            case PropertyNotify:
+                return next.xproperty.window == w
+                       && (next.xproperty.atom == juce::XWindowSystemUtilities::Atoms::getIfExists (d, "_NET_WM_STATE")
+                           || next.xproperty.atom == juce::XWindowSystemUtilities::Atoms::getIfExists (d, "_NET_FRAME_EXTENTS"));
+            default: return false;
+        }
+    }
+
+    // The event came before the request of that number was handled: the window system numbers
+    // each event with the last request it had handled (the low 32 bits, counted round).
+    static bool cameBefore (unsigned long eventSerial, unsigned int request)
+    {
+        return static_cast<int32_t> (static_cast<uint32_t> (eventSerial) - static_cast<uint32_t> (request)) < 0;
+    }
+
+    // A refresh asked at an event taken from the queue is owed until the window's events queued
+    // behind it have been handled: the framework reads the place once, after them (and the reading
+    // serves them all meanwhile).
+    static void perform (::Display* d, WindowPlacement& p, const placement::Requests& r, bool refreshAfterQueued = false)
     {
         if (r.send.has_value() || r.writeHints)
             writeHints (d, p);
@@ -262,68 +465,90 @@ public:
                                  static_cast<unsigned int> (r.send->height));
         if (r.nameMaximised)
             nameMaximised (d, p);
-        if (r.refresh)
+        if (r.refresh && refreshAfterQueued)
+            p.refreshOwed = true;
+        else if (r.refresh)
             refresh (d, p);
     }
 
-    // What the window system says of the window now.
-    static placement::Reading readNow (::Display* d, const WindowPlacement& p)
+    // What the window system says of the window now. Its requests go out together, and one round
+    // trip brings every answer (the client library's XCB side); what belongs to the screen (the
+    // maximised states the window manager supports, the work area) is read once and followed by
+    // its change events (x11.h), which that round trip has brought in.
+    // The number of the reading's first request goes to first, where asked.
+    static placement::Reading readNow (::Display* d, const WindowPlacement& p, unsigned int* first = nullptr)
     {
         placement::Reading r;
         r.scale = juce::Desktop::getInstance().getGlobalScaleFactor();
         if (d == nullptr || p.handle == nullptr)
             return r;
-        auto& x = *juce::X11Symbols::getInstance();
-        XWindowAttributes attributes {};
-        if (x.xGetWindowAttributes (d, handleOf (p), &attributes) != 0)
+        using juce::XWindowSystemUtilities::Atoms;
+        xcb_connection_t* c = XGetXCBConnection (d);
+        const auto w = static_cast<xcb_window_t> (handleOf (p));
+        const auto stateAtom = static_cast<xcb_atom_t> (Atoms::getCreating (d, "_NET_WM_STATE"));
+        const auto extentsAtom = static_cast<xcb_atom_t> (Atoms::getCreating (d, "_NET_FRAME_EXTENTS"));
+        const auto iconicAtom = static_cast<xcb_atom_t> (Atoms::getCreating (d, "WM_STATE"));
+        const auto attributesAsked = xcb_get_window_attributes (c, w);
+        const auto geometryAsked = xcb_get_geometry (c, w);
+        const auto placeAsked = xcb_translate_coordinates (c, w, static_cast<xcb_window_t> (windowsystem::x11::rootOf (d)), 0, 0);
+        const auto frameAsked = p.frame != 0 ? std::optional (xcb_get_geometry (c, static_cast<xcb_window_t> (p.frame))) : std::nullopt;
+        const auto stateAsked = xcb_get_property (c, 0, w, stateAtom, XCB_ATOM_ATOM, 0, 1024);
+        const auto extentsAsked = xcb_get_property (c, 0, w, extentsAtom, XCB_ATOM_CARDINAL, 0, 4);
+        const auto iconicAsked = xcb_get_property (c, 0, w, iconicAtom, iconicAtom, 0, static_cast<uint32_t> (minimisedLength));
+        if (first != nullptr)
+            *first = attributesAsked.sequence;
+
+        // A property's 32-bit values, where it has that type.
+        const auto valuesOf = [] (const xcb_get_property_reply_t* reply, xcb_atom_t type) {
+            std::vector<unsigned long> found;
+            if (reply != nullptr && reply->type == type && reply->format == 32)
+            {
+                const auto* data = static_cast<const uint32_t*> (xcb_get_property_value (reply));
+                found.assign (data, data + xcb_get_property_value_length (reply) / 4);
+            }
+            return found;
+        };
+        xcb_generic_error_t* error = nullptr;
+        const auto attributes = answer (xcb_get_window_attributes_reply (c, attributesAsked, &error), error);
+        auto geometry = answer (xcb_get_geometry_reply (c, geometryAsked, &error), error);
+        auto place = answer (xcb_translate_coordinates_reply (c, placeAsked, &error), error);
+        Answer<xcb_get_geometry_reply_t> frame;
+        if (frameAsked.has_value())
+            frame = answer (xcb_get_geometry_reply (c, *frameAsked, &error), error);
+        const auto state = answer (xcb_get_property_reply (c, stateAsked, &error), error);
+        const auto extents = answer (xcb_get_property_reply (c, extentsAsked, &error), error);
+        auto iconic = answer (xcb_get_property_reply (c, iconicAsked, &error), error);
+
+        if (attributes != nullptr)
         {
-            r.mapped = attributes.map_state != IsUnmapped;
-            r.viewable = attributes.map_state == IsViewable;
+            r.mapped = attributes->map_state != XCB_MAP_STATE_UNMAPPED;
+            r.viewable = attributes->map_state == XCB_MAP_STATE_VIEWABLE;
         }
-        r.content = contentOnScreen (d, handleOf (p));
-        if (p.frame != 0)
-            r.frameWindow = outerBox (d, p.frame);
+        if (geometry != nullptr && place != nullptr && place->same_screen != 0)
+            r.content = placement::Box { place->dst_x, place->dst_y, geometry->width, geometry->height };
+        // A child of the root window as it lies on the screen, its border included.
+        if (frame != nullptr)
+            r.frameWindow = placement::Box { frame->x, frame->y, frame->width + 2 * frame->border_width, frame->height + 2 * frame->border_width };
         if (windowsystem::x11::supports (d, "_NET_WM_STATE_MAXIMIZED_VERT"))
         {
-            const auto state = windowsystem::x11::values (d, handleOf (p), "_NET_WM_STATE", XA_ATOM);
+            const auto named = valuesOf (state.get(), XCB_ATOM_ATOM);
             const auto atoms = windowsystem::x11::maximisedAtoms (d);
-            const auto has = [&] (Atom a) { return std::find (state.begin(), state.end(), a) != state.end(); };
+            const auto has = [&] (Atom a) { return std::find (named.begin(), named.end(), a) != named.end(); };
             r.maximisedVert = has (atoms[0]);
             r.maximisedHorz = has (atoms[1]);
         }
-        const auto e = windowsystem::x11::values (d, handleOf (p), "_NET_FRAME_EXTENTS", XA_CARDINAL);
-        if (e.size() == 4)
+        if (const auto e = valuesOf (extents.get(), XCB_ATOM_CARDINAL); e.size() == 4)
             r.extents = placement::Edges { static_cast<int> (e[2]), static_cast<int> (e[0]), static_cast<int> (e[3]), static_cast<int> (e[1]) };
+        // Minimised as the framework reads it (the window manager's WM_STATE iconic).
         if (juce::ComponentPeer* peer = p.window.getPeer(); peer != nullptr && peer->getNativeHandle() == p.handle)
-            r.minimised = peer->isMinimised();
+            if (const auto v = valuesOf (iconic.get(), iconicAtom); ! v.empty())
+                r.minimised = v[0] == IconicState;
         if (r.content.has_value())
             if (const auto* display = juce::Desktop::getInstance().getDisplays().getDisplayForRect (toLogical (rectangleOf (*r.content))))
                 r.workArea = boxOf (windowsystem::x11::workArea (d, toScreen (display->totalArea)));
+        if (first != nullptr)
+            lastAnswers = { &p, *first, windowsystem::x11::rootOf (d), iconicAtom, std::move (geometry), std::move (place), std::move (iconic) };
         return r;
-    }
-
-    // The window's content on the screen (the window system's pixels).
-    static std::optional<placement::Box> contentOnScreen (::Display* d, ::Window w)
-    {
-        auto& x = *juce::X11Symbols::getInstance();
-        ::Window root = 0, child = 0;
-        int wx = 0, wy = 0, sx = 0, sy = 0;
-        unsigned int width = 0, height = 0, border = 0, depth = 0;
-        if (! x.xGetGeometry (d, w, &root, &wx, &wy, &width, &height, &border, &depth)
-            || ! x.xTranslateCoordinates (d, w, root, 0, 0, &sx, &sy, &child))
-            return std::nullopt;
-        return placement::Box { sx, sy, static_cast<int> (width), static_cast<int> (height) };
-    }
-
-    // A child of the root window as it lies on the screen, its border included.
-    static std::optional<placement::Box> outerBox (::Display* d, ::Window w)
-    {
-        ::Window root = 0;
-        int wx = 0, wy = 0;
-        unsigned int width = 0, height = 0, border = 0, depth = 0;
-        if (! juce::X11Symbols::getInstance()->xGetGeometry (d, w, &root, &wx, &wy, &width, &height, &border, &depth))
-            return std::nullopt;
-        return placement::Box { wx, wy, static_cast<int> (width + 2 * border), static_cast<int> (height + 2 * border) };
     }
 
     //==============================================================================
@@ -362,9 +587,12 @@ public:
     }
 
     // Has the framework read the window's place anew: a report of it goes first in the queue,
-    // where none waits there yet (frameworkRead follows it as the framework reads it).
+    // where none waits there yet (frameworkRead follows it as the framework reads it). What the
+    // window is read as then is read anew.
     static void refresh (::Display* d, WindowPlacement& p)
     {
+        p.refreshOwed = false;
+        p.readingServesBefore.reset();
         if (refreshWaits (d, p))
             return;
         XEvent event {};
@@ -400,18 +628,21 @@ public:
 
     //==============================================================================
     // Events
-    static void follow (::Display* d, XEvent& event)
+    // The placement whose machine the event ran through, if any.
+    static WindowPlacement* follow (::Display* d, XEvent& event)
     {
         using Kind = placement::EventKind;
-        const auto run = [d, &event] (WindowPlacement* p, Kind kind, bool flag = false, placement::Box box = {}) {
+        WindowPlacement* followed = nullptr;
+        const auto run = [d, &event, &followed] (WindowPlacement* p, Kind kind, bool flag = false, placement::Box box = {}) {
             if (p == nullptr)
                 return;
+            followed = p;
             placement::Event e;
             e.kind = kind;
             e.flag = flag;
             e.box = flag ? box : placement::Box {};
             // What the event reports is kept from the framework where the machine says so.
-            if (step (d, *p, e).swallow)
+            if (step (d, *p, e, &event).swallow)
                 event.xany.window = None;
         };
         switch (event.type)
@@ -419,7 +650,7 @@ public:
             case ReparentNotify:
                 if (WindowPlacement* p = byHandle (event.xreparent.window))
                 {
-                    p->frame = frameAround (d, *p, event.xreparent.parent);
+                    setFrame (*p, frameAround (d, *p, event.xreparent.parent));
                     run (p, Kind::reparent, p->frame != 0);
                 }
                 break;
@@ -427,7 +658,7 @@ public:
                 if (WindowPlacement* p = byHandle (event.xmap.window); p != nullptr || (p = byFrame (event.xmap.window)) != nullptr)
                 {
                     if (p->frame == 0 && p->state.managed())
-                        p->frame = frameAround (d, *p, handleOf (*p));
+                        setFrame (*p, frameAround (d, *p, handleOf (*p)));
                     run (p, Kind::map);
                 }
                 break;
@@ -462,6 +693,7 @@ public:
             default:
                 break;
         }
+        return followed;
     }
 
     // The root window's child that holds the window: the window manager's frame, or the window
@@ -483,6 +715,14 @@ public:
             w = parent;
         }
         return 0;
+    }
+
+    // A reading taken without the frame serves nothing once the frame is known.
+    static void setFrame (WindowPlacement& p, unsigned long frame)
+    {
+        if (frame != p.frame)
+            p.readingServesBefore.reset();
+        p.frame = frame;
     }
 
     static unsigned long frameAround (::Display* d, const WindowPlacement& p, ::Window from)
@@ -525,6 +765,15 @@ public:
         return readNow (d, p);
     }
 
+    // A placement that goes is no longer answered for.
+    static void forget (const WindowPlacement& p)
+    {
+        if (serving == &p)
+            serving = nullptr;
+        if (lastAnswers.owner == &p)
+            lastAnswers = {};
+    }
+
     static std::optional<juce::BorderSize<int>> frameAnnounced (const WindowPlacement& p)
     {
         ::Display* d = windowsystem::x11::display();
@@ -537,6 +786,8 @@ public:
         return juce::BorderSize<int> (static_cast<int> (e[2]), static_cast<int> (e[0]), static_cast<int> (e[3]), static_cast<int> (e[1]));
     }
 };
+
+void windowsystem::x11::hookEventReading() { WindowSystemHooks::install(); }
 
 WindowPlacement::WindowPlacement (juce::TopLevelWindow& w)
     : window (w), resizable (dynamic_cast<juce::ResizableWindow*> (&w)), traceName (Trace::nameOf (w))
@@ -670,6 +921,9 @@ void WindowPlacement::goFullScreen()
 
 WindowPlacement::~WindowPlacement()
 {
+#if JUCE_LINUX || JUCE_BSD
+    WindowSystemHooks::forget (*this);
+#endif
     auto& all = placements();
     all.erase (std::remove (all.begin(), all.end(), this), all.end());
 }

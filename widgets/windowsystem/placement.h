@@ -112,6 +112,11 @@ private:
     unsigned long frame = 0; // the window manager's top-level window around it, 0 for none
     placement::State state;
     placement::Reading lastReading; // what the window system said of the window at the last event
+    // The first request of the last reading, while that reading still serves the window's events
+    // that had come before it (placement.cpp); none once a request for the window has gone out
+    // since, or an event of anything else has come between.
+    std::optional<unsigned int> readingServesBefore;
+    bool refreshOwed = false; // the framework to read the place once the window's queued events are handled
     // The size limits the framework gives the window, as the window system takes them.
     struct Limits;
     std::unique_ptr<Limits> limits;

@@ -12,10 +12,24 @@
 // effect window and each box (a question, a message, the progress window). It replaces four entries of the framework's table of the client library's
 // functions (X11Symbols: XNextEvent, XMoveResizeWindow, XSetWMNormalHints, XMapWindow), so that it
 // sees every event the framework reads, in the same order, and every request the framework makes
-// for such a window. Each such event or request is read together with what the window system
+// for such a window (and four more for the reads below: XPending, XGetGeometry,
+// XTranslateCoordinates, XGetWindowProperty). Each such event or request is read together with what the window system
 // says of the window at that moment, and run through the placement's machine
 // (placementmachine.h), whose requests it carries out; the tests replay the window managers'
-// recorded event orders against that machine (tests/widgets/windowevents).
+// recorded event orders against that machine (tests/widgets/windowevents). Each round trip to the
+// window system costs the latency of the link to a display far away (an "ssh -X" session), so a
+// reading asks all its questions in one, the events of a window queued together are handled with
+// the reading taken at the first of them (newer than each, while nothing has gone out for the
+// window since), and what belongs to the screen is read once and followed by its change events
+// (x11.h).
+// - The framework reads a window's bounds anew at every report of its place (handleConfigureNotify-
+//   Event and handleGravityNotify: updateWindowBounds, an XGetGeometry and an XTranslateCoordinates)
+//   and its minimised state as the window's moved callbacks ask (isMinimised, WM_STATE), a round
+//   trip each, several for every step of a drag. While the framework handles an event the layer
+//   has just read the window for, and nothing has gone out for the window since, those reads are
+//   answered from that reading (the framework handles one event between two XPending calls), so
+//   that the framework and the machine also have the same place. Still needed while
+//   updateWindowBounds and isMinimised ask the window system at every report.
 // - The framework asks for a window's place as the place of the frame it believes in (setBounds
 //   subtracts it), with size hints that name no gravity, and at every report and move writes size
 //   hints without the place (updateConstraints). A window manager puts its frame, not the content,

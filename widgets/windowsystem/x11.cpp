@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #if JUCE_LINUX || JUCE_BSD
 namespace windowsystem::x11
@@ -61,12 +62,150 @@ bool windowManagerRuns (::Display* d)
            && (attributes.all_event_masks & SubstructureRedirectMask) != 0;
 }
 
+namespace
+{
+// What belongs to the screen, read once for a connection and followed by its change events: the
+// window manager's supported hints, its check window, the work areas it publishes and the current
+// desktop. A property of the root window is read again once a change of it has come (the root's
+// PropertyNotify, selected here), the check window once it is destroyed (its DestroyNotify comes
+// to the framework's watch of the root's children, and to a watch of its own here for one that is
+// no child of the root): a window manager that starts or ends while the editor runs is followed.
+class Screen
+{
+public:
+    // The screen's properties for the connection, what has changed since they were read dropped
+    // first: the changes in the events read so far (those the framework has taken, and those
+    // still in the queue, with what has arrived on the connection meanwhile).
+    static Screen& of (::Display* d)
+    {
+        Screen& screen = instance();
+        if (screen.display != d)
+            screen.watch (d);
+        screen.dropChanged();
+        return screen;
+    }
+
+    // An event the framework reads, before it handles it.
+    static void follow (::Display* d, const XEvent& event)
+    {
+        if (Screen& screen = instance(); screen.display == d)
+            screen.drop (event);
+    }
+
+    const std::vector<unsigned long>& supported()
+    {
+        if (! supportedRead)
+            supportedList = values (display, root, "_NET_SUPPORTED", XA_ATOM);
+        supportedRead = true;
+        return supportedList;
+    }
+
+    // The check window of a window manager of the desktop conventions (the window the root names
+    // as its check window names itself so); 0 where none runs. What one that has ended left on
+    // the root window (its work area among it) holds no more.
+    ::Window check()
+    {
+        if (checkRead)
+            return checkWindow;
+        checkRead = true;
+        checkWindow = 0;
+        const auto named = values (display, root, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
+        if (named.size() != 1)
+            return 0;
+        const auto w = static_cast<::Window> (named[0]);
+        // Watched before it is read: a window destroyed after the read tells so.
+        juce::X11Symbols::getInstance()->xSelectInput (display, w, StructureNotifyMask);
+        const auto itself = values (display, w, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
+        checkWindow = itself.size() == 1 && itself[0] == named[0] ? w : 0;
+        return checkWindow;
+    }
+
+    const std::vector<unsigned long>& workAreas()
+    {
+        if (! workAreasRead)
+            workAreaList = values (display, root, "_NET_WORKAREA", XA_CARDINAL);
+        workAreasRead = true;
+        return workAreaList;
+    }
+
+    const std::vector<unsigned long>& currentDesktop()
+    {
+        if (! currentRead)
+            currentValue = values (display, root, "_NET_CURRENT_DESKTOP", XA_CARDINAL);
+        currentRead = true;
+        return currentValue;
+    }
+
+private:
+    static Screen& instance()
+    {
+        static Screen& screen = *new Screen();
+        return screen;
+    }
+
+    void watch (::Display* d)
+    {
+        hookEventReading();
+        *this = Screen();
+        display = d;
+        root = rootOf (d);
+        auto& x = *juce::X11Symbols::getInstance();
+        for (size_t i = 0; i < names.size(); ++i)
+            atoms[i] = Atoms::getCreating (d, names[i]);
+        // The root's changes are watched beside what the framework watches there.
+        XWindowAttributes attributes {};
+        if (x.xGetWindowAttributes (d, root, &attributes) != 0)
+            x.xSelectInput (d, root, attributes.your_event_mask | PropertyChangeMask);
+    }
+
+    void drop (const XEvent& e)
+    {
+        if (e.type == PropertyNotify && e.xproperty.window == root)
+        {
+            supportedRead = supportedRead && e.xproperty.atom != atoms[0];
+            checkRead = checkRead && e.xproperty.atom != atoms[1];
+            workAreasRead = workAreasRead && e.xproperty.atom != atoms[2];
+            currentRead = currentRead && e.xproperty.atom != atoms[3];
+        }
+        else if (e.type == DestroyNotify && checkRead && checkWindow != 0 && e.xdestroywindow.window == checkWindow)
+            checkRead = false;
+    }
+
+    // The changes among the events in the queue, and those that have arrived on the connection:
+    // the queue is looked through, nothing taken from it.
+    void dropChanged()
+    {
+        if (! (supportedRead || checkRead || workAreasRead || currentRead))
+            return;
+        XEvent unused;
+        XCheckIfEvent (
+            display, &unused,
+            [] (::Display*, XEvent* e, XPointer self) -> Bool {
+                reinterpret_cast<Screen*> (self)->drop (*e);
+                return False;
+            },
+            reinterpret_cast<XPointer> (this));
+    }
+
+    static constexpr std::array<const char*, 4> names { "_NET_SUPPORTED", "_NET_SUPPORTING_WM_CHECK", "_NET_WORKAREA", "_NET_CURRENT_DESKTOP" };
+    ::Display* display = nullptr;
+    ::Window root = 0;
+    std::array<Atom, 4> atoms {};
+    bool supportedRead = false, checkRead = false, workAreasRead = false, currentRead = false;
+    std::vector<unsigned long> supportedList, workAreaList, currentValue;
+    ::Window checkWindow = 0;
+};
+} // namespace
+
 bool supports (::Display* d, const char* atom)
 {
+    juce::XWindowSystemUtilities::ScopedXLock lock;
     const Atom wanted = Atoms::getIfExists (d, atom);
-    const auto supported = values (d, rootOf (d), "_NET_SUPPORTED", XA_ATOM);
+    const auto& supported = Screen::of (d).supported();
     return wanted != None && std::find (supported.begin(), supported.end(), wanted) != supported.end();
 }
+
+void followScreen (::Display* d, const XEvent& event) { Screen::follow (d, event); }
 
 std::array<Atom, 2> maximisedAtoms (::Display* d)
 {
@@ -75,26 +214,15 @@ std::array<Atom, 2> maximisedAtoms (::Display* d)
 
 namespace
 {
-// A window manager of the desktop conventions runs: the window the root names as its check window
-// names itself so. What one that has ended left on the root window (its work area among it) holds
-// no more.
-bool conventionsFollowed (::Display* d)
-{
-    const auto check = values (d, rootOf (d), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
-    if (check.size() != 1)
-        return false;
-    const auto itself = values (d, static_cast<::Window> (check[0]), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
-    return itself.size() == 1 && itself[0] == check[0];
-}
-
-// The work area the window manager publishes for the current desktop, where it does.
+// The work area the window manager publishes for the current desktop, where one of the desktop
+// conventions runs and does.
 std::optional<juce::Rectangle<int>> publishedWorkArea (::Display* d)
 {
-    if (! conventionsFollowed (d) || ! supports (d, "_NET_WORKAREA"))
+    Screen& screen = Screen::of (d);
+    if (screen.check() == 0 || ! supports (d, "_NET_WORKAREA"))
         return std::nullopt;
-    const ::Window root = rootOf (d);
-    const auto areas = values (d, root, "_NET_WORKAREA", XA_CARDINAL);
-    const auto current = values (d, root, "_NET_CURRENT_DESKTOP", XA_CARDINAL);
+    const auto& areas = screen.workAreas();
+    const auto& current = screen.currentDesktop();
     size_t desktop = current.size() == 1 ? static_cast<size_t> (current[0]) : 0;
     if (areas.size() < 4 * (desktop + 1))
         desktop = 0;
@@ -206,6 +334,11 @@ juce::Rectangle<int> workArea (const juce::Displays::Display& shown)
         const auto origin = shown.totalArea.getPosition().toDouble();
         const auto physical = shown.topLeftPhysical.toDouble();
         const auto monitor = (shown.totalArea.withZeroOrigin().toDouble() * shown.scale + physical).toNearestInt();
+        // What the window system has changed up to now has come in before the work area is read.
+        {
+            juce::XWindowSystemUtilities::ScopedXLock lock;
+            juce::X11Symbols::getInstance()->xSync (d, False);
+        }
         const auto area = (x11::workArea (d, monitor).toDouble() - physical) / shown.scale + origin;
         const int left = static_cast<int> (std::ceil (area.getX())), top = static_cast<int> (std::ceil (area.getY()));
         return { left, top, static_cast<int> (std::floor (area.getRight())) - left, static_cast<int> (std::floor (area.getBottom())) - top };

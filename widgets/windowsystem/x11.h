@@ -33,11 +33,22 @@ bool windowManagerRuns (::Display*);
 // one that does not follow the common desktop conventions.
 bool supports (::Display*, const char* atom);
 
+// What belongs to the screen (the window manager's supported hints and check window, the work
+// area it publishes, the current desktop) is read once for the connection and read again once its
+// change events come: each event the framework reads passes here first, and what is still in the
+// queue is looked through at each use. A round trip made just before a use brings in every change
+// the window system made before it.
+void followScreen (::Display*, const XEvent&);
+// Every event the framework reads passes through followScreen from now on (placement.cpp hooks
+// the framework's reading of events).
+void hookEventReading();
+
 std::array<Atom, 2> maximisedAtoms (::Display*);
 
 // The work area of the monitor (the window system's pixels, as the monitor's area): the one the
 // window manager publishes, where one that follows the desktop conventions runs; else the monitor
-// less the struts of the windows that keep space at the screen's edges (workarea.h).
+// less the struts of the windows that keep space at the screen's edges (workarea.h), read anew
+// each time (they belong to other windows).
 juce::Rectangle<int> workArea (::Display*, juce::Rectangle<int> monitor);
 
 // A message to the window manager about the window, as the desktop conventions send them: to the

@@ -1,0 +1,209 @@
+#!/usr/bin/env bash
+# What the window layer costs on a display far away: the editor runs under openbox on a virtual
+# display reached through bench/xdelay (built with the benchmarks), which holds what goes each way
+# for the given time, as an "ssh -X" session or a remote X server does, and counts the round trips
+# the editor makes. Each run starts the editor with a fresh home folder inside a private network
+# namespace and measures, with the placement trace's last line as the moment the window layer
+# has settled (Z74_PLACEMENT_TRACE, no line for 3 s):
+#   shown      from the launch of a first start to the main window on the screen
+#   settled    from the launch to the window layer settled
+#   maximise   from a double click on the title bar (openbox maximises) to settled
+#   trips20    round trips from a 20-step drag of the main window by its title bar until settled
+#              (half a second without a line; those of a second at rest are printed beside)
+#   catchup60  from the end of a one-second 60-step drag to the Setup window shown by F9 pressed
+#              at its end (the key waits behind what the drag left the editor to do); the time F9
+#              takes at rest is printed beside
+#
+#   bench/window_latency.sh [editor binary[:editor binary...]] [delay ms each way] [runs]
+#       (default build/release/app/Z74Edit, 5, 3; figures are medians of the runs, editors by turns)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+editors=${1:-build/release/app/Z74Edit}
+delay=${2:-5}
+runs=${3:-3}
+proxy=${Z74_XDELAY:-build/release/bench/xdelay}
+if [ "${Z74_IN_NETNS:-}" != "1" ]; then
+  exec scripts/in-netns.sh "$0" "$editors" "$delay" "$runs"
+fi
+command -v xdotool >/dev/null || { echo "xdotool is needed to drag the window and press keys" >&2; exit 1; }
+[ -x "$proxy" ] || { echo "no proxy at $proxy (build it: cmake --build build/release --target xdelay)" >&2; exit 1; }
+IFS=: read -r -a programs <<< "$editors"
+for editor in "${programs[@]}"; do
+  [ -x "$editor" ] || { echo "no editor at $editor (build it: cmake --build build/release --target Z74Edit)" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+server= manager= relay= editor_pid=
+stop() {
+  local p
+  for p in "$editor_pid" "$relay" "$manager" "$server"; do
+    [ -n "$p" ] && kill "$p" 2>/dev/null && wait "$p" 2>/dev/null
+  done
+  editor_pid= relay= manager= server=
+  return 0
+}
+trap 'stop; rm -rf "$work"' EXIT
+
+now() { echo "$EPOCHREALTIME"; }
+since() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", b - a }'; }
+
+# The time of the trace's last line once none has come for 3 s, or the tenths of a second given
+# (2 minutes at most).
+settled_at() {
+  local file=$1 tenths=${2:-30} last=0 quiet=0 m
+  for _ in $(seq 1200); do
+    m=$(stat -c '%.6Y' "$file" 2>/dev/null || echo 0)
+    if [ "$m" = "$last" ]; then
+      quiet=$((quiet + 1))
+      [ "$quiet" -ge "$tenths" ] && break
+    else
+      last=$m quiet=0
+    fi
+    sleep 0.1
+  done
+  echo "$last"
+}
+
+# The round trips the proxy has counted so far.
+trips() {
+  local before
+  before=$(wc -l < "$work/relay.log")
+  kill -USR1 "$relay"
+  for _ in $(seq 100); do [ "$(wc -l < "$work/relay.log")" -gt "$before" ] && break; sleep 0.02; done
+  tail -n 1 "$work/relay.log" | sed -n 's/^trips=\([0-9]*\).*/\1/p' | grep . || { echo "the proxy counted no round trips (is it built anew?)" >&2; exit 1; }
+}
+
+place_of() { xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } END { print x, y }'; }
+
+main_window() { xdotool search --onlyvisible --name '^Z74 EDIT' 2>/dev/null | head -1 || true; }
+
+# A point on the main window's title bar: across its middle, half way down the frame's top edge.
+title_point() {
+  local w=$1 top
+  top=$(xprop -id "$w" _NET_FRAME_EXTENTS | sed -n 's/.*= *[0-9]*, *[0-9]*, *\([0-9]*\),.*/\1/p')
+  xwininfo -id "$w" | awk -v top="${top:-20}" '
+    /Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } /Width:/ { width = $NF }
+    END { printf "%d %d\n", x + width / 2, y - top / 2 }'
+}
+
+# drag x y dx dy steps seconds: the title bar taken at x,y and moved by dx,dy in even steps.
+drag() {
+  local x=$1 y=$2 dx=$3 dy=$4 steps=$5 seconds=$6 i args=()
+  local pause
+  pause=$(awk -v s="$seconds" -v n="$steps" 'BEGIN { printf "%.4f", s / n }')
+  args=(mousemove "$x" "$y" mousedown 1)
+  for ((i = 1; i <= steps; ++i)); do
+    args+=(sleep "$pause" mousemove $((x + dx * i / steps)) $((y + dy * i / steps)))
+  done
+  args+=(mouseup 1)
+  xdotool "${args[@]}"
+}
+
+# run editor -> "shown settled maximise trips20 catchup60"
+run() {
+  local editor=$1 home display relayed trace t0 shown settled w point t m
+  home=$(mktemp -d "$work/home.XXXX")
+  trace=$(mktemp -d "$work/trace.XXXX")
+  display=$((200 + RANDOM % 300))
+  while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X11-unix/X$((display + 300))" ]; do display=$((200 + RANDOM % 300)); done
+  relayed=$((display + 300))
+  Xvfb ":$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+  server=$!
+  export DISPLAY=:$display
+  for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+  openbox --sm-disable >/dev/null 2>&1 &
+  manager=$!
+  for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+  : > "$work/relay.log"
+  "$proxy" "$relayed" "$display" "$delay" > "$work/relay.log" &
+  relay=$!
+  for _ in $(seq 100); do grep -q listening "$work/relay.log" && break; sleep 0.05; done
+
+  t0=$(now)
+  DISPLAY=:$relayed HOME=$home Z74_PLACEMENT_TRACE=$trace "$editor" >/dev/null 2>&1 &
+  editor_pid=$!
+  for _ in $(seq 3000); do
+    w=$(main_window)
+    [ -n "$w" ] && break
+    sleep 0.02
+  done
+  shown=$(since "$t0" "$(now)")
+  local file
+  for _ in $(seq 100); do file=$(ls "$trace"/placement-*.txt 2>/dev/null | head -1 || true); [ -n "$file" ] && break; sleep 0.05; done
+  settled=$(since "$t0" "$(settled_at "$file")")
+
+  # A maximise by openbox, and back.
+  read -r x y < <(title_point "$w")
+  t=$(now)
+  xdotool mousemove "$x" "$y" click --repeat 2 --delay 100 1
+  local maximise
+  maximise=$(since "$t" "$(settled_at "$file")")
+  xprop -id "$w" _NET_WM_STATE | grep -q MAXIMIZED_VERT || echo "the double click did not maximise the window" >&2
+  w=$(main_window)
+  read -r x y < <(title_point "$w")
+  xdotool mousemove "$x" "$y" click --repeat 2 --delay 100 1
+  settled_at "$file" >/dev/null
+
+  # The Setup window shown by F9 at rest, for comparison with the catch-up; F9 again closes it.
+  local setup
+  t=$(now)
+  xdotool key F9
+  for _ in $(seq 3000); do xdotool search --onlyvisible --name '^Setup' >/dev/null 2>&1 && break; sleep 0.01; done
+  setup=$(since "$t" "$(now)")
+  w=$(main_window)
+  xdotool windowactivate --sync "$w" key F9
+  for _ in $(seq 3000); do xdotool search --onlyvisible --name '^Setup' >/dev/null 2>&1 || break; sleep 0.01; done
+  xdotool search --onlyvisible --name '^Setup' >/dev/null 2>&1 && echo "F9 did not close the Setup window" >&2
+  settled_at "$file" >/dev/null
+
+  # Round trips of a 20-step drag, until settled (half a second without a line of the trace), and
+  # those of a second of rest, for comparison.
+  w=$(main_window)
+  read -r x y < <(title_point "$w")
+  local before trips20 idle
+  local place
+  place=$(place_of "$w")
+  before=$(trips)
+  sleep 1
+  idle=$(( $(trips) - before ))
+  before=$(trips)
+  drag "$x" "$y" 200 100 20 0.33
+  settled_at "$file" 5 >/dev/null
+  trips20=$(( $(trips) - before ))
+  [ "$(place_of "$w")" != "$place" ] || echo "the 20-step drag did not move the window" >&2
+
+  # A one-second drag of 60 steps, F9 at its end.
+  w=$(main_window)
+  read -r x y < <(title_point "$w")
+  place=$(place_of "$w")
+  drag "$x" "$y" -300 -150 60 1.0
+  t=$(now)
+  xdotool key F9
+  for _ in $(seq 12000); do
+    xdotool search --onlyvisible --name '^Setup' >/dev/null 2>&1 && break
+    sleep 0.01
+  done
+  local catchup
+  catchup=$(since "$t" "$(now)")
+  [ "$(place_of "$w")" != "$place" ] || echo "the 60-step drag did not move the window" >&2
+  stop
+  rm -rf "$home" "$trace"
+  echo "$shown $settled $maximise $trips20 $catchup $idle $setup"
+}
+
+median() { sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
+
+declare -A results
+for _ in $(seq "$runs"); do
+  for editor in "${programs[@]}"; do
+    results[$editor]+="$(run "$editor")"$'\n'
+  done
+done
+
+echo "delay $delay ms each way, openbox, medians of $runs runs (seconds; round trips)"
+for editor in "${programs[@]}"; do
+  column() { grep . <<< "${results[$editor]}" | cut -d' ' -f"$1" | median; }
+  printf '%-32s shown %6s  settled %6s  maximise %6s  trips20 %5s  catchup60 %6s  (setup at rest %s, idle trips/s %s)\n' \
+    "$editor" "$(column 1)" "$(column 2)" "$(column 3)" "$(column 4)" "$(column 5)" "$(column 7)" "$(column 6)"
+done
