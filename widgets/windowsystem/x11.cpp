@@ -92,55 +92,52 @@ public:
             screen.drop (event);
     }
 
-    const std::vector<unsigned long>& supported()
-    {
-        if (! supportedRead)
-            supportedList = values (display, root, "_NET_SUPPORTED", XA_ATOM);
-        supportedRead = true;
-        return supportedList;
-    }
+    const std::vector<unsigned long>& supported() { return read (supportedHints, XA_ATOM); }
+    const std::vector<unsigned long>& workAreas() { return read (publishedAreas, XA_CARDINAL); }
+    const std::vector<unsigned long>& currentDesktop() { return read (desktop, XA_CARDINAL); }
 
     // The check window of a window manager of the desktop conventions (the window the root names
     // as its check window names itself so); 0 where none runs. What one that has ended left on
     // the root window (its work area among it) holds no more.
     ::Window check()
     {
-        if (checkRead)
-            return checkWindow;
-        checkRead = true;
+        if (checkWindow.has_value())
+            return *checkWindow;
         checkWindow = 0;
-        const auto named = values (display, root, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
+        const auto& named = read (checkHint, XA_WINDOW);
         if (named.size() != 1)
             return 0;
         const auto w = static_cast<::Window> (named[0]);
         // Watched before it is read: a window destroyed after the read tells so.
         juce::X11Symbols::getInstance()->xSelectInput (display, w, StructureNotifyMask);
-        const auto itself = values (display, w, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
+        const auto itself = values (display, w, names[checkHint], XA_WINDOW);
         checkWindow = itself.size() == 1 && itself[0] == named[0] ? w : 0;
-        return checkWindow;
-    }
-
-    const std::vector<unsigned long>& workAreas()
-    {
-        if (! workAreasRead)
-            workAreaList = values (display, root, "_NET_WORKAREA", XA_CARDINAL);
-        workAreasRead = true;
-        return workAreaList;
-    }
-
-    const std::vector<unsigned long>& currentDesktop()
-    {
-        if (! currentRead)
-            currentValue = values (display, root, "_NET_CURRENT_DESKTOP", XA_CARDINAL);
-        currentRead = true;
-        return currentValue;
+        return *checkWindow;
     }
 
 private:
+    // The root window's properties followed, by their place in names.
+    enum Property
+    {
+        supportedHints,
+        checkHint,
+        publishedAreas,
+        desktop,
+    };
+
     static Screen& instance()
     {
         static Screen& screen = *new Screen();
         return screen;
+    }
+
+    // The property's values, read where they are not known (or have changed since).
+    const std::vector<unsigned long>& read (Property which, Atom type)
+    {
+        auto& values = knownValues[which];
+        if (! values.has_value())
+            values = x11::values (display, root, names[which], type);
+        return *values;
     }
 
     void watch (::Display* d)
@@ -162,20 +159,21 @@ private:
     {
         if (e.type == PropertyNotify && e.xproperty.window == root)
         {
-            supportedRead = supportedRead && e.xproperty.atom != atoms[0];
-            checkRead = checkRead && e.xproperty.atom != atoms[1];
-            workAreasRead = workAreasRead && e.xproperty.atom != atoms[2];
-            currentRead = currentRead && e.xproperty.atom != atoms[3];
+            for (size_t i = 0; i < names.size(); ++i)
+                if (e.xproperty.atom == atoms[i])
+                    knownValues[i].reset();
+            if (e.xproperty.atom == atoms[checkHint])
+                checkWindow.reset();
         }
-        else if (e.type == DestroyNotify && checkRead && checkWindow != 0 && e.xdestroywindow.window == checkWindow)
-            checkRead = false;
+        else if (e.type == DestroyNotify && checkWindow.has_value() && *checkWindow != 0 && e.xdestroywindow.window == *checkWindow)
+            checkWindow.reset();
     }
 
     // The changes among the events in the queue, and those that have arrived on the connection:
     // the queue is looked through, nothing taken from it.
     void dropChanged()
     {
-        if (! (supportedRead || checkRead || workAreasRead || currentRead))
+        if (! checkWindow.has_value() && std::none_of (knownValues.begin(), knownValues.end(), [] (const auto& v) { return v.has_value(); }))
             return;
         XEvent unused;
         XCheckIfEvent (
@@ -191,9 +189,8 @@ private:
     ::Display* display = nullptr;
     ::Window root = 0;
     std::array<Atom, 4> atoms {};
-    bool supportedRead = false, checkRead = false, workAreasRead = false, currentRead = false;
-    std::vector<unsigned long> supportedList, workAreaList, currentValue;
-    ::Window checkWindow = 0;
+    std::array<std::optional<std::vector<unsigned long>>, 4> knownValues; // by Property, where read
+    std::optional<::Window> checkWindow; // where found (0: none runs)
 };
 } // namespace
 
