@@ -427,15 +427,20 @@ void LibraryPage::importPresets()
 
 void LibraryPage::exportPresets()
 {
-    if (! anyMarked())
+    if (anyMarked())
     {
-        if (! holdsPreset (selectedRow))
-            return;
-        Clibpreset& temp = *libNode().temp;
-        temp.copyValuesFrom (entry (selectedRow));
-        temp.pos->setValue (selectedRow + 1);
-        marks[static_cast<size_t> (selectedRow)] = 1;
+        exportSelectedPresets (kind, marks);
+        repaintTable();
+        return;
     }
-    exportSelectedPresets (kind, marks);
+    // The selected position alone, whatever comes of it: the marks stay as they were (none).
+    if (! holdsPreset (selectedRow))
+        return;
+    Clibpreset& temp = *libNode().temp;
+    temp.copyValuesFrom (entry (selectedRow));
+    temp.pos->setValue (selectedRow + 1);
+    EntrySelection selected {};
+    selected[static_cast<size_t> (selectedRow)] = 1;
+    exportSelectedPresets (kind, selected);
     repaintTable();
 }

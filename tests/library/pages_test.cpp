@@ -217,9 +217,9 @@ TEST_F (LibraryPagesTest, ExportAndImport)
 
 // A preset whose file is no preset (plain text, random bytes: its first byte is not "#") or gives
 // no text (empty, over the size limit, a link to /dev/zero, unreadable) is not exported, on each
-// of the three pages. Exported alone it writes nothing and says so; marked with a good preset
-// after it, it is left out of the folder and stays marked, the good one is exported byte for byte,
-// and the box is shown once. The file itself is left as it is.
+// of the three pages. Exported alone it writes nothing, says so and marks nothing; marked with a
+// good preset after it, it is left out of the folder and stays marked, the good one is exported
+// byte for byte, and the box is shown once. The file itself is left as it is.
 TEST_F (LibraryPagesTest, AnExportLeavesOutPresetsWhoseFilesAreNoPresetOrCannotBeRead)
 {
     struct Damage
@@ -256,15 +256,26 @@ TEST_F (LibraryPagesTest, AnExportLeavesOutPresetsWhoseFilesAreNoPresetOrCannotB
                 data.write (CfileStore::libraryFileName (kind, 2), damage.text);
             const oddfiles::WithoutReadOverride asAnyUser;
 
+            // Alone, then a good one alone: the failed export marked nothing, so the next one
+            // exports its own row and nothing else.
             press (*page, 2, 1);
             dialogs.answerPath (folder.getFullPathName().toStdString());
             click (page->getKey (Key::exportFiles));
             EXPECT_EQ (dialogs.titles(), (std::vector<std::string> { "Export selected presets to...", "Failed to save file..." }));
             EXPECT_EQ (folder.getNumberOfChildFiles (juce::File::findFiles), 0);
+            EXPECT_FALSE (page->isMarked (2));
+            press (*page, 4, 1);
+            dialogs.answerPath (folder.getFullPathName().toStdString());
+            click (page->getKey (Key::exportFiles));
+            EXPECT_EQ (dialogs.titles(), std::vector<std::string> { "Export selected presets to..." });
+            EXPECT_EQ (folder.getChildFile (juce::String ("05-Bass") + extensions[kind]).loadFileAsString().toStdString(), bass);
+            ASSERT_TRUE (folder.deleteRecursively() && folder.createDirectory());
 
             for (int row : { 2, 4 })
-                if (! page->isMarked (row))
-                    press (*page, row, 2, ctrl);
+            {
+                ASSERT_FALSE (page->isMarked (row));
+                press (*page, row, 2, ctrl);
+            }
             dialogs.answerPath (folder.getFullPathName().toStdString());
             click (page->getKey (Key::exportFiles));
             EXPECT_EQ (dialogs.titles(), (std::vector<std::string> { "Export selected presets to...", "Failed to save file..." }));
