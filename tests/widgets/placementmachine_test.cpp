@@ -203,6 +203,22 @@ Z74 save | mapped viewable content=450,300,1172,712 frame=446,273,1180,743 exten
 )");
     replay (pending, "a new size the window manager has not taken yet");
 
+    // Maximised at GUI scale 1.5, unmaximised by the window manager, its change of state read
+    // (nothing was to happen then), and the standard scale chosen before the framework has read
+    // the window since it was maximised (xfwm4, busy): the framework asks again for the maximised
+    // bounds (nothing goes out), then for the new size at the maximised window's place. The window
+    // goes to its normal place at the new size.
+    std::istringstream unmaximisedFirst (R"(
+Z74 show box=450,300,1758,1084 logical=300,200,1172,723 managed maximises | content=450,300,1758,1084 area=0,0,2560,1440 scale=1.5 => hints
+Z74 map | mapped viewable content=450,300,1758,1084 frame=445,271,1768,1118 extents=29,5,5,5 area=0,0,2560,1440 scale=1.5 => refresh
+Z74 state | mapped viewable content=0,24,2560,1416 frame=0,0,2560,1440 max=both extents=24,0,0,0 area=0,0,2560,1440 scale=1.5 =>
+Z74 configure | mapped viewable content=0,24,2560,1416 frame=0,0,2560,1440 max=both extents=24,0,0,0 area=0,0,2560,1440 scale=1.5 =>
+Z74 state | mapped viewable content=450,300,1758,1084 frame=445,271,1768,1118 extents=29,5,5,5 area=0,0,2560,1440 scale=1.5 =>
+Z74 request box=0,24,2560,1416 logical=0,16,1707,944 | mapped viewable content=450,300,1758,1084 frame=445,271,1768,1118 extents=29,5,5,5 area=0,0,2560,1440 scale=1.5 => refresh
+Z74 request box=0,24,1172,712 logical=0,24,1172,712 | mapped viewable content=450,300,1758,1084 frame=445,271,1768,1118 extents=29,5,5,5 area=0,0,2560,1440 => send=450,300,1172,712 refresh
+)");
+    replay (unmaximisedFirst, "unmaximised, then a scale change before the framework read the window");
+
     // Maximised at GUI scale 1.5; "Initialize windows" (the standard scale, then the window
     // centred) read by a busy editor only after the window manager unmaximised the window, and
     // before its change of state (jwm, the user unmaximising it at once): the scale's new size
@@ -527,6 +543,7 @@ TEST (PlacementMachine, TheWindowManagersRecordedOrdersEndWhereTheyShould)
         "xfwm4-maximised-at-once.txt",
         "xfwm4-module-window-moved.txt",
         "xfwm4-scale-change-while-maximised.txt",
+        "xfwm4-unmaximised-as-the-scale-changes.txt",
     };
     std::set<std::string> found;
     for (const auto& entry : std::filesystem::directory_iterator (folder))

@@ -360,7 +360,20 @@ void answerRequest (State& state, Requests& requests, const Event& event)
     // was asked to be: the size it is read at is one the program has left behind.
     const Box has = requestPending (state, now) ? *state.asked : here;
     Box target = event.box;
-    if (const auto& had = state.believed; had.has_value() && state.believedScale == now.scale)
+    // A framework that has not read the window since it was maximised asks at the maximised
+    // window's place: read unmaximised already (the window manager asked to unmaximise it before a
+    // busy editor took in a change of the GUI scale), the window goes to its normal place, and a
+    // new size it asks is the normal place's, as it is while the window is maximised.
+    const Box maximised = toLogical (state.maximisedSize, now.scale);
+    if (state.normal.has_value() && state.believed == toLogical (state.maximisedSize, state.believedScale) && event.logical.x == maximised.x
+        && event.logical.y == maximised.y && ! event.logical.sameSize (maximised)
+        && ! event.logical.sameSize (toLogical (state.normal->content, now.scale)))
+    {
+        const Place& normal = *state.normal;
+        target = keptOnArea (normal.content, { normal.content.x, normal.content.y, event.box.width, event.box.height },
+                             normal.frame.has_value() ? normal.frame : now.extents, now.workArea);
+    }
+    else if (const auto& had = state.believed; had.has_value() && state.believedScale == now.scale)
     {
         const Box& asked = event.logical;
         target = { asked.x == had->x ? has.x : target.x, asked.y == had->y ? has.y : target.y,
