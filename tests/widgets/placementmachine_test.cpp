@@ -188,6 +188,37 @@ Z74 save | mapped viewable content=0,24,1400,876 frame=0,0,1400,900 max=both ext
 )");
     replay (first, "first read at the maximised place before the state");
 
+    // A new size goes out (the standard scale chosen at 1.5), and the editor saves, and asks
+    // again for what it had, before the window manager has taken it (jwm, busy): the window is
+    // still read at the old size, which the program has left behind. It is saved at the size
+    // asked, and nothing goes out again; once taken, it is saved where it is.
+    std::istringstream pending (R"(
+Z74 show box=450,300,1758,1084 logical=300,200,1172,723 managed maximises | content=450,300,1758,1084 area=0,0,2560,1415 scale=1.5 => hints
+Z74 map | mapped viewable content=450,300,1758,1084 frame=446,273,1766,1115 extents=27,4,4,4 area=0,0,2560,1415 scale=1.5 => refresh
+Z74 request box=450,300,1172,712 logical=450,300,1172,712 | mapped viewable content=450,300,1758,1084 frame=446,273,1766,1115 extents=27,4,4,4 area=0,0,2560,1415 => send=450,300,1172,712
+Z74 save | mapped viewable content=450,300,1758,1084 frame=446,273,1766,1115 extents=27,4,4,4 area=0,0,2560,1415 => 450 300 1172 712 frame 27 4 4 4
+Z74 request box=450,300,1172,712 logical=450,300,1172,712 | mapped viewable content=450,300,1758,1084 frame=446,273,1766,1115 extents=27,4,4,4 area=0,0,2560,1415 =>
+Z74 configure | mapped viewable content=450,300,1172,712 frame=446,273,1180,743 extents=27,4,4,4 area=0,0,2560,1415 =>
+Z74 save | mapped viewable content=450,300,1172,712 frame=446,273,1180,743 extents=27,4,4,4 area=0,0,2560,1415 => 450 300 1172 712 frame 27 4 4 4
+)");
+    replay (pending, "a new size the window manager has not taken yet");
+
+    // Maximised at GUI scale 1.5, unmaximised by the window manager, its change of state read
+    // (nothing was to happen then), and the standard scale chosen before the framework has read
+    // the window since it was maximised (xfwm4, busy): the framework asks again for the maximised
+    // bounds (nothing goes out), then for the new size at the maximised window's place. The window
+    // goes to its normal place at the new size.
+    std::istringstream unmaximisedFirst (R"(
+Z74 show box=450,300,1758,1084 logical=300,200,1172,723 managed maximises | content=450,300,1758,1084 area=0,0,2560,1440 scale=1.5 => hints
+Z74 map | mapped viewable content=450,300,1758,1084 frame=445,271,1768,1118 extents=29,5,5,5 area=0,0,2560,1440 scale=1.5 => refresh
+Z74 state | mapped viewable content=0,24,2560,1416 frame=0,0,2560,1440 max=both extents=24,0,0,0 area=0,0,2560,1440 scale=1.5 =>
+Z74 configure | mapped viewable content=0,24,2560,1416 frame=0,0,2560,1440 max=both extents=24,0,0,0 area=0,0,2560,1440 scale=1.5 =>
+Z74 state | mapped viewable content=450,300,1758,1084 frame=445,271,1768,1118 extents=29,5,5,5 area=0,0,2560,1440 scale=1.5 =>
+Z74 request box=0,24,2560,1416 logical=0,16,1707,944 | mapped viewable content=450,300,1758,1084 frame=445,271,1768,1118 extents=29,5,5,5 area=0,0,2560,1440 scale=1.5 => refresh
+Z74 request box=0,24,1172,712 logical=0,24,1172,712 | mapped viewable content=450,300,1758,1084 frame=445,271,1768,1118 extents=29,5,5,5 area=0,0,2560,1440 => send=450,300,1172,712 refresh
+)");
+    replay (unmaximisedFirst, "unmaximised, then a scale change before the framework read the window");
+
     // Maximised at GUI scale 1.5; "Initialize windows" (the standard scale, then the window
     // centred) read by a busy editor only after the window manager unmaximised the window, and
     // before its change of state (jwm, the user unmaximising it at once): the scale's new size
@@ -492,6 +523,7 @@ TEST (PlacementMachine, TheWindowManagersRecordedOrdersEndWhereTheyShould)
         "icewm-maximised-at-once.txt",
         "icewm-scale-change-while-maximised.txt",
         "icewm-unmaximised-before-it-was-read.txt",
+        "jwm-initialised-above-the-standard-scale.txt",
         "jwm-maximised-at-once.txt",
         "jwm-restored-maximised-while-held-up.txt",
         "metacity-maximised-at-once.txt",
@@ -511,6 +543,7 @@ TEST (PlacementMachine, TheWindowManagersRecordedOrdersEndWhereTheyShould)
         "xfwm4-maximised-at-once.txt",
         "xfwm4-module-window-moved.txt",
         "xfwm4-scale-change-while-maximised.txt",
+        "xfwm4-unmaximised-as-the-scale-changes.txt",
     };
     std::set<std::string> found;
     for (const auto& entry : std::filesystem::directory_iterator (folder))

@@ -111,6 +111,16 @@ void sendTo (State& state, Requests& requests, const Box& content)
 // The window manager keeps the window maximised, either way, as read now.
 bool maximisedNow (const State& state, const Reading& now) { return state.manager == Manager::maximises && now.maximisedEither(); }
 
+// The window is read at the size it had as the last place asked of it went out with another: the
+// window manager has not taken that request yet (it answers later, a busy one much later), and the
+// window goes where it was asked, at the size asked. That size is what it has: one asked with the
+// size it is read at would leave the old size on the screen (jwm would also move a frame that no
+// longer fits on the work area up, and the window would stay there).
+bool requestPending (const State& state, const Reading& now)
+{
+    return state.leftBehind.has_value() && state.asked.has_value() && now.content.has_value() && now.content->sameSize (*state.leftBehind);
+}
+
 // The window manager's report of where it put the window's content, sent as it moved it (the
 // place then, whenever the editor reads it): until the layer has read the window manager's change
 // of state to maximised, a place it had unmaximised. A busy editor may read the window's place
@@ -346,20 +356,35 @@ void answerRequest (State& state, Requests& requests, const Event& event)
     // or sized the window since, and the framework not heard of it yet (some tell it only when a
     // move ends, some never). Only what it changes goes out.
     // Each of its numbers by itself: a new width with the height the framework had is a new
-    // width for the window as it is.
+    // width for the window as it is. A window that has not taken the last request yet is as it
+    // was asked to be: the size it is read at is one the program has left behind.
+    const Box has = requestPending (state, now) ? *state.asked : here;
     Box target = event.box;
-    if (const auto& had = state.believed; had.has_value() && state.believedScale == now.scale)
+    // A framework that has not read the window since it was maximised asks at the maximised
+    // window's place: read unmaximised already (the window manager asked to unmaximise it before a
+    // busy editor took in a change of the GUI scale), the window goes to its normal place, and a
+    // new size it asks is the normal place's, as it is while the window is maximised.
+    const Box maximised = toLogical (state.maximisedSize, now.scale);
+    if (state.normal.has_value() && state.believed == toLogical (state.maximisedSize, state.believedScale) && event.logical.x == maximised.x
+        && event.logical.y == maximised.y && ! event.logical.sameSize (maximised)
+        && ! event.logical.sameSize (toLogical (state.normal->content, now.scale)))
+    {
+        const Place& normal = *state.normal;
+        target = keptOnArea (normal.content, { normal.content.x, normal.content.y, event.box.width, event.box.height },
+                             normal.frame.has_value() ? normal.frame : now.extents, now.workArea);
+    }
+    else if (const auto& had = state.believed; had.has_value() && state.believedScale == now.scale)
     {
         const Box& asked = event.logical;
-        target = { asked.x == had->x ? here.x : target.x, asked.y == had->y ? here.y : target.y,
-                   asked.width == had->width ? here.width : target.width, asked.height == had->height ? here.height : target.height };
+        target = { asked.x == had->x ? has.x : target.x, asked.y == had->y ? has.y : target.y,
+                   asked.width == had->width ? has.width : target.width, asked.height == had->height ? has.height : target.height };
     }
-    if (! target.sameSize (here))
-        target = keptOnArea (here, target, now.frameEdges(), now.workArea);
+    if (! target.sameSize (has))
+        target = keptOnArea (has, target, now.frameEdges(), now.workArea);
     believe (state, event.logical, now.scale);
-    if (target == here)
+    if (target == has)
     {
-        requests.refresh = ! (toLogical (here, now.scale) == event.logical);
+        requests.refresh = ! (toLogical (has, now.scale) == event.logical);
         return;
     }
     // Read no longer maximised before the window manager's change of state is read: a new place
@@ -434,6 +459,10 @@ Transition transition (const State& state, const Event& event)
     State& next = t.state;
     Requests& requests = t.requests;
     const Reading& now = event.reading;
+    // Read at another size, the window has taken the last request, or the window manager has
+    // sized it since: what it shows now is news.
+    if (next.leftBehind.has_value() && now.content.has_value() && ! now.content->sameSize (*next.leftBehind))
+        next.leftBehind.reset();
     switch (event.kind)
     {
         case EventKind::show:
@@ -557,13 +586,21 @@ Transition transition (const State& state, const Event& event)
                 next.then = Pending::goToNormal;
             break;
     }
+    // A place that goes out with a new size leaves the size the window is read at behind.
+    if (requests.send.has_value())
+    {
+        if (now.content.has_value() && ! now.content->sameSize (*requests.send))
+            next.leftBehind = now.content;
+        else
+            next.leftBehind.reset();
+    }
     return t;
 }
 
 std::optional<Place> placeToSave (const State& state, const Reading& now)
 {
     if (state.phase == Phase::shown && now.viewable && now.content.has_value() && ! now.minimised && ! maximisedNow (state, now) && now.settled())
-        return Place { *now.content, now.extents };
+        return Place { requestPending (state, now) ? *state.asked : *now.content, now.extents };
     if (state.normal.has_value())
         return state.normal;
     if (state.asked.has_value())

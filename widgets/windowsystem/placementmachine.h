@@ -125,6 +125,9 @@ struct State
     Phase phase = Phase::unshown;
     Manager manager = Manager::none;
     std::optional<Box> asked; // the place last asked of the window system
+    // Where the window was as that place went out with another size, until it is read at another
+    // size: read at this size, the window manager has not taken the request yet.
+    std::optional<Box> leftBehind;
     // Where the framework has the content, and the scale it had then: it reads the place at each
     // report it is given, and has the place of each request it makes.
     std::optional<Box> believed;
@@ -207,7 +210,8 @@ struct Transition
 Transition transition (const State& state, const Event& event);
 
 // The place to save for the window, read now: the place it has on the screen where it shows
-// neither maximised nor minimised (and is not read between two steps of the window manager), else
+// neither maximised nor minimised (and is not read between two steps of the window manager; the
+// place last asked where the window manager has not taken it yet), else
 // its normal place; before it first showed, where it was
 // asked to go; empty where nothing is known (the framework's bounds stand).
 std::optional<Place> placeToSave (const State& state, const Reading& now);

@@ -52,13 +52,17 @@
 //   createImage). The window went back to where the move began. The frame's moves are followed
 //   (the framework's own reports of the root window's children), the framework reads the place
 //   anew at each, and what a request asks again of what the framework had (each of the place's
-//   numbers by itself) is no news: the window keeps what it has there. Still needed while
-//   performAnyPendingRepaintsNow calls forceSetBounds after createImage.
+//   numbers by itself) is no news: the window keeps what it has there (what the layer asked of it,
+//   where the window manager has not taken that yet: the size it is still read at is one the
+//   program has left behind). Still needed while performAnyPendingRepaintsNow calls forceSetBounds
+//   after createImage.
 // - The framework knows nothing of the window manager's maximised state (isFullScreen is its own
 //   full screen), and some window managers take any request as the end of it (jwm): a request
 //   for the place the window has already does not go out, and none goes out while the window is
 //   maximised either way; a new size asked for meanwhile (a change of the GUI scale) is the normal
-//   place's, taken when the window is no longer maximised either way. The state and the frame's
+//   place's, taken when the window is no longer maximised either way (also where the framework
+//   asks for it at the maximised window's place only once the window is unmaximised, not having
+//   read it since). The state and the frame's
 //   edges are read at each event, and the editor asks the layer alone whether a window is
 //   maximised. Some window managers maximise in steps and say so only at the end (fluxbox moves
 //   the frame to the top of the screen first, icewm makes it as large as the screen first): the
