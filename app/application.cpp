@@ -14,6 +14,7 @@
 #include "widgets/frame/frameservices.h"
 #include "widgets/windowsystem/displaylost.h"
 #include "widgets/windowsystem/shiftedkeys.h"
+#include "widgets/windowsystem/windowsgoing.h"
 #include "widgets/windowsystem/windowsystem.h"
 
 #include <chrono>
@@ -213,6 +214,9 @@ void K47EditApplication::stopMessageLoop()
 void K47EditApplication::shutdown()
 {
     saveAtQuit();
+    // The windows go with all they hold, asking the window system once where the pointer is
+    // (the framework asks at each viewport's end).
+    const windowsystem::WindowsGoing going;
     eventPump.reset();
     mainWindow.reset();
     deleteCommandManager();

@@ -13,6 +13,9 @@
 #   catchup60  from the end of a one-second 60-step drag to the Setup window shown by F9 pressed
 #              at its end (the key waits behind what the drag left the editor to do); the time F9
 #              takes at rest is printed beside
+#   quit       from Ctrl+Q (the Setup window still open, the window layer settled) to the process's
+#              end, with the round trips it made (quit trips) and, on a line of their own, those
+#              trips by the kind of request that began each (the proxy's names; medians of the runs)
 #
 #   bench/window_latency.sh [editor binary[:editor binary...]] [delay ms each way] [runs]
 #       (default build/release/app/Z74Edit, 5, 3; figures are medians of the runs, editors by turns)
@@ -65,13 +68,33 @@ settled_at() {
   echo "$last"
 }
 
-# The round trips the proxy has counted so far.
-trips() {
+# The proxy's totals so far: "trips=T ... replies KIND:N ... trips KIND:N ...".
+totals() {
   local before
   before=$(wc -l < "$work/relay.log")
   kill -USR1 "$relay"
   for _ in $(seq 100); do [ "$(wc -l < "$work/relay.log")" -gt "$before" ] && break; sleep 0.02; done
-  tail -n 1 "$work/relay.log" | sed -n 's/^trips=\([0-9]*\).*/\1/p' | grep . || { echo "the proxy counted no round trips (is it built anew?)" >&2; exit 1; }
+  tail -n 1 "$work/relay.log"
+}
+
+# The round trips the proxy has counted so far.
+trips() {
+  totals | sed -n 's/^trips=\([0-9]*\).*/\1/p' | grep . || { echo "the proxy counted no round trips (is it built anew?)" >&2; exit 1; }
+}
+
+# The round trips made between two of the proxy's totals, by kind: "KIND:N,KIND:N" (most first),
+# "none" without any.
+trip_kinds() {
+  awk -v a="$1" -v b="$2" '
+    function parse(line, counts,   n, f, i, on, kv) {
+      n = split(line, f, " ")
+      for (i = 1; i <= n; ++i) {
+        if (f[i] == "trips") { on = 1; continue }
+        if (on) { split(f[i], kv, ":"); counts[kv[1]] = kv[2] }
+      }
+    }
+    BEGIN { parse(a, was); parse(b, now); for (k in now) if (now[k] - was[k] > 0) print now[k] - was[k], k }' |
+    sort -rn | awk '{ printf "%s%s:%s", (NR > 1 ? "," : ""), $2, $1 } END { if (NR == 0) printf "none" }'
 }
 
 place_of() { xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } END { print x, y }'; }
@@ -100,7 +123,7 @@ drag() {
   xdotool "${args[@]}"
 }
 
-# run editor -> "shown settled maximise trips20 catchup60"
+# run editor -> "shown settled maximise trips20 catchup60 idle setup quit quittrips kinds"
 run() {
   local editor=$1 home display relayed trace t0 shown settled w point t m
   home=$(mktemp -d "$work/home.XXXX")
@@ -187,12 +210,49 @@ run() {
   local catchup
   catchup=$(since "$t" "$(now)")
   [ "$(place_of "$w")" != "$place" ] || echo "the 60-step drag did not move the window" >&2
+
+  # The quit, once the window layer has settled, with the Setup window still open (it stays open
+  # through a quit, its place saved): Ctrl+Q to the window that has the keyboard (the Setup
+  # window; every editor window takes the editor's keys), then until the process has ended.
+  settled_at "$file" 5 >/dev/null
+  local was quit quittrips kinds
+  was=$(totals)
+  t=$(now)
+  xdotool key ctrl+q
+  for _ in $(seq 12000); do kill -0 "$editor_pid" 2>/dev/null || break; sleep 0.01; done
+  quit=$(since "$t" "$(now)")
+  if kill -0 "$editor_pid" 2>/dev/null; then
+    echo "Ctrl+Q did not end the editor within two minutes" >&2
+  else
+    wait "$editor_pid" 2>/dev/null || echo "the editor ended with status $? at Ctrl+Q" >&2
+    editor_pid=
+  fi
+  local after
+  after=$(totals)
+  quittrips=$(( $(sed -n 's/^trips=\([0-9]*\).*/\1/p' <<< "$after") - $(sed -n 's/^trips=\([0-9]*\).*/\1/p' <<< "$was") ))
+  kinds=$(trip_kinds "$was" "$after")
+  [ -s "$home/.config/Z74-Edit/Z74Edit.prefs" ] || echo "the quit saved no preferences" >&2
   stop
   rm -rf "$home" "$trace"
-  echo "$shown $settled $maximise $trips20 $catchup $idle $setup"
+  echo "$shown $settled $maximise $trips20 $catchup $idle $setup $quit $quittrips $kinds"
 }
 
 median() { sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
+
+# Lines of "KIND:N,KIND:N" (or "none"), one a run -> "KIND:median ..." (a kind missing from a run
+# counts 0 there), the largest first.
+kind_medians() {
+  awk -F, '
+    { ++runs; for (i = 1; i <= NF; ++i) if ($i != "none") { split($i, kv, ":"); count[kv[1], runs] = kv[2]; kinds[kv[1]] = 1 } }
+    END {
+      for (k in kinds) {
+        for (r = 1; r <= runs; ++r) v[r] = count[k, r] + 0
+        for (i = 2; i <= runs; ++i) for (j = i; j > 1 && v[j - 1] > v[j]; --j) { t = v[j]; v[j] = v[j - 1]; v[j - 1] = t }
+        m = v[int((runs + 1) / 2)]
+        if (m > 0) print m, k
+      }
+    }' | sort -rn | awk '{ printf "%s%s:%s", (NR > 1 ? " " : ""), $2, $1 } END { if (NR == 0) printf "none" }'
+}
 
 declare -A results
 for _ in $(seq "$runs"); do
@@ -206,4 +266,6 @@ for editor in "${programs[@]}"; do
   column() { grep . <<< "${results[$editor]}" | cut -d' ' -f"$1" | median; }
   printf '%-32s shown %6s  settled %6s  maximise %6s  trips20 %5s  catchup60 %6s  (setup at rest %s, idle trips/s %s)\n' \
     "$editor" "$(column 1)" "$(column 2)" "$(column 3)" "$(column 4)" "$(column 5)" "$(column 7)" "$(column 6)"
+  printf '%-32s quit %6s  quit trips %4s  by kind: %s\n' "" "$(column 8)" "$(column 9)" \
+    "$(grep . <<< "${results[$editor]}" | cut -d' ' -f10 | kind_medians)"
 done

@@ -7,8 +7,11 @@
 //   xdelay LISTEN_DISPLAY_NUMBER SERVER_DISPLAY_NUMBER DELAY_MS
 //
 // It prints "listening" once clients may connect, and at each SIGUSR1 the totals so far over all
-// connections: "trips=T replies=R events=E errors=G", then the replies to each request code
-// ("CODE:N"). It ends at SIGTERM or SIGINT.
+// connections on one line: "trips=T replies=R events=E errors=G", then "replies" and the replies
+// to each kind of request ("KIND:N"), then "trips" and the round trips that each kind of request
+// began (the first of the requests sent together that was answered). A kind is the request's name
+// where it is one of the core protocol's that have a reply, the extension's name (as the client
+// asked for it, spaces as "_") for an extension's request, else the request's code. It ends at SIGTERM or SIGINT.
 
 #include <algorithm>
 #include <array>
@@ -68,8 +71,36 @@ uint32_t numberAt (const std::string& s, size_t at, int bytes, bool bigEndian)
 }
 
 // The client's side of one connection, read request by request (the setup block first), so that
-// each reply is known by the request it answers: the number of replies to each request code.
-std::map<int, long long> repliesByRequest;
+// each reply is known by the request it answers: the number of replies to each request code, and
+// of round trips begun by each.
+std::map<int, long long> repliesByRequest, tripsByRequest;
+
+// The request code of QueryExtension, and the names of the extensions the server answered for, by
+// their major code (the same for every connection to the one server).
+constexpr int kQueryExtension = 98;
+std::map<int, std::string> extensionNames;
+
+// The kind of request of a code: the core protocol's requests that have a reply by name.
+std::string kindOf (int code)
+{
+    static const std::map<int, const char*> core {
+        { 3, "GetWindowAttributes" }, { 14, "GetGeometry" },     { 15, "QueryTree" },        { 16, "InternAtom" },
+        { 17, "GetAtomName" },         { 20, "GetProperty" },     { 21, "ListProperties" },   { 23, "GetSelectionOwner" },
+        { 26, "GrabPointer" },         { 31, "GrabKeyboard" },    { 38, "QueryPointer" },     { 39, "GetMotionEvents" },
+        { 40, "TranslateCoordinates" }, { 43, "GetInputFocus" },  { 44, "QueryKeymap" },      { 47, "QueryFont" },
+        { 48, "QueryTextExtents" },    { 49, "ListFonts" },       { 52, "GetFontPath" },      { 73, "GetImage" },
+        { 83, "ListInstalledColormaps" }, { 84, "AllocColor" },   { 85, "AllocNamedColor" },  { 91, "QueryColors" },
+        { 92, "LookupColor" },         { 97, "QueryBestSize" },   { 98, "QueryExtension" },   { 99, "ListExtensions" },
+        { 101, "GetKeyboardMapping" }, { 103, "GetKeyboardControl" }, { 106, "GetPointerControl" }, { 108, "GetScreenSaver" },
+        { 110, "ListHosts" },          { 116, "SetPointerMapping" }, { 117, "GetPointerMapping" }, { 118, "SetModifierMapping" },
+        { 119, "GetModifierMapping" },
+    };
+    if (const auto name = core.find (code); name != core.end())
+        return name->second;
+    if (const auto name = extensionNames.find (code); name != extensionNames.end())
+        return name->second;
+    return std::to_string (code);
+}
 
 struct ClientStream
 {
@@ -78,6 +109,7 @@ struct ClientStream
     std::string pending;
     uint16_t sequence = 0;
     std::array<unsigned char, 65536> codeOf {}; // the request code of each sequence number
+    std::map<uint16_t, std::string> extensionAsked; // the name asked for by each QueryExtension not yet answered
     // How many chunks holding replies had reached the client when it sent each request.
     std::array<long long, 65536> sentAfter {};
     const Pipe* answers = nullptr;
@@ -116,6 +148,8 @@ struct ClientStream
             if (pending.size() - at < length)
                 break;
             codeOf[++sequence] = static_cast<unsigned char> (pending[at]);
+            if (codeOf[sequence] == kQueryExtension && length >= 8)
+                extensionAsked[sequence] = pending.substr (at + 8, std::min<size_t> (number (at + 4, 2), length - 8));
             sentAfter[sequence] = answers != nullptr ? answers->answersDelivered : 0;
             at += length;
         }
@@ -128,7 +162,7 @@ struct ClientStream
 // generic event, type 35, carries a length as a reply does).
 struct ServerStream
 {
-    const ClientStream* requests = nullptr;
+    ClientStream* requests = nullptr;
     long long lastTrip = -1; // the replies the client had had when it sent the request of the last round trip
     bool answered = false; // the last chunk read held a reply
     bool bigEndian = false;
@@ -169,14 +203,27 @@ struct ServerStream
                 answered = true;
                 if (requests != nullptr)
                 {
-                    const auto sequence = number16 (pending, at + 2);
-                    ++repliesByRequest[requests->codeOf[sequence]];
+                    const auto sequence = static_cast<uint16_t> (number16 (pending, at + 2));
+                    const int code = requests->codeOf[sequence];
+                    ++repliesByRequest[code];
                     // Requests sent together, before the client had any of their replies, are
                     // one round trip.
                     if (requests->sentAfter[sequence] != lastTrip)
                     {
                         ++totals.trips;
+                        ++tripsByRequest[code];
                         lastTrip = requests->sentAfter[sequence];
+                    }
+                    if (const auto asked = requests->extensionAsked.find (sequence); asked != requests->extensionAsked.end())
+                    {
+                        // Present (byte 8), with its major code (byte 9).
+                        if (pending[at + 8] != 0)
+                        {
+                            std::string name = asked->second;
+                            std::replace (name.begin(), name.end(), ' ', '_');
+                            extensionNames[static_cast<unsigned char> (pending[at + 9])] = name;
+                        }
+                        requests->extensionAsked.erase (asked);
                     }
                 }
             }
@@ -302,8 +349,12 @@ int main (int argc, char** argv)
         {
             reportAsked = 0;
             std::printf ("trips=%lld replies=%lld events=%lld errors=%lld", totals.trips, totals.replies, totals.events, totals.errors);
-            for (const auto& [code, count] : repliesByRequest)
-                std::printf (" %d:%lld", code, count);
+            for (const auto* counts : { &repliesByRequest, &tripsByRequest })
+            {
+                std::printf (counts == &repliesByRequest ? " replies" : " trips");
+                for (const auto& [code, count] : *counts)
+                    std::printf (" %s:%lld", kindOf (code).c_str(), count);
+            }
             std::printf ("\n");
             std::fflush (stdout);
         }

@@ -4,6 +4,7 @@
 #include "tests/app/app_fixture.h"
 
 #include "app/modulewindows.h"
+#include "tests/app/pointerqueries.h"
 #include "tests/model/odd_files.h"
 
 #include "link/discovery.h"
@@ -86,7 +87,8 @@ TEST_F (EditorTest, FirstStartShowsTheMainWindowAndQuitWritesExactlyTheDataFiles
 
 // The close button closes the module windows (their open flags kept) and writes the key map;
 // the quit command (Ctrl+Q) and a request of the system (also by SIGTERM, whichever thread the
-// signal interrupts) leave both alone. Every way saves the data files.
+// signal interrupts) leave both alone. Every way saves the data files, and the windows then go
+// asking where the pointer is once.
 TEST_F (EditorTest, EveryQuitPathSavesTheDataAndOnlyTheCloseButtonWritesTheKeyMap)
 {
     struct QuitPath
@@ -124,7 +126,13 @@ TEST_F (EditorTest, EveryQuitPathSavesTheDataAndOnlyTheCloseButtonWritesTheKeyMa
         // The scale stays: the placements are stored in the logical pixels of the scale in force.
         EXPECT_EQ (juce::Desktop::getInstance().getGlobalScaleFactor(), 1.25f);
         EXPECT_EQ (keys.loadFileAsString() == keptKeys, ! path.closeButton);
-        stop();
+        {
+            // The windows go asking the window system once where the pointer is (the framework
+            // asks at each text box's end): a round trip each on a display far away.
+            const xdisplay::PointerQueries pointer;
+            stop();
+            EXPECT_LE (pointer.made(), 1);
+        }
         juce::Desktop::getInstance().setGlobalScaleFactor (1.0f);
         EXPECT_EQ (filesInHome(), kDataFiles);
         EXPECT_EQ (keys.loadFileAsString() == keptKeys, ! path.closeButton);

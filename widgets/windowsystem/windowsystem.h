@@ -103,6 +103,17 @@
 // was saved. The program's own handler runs instead, and no call of this folder goes to the lost
 // connection after it. Still needed while X11ErrorHandling::ioErrorHandler returns.
 //
+// windowsgoing.h: the framework asks the window system where the pointer is (XQueryPointer, a
+// round trip) whenever a global mouse listener is removed, whether or not it was ever added
+// (Desktop::removeGlobalMouseListener: resetTimer reads getMousePositionFloat), and every viewport
+// removes its drag-to-scroll listener so at its end, each text box's too: the quit's end of the
+// windows asked some 550 times, over 5 s at 5 ms each way. While the windows go (the quit, once
+// the message loop has ended and the saves are made) the framework's entry for XQueryPointer
+// (X11Symbols) is replaced: the first answer serves every question. Still needed while
+// Desktop::resetTimer reads the mouse position and Viewport's DragToScrollListener removes itself
+// as a global mouse listener at its end (the unit test's first check fails where the framework no
+// longer asks at each text box's end).
+//
 // shiftedkeys.h: a key typed with Shift arrives as the character it types with Shift (the key
 // symbol of its Shift level), where the default keys name the key itself with Shift. Still needed
 // while handleKeyPressEvent takes the key symbol with the modifiers applied.
