@@ -124,5 +124,113 @@ TEST (WindowPlacement, AWindowMovedInStepsQueuedTogetherEndsWhereTheLastStepLeft
     manager.reset();
     ASSERT_TRUE (frameworkReadAll());
 }
+
+// The window shown by the window manager, in its frame at the frame's corner of the screen.
+void showFramed (TinyWindowManager& manager, juce::DocumentWindow& window)
+{
+    manager.client = reinterpret_cast<::Window> (window.getPeer()->getNativeHandle());
+    window.setVisible (true);
+    ASSERT_TRUE (frameworkReadAll());
+    manager.process();
+    manager.show();
+    ASSERT_TRUE (frameworkReadAll());
+    manager.process();
+    manager.asked.clear();
+}
+
+// The requests the framework's connection has sent so far.
+unsigned long requestsSent()
+{
+    juce::XWindowSystemUtilities::ScopedXLock lock;
+    return XNextRequest (frameworkDisplay());
+}
+
+// The steps of a move queued together (the window manager's report of each beside its frame's
+// move) cost one reading of the window, and the framework's reads of the window as it handles
+// each report (its bounds, its minimised state) are answered from it: the requests sent while the
+// framework handles them are fewer than two a step (the framework asks once a step itself, whether
+// the frame holds one of its windows), where each step read alone, or the framework's reads of
+// each sent out, cost several. Steps that come after the framework has handled the first ones are
+// read anew, and the framework ends with the place of the last step each time.
+TEST (WindowPlacement, StepsQueuedTogetherAreReadOnceAndTheFrameworksReadsAnsweredFromThatReading)
+{
+    ASSERT_NE (frameworkDisplay(), nullptr);
+    if (windowsystem::windowManagerRuns())
+        GTEST_SKIP() << "needs an X server of its own, without a window manager (scripts/own-display.sh)";
+
+    auto manager = std::make_unique<TinyWindowManager>();
+    ASSERT_NE (manager->display, nullptr);
+    {
+        juce::DocumentWindow window ("dragged", juce::Colours::black, juce::DocumentWindow::allButtons, false);
+        putOnDesktop (window, { 300, 200, 400, 300 });
+        WindowPlacement placement (window);
+        ASSERT_NE (window.getPeer(), nullptr);
+        showFramed (*manager, window);
+
+        constexpr int steps = 60;
+        for (const int batch : { 1, 2 })
+        {
+            SCOPED_TRACE ("batch " + std::to_string (batch));
+            const juce::Point<int> last (TinyWindowManager::kFrameX + 3 * batch * steps, TinyWindowManager::kFrameY + batch * steps);
+            for (int step = (batch - 1) * steps + 1; step <= batch * steps; ++step)
+                manager->moveFrame (TinyWindowManager::kFrameX + 3 * step, TinyWindowManager::kFrameY + step);
+            XSync (manager->display, False);
+            const unsigned long before = requestsSent();
+            ASSERT_TRUE (frameworkReadAll());
+            EXPECT_LT (requestsSent() - before, static_cast<unsigned long> (2 * steps)) << "requests sent for " << steps << " steps";
+            const auto logical = juce::Desktop::getInstance().getDisplays().physicalToLogical (last.translated (0, TinyWindowManager::kTitleHeight));
+            EXPECT_EQ (window.getScreenPosition().toString(), logical.toString()) << "the framework's place";
+            EXPECT_EQ (placement.savedState().bounds.getPosition().toString(), logical.toString()) << "the place saved";
+        }
+        manager->process();
+        EXPECT_TRUE (manager->asked.empty()) << "a request went out: " << manager->asked.front().toString();
+    }
+    ASSERT_TRUE (frameworkReadAll());
+    manager.reset();
+    ASSERT_TRUE (frameworkReadAll());
+}
+
+// A window whose window manager keeps it maximised is saved maximised at its normal place, also
+// once minimised (the window manager's WM_STATE iconic): it comes back maximised, not minimised.
+TEST (WindowPlacement, AMaximisedWindowMinimisedIsSavedMaximisedAtItsNormalPlace)
+{
+    ASSERT_NE (frameworkDisplay(), nullptr);
+    if (windowsystem::windowManagerRuns())
+        GTEST_SKIP() << "needs an X server of its own, without a window manager (scripts/own-display.sh)";
+
+    auto manager = std::make_unique<TinyWindowManager>();
+    ASSERT_NE (manager->display, nullptr);
+    manager->sayItMaximises();
+    {
+        juce::DocumentWindow window ("maximised", juce::Colours::black, juce::DocumentWindow::allButtons, false);
+        putOnDesktop (window, { 300, 200, 400, 300 });
+        WindowPlacement placement (window);
+        ASSERT_NE (window.getPeer(), nullptr);
+        showFramed (*manager, window);
+        manager->moveFrame (100, 80);
+        ASSERT_TRUE (frameworkReadAll());
+        const auto normal = juce::Desktop::getInstance().getDisplays().physicalToLogical (
+            juce::Rectangle<int> (100, 80 + TinyWindowManager::kTitleHeight, 400, 300));
+        EXPECT_FALSE (placement.savedState().maximised);
+        EXPECT_EQ (placement.savedState().bounds.toString(), normal.toString()) << "moved by the user";
+
+        manager->maximise();
+        ASSERT_TRUE (frameworkReadAll());
+        EXPECT_TRUE (placement.isMaximised());
+        const auto savedMaximised = placement.savedState();
+        EXPECT_TRUE (savedMaximised.maximised) << "maximised";
+        EXPECT_EQ (savedMaximised.bounds.toString(), normal.toString()) << "maximised";
+
+        manager->minimise();
+        ASSERT_TRUE (frameworkReadAll());
+        EXPECT_TRUE (placement.isMaximised());
+        const auto savedMinimised = placement.savedState();
+        EXPECT_TRUE (savedMinimised.maximised) << "minimised";
+        EXPECT_EQ (savedMinimised.bounds.toString(), normal.toString()) << "minimised";
+    }
+    ASSERT_TRUE (frameworkReadAll());
+    manager.reset();
+    ASSERT_TRUE (frameworkReadAll());
+}
 } // namespace
 #endif
