@@ -232,5 +232,35 @@ TEST (WindowPlacement, AMaximisedWindowMinimisedIsSavedMaximisedAtItsNormalPlace
     manager.reset();
     ASSERT_TRUE (frameworkReadAll());
 }
+// A window destroyed by another program while it shows (a window manager's kill): the reading of
+// its last events has only errors for answers (each freed), and what is saved for it is where it
+// was.
+TEST (WindowPlacement, AWindowDestroyedFromOutsideIsSavedWhereItWas)
+{
+    ASSERT_NE (frameworkDisplay(), nullptr);
+    if (windowsystem::windowManagerRuns())
+        GTEST_SKIP() << "needs an X server of its own, without a window manager (scripts/own-display.sh)";
+
+    auto manager = std::make_unique<TinyWindowManager>();
+    ASSERT_NE (manager->display, nullptr);
+    {
+        juce::DocumentWindow window ("destroyed", juce::Colours::black, juce::DocumentWindow::allButtons, false);
+        putOnDesktop (window, { 300, 200, 400, 300 });
+        WindowPlacement placement (window);
+        ASSERT_NE (window.getPeer(), nullptr);
+        showFramed (*manager, window);
+        manager->moveFrame (100, 80);
+        ASSERT_TRUE (frameworkReadAll());
+        const auto place = placement.savedState().toString();
+
+        XDestroyWindow (manager->display, manager->client);
+        XSync (manager->display, False);
+        ASSERT_TRUE (frameworkReadAll());
+        EXPECT_EQ (placement.savedState().toString(), place);
+    }
+    ASSERT_TRUE (frameworkReadAll());
+    manager.reset();
+    ASSERT_TRUE (frameworkReadAll());
+}
 } // namespace
 #endif

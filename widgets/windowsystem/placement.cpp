@@ -113,11 +113,15 @@ struct FreeAnswer
 };
 template <typename T>
 using Answer = std::unique_ptr<T, FreeAnswer>;
-template <typename T>
-Answer<T> answer (T* reply, xcb_generic_error_t* error)
+// The answer to the request, taken with the reply function of its kind; an error in its place is
+// freed here.
+template <typename T, typename Cookie>
+Answer<T> answer (T* (*reply) (xcb_connection_t*, Cookie, xcb_generic_error_t**), xcb_connection_t* c, Cookie asked)
 {
+    xcb_generic_error_t* error = nullptr;
+    Answer<T> taken (reply (c, asked, &error));
     std::free (error);
-    return Answer<T> (reply);
+    return taken;
 }
 
 // The framework's entries that the hooks below replace, as the framework loaded them.
@@ -508,16 +512,15 @@ public:
             }
             return found;
         };
-        xcb_generic_error_t* error = nullptr;
-        const auto attributes = answer (xcb_get_window_attributes_reply (c, attributesAsked, &error), error);
-        auto geometry = answer (xcb_get_geometry_reply (c, geometryAsked, &error), error);
-        auto place = answer (xcb_translate_coordinates_reply (c, placeAsked, &error), error);
+        const auto attributes = answer (xcb_get_window_attributes_reply, c, attributesAsked);
+        auto geometry = answer (xcb_get_geometry_reply, c, geometryAsked);
+        auto place = answer (xcb_translate_coordinates_reply, c, placeAsked);
         Answer<xcb_get_geometry_reply_t> frame;
         if (frameAsked.has_value())
-            frame = answer (xcb_get_geometry_reply (c, *frameAsked, &error), error);
-        const auto state = answer (xcb_get_property_reply (c, stateAsked, &error), error);
-        const auto extents = answer (xcb_get_property_reply (c, extentsAsked, &error), error);
-        auto iconic = answer (xcb_get_property_reply (c, iconicAsked, &error), error);
+            frame = answer (xcb_get_geometry_reply, c, *frameAsked);
+        const auto state = answer (xcb_get_property_reply, c, stateAsked);
+        const auto extents = answer (xcb_get_property_reply, c, extentsAsked);
+        auto iconic = answer (xcb_get_property_reply, c, iconicAsked);
 
         if (attributes != nullptr)
         {
