@@ -13,9 +13,14 @@
 #include "widgets/windowsystem/placement.h"
 #include "widgets/windowsystem/windowsystem.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
+#include <functional>
 #include <memory>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #if JUCE_LINUX || JUCE_BSD
@@ -190,8 +195,126 @@ TEST (WindowPlacement, StepsQueuedTogetherAreReadOnceAndTheFrameworksReadsAnswer
     ASSERT_TRUE (frameworkReadAll());
 }
 
+// A window that runs a check of the test's the next time the framework tells it of a move (which
+// it does as it handles the window manager's report of the window's place).
+class WatchedWindow : public juce::DocumentWindow
+{
+public:
+    using juce::DocumentWindow::DocumentWindow;
+
+    std::function<void()> onMoved;
+
+private:
+    void moved() override
+    {
+        juce::DocumentWindow::moved();
+        if (auto check = std::exchange (onMoved, nullptr))
+            check();
+    }
+};
+
+// What the framework's table of the client library's functions answers, on its connection.
+struct TableAnswers
+{
+    ::Display* d = frameworkDisplay();
+    juce::X11Symbols& x = *juce::X11Symbols::getInstance();
+
+    juce::Point<int> translated (::Window from, ::Window to, int atX, int atY)
+    {
+        juce::XWindowSystemUtilities::ScopedXLock lock;
+        int toX = 0, toY = 0;
+        ::Window child = 0;
+        x.xTranslateCoordinates (d, from, to, atX, atY, &toX, &toY, &child);
+        return { toX, toY };
+    }
+
+    juce::Point<int> placeInParent (::Window w)
+    {
+        juce::XWindowSystemUtilities::ScopedXLock lock;
+        ::Window root = 0;
+        int atX = 0, atY = 0;
+        unsigned int width = 0, height = 0, border = 0, depth = 0;
+        x.xGetGeometry (d, w, &root, &atX, &atY, &width, &height, &border, &depth);
+        return { atX, atY };
+    }
+
+    // The property's type and first value (-1 for none).
+    std::pair<Atom, long> property (::Window w, const char* name, long length, Atom type)
+    {
+        juce::XWindowSystemUtilities::ScopedXLock lock;
+        Atom actualType = 0;
+        int format = 0;
+        unsigned long items = 0, after = 0;
+        unsigned char* data = nullptr;
+        x.xGetWindowProperty (d, w, XInternAtom (d, name, False), 0, length, False, type, &actualType, &format, &items, &after, &data);
+        const long first = data != nullptr && items > 0 ? static_cast<long> (reinterpret_cast<unsigned long*> (data)[0]) : -1;
+        if (data != nullptr)
+            XFree (data);
+        return { actualType, first };
+    }
+};
+
+// The framework's reads of the window as it handles a report of the window's place are answered
+// from the layer's reading of that report only where they ask what the reading asked (the
+// window's geometry, its place on the screen, its WM_STATE as the framework reads it) of that
+// window on the message thread: a read of another window, of other coordinates, of another
+// property or of the state in another form, or one from another thread, goes to the window
+// system. The window manager moves the window on, and minimises it, as the framework handles the
+// report: the reading knows nothing of that, the window system does.
+TEST (WindowPlacement, TheFrameworksReadsAreAnsweredFromTheReadingOnlyWhereTheyAskWhatItAsked)
+{
+    ASSERT_NE (frameworkDisplay(), nullptr);
+    if (windowsystem::windowManagerRuns())
+        GTEST_SKIP() << "needs an X server of its own, without a window manager (scripts/own-display.sh)";
+
+    auto manager = std::make_unique<TinyWindowManager>();
+    ASSERT_NE (manager->display, nullptr);
+    {
+        WatchedWindow window ("watched", juce::Colours::black, juce::DocumentWindow::allButtons, false);
+        putOnDesktop (window, { 300, 200, 400, 300 });
+        WindowPlacement placement (window);
+        ASSERT_NE (window.getPeer(), nullptr);
+        showFramed (*manager, window);
+
+        const ::Window w = manager->client, frame = manager->frame;
+        const juce::Point<int> reported (100, 80), movedOn (160, 110);
+        const Atom wmState = XInternAtom (manager->display, "WM_STATE", False);
+        bool checked = false;
+        window.onMoved = [&] {
+            checked = true;
+            XMoveWindow (manager->display, frame, movedOn.x, movedOn.y);
+            manager->minimise();
+            TableAnswers table;
+            const ::Window root = manager->root;
+            const juce::Point<int> inFrame (0, TinyWindowManager::kTitleHeight);
+            EXPECT_EQ (table.translated (w, root, 0, 0).toString(), (reported + inFrame).toString()) << "the window's place: the reading's";
+            EXPECT_EQ (table.property (w, "WM_STATE", 64, wmState), std::make_pair (wmState, static_cast<long> (NormalState)))
+                << "the state as the framework reads it: the reading's";
+            EXPECT_EQ (table.translated (w, root, 10, 5).toString(), (movedOn + inFrame + juce::Point<int> (10, 5)).toString())
+                << "other coordinates";
+            EXPECT_EQ (table.translated (w, frame, 0, 0).toString(), inFrame.toString()) << "to another window";
+            EXPECT_EQ (table.placeInParent (frame).toString(), movedOn.toString()) << "another window's geometry";
+            EXPECT_EQ (table.property (w, "WM_STATE", 1, wmState).second, IconicState) << "the state, read at another length";
+            EXPECT_EQ (table.property (w, "WM_STATE", 64, AnyPropertyType).second, IconicState) << "the state, read of any type";
+            EXPECT_EQ (table.property (w, "_NET_FRAME_EXTENTS", 64, wmState).first, XA_CARDINAL) << "another property";
+            juce::Point<int> fromAnotherThread;
+            std::thread ([&] { fromAnotherThread = TableAnswers().translated (w, root, 0, 0); }).join();
+            EXPECT_EQ (fromAnotherThread.toString(), (movedOn + inFrame).toString()) << "read from another thread";
+        };
+        manager->moveFrame (reported.x, reported.y);
+        XSync (manager->display, False);
+        ASSERT_TRUE (frameworkReadAll());
+        EXPECT_TRUE (checked) << "the framework told the window of no move";
+    }
+    ASSERT_TRUE (frameworkReadAll());
+    manager.reset();
+    ASSERT_TRUE (frameworkReadAll());
+}
+
 // A window whose window manager keeps it maximised is saved maximised at its normal place, also
 // once minimised (the window manager's WM_STATE iconic): it comes back maximised, not minimised.
+// Whether it is minimised, asked of the framework between two events, is the window system's
+// answer, not the last reading's.
 TEST (WindowPlacement, AMaximisedWindowMinimisedIsSavedMaximisedAtItsNormalPlace)
 {
     ASSERT_NE (frameworkDisplay(), nullptr);
@@ -222,6 +345,7 @@ TEST (WindowPlacement, AMaximisedWindowMinimisedIsSavedMaximisedAtItsNormalPlace
         EXPECT_EQ (savedMaximised.bounds.toString(), normal.toString()) << "maximised";
 
         manager->minimise();
+        EXPECT_TRUE (window.getPeer()->isMinimised()) << "asked before the framework has read the change: the window system answers";
         ASSERT_TRUE (frameworkReadAll());
         EXPECT_TRUE (placement.isMaximised());
         const auto savedMinimised = placement.savedState();
