@@ -153,10 +153,11 @@ unsigned long requestsSent()
 // The steps of a move queued together (the window manager's report of each beside its frame's
 // move) cost one reading of the window, and the framework's reads of the window as it handles
 // each report (its bounds, its minimised state) are answered from it: the requests sent while the
-// framework handles them are fewer than two a step (the framework asks once a step itself, whether
-// the frame holds one of its windows), where each step read alone, or the framework's reads of
-// each sent out, cost several. Steps that come after the framework has handled the first ones are
-// read anew, and the framework ends with the place of the last step each time.
+// framework handles them come to those of one step and fewer than two for each further step (the
+// framework asks once a step itself, whether the frame holds one of its windows), where each step
+// read alone, or the framework's reads of each sent out, cost several. Steps that come after the
+// framework has handled the first ones are read anew, and the framework ends with the place of
+// the last step each time.
 TEST (WindowPlacement, StepsQueuedTogetherAreReadOnceAndTheFrameworksReadsAnsweredFromThatReading)
 {
     ASSERT_NE (frameworkDisplay(), nullptr);
@@ -172,20 +173,34 @@ TEST (WindowPlacement, StepsQueuedTogetherAreReadOnceAndTheFrameworksReadsAnswer
         ASSERT_NE (window.getPeer(), nullptr);
         showFramed (*manager, window);
 
+        // The frame moved in steps, all queued before the framework reads any: the requests the
+        // framework's connection sends as it handles them, and it ends at the last step's place.
+        int moves = 0;
+        const auto moveInSteps = [&] (int steps) {
+            for (int step = 0; step < steps; ++step)
+            {
+                ++moves;
+                manager->moveFrame (TinyWindowManager::kFrameX + 3 * moves, TinyWindowManager::kFrameY + moves);
+            }
+            XSync (manager->display, False);
+            const unsigned long before = requestsSent();
+            EXPECT_TRUE (frameworkReadAll());
+            const unsigned long sent = requestsSent() - before;
+            const juce::Point<int> last (TinyWindowManager::kFrameX + 3 * moves, TinyWindowManager::kFrameY + moves + TinyWindowManager::kTitleHeight);
+            const auto logical = juce::Desktop::getInstance().getDisplays().physicalToLogical (last);
+            EXPECT_EQ (window.getScreenPosition().toString(), logical.toString()) << "the framework's place";
+            EXPECT_EQ (placement.savedState().bounds.getPosition().toString(), logical.toString()) << "the place saved";
+            return sent;
+        };
+        // What one step costs, its readings included (they cost as many requests as the windows
+        // on the screen ask of them).
+        const unsigned long one = moveInSteps (1);
         constexpr int steps = 60;
         for (const int batch : { 1, 2 })
         {
             SCOPED_TRACE ("batch " + std::to_string (batch));
-            const juce::Point<int> last (TinyWindowManager::kFrameX + 3 * batch * steps, TinyWindowManager::kFrameY + batch * steps);
-            for (int step = (batch - 1) * steps + 1; step <= batch * steps; ++step)
-                manager->moveFrame (TinyWindowManager::kFrameX + 3 * step, TinyWindowManager::kFrameY + step);
-            XSync (manager->display, False);
-            const unsigned long before = requestsSent();
-            ASSERT_TRUE (frameworkReadAll());
-            EXPECT_LT (requestsSent() - before, static_cast<unsigned long> (2 * steps)) << "requests sent for " << steps << " steps";
-            const auto logical = juce::Desktop::getInstance().getDisplays().physicalToLogical (last.translated (0, TinyWindowManager::kTitleHeight));
-            EXPECT_EQ (window.getScreenPosition().toString(), logical.toString()) << "the framework's place";
-            EXPECT_EQ (placement.savedState().bounds.getPosition().toString(), logical.toString()) << "the place saved";
+            EXPECT_LT (moveInSteps (steps) - one, static_cast<unsigned long> (2 * (steps - 1)))
+                << "requests sent for " << steps << " steps beyond those of one step";
         }
         manager->process();
         EXPECT_TRUE (manager->asked.empty()) << "a request went out: " << manager->asked.front().toString();

@@ -159,8 +159,10 @@ TEST (WorkArea, FollowsWhatTheWindowManagerSaysOnceTheFrameworkHasReadItsEvents)
     const juce::Rectangle<int> first (0, 0, whole.getWidth(), whole.getHeight() - 20);
     ::Window check = says.followConventions (first);
     EXPECT_EQ (windowsystem::workArea (*main).toString(), first.toString());
-    // Asked again with nothing changed: nothing is read again, only the round trip that brings in
-    // the changes goes out.
+    // Asked again with nothing changed since it was read after the framework took the events of
+    // the changes made: nothing is read again, only the round trip that brings in changes goes out.
+    frameworkReads();
+    EXPECT_EQ (windowsystem::workArea (*main).toString(), first.toString());
     ::Display* const d = widgettest::frameworkDisplay();
     const unsigned long before = XNextRequest (d);
     EXPECT_EQ (windowsystem::workArea (*main).toString(), first.toString());
