@@ -274,8 +274,9 @@ struct TableAnswers
 // window's geometry, its place on the screen, its WM_STATE as the framework reads it) of that
 // window on the message thread: a read of another window, of other coordinates, of another
 // property or of the state in another form, or one from another thread, goes to the window
-// system. The window manager moves the window on, and minimises it, as the framework handles the
-// report: the reading knows nothing of that, the window system does.
+// system, and so does every read after a request for the window. The window manager moves the
+// window on, and minimises it, as the framework handles the report: the reading knows nothing of
+// that, the window system does.
 TEST (WindowPlacement, TheFrameworksReadsAreAnsweredFromTheReadingOnlyWhereTheyAskWhatItAsked)
 {
     ASSERT_NE (frameworkDisplay(), nullptr);
@@ -315,6 +316,15 @@ TEST (WindowPlacement, TheFrameworksReadsAreAnsweredFromTheReadingOnlyWhereTheyA
             juce::Point<int> fromAnotherThread;
             std::thread ([&] { fromAnotherThread = TableAnswers().translated (w, root, 0, 0); }).join();
             EXPECT_EQ (fromAnotherThread.toString(), (movedOn + inFrame).toString()) << "read from another thread";
+            // A request of the framework's for the window (its place as it has it): what it reads
+            // after it goes to the window system.
+            const auto asked = juce::Desktop::getInstance().getDisplays().logicalToPhysical (window.getScreenBounds());
+            {
+                juce::XWindowSystemUtilities::ScopedXLock lock;
+                table.x.xMoveResizeWindow (table.d, w, asked.getX(), asked.getY() - TinyWindowManager::kTitleHeight,
+                                           static_cast<unsigned int> (asked.getWidth()), static_cast<unsigned int> (asked.getHeight()));
+            }
+            EXPECT_EQ (table.translated (w, root, 0, 0).toString(), (movedOn + inFrame).toString()) << "read after a request";
         };
         manager->moveFrame (reported.x, reported.y);
         XSync (manager->display, False);
