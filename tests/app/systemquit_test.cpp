@@ -1,13 +1,16 @@
 // The system's requests to quit (SIGTERM, SIGHUP, SIGINT) reach the quit on the message thread,
-// and a signal the program was started to ignore stays ignored.
+// a signal the program was started to ignore stays ignored, and SIGPIPE ends nothing.
 
 #include "app/systemquit.h"
 #include "tests/app/app_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
+
+#include <unistd.h>
 
 namespace
 {
@@ -98,4 +101,33 @@ TEST (SystemQuitRequests, SigintQuitsUnlessTheProgramWasStartedToIgnoreIt)
             ::testing::ExitedWithCode (kAsItShould), "");
     }
     sigaction (SIGINT, &framework, nullptr);
+}
+
+// A write to a pipe whose reader has gone (the standard error of a remote session whose link
+// dropped) fails, and the program goes on to save: SIGPIPE is ignored from the start, also where
+// the program was started with its default, which ends the process. The test program runs again,
+// started so: the second run goes through this test from its start up to the statement, and
+// leaves SIGPIPE as its start made it.
+TEST (SystemQuitRequests, AWriteToAPipeWithoutAReaderFailsInsteadOfEndingTheProgram)
+{
+    GTEST_FLAG_SET (death_test_style, "threadsafe");
+    constexpr const char* kRunAgain = "Z74_TEST_SIGPIPE_RUN_AGAIN";
+    struct sigaction before {};
+    sigaction (SIGPIPE, nullptr, &before);
+    if (std::getenv (kRunAgain) == nullptr)
+        setHandler (SIGPIPE, SIG_DFL);
+    ::setenv (kRunAgain, "1", 1);
+    EXPECT_EXIT (
+        {
+            int ends[2] {};
+            if (::pipe (ends) != 0)
+                std::_Exit (2);
+            ::close (ends[0]);
+            const char byte = 0;
+            const bool failed = ::write (ends[1], &byte, 1) < 0 && errno == EPIPE;
+            std::_Exit (failed ? 0 : 1);
+        },
+        ::testing::ExitedWithCode (0), "");
+    ::unsetenv (kRunAgain);
+    sigaction (SIGPIPE, &before, nullptr);
 }

@@ -13,9 +13,14 @@
 #include "widgets/windowsystem/placement.h"
 #include "widgets/windowsystem/windowsystem.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
+#include <functional>
 #include <memory>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #if JUCE_LINUX || JUCE_BSD
@@ -119,6 +124,288 @@ TEST (WindowPlacement, AWindowMovedInStepsQueuedTogetherEndsWhereTheLastStepLeft
         XTranslateCoordinates (manager->display, manager->client, manager->root, 0, 0, &x, &y, &child);
         EXPECT_EQ (juce::Point<int> (x, y).toString(), last.toString()) << "the window system's place";
         EXPECT_TRUE (manager->asked.empty()) << "a request went out: " << manager->asked.front().toString();
+    }
+    ASSERT_TRUE (frameworkReadAll());
+    manager.reset();
+    ASSERT_TRUE (frameworkReadAll());
+}
+
+// The window shown by the window manager, in its frame at the frame's corner of the screen.
+void showFramed (TinyWindowManager& manager, juce::DocumentWindow& window)
+{
+    manager.client = reinterpret_cast<::Window> (window.getPeer()->getNativeHandle());
+    window.setVisible (true);
+    ASSERT_TRUE (frameworkReadAll());
+    manager.process();
+    manager.show();
+    ASSERT_TRUE (frameworkReadAll());
+    manager.process();
+    manager.asked.clear();
+}
+
+// The requests the framework's connection has sent so far.
+unsigned long requestsSent()
+{
+    juce::XWindowSystemUtilities::ScopedXLock lock;
+    return XNextRequest (frameworkDisplay());
+}
+
+// The steps of a move queued together (the window manager's report of each beside its frame's
+// move) cost one reading of the window, and the framework's reads of the window as it handles
+// each report (its bounds, its minimised state) are answered from it: the requests sent while the
+// framework handles them come to those of one step and fewer than two for each further step (the
+// framework asks once a step itself, whether the frame holds one of its windows), where each step
+// read alone, or the framework's reads of each sent out, cost several. Steps that come after the
+// framework has handled the first ones are read anew, and the framework ends with the place of
+// the last step each time.
+TEST (WindowPlacement, StepsQueuedTogetherAreReadOnceAndTheFrameworksReadsAnsweredFromThatReading)
+{
+    ASSERT_NE (frameworkDisplay(), nullptr);
+    if (windowsystem::windowManagerRuns())
+        GTEST_SKIP() << "needs an X server of its own, without a window manager (scripts/own-display.sh)";
+
+    auto manager = std::make_unique<TinyWindowManager>();
+    ASSERT_NE (manager->display, nullptr);
+    {
+        juce::DocumentWindow window ("dragged", juce::Colours::black, juce::DocumentWindow::allButtons, false);
+        putOnDesktop (window, { 300, 200, 400, 300 });
+        WindowPlacement placement (window);
+        ASSERT_NE (window.getPeer(), nullptr);
+        showFramed (*manager, window);
+
+        // The frame moved in steps, all queued before the framework reads any: the requests the
+        // framework's connection sends as it handles them, and it ends at the last step's place.
+        int moves = 0;
+        const auto moveInSteps = [&] (int steps) {
+            for (int step = 0; step < steps; ++step)
+            {
+                ++moves;
+                manager->moveFrame (TinyWindowManager::kFrameX + 3 * moves, TinyWindowManager::kFrameY + moves);
+            }
+            XSync (manager->display, False);
+            const unsigned long before = requestsSent();
+            EXPECT_TRUE (frameworkReadAll());
+            const unsigned long sent = requestsSent() - before;
+            const juce::Point<int> last (TinyWindowManager::kFrameX + 3 * moves, TinyWindowManager::kFrameY + moves + TinyWindowManager::kTitleHeight);
+            const auto logical = juce::Desktop::getInstance().getDisplays().physicalToLogical (last);
+            EXPECT_EQ (window.getScreenPosition().toString(), logical.toString()) << "the framework's place";
+            EXPECT_EQ (placement.savedState().bounds.getPosition().toString(), logical.toString()) << "the place saved";
+            return sent;
+        };
+        // What one step costs, its readings included (they cost as many requests as the windows
+        // on the screen ask of them).
+        const unsigned long one = moveInSteps (1);
+        constexpr int steps = 60;
+        for (const int batch : { 1, 2 })
+        {
+            SCOPED_TRACE ("batch " + std::to_string (batch));
+            EXPECT_LT (moveInSteps (steps) - one, static_cast<unsigned long> (2 * (steps - 1)))
+                << "requests sent for " << steps << " steps beyond those of one step";
+        }
+        manager->process();
+        EXPECT_TRUE (manager->asked.empty()) << "a request went out: " << manager->asked.front().toString();
+    }
+    ASSERT_TRUE (frameworkReadAll());
+    manager.reset();
+    ASSERT_TRUE (frameworkReadAll());
+}
+
+// A window that runs a check of the test's the next time the framework tells it of a move (which
+// it does as it handles the window manager's report of the window's place).
+class WatchedWindow : public juce::DocumentWindow
+{
+public:
+    using juce::DocumentWindow::DocumentWindow;
+
+    std::function<void()> onMoved;
+
+private:
+    void moved() override
+    {
+        juce::DocumentWindow::moved();
+        if (auto check = std::exchange (onMoved, nullptr))
+            check();
+    }
+};
+
+// What the framework's table of the client library's functions answers, on its connection.
+struct TableAnswers
+{
+    ::Display* d = frameworkDisplay();
+    juce::X11Symbols& x = *juce::X11Symbols::getInstance();
+
+    juce::Point<int> translated (::Window from, ::Window to, int atX, int atY)
+    {
+        juce::XWindowSystemUtilities::ScopedXLock lock;
+        int toX = 0, toY = 0;
+        ::Window child = 0;
+        x.xTranslateCoordinates (d, from, to, atX, atY, &toX, &toY, &child);
+        return { toX, toY };
+    }
+
+    juce::Point<int> placeInParent (::Window w)
+    {
+        juce::XWindowSystemUtilities::ScopedXLock lock;
+        ::Window root = 0;
+        int atX = 0, atY = 0;
+        unsigned int width = 0, height = 0, border = 0, depth = 0;
+        x.xGetGeometry (d, w, &root, &atX, &atY, &width, &height, &border, &depth);
+        return { atX, atY };
+    }
+
+    // The property's type and first value (-1 for none).
+    std::pair<Atom, long> property (::Window w, const char* name, long length, Atom type)
+    {
+        juce::XWindowSystemUtilities::ScopedXLock lock;
+        Atom actualType = 0;
+        int format = 0;
+        unsigned long items = 0, after = 0;
+        unsigned char* data = nullptr;
+        x.xGetWindowProperty (d, w, XInternAtom (d, name, False), 0, length, False, type, &actualType, &format, &items, &after, &data);
+        const long first = data != nullptr && items > 0 ? static_cast<long> (reinterpret_cast<unsigned long*> (data)[0]) : -1;
+        if (data != nullptr)
+            XFree (data);
+        return { actualType, first };
+    }
+};
+
+// The framework's reads of the window as it handles a report of the window's place are answered
+// from the layer's reading of that report only where they ask what the reading asked (the
+// window's geometry, its place on the screen, its WM_STATE as the framework reads it) of that
+// window on the message thread: a read of another window, of other coordinates, of another
+// property or of the state in another form, or one from another thread, goes to the window
+// system, and so does every read after a request for the window. The window manager moves the
+// window on, and minimises it, as the framework handles the report: the reading knows nothing of
+// that, the window system does.
+TEST (WindowPlacement, TheFrameworksReadsAreAnsweredFromTheReadingOnlyWhereTheyAskWhatItAsked)
+{
+    ASSERT_NE (frameworkDisplay(), nullptr);
+    if (windowsystem::windowManagerRuns())
+        GTEST_SKIP() << "needs an X server of its own, without a window manager (scripts/own-display.sh)";
+
+    auto manager = std::make_unique<TinyWindowManager>();
+    ASSERT_NE (manager->display, nullptr);
+    {
+        WatchedWindow window ("watched", juce::Colours::black, juce::DocumentWindow::allButtons, false);
+        putOnDesktop (window, { 300, 200, 400, 300 });
+        WindowPlacement placement (window);
+        ASSERT_NE (window.getPeer(), nullptr);
+        showFramed (*manager, window);
+
+        const ::Window w = manager->client, frame = manager->frame;
+        const juce::Point<int> reported (100, 80), movedOn (160, 110);
+        const Atom wmState = XInternAtom (manager->display, "WM_STATE", False);
+        bool checked = false;
+        window.onMoved = [&] {
+            checked = true;
+            XMoveWindow (manager->display, frame, movedOn.x, movedOn.y);
+            manager->minimise();
+            TableAnswers table;
+            const ::Window root = manager->root;
+            const juce::Point<int> inFrame (0, TinyWindowManager::kTitleHeight);
+            EXPECT_EQ (table.translated (w, root, 0, 0).toString(), (reported + inFrame).toString()) << "the window's place: the reading's";
+            EXPECT_EQ (table.property (w, "WM_STATE", 64, wmState), std::make_pair (wmState, static_cast<long> (NormalState)))
+                << "the state as the framework reads it: the reading's";
+            EXPECT_EQ (table.translated (w, root, 10, 5).toString(), (movedOn + inFrame + juce::Point<int> (10, 5)).toString())
+                << "other coordinates";
+            EXPECT_EQ (table.translated (w, frame, 0, 0).toString(), inFrame.toString()) << "to another window";
+            EXPECT_EQ (table.placeInParent (frame).toString(), movedOn.toString()) << "another window's geometry";
+            EXPECT_EQ (table.property (w, "WM_STATE", 1, wmState).second, IconicState) << "the state, read at another length";
+            EXPECT_EQ (table.property (w, "WM_STATE", 64, AnyPropertyType).second, IconicState) << "the state, read of any type";
+            EXPECT_EQ (table.property (w, "_NET_FRAME_EXTENTS", 64, wmState).first, XA_CARDINAL) << "another property";
+            juce::Point<int> fromAnotherThread;
+            std::thread ([&] { fromAnotherThread = TableAnswers().translated (w, root, 0, 0); }).join();
+            EXPECT_EQ (fromAnotherThread.toString(), (movedOn + inFrame).toString()) << "read from another thread";
+            // A request of the framework's for the window (its place as it has it): what it reads
+            // after it goes to the window system.
+            const auto asked = juce::Desktop::getInstance().getDisplays().logicalToPhysical (window.getScreenBounds());
+            {
+                juce::XWindowSystemUtilities::ScopedXLock lock;
+                table.x.xMoveResizeWindow (table.d, w, asked.getX(), asked.getY() - TinyWindowManager::kTitleHeight,
+                                           static_cast<unsigned int> (asked.getWidth()), static_cast<unsigned int> (asked.getHeight()));
+            }
+            EXPECT_EQ (table.translated (w, root, 0, 0).toString(), (movedOn + inFrame).toString()) << "read after a request";
+        };
+        manager->moveFrame (reported.x, reported.y);
+        XSync (manager->display, False);
+        ASSERT_TRUE (frameworkReadAll());
+        EXPECT_TRUE (checked) << "the framework told the window of no move";
+    }
+    ASSERT_TRUE (frameworkReadAll());
+    manager.reset();
+    ASSERT_TRUE (frameworkReadAll());
+}
+
+// A window whose window manager keeps it maximised is saved maximised at its normal place, also
+// once minimised (the window manager's WM_STATE iconic): it comes back maximised, not minimised.
+// Whether it is minimised, asked of the framework between two events, is the window system's
+// answer, not the last reading's.
+TEST (WindowPlacement, AMaximisedWindowMinimisedIsSavedMaximisedAtItsNormalPlace)
+{
+    ASSERT_NE (frameworkDisplay(), nullptr);
+    if (windowsystem::windowManagerRuns())
+        GTEST_SKIP() << "needs an X server of its own, without a window manager (scripts/own-display.sh)";
+
+    auto manager = std::make_unique<TinyWindowManager>();
+    ASSERT_NE (manager->display, nullptr);
+    manager->sayItMaximises();
+    {
+        juce::DocumentWindow window ("maximised", juce::Colours::black, juce::DocumentWindow::allButtons, false);
+        putOnDesktop (window, { 300, 200, 400, 300 });
+        WindowPlacement placement (window);
+        ASSERT_NE (window.getPeer(), nullptr);
+        showFramed (*manager, window);
+        manager->moveFrame (100, 80);
+        ASSERT_TRUE (frameworkReadAll());
+        const auto normal = juce::Desktop::getInstance().getDisplays().physicalToLogical (
+            juce::Rectangle<int> (100, 80 + TinyWindowManager::kTitleHeight, 400, 300));
+        EXPECT_FALSE (placement.savedState().maximised);
+        EXPECT_EQ (placement.savedState().bounds.toString(), normal.toString()) << "moved by the user";
+
+        manager->maximise();
+        ASSERT_TRUE (frameworkReadAll());
+        EXPECT_TRUE (placement.isMaximised());
+        const auto savedMaximised = placement.savedState();
+        EXPECT_TRUE (savedMaximised.maximised) << "maximised";
+        EXPECT_EQ (savedMaximised.bounds.toString(), normal.toString()) << "maximised";
+
+        manager->minimise();
+        EXPECT_TRUE (window.getPeer()->isMinimised()) << "asked before the framework has read the change: the window system answers";
+        ASSERT_TRUE (frameworkReadAll());
+        EXPECT_TRUE (placement.isMaximised());
+        const auto savedMinimised = placement.savedState();
+        EXPECT_TRUE (savedMinimised.maximised) << "minimised";
+        EXPECT_EQ (savedMinimised.bounds.toString(), normal.toString()) << "minimised";
+    }
+    ASSERT_TRUE (frameworkReadAll());
+    manager.reset();
+    ASSERT_TRUE (frameworkReadAll());
+}
+// A window destroyed by another program while it shows (a window manager's kill): the reading of
+// its last events has only errors for answers (each freed), and what is saved for it is where it
+// was.
+TEST (WindowPlacement, AWindowDestroyedFromOutsideIsSavedWhereItWas)
+{
+    ASSERT_NE (frameworkDisplay(), nullptr);
+    if (windowsystem::windowManagerRuns())
+        GTEST_SKIP() << "needs an X server of its own, without a window manager (scripts/own-display.sh)";
+
+    auto manager = std::make_unique<TinyWindowManager>();
+    ASSERT_NE (manager->display, nullptr);
+    {
+        juce::DocumentWindow window ("destroyed", juce::Colours::black, juce::DocumentWindow::allButtons, false);
+        putOnDesktop (window, { 300, 200, 400, 300 });
+        WindowPlacement placement (window);
+        ASSERT_NE (window.getPeer(), nullptr);
+        showFramed (*manager, window);
+        manager->moveFrame (100, 80);
+        ASSERT_TRUE (frameworkReadAll());
+        const auto place = placement.savedState().toString();
+
+        XDestroyWindow (manager->display, manager->client);
+        XSync (manager->display, False);
+        ASSERT_TRUE (frameworkReadAll());
+        EXPECT_EQ (placement.savedState().toString(), place);
     }
     ASSERT_TRUE (frameworkReadAll());
     manager.reset();

@@ -38,15 +38,25 @@ std::string savedText (const State& state, const Reading& now) { return savedSta
 // "<window> save | <reading> => <text>" (what a save at that moment gives); or "restart" (a new
 // start of the editor: every window's machine new). The tracer writes each line's arrow as "#=>":
 // what the machine asked when the record was made, checked as "=>" is; any other "#" begins a
-// comment. A record that expects nothing fails.
-void replay (std::istream& in, const std::string& name)
+// comment. A record that expects nothing fails, and so does one with a line whose arrow was not
+// checked. A record the tracer wrote (Written::byTheTracer) has the arrow on every line but a
+// restart and a native window made anew, as the tracer writes them.
+enum class Written
+{
+    byHand,
+    byTheTracer,
+};
+
+void replay (std::istream& in, const std::string& name, Written written = Written::byHand)
 {
     std::map<std::string, State> windows;
-    int number = 0, expectations = 0;
+    int number = 0, expectations = 0, arrows = 0, checked = 0;
     for (std::string line; std::getline (in, line);)
     {
         ++number;
         SCOPED_TRACE (name + ":" + std::to_string (number) + ": " + line);
+        if (const auto text = trimmed (line); text.find ("=>") != std::string::npos && text.front() != '#')
+            ++arrows;
         if (const auto traced = line.find ("#=>"); traced != std::string::npos)
             line.erase (traced, 1);
         line = trimmed (line.substr (0, line.find ('#')));
@@ -75,16 +85,23 @@ void replay (std::istream& in, const std::string& name)
             const auto now = parseReading (rest.substr (rest.find ('|') + 1));
             ASSERT_TRUE (now.has_value());
             EXPECT_EQ (savedText (state, *now), *expected);
+            ++checked;
             continue;
         }
         const auto event = parseEvent (rest);
         ASSERT_TRUE (event.has_value()) << "not an event";
+        EXPECT_TRUE (expected.has_value() || written == Written::byHand || event->kind == EventKind::renewed)
+            << "a line of the tracer's without what the machine asked";
         const auto t = transition (state, *event);
         state = t.state;
         if (expected.has_value())
+        {
             EXPECT_EQ (trimmed (requestsText (t.requests)), *expected);
+            ++checked;
+        }
     }
     EXPECT_GT (expectations, 0) << name << " expects nothing";
+    EXPECT_EQ (checked, arrows) << name << ": lines with an arrow that were not checked";
 }
 
 // Where a frame is kept (a restored window's, a first start's): moved onto the work area where it
@@ -556,7 +573,7 @@ TEST (PlacementMachine, TheWindowManagersRecordedOrdersEndWhereTheyShould)
     for (const auto& name : named)
     {
         std::ifstream in (folder / name);
-        replay (in, name);
+        replay (in, name, Written::byTheTracer);
     }
 }
 } // namespace

@@ -5,7 +5,9 @@
 #include "tests/widgets/widget_fixture.h"
 #include "widgets/windowsystem/eventpump.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -15,9 +17,10 @@ namespace widgettest
 {
 // It redirects what the root window's children ask, puts the editor's window (its client: the one
 // the test names, or the first that asks to be shown where frameNext is set) in a frame of its own,
-// below a title bar, when the window asks to be shown, and notes the places the window asks for
-// from then on without moving it. Every other window's requests go through as asked. Its events
-// are read only when the test asks (process).
+// below a title bar (whose edges it names on the window), when the window asks to be shown, and
+// notes the places the window asks for from then on without moving it. Every other window's
+// requests go through as asked. Its events are read only when the test asks (process); it moves,
+// maximises and minimises the window when the test asks, as a user asks a window manager.
 class TinyWindowManager
 {
 public:
@@ -33,8 +36,11 @@ public:
     // Closing the connection ends the redirect, and destroys the frame.
     ~TinyWindowManager()
     {
-        if (display != nullptr)
-            XCloseDisplay (display);
+        if (display == nullptr)
+            return;
+        if (saysItMaximises)
+            XDeleteProperty (display, root, atom ("_NET_SUPPORTED"));
+        XCloseDisplay (display);
     }
 
     TinyWindowManager (const TinyWindowManager&) = delete;
@@ -56,11 +62,64 @@ public:
         XSync (display, False);
     }
 
-    // Shows the frame and the window in it.
+    // Shows the frame and the window in it, its state normal (WM_STATE, as every window manager
+    // sets it on a window it shows).
     void show()
     {
+        setState (NormalState);
         XMapWindow (display, client);
         XMapWindow (display, frame);
+        XSync (display, False);
+    }
+
+    // Moves the frame, and tells the window where its content is now, as a window manager does
+    // for a move that leaves the window's size (a report of its own, sent to the window).
+    void moveFrame (int x, int y)
+    {
+        XMoveWindow (display, frame, x, y);
+        XWindowAttributes a {};
+        XGetWindowAttributes (display, client, &a);
+        XEvent report {};
+        report.xconfigure.type = ConfigureNotify;
+        report.xconfigure.event = client;
+        report.xconfigure.window = client;
+        report.xconfigure.x = x;
+        report.xconfigure.y = y + kTitleHeight;
+        report.xconfigure.width = a.width;
+        report.xconfigure.height = a.height;
+        XSendEvent (display, client, False, StructureNotifyMask, &report);
+    }
+
+    // Says it keeps windows maximised (_NET_SUPPORTED on the root window, taken away again as it
+    // ends), as a window manager of the desktop conventions does.
+    void sayItMaximises()
+    {
+        std::vector<long> supported;
+        for (const char* name : { "_NET_WM_STATE", "_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ" })
+            supported.push_back (static_cast<long> (atom (name)));
+        setProperty (root, "_NET_SUPPORTED", XA_ATOM, supported);
+        saysItMaximises = true;
+        XSync (display, False);
+    }
+
+    // Maximises the window: its frame across the screen, the state named on the window.
+    void maximise()
+    {
+        const int width = DisplayWidth (display, DefaultScreen (display)), height = DisplayHeight (display, DefaultScreen (display));
+        XMoveResizeWindow (display, frame, 0, 0, static_cast<unsigned int> (width), static_cast<unsigned int> (height));
+        XResizeWindow (display, client, static_cast<unsigned int> (width), static_cast<unsigned int> (height - kTitleHeight));
+        setProperty (client, "_NET_WM_STATE", XA_ATOM,
+                     { static_cast<long> (atom ("_NET_WM_STATE_MAXIMIZED_VERT")), static_cast<long> (atom ("_NET_WM_STATE_MAXIMIZED_HORZ")) });
+        XSync (display, False);
+    }
+
+    // Minimises the window: its state iconic, the window and its frame off the screen (its
+    // maximised state kept).
+    void minimise()
+    {
+        setState (IconicState);
+        XUnmapWindow (display, client);
+        XUnmapWindow (display, frame);
         XSync (display, False);
     }
 
@@ -75,6 +134,23 @@ public:
     std::vector<juce::Point<int>> asked;
 
 private:
+    Atom atom (const char* name) { return XInternAtom (display, name, False); }
+
+    void setProperty (::Window w, const char* name, Atom type, const std::vector<long>& values)
+    {
+        XChangeProperty (display, w, atom (name), type, 32, PropModeReplace, reinterpret_cast<const unsigned char*> (values.data()),
+                         static_cast<int> (values.size()));
+    }
+
+    void setState (long state)
+    {
+        const Atom wmState = atom ("WM_STATE");
+        const long values[] = { state, 0 };
+        XChangeProperty (display, client, wmState, wmState, 32, PropModeReplace, reinterpret_cast<const unsigned char*> (values), 2);
+    }
+
+    bool saysItMaximises = false;
+
     void takeIn (::Window w)
     {
         if (frameNext && client == 0)
@@ -90,6 +166,7 @@ private:
                                      static_cast<unsigned int> (a.height + kTitleHeight), 0, 0, 0);
         XSelectInput (display, frame, SubstructureRedirectMask | SubstructureNotifyMask);
         XReparentWindow (display, w, frame, 0, kTitleHeight);
+        setProperty (w, "_NET_FRAME_EXTENTS", XA_CARDINAL, { 0, 0, kTitleHeight, 0 });
     }
 
     void configure (const XConfigureRequestEvent& r)

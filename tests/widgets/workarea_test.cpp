@@ -79,11 +79,12 @@ public:
         XSync (display, False);
     }
 
-    // A window manager of the desktop conventions: its check window, and the work area it
-    // publishes, named after many other atoms in what it supports (as icewm names it).
-    ::Window followConventions (juce::Rectangle<int> area)
+    // A window manager of the desktop conventions: its check window (a child of the root window,
+    // else of the given window), and the work area it publishes, named after many other atoms in
+    // what it supports (as icewm names it).
+    ::Window followConventions (juce::Rectangle<int> area, ::Window checkParent = 0)
     {
-        const ::Window check = XCreateSimpleWindow (display, root, -10, -10, 1, 1, 0, 0, 0);
+        const ::Window check = XCreateSimpleWindow (display, checkParent != 0 ? checkParent : root, -10, -10, 1, 1, 0, 0, 0);
         set (check, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, { static_cast<long> (check) });
         set (root, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, { static_cast<long> (check) });
         std::vector<long> supported;
@@ -138,10 +139,11 @@ TEST (WorkArea, AsTheWindowManagerPublishesItElseTheScreenLessTheStruts)
     XSync (says.display, False);
 }
 
-// The layer reads what the window manager says on the root window once and follows its changes:
-// each change is seen once the framework has taken its event from the queue (as its message loop
-// does before the work area is next asked for), when window managers end and start, and when one
-// publishes another work area or stops publishing one.
+// The layer reads what the window manager says on the root window once (asked again, it reads
+// nothing of it) and follows its changes: each change is seen once the framework has taken its
+// event from the queue (as its message loop does before the work area is next asked for), when
+// window managers end and start (also one whose check window is no child of the root window), and
+// when one publishes another work area or stops publishing one.
 TEST (WorkArea, FollowsWhatTheWindowManagerSaysOnceTheFrameworkHasReadItsEvents)
 {
     ASSERT_NE (widgettest::frameworkDisplay(), nullptr);
@@ -157,6 +159,14 @@ TEST (WorkArea, FollowsWhatTheWindowManagerSaysOnceTheFrameworkHasReadItsEvents)
     const juce::Rectangle<int> first (0, 0, whole.getWidth(), whole.getHeight() - 20);
     ::Window check = says.followConventions (first);
     EXPECT_EQ (windowsystem::workArea (*main).toString(), first.toString());
+    // Asked again with nothing changed since it was read after the framework took the events of
+    // the changes made: nothing is read again, only the round trip that brings in changes goes out.
+    frameworkReads();
+    EXPECT_EQ (windowsystem::workArea (*main).toString(), first.toString());
+    ::Display* const d = widgettest::frameworkDisplay();
+    const unsigned long before = XNextRequest (d);
+    EXPECT_EQ (windowsystem::workArea (*main).toString(), first.toString());
+    EXPECT_LE (XNextRequest (d) - before, 1u) << "requests sent for a work area known already";
 
     const juce::Rectangle<int> second (0, 30, whole.getWidth(), whole.getHeight() - 30);
     says.set (says.root, "_NET_WORKAREA", XA_CARDINAL, { second.getX(), second.getY(), second.getWidth(), second.getHeight() });
@@ -181,6 +191,20 @@ TEST (WorkArea, FollowsWhatTheWindowManagerSaysOnceTheFrameworkHasReadItsEvents)
     frameworkReads();
     EXPECT_EQ (windowsystem::workArea (*main).toString(), third.toString()) << "another window manager started";
     XDestroyWindow (says.display, check);
+    XSync (says.display, False);
+    frameworkReads();
+    EXPECT_EQ (windowsystem::workArea (*main).toString(), whole.toString()) << "that one ended too";
+
+    // One whose check window is no child of the root window.
+    const ::Window holder = XCreateSimpleWindow (says.display, says.root, -10, -10, 1, 1, 0, 0, 0);
+    check = says.followConventions (first, holder);
+    frameworkReads();
+    EXPECT_EQ (windowsystem::workArea (*main).toString(), first.toString()) << "its check window inside another window";
+    XDestroyWindow (says.display, check);
+    XSync (says.display, False);
+    frameworkReads();
+    EXPECT_EQ (windowsystem::workArea (*main).toString(), whole.toString()) << "the check window inside another window destroyed";
+    XDestroyWindow (says.display, holder);
     XSync (says.display, False);
 }
 #endif

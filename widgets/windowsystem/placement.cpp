@@ -2,6 +2,7 @@
 #include "widgets/windowsystem/placement.h"
 
 #include "widgets/windowsystem/displaylost.h"
+#include "widgets/windowsystem/placementhooks.h"
 #include "widgets/windowsystem/windowsystem.h"
 #include "widgets/windowsystem/x11.h"
 
@@ -113,11 +114,15 @@ struct FreeAnswer
 };
 template <typename T>
 using Answer = std::unique_ptr<T, FreeAnswer>;
-template <typename T>
-Answer<T> answer (T* reply, xcb_generic_error_t* error)
+// The answer to the request, taken with the reply function of its kind; an error in its place is
+// freed here.
+template <typename T, typename Cookie>
+Answer<T> answer (T* (*reply) (xcb_connection_t*, Cookie, xcb_generic_error_t**), xcb_connection_t* c, Cookie asked)
 {
+    xcb_generic_error_t* error = nullptr;
+    Answer<T> taken (reply (c, asked, &error));
     std::free (error);
-    return Answer<T> (reply);
+    return taken;
 }
 
 // The framework's entries that the hooks below replace, as the framework loaded them.
@@ -423,27 +428,18 @@ public:
     }
 
     // The next event in the queue is one of the window's that the placement follows (a refresh
-    // waiting there is not: it is the read the owed one asks for).
-    static bool nextIsOwn (::Display* d, const WindowPlacement& p)
+    // waiting there is not: it is the read the owed one asks for). Nothing is noted of the window
+    // as the event is looked at.
+    static bool nextIsOwn (::Display* d, WindowPlacement& p)
     {
         if (XEventsQueued (d, QueuedAlready) <= 0)
             return false;
         XEvent next;
         XPeekEvent (d, &next);
-        const ::Window w = handleOf (p);
-        const auto is = [&p, w] (::Window e) { return e == w || (p.frame != 0 && e == p.frame); };
-        switch (next.type)
-        {
-            case ConfigureNotify: return is (next.xconfigure.window);
-            case MapNotify: return is (next.xmap.window);
-            case UnmapNotify: return is (next.xunmap.window);
-            case ReparentNotify: return next.xreparent.window == w;
-            case PropertyNotify:
-                return next.xproperty.window == w
-                       && (next.xproperty.atom == juce::XWindowSystemUtilities::Atoms::getIfExists (d, "_NET_WM_STATE")
-                           || next.xproperty.atom == juce::XWindowSystemUtilities::Atoms::getIfExists (d, "_NET_FRAME_EXTENTS"));
-            default: return false;
-        }
+        const auto byWindow = [&p] (::Window w) { return w == handleOf (p) ? &p : nullptr; };
+        const auto byItsFrame = [&p] (::Window w) { return p.frame != 0 && w == p.frame ? &p : nullptr; };
+        const Followed of = followedBy (d, next, byWindow, byItsFrame);
+        return of.placement == &p && of.kind != placement::EventKind::frameworkRead;
     }
 
     // The event came before the request of that number was handled: the window system numbers
@@ -508,16 +504,15 @@ public:
             }
             return found;
         };
-        xcb_generic_error_t* error = nullptr;
-        const auto attributes = answer (xcb_get_window_attributes_reply (c, attributesAsked, &error), error);
-        auto geometry = answer (xcb_get_geometry_reply (c, geometryAsked, &error), error);
-        auto place = answer (xcb_translate_coordinates_reply (c, placeAsked, &error), error);
+        const auto attributes = answer (xcb_get_window_attributes_reply, c, attributesAsked);
+        auto geometry = answer (xcb_get_geometry_reply, c, geometryAsked);
+        auto place = answer (xcb_translate_coordinates_reply, c, placeAsked);
         Answer<xcb_get_geometry_reply_t> frame;
         if (frameAsked.has_value())
-            frame = answer (xcb_get_geometry_reply (c, *frameAsked, &error), error);
-        const auto state = answer (xcb_get_property_reply (c, stateAsked, &error), error);
-        const auto extents = answer (xcb_get_property_reply (c, extentsAsked, &error), error);
-        auto iconic = answer (xcb_get_property_reply (c, iconicAsked, &error), error);
+            frame = answer (xcb_get_geometry_reply, c, *frameAsked);
+        const auto state = answer (xcb_get_property_reply, c, stateAsked);
+        const auto extents = answer (xcb_get_property_reply, c, extentsAsked);
+        auto iconic = answer (xcb_get_property_reply, c, iconicAsked);
 
         if (attributes != nullptr)
         {
@@ -628,72 +623,79 @@ public:
 
     //==============================================================================
     // Events
-    // The placement whose machine the event ran through, if any.
-    static WindowPlacement* follow (::Display* d, XEvent& event)
+    // The placement an event is of, and what it is to the placement's machine: the events the
+    // placements follow, each by the window it names (the placement's window, found by byWindow,
+    // or its frame, by byFrame); no placement for any other. The one list of them, for the events
+    // taken from the queue and for a look at the next one there.
+    struct Followed
+    {
+        WindowPlacement* placement = nullptr;
+        placement::EventKind kind {};
+    };
+
+    template <typename ByWindow, typename ByFrame>
+    static Followed followedBy (::Display* d, const XEvent& event, ByWindow&& byWindow, ByFrame&& byFrame)
     {
         using Kind = placement::EventKind;
-        WindowPlacement* followed = nullptr;
-        const auto run = [d, &event, &followed] (WindowPlacement* p, Kind kind, bool flag = false, placement::Box box = {}) {
-            if (p == nullptr)
-                return;
-            followed = p;
-            placement::Event e;
-            e.kind = kind;
-            e.flag = flag;
-            e.box = flag ? box : placement::Box {};
-            // What the event reports is kept from the framework where the machine says so.
-            if (step (d, *p, e, &event).swallow)
-                event.xany.window = None;
+        using juce::XWindowSystemUtilities::Atoms;
+        const auto windowOrFrame = [&] (::Window w) {
+            WindowPlacement* p = byWindow (w);
+            return p != nullptr ? p : byFrame (w);
         };
         switch (event.type)
         {
-            case ReparentNotify:
-                if (WindowPlacement* p = byHandle (event.xreparent.window))
-                {
-                    setFrame (*p, frameAround (d, *p, event.xreparent.parent));
-                    run (p, Kind::reparent, p->frame != 0);
-                }
-                break;
-            case MapNotify:
-                if (WindowPlacement* p = byHandle (event.xmap.window); p != nullptr || (p = byFrame (event.xmap.window)) != nullptr)
-                {
-                    if (p->frame == 0 && p->state.managed())
-                        setFrame (*p, frameAround (d, *p, handleOf (*p)));
-                    run (p, Kind::map);
-                }
-                break;
-            case UnmapNotify:
-                if (WindowPlacement* p = byHandle (event.xunmap.window); p != nullptr || (p = byFrame (event.xunmap.window)) != nullptr)
-                    run (p, Kind::unmap);
-                break;
+            case ReparentNotify: return { byWindow (event.xreparent.window), Kind::reparent };
+            case MapNotify: return { windowOrFrame (event.xmap.window), Kind::map };
+            case UnmapNotify: return { windowOrFrame (event.xunmap.window), Kind::unmap };
             case ConfigureNotify:
-                if (WindowPlacement* p = byHandle (event.xconfigure.window))
-                {
-                    // A window manager's own report names the content's place on the screen.
-                    const auto& c = event.xconfigure;
-                    const bool reported = c.send_event == True && c.event == c.window;
-                    run (p, Kind::configure, reported, placement::Box { c.x, c.y, c.width, c.height });
-                }
-                else
-                    run (byFrame (event.xconfigure.window), Kind::frameConfigure);
-                break;
+                if (WindowPlacement* p = byWindow (event.xconfigure.window))
+                    return { p, Kind::configure };
+                return { byFrame (event.xconfigure.window), Kind::frameConfigure };
             case PropertyNotify:
-                if (WindowPlacement* p = byHandle (event.xproperty.window))
+                if (WindowPlacement* p = byWindow (event.xproperty.window))
                 {
-                    if (event.xproperty.atom == juce::XWindowSystemUtilities::Atoms::getIfExists (d, "_NET_WM_STATE"))
-                        run (p, Kind::stateChange);
-                    else if (event.xproperty.atom == juce::XWindowSystemUtilities::Atoms::getIfExists (d, "_NET_FRAME_EXTENTS"))
-                        run (p, Kind::extentsChange);
+                    if (event.xproperty.atom == Atoms::getIfExists (d, "_NET_WM_STATE"))
+                        return { p, Kind::stateChange };
+                    if (event.xproperty.atom == Atoms::getIfExists (d, "_NET_FRAME_EXTENTS"))
+                        return { p, Kind::extentsChange };
                 }
-                break;
+                return {};
             case GravityNotify:
-                if (WindowPlacement* p = byHandle (event.xgravity.window); p != nullptr && isRefresh (event, handleOf (*p)))
-                    run (p, Kind::frameworkRead);
-                break;
-            default:
-                break;
+                if (WindowPlacement* p = byWindow (event.xgravity.window); p != nullptr && isRefresh (event, handleOf (*p)))
+                    return { p, Kind::frameworkRead };
+                return {};
+            default: return {};
         }
-        return followed;
+    }
+
+    // The placement whose machine the event ran through, if any.
+    static WindowPlacement* follow (::Display* d, XEvent& event)
+    {
+        const Followed of = followedBy (d, event, byHandle, byFrame);
+        if (of.placement == nullptr)
+            return nullptr;
+        WindowPlacement& p = *of.placement;
+        placement::Event e;
+        e.kind = of.kind;
+        if (of.kind == placement::EventKind::reparent)
+        {
+            setFrame (p, frameAround (d, p, event.xreparent.parent));
+            e.flag = p.frame != 0;
+        }
+        else if (of.kind == placement::EventKind::map && p.frame == 0 && p.state.managed())
+            setFrame (p, frameAround (d, p, handleOf (p)));
+        else if (of.kind == placement::EventKind::configure)
+        {
+            // A window manager's own report names the content's place on the screen.
+            const auto& c = event.xconfigure;
+            e.flag = c.send_event == True && c.event == c.window;
+            if (e.flag)
+                e.box = placement::Box { c.x, c.y, c.width, c.height };
+        }
+        // What the event reports is kept from the framework where the machine says so.
+        if (step (d, p, e, &event).swallow)
+            event.xany.window = None;
+        return &p;
     }
 
     // The root window's child that holds the window: the window manager's frame, or the window

@@ -9,11 +9,11 @@
 // native/: x11/juce_linux_XWindowSystem.cpp, juce_linux_Windowing.cpp):
 //
 // placement.h: where a top-level window is and goes, one for the main window, each module and
-// effect window and each box (a question, a message, the progress window). It replaces four entries of the framework's table of the client library's
-// functions (X11Symbols: XNextEvent, XMoveResizeWindow, XSetWMNormalHints, XMapWindow), so that it
+// effect window and each box (a question, a message, the progress window). It replaces eight entries of the framework's table of the client library's
+// functions (X11Symbols): XNextEvent, XMoveResizeWindow, XSetWMNormalHints and XMapWindow, so that it
 // sees every event the framework reads, in the same order, and every request the framework makes
-// for such a window (and four more for the reads below: XPending, XGetGeometry,
-// XTranslateCoordinates, XGetWindowProperty). Each such event or request is read together with what the window system
+// for such a window; and XPending, XGetGeometry,
+// XTranslateCoordinates and XGetWindowProperty, for the reads below. Each such event or request is read together with what the window system
 // says of the window at that moment, and run through the placement's machine
 // (placementmachine.h), whose requests it carries out; the tests replay the window managers'
 // recorded event orders against that machine (tests/widgets/windowevents). Each round trip to the
@@ -21,7 +21,8 @@
 // reading asks all its questions in one, the events of a window queued together are handled with
 // the reading taken at the first of them (newer than each, while nothing has gone out for the
 // window since), and what belongs to the screen is read once and followed by its change events
-// (x11.h).
+// (x11.h: the root window's event mask is the framework's with PropertyChangeMask added, and the
+// window manager's check window is watched with StructureNotifyMask).
 // - The framework reads a window's bounds anew at every report of its place (handleConfigureNotify-
 //   Event and handleGravityNotify: updateWindowBounds, an XGetGeometry and an XTranslateCoordinates)
 //   and its minimised state as the window's moved callbacks ask (isMinimised, WM_STATE), a round

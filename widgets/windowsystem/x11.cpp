@@ -2,6 +2,7 @@
 #include "widgets/windowsystem/x11.h"
 
 #include "widgets/windowsystem/displaylost.h"
+#include "widgets/windowsystem/placementhooks.h"
 #include "widgets/windowsystem/windowsystem.h"
 #include "widgets/windowsystem/workarea.h"
 

@@ -35,13 +35,11 @@ bool supports (::Display*, const char* atom);
 
 // What belongs to the screen (the window manager's supported hints and check window, the work
 // area it publishes, the current desktop) is read once for the connection and read again once its
-// change events come: each event the framework reads passes here first, and what is still in the
-// queue is looked through at each use. A round trip made just before a use brings in every change
-// the window system made before it.
+// change events come: each event the framework reads passes here first (placement.cpp hooks the
+// framework's reading of events, placementhooks.h), and what is still in the queue is looked
+// through at each use. A round trip made just before a use brings in every change the window
+// system made before it.
 void followScreen (::Display*, const XEvent&);
-// Every event the framework reads passes through followScreen from now on (placement.cpp hooks
-// the framework's reading of events).
-void hookEventReading();
 
 std::array<Atom, 2> maximisedAtoms (::Display*);
 
