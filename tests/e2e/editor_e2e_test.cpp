@@ -1907,6 +1907,97 @@ TEST_F (EditorEndToEnd, UnderAWindowManagerAWindowTheUserOpensIsInFrontAndAQuest
     ASSERT_NO_FATAL_FAILURE (quitAfterABox());
 }
 
+// A window manager that starts after the editor (an autostart that runs before the desktop's window
+// manager is up, a window manager restarted or changed) is followed as one that was there from the
+// start: the editor shows its main and Setup windows without one, openbox starts and frames them
+// where they are, and both maximised by openbox (as a pager asks) are saved maximised at the places
+// they had: the next start shows them maximised, and unmaximised they go to those places. A main
+// window saved maximised, which the editor keeps so without a window manager, is still saved so
+// once openbox has taken it in.
+TEST_F (EditorEndToEnd, AWindowManagerThatStartsAfterTheEditorIsFollowed)
+{
+    ASSERT_NO_FATAL_FAILURE (ensurePreferences());
+    const std::string prefsPath = session().dataFolder() + "/Z74Edit.prefs";
+    const Rect mainPlace { 200, 150, kMainWidth, kMainHeight }, setupPlace { 700, 300, kSetupWidth, kSetupHeight };
+    const auto placeText = [] (const Rect& r) {
+        return std::to_string (r.x) + " " + std::to_string (r.y) + " " + std::to_string (r.width) + " " + std::to_string (r.height);
+    };
+    std::string prefs = fileText (prefsPath);
+    ASSERT_TRUE (setSavedValue (prefs, "-guiprefs", 0, "1.000")) << "no \"-guiprefs\" line";
+    ASSERT_TRUE (setSavedValue (prefs, "-guiprefs", 4, "ON"));
+    ASSERT_TRUE (setSavedValue (prefs, "-guiprefs/ipaddress", 0, "\"\""));
+    ASSERT_TRUE (setWindowLine (prefs, "main", false, placeText (mainPlace)));
+    ASSERT_TRUE (setWindowLine (prefs, "setup", true, placeText (setupPlace)));
+    for (const char* window : { "libs", "fx1", "rout", "mon", "meter" })
+        ASSERT_TRUE (setSavedValue (prefs, std::string ("-guiprefs/windows/") + window, 0, "OFF")) << window;
+    std::ofstream (prefsPath, std::ios::trunc) << prefs;
+    const auto expectSaved = [&] (const char* node, const Rect& place, bool maximised) {
+        bool savedMaximised = false;
+        const Rect saved = savedPlace (fileText (prefsPath), node, savedMaximised);
+        EXPECT_EQ (savedMaximised, maximised) << node << (maximised ? " not saved maximised" : " saved maximised");
+        EXPECT_EQ (saved.text(), place.text()) << node << "'s saved place";
+    };
+    const auto setupWindow = [] { return desktop().windowTitled (kSetupTitle); };
+    const auto framed = [] (XWindow w) { return w != 0 && desktop().frameOf (w) != desktop().boundsOf (w); };
+    // The window in front painted (each maximised, the one in front covers the other).
+    const auto frontPainted = [&] { return painted (desktop(), desktop().isAbove (setupWindow(), mainWindow()) ? 1 : 0); };
+
+    ASSERT_TRUE (waitUntil ([] { return ! desktop().windowsAreManaged(); }, kLong)) << "a window manager still runs";
+    session().startEditor();
+    ASSERT_TRUE (waitForMainWindow()) << "the main window did not show";
+    ASSERT_TRUE (waitUntil ([&] { return setupWindow() != 0; }, kStart)) << "the Setup window did not show";
+    EXPECT_TRUE (waitUntil ([&] { return desktop().boundsOf (mainWindow()) == mainPlace && desktop().boundsOf (setupWindow()) == setupPlace; }, kShort))
+        << "without a window manager the main window is at " << desktop().boundsOf (mainWindow()).text() << ", the Setup window at "
+        << desktop().boundsOf (setupWindow()).text();
+    {
+        // The windows as they are now: each is hidden for a moment as the window manager takes it in.
+        const XWindow main = mainWindow(), setup = setupWindow();
+        const auto manager = session().startWindowManager();
+        ASSERT_NE (manager, nullptr) << "no window manager (openbox) runs on the display";
+        // It takes in every window there as it starts, before it reads any request (the Setup window,
+        // which has a title bar of its own, has no frame where openbox ran on the display before).
+        ASSERT_TRUE (waitUntil ([&] { return framed (main); }, kLong)) << "openbox did not frame the main window";
+        for (const XWindow w : { main, setup })
+            desktop().requestMaximised (w, true);
+        ASSERT_TRUE (waitUntil ([&] { return desktop().isMaximised (main) && desktop().isMaximised (setup); }, kShort))
+            << "openbox did not maximise the windows";
+        EXPECT_TRUE (frontPainted()) << "the window in front was not painted";
+        session().screenshot ("maximised by a window manager started after the editor");
+        ASSERT_NO_FATAL_FAILURE (quitWith (true));
+        expectSaved ("main", mainPlace, true);
+        expectSaved ("setup", setupPlace, true);
+
+        // The next start, openbox there from the start: both maximised; unmaximised, where they were.
+        session().startEditor();
+        ASSERT_TRUE (waitUntil ([&] { return framed (mainWindow()) && setupWindow() != 0; }, kStart)) << "the main or the Setup window did not show";
+        EXPECT_TRUE (waitUntil ([&] { return desktop().isMaximised (mainWindow()) && desktop().isMaximised (setupWindow()); }, kShort))
+            << "the windows did not come back maximised";
+        EXPECT_TRUE (frontPainted()) << "the window in front was not painted";
+        session().screenshot ("maximised at the next start");
+        for (const XWindow w : { mainWindow(), setupWindow() })
+            desktop().requestMaximised (w, false);
+        EXPECT_TRUE (waitUntil ([&] { return desktop().boundsOf (mainWindow()) == mainPlace && desktop().boundsOf (setupWindow()) == setupPlace; }, kShort))
+            << "unmaximised, the main window is at " << desktop().boundsOf (mainWindow()).text() << ", the Setup window at "
+            << desktop().boundsOf (setupWindow()).text();
+        ASSERT_NO_FATAL_FAILURE (quitWith (true));
+        expectSaved ("main", mainPlace, false);
+        expectSaved ("setup", setupPlace, false);
+    }
+
+    // Saved maximised, started without a window manager, then openbox: still saved maximised.
+    prefs = fileText (prefsPath);
+    ASSERT_TRUE (setWindowLine (prefs, "main", false, "fs " + placeText (mainPlace)));
+    std::ofstream (prefsPath, std::ios::trunc) << prefs;
+    ASSERT_TRUE (waitUntil ([] { return ! desktop().windowsAreManaged(); }, kLong)) << "the window manager did not end";
+    session().startEditor();
+    ASSERT_TRUE (waitForMainWindow()) << "the main window did not show";
+    const auto manager = session().startWindowManager();
+    ASSERT_NE (manager, nullptr) << "no window manager (openbox) runs on the display";
+    ASSERT_TRUE (waitUntil ([&] { return framed (mainWindow()); }, kLong)) << "openbox did not frame the main window";
+    ASSERT_NO_FATAL_FAILURE (quitWith (true));
+    expectSaved ("main", mainPlace, true);
+}
+
 // Under each window manager of another kind (some follow the common desktop conventions in part,
 // twm not at all; each frames windows its own way, and maximises and unmaximises its own way):
 // the windows come back where they were left, the main window maximised where it was, and no

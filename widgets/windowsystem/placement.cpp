@@ -862,8 +862,9 @@ SavedWindowState WindowPlacement::savedState() const
     // One reading for the whole save: the place and "maximised" of the same moment.
     const placement::Reading now = WindowSystemHooks::readNow (*this);
     SavedWindowState saved = savedStateOf (state, now, window.getBounds());
-    // Without a window manager, the framework keeps a maximised window full screen.
-    saved.maximised = saved.maximised || (state.manager == placement::Manager::none && fullScreen());
+    // Without a window manager, the framework keeps a maximised window full screen; one that starts
+    // later takes the window in as it is, still maximised for the editor.
+    saved.maximised = saved.maximised || (state.manager != placement::Manager::maximises && fullScreen());
     if (Trace::get().on())
         Trace::get().line (traceName, "save |" + placement::readingText (now) + " #=> " + saved.toString().toStdString());
     return saved;
@@ -871,7 +872,7 @@ SavedWindowState WindowPlacement::savedState() const
 
 bool WindowPlacement::isMaximised() const
 {
-    return placement::isMaximised (state, WindowSystemHooks::readNow (*this)) || (state.manager == placement::Manager::none && fullScreen());
+    return placement::isMaximised (state, WindowSystemHooks::readNow (*this)) || (state.manager != placement::Manager::maximises && fullScreen());
 }
 #else
 struct WindowPlacement::Limits

@@ -51,7 +51,8 @@ public:
 
     // The window is maximised, the one answer for the whole editor: the window manager keeps it
     // maximised, as its state says now, or the window is to show maximised and has not shown yet;
-    // without a window manager, the framework keeps it full screen.
+    // without a window manager (or under one that took the window in since it showed), the
+    // framework keeps it full screen.
     bool isMaximised() const;
 
     // The window is to cover the work area of its display as it shows: maximised where a window

@@ -108,8 +108,12 @@ void sendTo (State& state, Requests& requests, const Box& content)
     state.asked = content;
 }
 
-// The window manager keeps the window maximised, either way, as read now.
-bool maximisedNow (const State& state, const Reading& now) { return state.manager == Manager::maximises && now.maximisedEither(); }
+// The window manager keeps the window maximised, either way, as read now. The reading names the
+// maximised states only where the window manager that runs says it keeps them, which one that frames
+// the window may say only after the window showed: one that started while the window was on the
+// screen, or took over from one that keeps no such state (fluxbox says so only after it has framed
+// the windows already there).
+bool maximisedNow (const State& state, const Reading& now) { return state.managed() && now.maximisedEither(); }
 
 // The window is read at the size it had as the last place asked of it went out with another: the
 // window manager has not taken that request yet (it answers later, a busy one much later), and the
@@ -488,6 +492,13 @@ Transition transition (const State& state, const Event& event)
             answerRequest (next, requests, event);
             break;
         case EventKind::reparent:
+            // A window manager that starts while the window is on the screen frames it as it takes
+            // it in: from then on the window is followed by its conventions, as where it was there
+            // when the window was shown. (Put back on the root window by one that ends, the window
+            // keeps what it had: one that takes over reads the maximised state the other left.)
+            if (event.flag && ! state.managed())
+                next.manager = Manager::frames;
+            [[fallthrough]];
         case EventKind::configure:
             if (state.phase == Phase::held)
             {

@@ -85,12 +85,16 @@ enum class Phase
     shown,
 };
 
-// Who frames the window, as it was last shown.
+// Who frames the window, as it was last shown, or since taken into a frame by a window manager that
+// started while it was on the screen. Whether the window manager keeps the window maximised is read
+// at each event (Reading).
 enum class Manager
 {
     none, // no window manager: the window goes where the program puts it
-    frames, // a window manager that frames windows and keeps no maximised state (twm)
-    maximises, // one that keeps a maximised state as well
+    // A window manager that frames windows and said it keeps no maximised state as the window was
+    // shown (twm), or that took the window in while it was on the screen.
+    frames,
+    maximises, // one that said it keeps a maximised state as well as the window was shown
 };
 
 // The window's maximise, beside its showing phases: what the layer has followed of the window

@@ -71,8 +71,10 @@
 //   only once the window is maximised: the window manager's own reports of the move (sent as it
 //   moved the window, naming the content's place on the screen) give the place it had. A window
 //   shown maximised at the start goes to its normal place when first unmaximised where the window
-//   manager leaves it as large as it was (some keep no place of their own for it: icewm). This
-//   holds whatever the framework does.
+//   manager leaves it as large as it was (some keep no place of their own for it: icewm). A window
+//   manager that starts while a window is on the screen, or takes over from another, is followed
+//   from the moment it frames the window, whatever it said as the window showed. This holds
+//   whatever the framework does.
 // - The framework keeps a window on top by making its native window anew (Component::
 //   setAlwaysOnTop, where the peer's setAlwaysOnTop answers false, as on X11), carrying its place
 //   over through whole screen pixels cut toward zero: the window crept up and left at every start
