@@ -4,6 +4,7 @@
 // two consoles found.
 
 #include "tests/app/app_fixture.h"
+#include "tests/app/xscreen.h"
 
 #include "app/apppictures.h"
 #include "app/modulewindows.h"
@@ -95,6 +96,21 @@ TEST_F (SetupWindowTest, F9OpensTheWindowCentredAndAgainClosesItKeepingItsPlacem
     toggleSetupWindow (true);
     EXPECT_EQ (getSetupWindow(), setup);
     EXPECT_EQ (setup->getBounds(), juce::Rectangle<int> (123, 77, SetupWindow::kWidth, SetupWindow::kHeight));
+}
+
+// A window manager that starts after the editor, on a display where none has run before, finds the
+// windows asking what they ask of one there from the start: the main window offers the close
+// request (without it a window manager's close button ends the editor's connection), and the Setup
+// window, whose title bar is the editor's own, asks for no decorations (it got a second title bar).
+TEST_F (SetupWindowTest, TheWindowsAskAWindowManagerThatStartsLaterWhatTheyAskOneThereFromTheStart)
+{
+    toggleSetupWindow (true);
+    SetupWindow* setup = getSetupWindow();
+    ASSERT_NE (setup, nullptr);
+    ASSERT_NE (setup->getPeer(), nullptr);
+    const xscreen::Screen screen;
+    EXPECT_TRUE (screen.offersClose (window().getPeer()->getNativeHandle()));
+    EXPECT_EQ (screen.decorationsAsked (setup->getPeer()->getNativeHandle()), std::optional<unsigned long> (0));
 }
 
 TEST_F (SetupWindowTest, EscapeClosesTheWindowButNotWithAModifier)

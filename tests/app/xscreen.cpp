@@ -1,5 +1,7 @@
 #include "tests/app/xscreen.h"
 
+#include <algorithm>
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -99,6 +101,45 @@ bool Screen::isAbove (void* nativeWindow) const
     if (data != nullptr)
         XFree (data);
     return found;
+}
+
+std::vector<unsigned long> Screen::values (void* nativeWindow, const char* property) const
+{
+    std::vector<unsigned long> found;
+    const Atom name = display != nullptr ? knownAtom (display, property) : None;
+    if (name == None || nativeWindow == nullptr)
+        return found;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, remaining = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty (display, reinterpret_cast<Window> (nativeWindow), name, 0, 64, False, AnyPropertyType, &type, &format, &count,
+                            &remaining, &data)
+            == Success
+        && format == 32 && data != nullptr)
+    {
+        const auto* items = reinterpret_cast<const unsigned long*> (data);
+        found.assign (items, items + count);
+    }
+    if (data != nullptr)
+        XFree (data);
+    return found;
+}
+
+bool Screen::offersClose (void* nativeWindow) const
+{
+    const auto protocols = values (nativeWindow, "WM_PROTOCOLS");
+    const Atom close = display != nullptr ? knownAtom (display, "WM_DELETE_WINDOW") : None;
+    return close != None && std::find (protocols.begin(), protocols.end(), close) != protocols.end();
+}
+
+std::optional<unsigned long> Screen::decorationsAsked (void* nativeWindow) const
+{
+    // Flags, functions, decorations, ...: the decorations count where the flags say so.
+    const auto hints = values (nativeWindow, "_MOTIF_WM_HINTS");
+    if (hints.size() < 3 || (hints[0] & 2) == 0)
+        return std::nullopt;
+    return hints[2];
 }
 
 bool Screen::askedToMinimise (void* nativeWindow)

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <vector>
@@ -38,6 +39,12 @@ public:
     // Whether the top-level window is marked to stay above the others ("_NET_WM_STATE_ABOVE" in
     // its "_NET_WM_STATE").
     bool isAbove (void* nativeWindow) const;
+    // Whether the window offers the close request (WM_DELETE_WINDOW among its WM_PROTOCOLS), which
+    // a window manager's close button sends; a window manager ends the connection of a window that
+    // does not offer it.
+    bool offersClose (void* nativeWindow) const;
+    // The decorations the window asks a window manager for (in its "_MOTIF_WM_HINTS"), where it asks.
+    std::optional<unsigned long> decorationsAsked (void* nativeWindow) const;
     // Whether the window has asked to be minimised since this connection was made (a request to
     // the screen's root window, which only a window manager would carry out).
     bool askedToMinimise (void* nativeWindow);
@@ -55,6 +62,8 @@ public:
 
 private:
     void readEvents();
+    // The 32-bit values of the window's property, whatever their type; empty without it.
+    std::vector<unsigned long> values (void* nativeWindow, const char* property) const;
 
     std::set<unsigned long> minimiseRequests;
     std::vector<Shown> shown;

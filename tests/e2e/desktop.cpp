@@ -280,10 +280,6 @@ Desktop::Desktop (const std::string& displayName) : name (displayName)
     if (display == nullptr)
         return;
     root = DefaultRootWindow (display);
-    // A window manager makes these names known before any program starts, and programs offer
-    // their windows' close request only where they exist.
-    atom ("WM_PROTOCOLS");
-    atom ("WM_DELETE_WINDOW");
     int event = 0, error = 0, major = 0, minor = 0;
     xtest = XTestQueryExtension (display, &event, &error, &major, &minor) != 0;
 }
@@ -300,6 +296,8 @@ int Desktop::screenHeight() const { return DisplayHeight (display, DefaultScreen
 void Desktop::sync() const { XSync (display, False); }
 
 unsigned long Desktop::atom (const char* atomName) const { return XInternAtom (display, atomName, False); }
+
+bool Desktop::knowsName (const char* atomName) const { return XInternAtom (display, atomName, True) != None; }
 
 //==============================================================================
 namespace

@@ -185,6 +185,9 @@ public:
     // Some program (a window manager, whichever conventions it follows) has taken the right to
     // redirect what windows ask of the screen.
     bool windowsAreManaged() const;
+    // Some program has made the name (an atom) known on the display, as a window manager makes
+    // those of its conventions known as it starts.
+    bool knowsName (const char* name) const;
     // The work area that a window manager of the common desktop conventions publishes for its
     // current desktop ("_NET_WORKAREA": the screen less its panels and task bars), else the screen.
     Rect workArea() const;

@@ -1909,11 +1909,13 @@ TEST_F (EditorEndToEnd, UnderAWindowManagerAWindowTheUserOpensIsInFrontAndAQuest
 
 // A window manager that starts after the editor (an autostart that runs before the desktop's window
 // manager is up, a window manager restarted or changed) is followed as one that was there from the
-// start: the editor shows its main and Setup windows without one, openbox starts and frames them
-// where they are, and both maximised by openbox (as a pager asks) are saved maximised at the places
-// they had: the next start shows them maximised, and unmaximised they go to those places. A main
-// window saved maximised, which the editor keeps so without a window manager, is still saved so
-// once openbox has taken it in.
+// start: the editor shows its main and Setup windows without one, on a display where none has run
+// yet, openbox starts and frames them where they are (the Setup window, which has a title bar of
+// its own, without one of openbox's), and both maximised by openbox (as a pager asks) are saved
+// maximised at the places they had as the main window's close button quits the editor: the next
+// start shows them maximised, and unmaximised they go to those places. A main window saved
+// maximised, which the editor keeps so without a window manager, is still saved so once openbox has
+// taken it in.
 TEST_F (EditorEndToEnd, AWindowManagerThatStartsAfterTheEditorIsFollowed)
 {
     ASSERT_NO_FATAL_FAILURE (ensurePreferences());
@@ -1943,6 +1945,10 @@ TEST_F (EditorEndToEnd, AWindowManagerThatStartsAfterTheEditorIsFollowed)
     const auto frontPainted = [&] { return painted (desktop(), desktop().isAbove (setupWindow(), mainWindow()) ? 1 : 0); };
 
     ASSERT_TRUE (waitUntil ([] { return ! desktop().windowsAreManaged(); }, kLong)) << "a window manager still runs";
+    // A display that has not known a window manager: nothing has made the names of its conventions.
+    ASSERT_TRUE (session().replaceDisplay()) << "no new X server";
+    for (const char* name : { "WM_PROTOCOLS", "WM_DELETE_WINDOW", "_MOTIF_WM_HINTS" })
+        ASSERT_FALSE (desktop().knowsName (name)) << name << " is known on a new display";
     session().startEditor();
     ASSERT_TRUE (waitForMainWindow()) << "the main window did not show";
     ASSERT_TRUE (waitUntil ([&] { return setupWindow() != 0; }, kStart)) << "the Setup window did not show";
@@ -1962,8 +1968,19 @@ TEST_F (EditorEndToEnd, AWindowManagerThatStartsAfterTheEditorIsFollowed)
         ASSERT_TRUE (waitUntil ([&] { return desktop().isMaximised (main) && desktop().isMaximised (setup); }, kShort))
             << "openbox did not maximise the windows";
         EXPECT_TRUE (frontPainted()) << "the window in front was not painted";
+        // The Setup window in front painted at its maximised size, down to its bottom right corner.
+        if (desktop().isAbove (setup, main))
+            EXPECT_TRUE (waitUntil (
+                [&] {
+                    const Rect b = desktop().boundsOf (setup);
+                    return desktop().countPixels (setup, { b.width - 60, b.height - 60, 40, 40 }, kSetupPageBackground) == 40 * 40;
+                },
+                kLong))
+                << "the maximised Setup window was not painted";
+        EXPECT_EQ (desktop().frameOf (setup).text(), desktop().boundsOf (setup).text()) << "openbox gave the Setup window a title bar";
         session().screenshot ("maximised by a window manager started after the editor");
-        ASSERT_NO_FATAL_FAILURE (quitWith (true));
+        // The close button: the window manager's close request.
+        ASSERT_NO_FATAL_FAILURE (quitWith (false));
         expectSaved ("main", mainPlace, true);
         expectSaved ("setup", setupPlace, true);
 

@@ -220,6 +220,8 @@ inline constexpr PagePoint keyMiddle (SectionKey k) { return { kMainSectionX + k
 inline constexpr PagePoint keyFace (SectionKey k) { return { kMainSectionX + k.x + 4, k.y + 5 }; }
 inline const Colour kKeyFace = Colour::fromRgb (0x3e3e3e);
 inline const Colour kSectionBackground = Colour::fromRgb (0x2f2f2f);
+// The Setup window's page, right of its list, down to the window's bottom right corner.
+inline const Colour kSetupPageBackground = Colour::fromRgb (0x3e3e3e);
 // A pop-up of the main section: its content lies 20 pixels inside the call-out box's window.
 inline constexpr int kCallOutBorder = 20;
 // Both pop-ups are filled in near black: a point inside the content's corner.

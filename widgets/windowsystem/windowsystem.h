@@ -2,7 +2,8 @@
 // The editor's layer over the window system (X11): what its windows need of the display that the
 // framework does not do, or does in a way that fails them. Every call to the window system
 // outside the framework is made in this folder, through one lookup of the framework's own
-// display connection (x11.h).
+// display connection (x11.h), but for the names made before the framework connects
+// (windowmanagernames.h).
 //
 // Each piece, the framework behaviour it answers, and how to tell after an update of the
 // framework whether it is still needed (the framework's files named are under juce_gui_basics/
@@ -117,6 +118,17 @@
 // as a global mouse listener at its end (the unit test's first check fails where the framework no
 // longer asks at each text box's end).
 //
+// windowmanagernames.h: the framework looks up the names a window manager makes known as it starts
+// (its protocols, a window's state and type, the decorations asked for) only where they exist
+// (XWindowSystemUtilities::Atoms::getIfExists, as it connects and as it makes each window), and
+// names in a window's properties only those it found: under a window manager that started after
+// the editor, on a display where none had run before, the editor's windows offered no close
+// request (the close button ended the editor's connection) and a window with a title bar of its
+// own got a second one. displayOpens makes those names on the display before the framework
+// connects (on a connection of the layer's own, the one call to the window system not made through
+// the framework's). Still needed while the Atoms constructor, removeWindowDecorations,
+// addWindowButtons and setWindowType use getIfExists.
+//
 // shiftedkeys.h: a key typed with Shift arrives as the character it types with Shift (the key
 // symbol of its Shift level), where the default keys name the key itself with Shift. Still needed
 // while handleKeyPressEvent takes the key symbol with the modifiers applied.
@@ -130,8 +142,9 @@ namespace windowsystem
 // The display the framework connects to: the one DISPLAY names, ":0.0" where it names none.
 std::string displayName();
 
-// The framework has a connection to the display (made now if it has none yet). Without one it
-// goes on all the same, and the first window fails: the editor asks first.
+// The framework has a connection to the display (made now if it has none yet, the names a window
+// manager makes known made on the display first: windowmanagernames.h). Without one it goes on all
+// the same, and the first window fails: the editor asks first.
 bool displayOpens();
 
 // The work area of the display, in its logical pixels (as its user area): where a window manager

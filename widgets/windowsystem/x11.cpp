@@ -3,6 +3,7 @@
 
 #include "widgets/windowsystem/displaylost.h"
 #include "widgets/windowsystem/placementhooks.h"
+#include "widgets/windowsystem/windowmanagernames.h"
 #include "widgets/windowsystem/windowsystem.h"
 #include "widgets/windowsystem/workarea.h"
 
@@ -348,7 +349,21 @@ juce::Rectangle<int> workArea (const juce::Displays::Display& shown)
 bool displayOpens()
 {
 #if JUCE_LINUX || JUCE_BSD
-    auto* windows = juce::XWindowSystem::getInstance();
+    auto* windows = juce::XWindowSystem::getInstanceWithoutCreating();
+    if (windows == nullptr)
+    {
+        // The framework looks the names up as it connects: they are made first, on a connection of
+        // the layer's own, open until the framework's is (the display forgets its names once its
+        // last client has gone).
+        ::Display* own = XOpenDisplay (displayName().c_str());
+        if (own != nullptr)
+            makeWindowManagersNames (own);
+        windows = juce::XWindowSystem::getInstance();
+        if (own != nullptr)
+            XCloseDisplay (own);
+    }
+    else if (windows->getDisplay() != nullptr && ! displayLost())
+        makeWindowManagersNames (windows->getDisplay());
     return windows != nullptr && windows->getDisplay() != nullptr;
 #else
     return true;
