@@ -336,6 +336,43 @@ TEST (WindowPlacement, TheFrameworksReadsAreAnsweredFromTheReadingOnlyWhereTheyA
     ASSERT_TRUE (frameworkReadAll());
 }
 
+// The window manager resizes the window (its frame as it was) while the framework handles the event
+// before (its move inside the frame, as the framework tells the window of the move): that resize
+// came after the reading the layer took for the event before, and is read anew. The framework,
+// whose reads are answered from the layer's reading, has the new size.
+TEST (WindowPlacement, AnEventThatCameAfterTheReadingIsReadAnew)
+{
+    ASSERT_NE (frameworkDisplay(), nullptr);
+    if (windowsystem::windowManagerRuns())
+        GTEST_SKIP() << "needs an X server of its own, without a window manager (scripts/own-display.sh)";
+
+    auto manager = std::make_unique<TinyWindowManager>();
+    ASSERT_NE (manager->display, nullptr);
+    {
+        WatchedWindow window ("resized", juce::Colours::black, juce::DocumentWindow::allButtons, false);
+        window.setResizable (true, false);
+        putOnDesktop (window, { 300, 200, 400, 300 });
+        WindowPlacement placement (window);
+        ASSERT_NE (window.getPeer(), nullptr);
+        showFramed (*manager, window);
+
+        bool resized = false;
+        window.onMoved = [&] {
+            manager->resize (440, 320);
+            resized = true;
+        };
+        manager->moveInFrame (0, TinyWindowManager::kTitleHeight + 2);
+        ASSERT_TRUE (frameworkReadAll());
+        ASSERT_TRUE (resized) << "the framework told the window of no move";
+
+        const auto size = juce::Desktop::getInstance().getDisplays().physicalToLogical (juce::Rectangle<int> (440, 320)).getWidth();
+        EXPECT_EQ (window.getWidth(), size) << "the framework's width";
+    }
+    ASSERT_TRUE (frameworkReadAll());
+    manager.reset();
+    ASSERT_TRUE (frameworkReadAll());
+}
+
 // A window whose window manager keeps it maximised is saved maximised at its normal place, also
 // once minimised (the window manager's WM_STATE iconic): it comes back maximised, not minimised.
 // Whether it is minimised, asked of the framework between two events, is the window system's

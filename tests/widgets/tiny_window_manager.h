@@ -90,6 +90,21 @@ public:
         XSendEvent (display, client, False, StructureNotifyMask, &report);
     }
 
+    // Moves the window inside its frame (the frame where it is), as a window manager whose title
+    // bar changes its height.
+    void moveInFrame (int x, int y)
+    {
+        XMoveWindow (display, client, x, y);
+        XSync (display, False);
+    }
+
+    // Gives the window a size of its own, its frame as it was.
+    void resize (int width, int height)
+    {
+        XResizeWindow (display, client, static_cast<unsigned int> (width), static_cast<unsigned int> (height));
+        XSync (display, False);
+    }
+
     // Says it keeps windows maximised (_NET_SUPPORTED on the root window, taken away again as it
     // ends), as a window manager of the desktop conventions does.
     void sayItMaximises()
