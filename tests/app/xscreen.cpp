@@ -78,29 +78,9 @@ void Screen::click (int x, int y)
 
 bool Screen::isAbove (void* nativeWindow) const
 {
-    if (display == nullptr || nativeWindow == nullptr)
-        return false;
-    const Atom state = knownAtom (display, "_NET_WM_STATE");
-    const Atom above = knownAtom (display, "_NET_WM_STATE_ABOVE");
-    if (state == None || above == None)
-        return false;
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, remaining = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty (display, reinterpret_cast<Window> (nativeWindow), state, 0, 64, False, XA_ATOM, &type, &format, &count, &remaining, &data)
-        != Success)
-        return false;
-    bool found = false;
-    if (type == XA_ATOM && format == 32 && data != nullptr)
-    {
-        const auto* atoms = reinterpret_cast<const Atom*> (data);
-        for (unsigned long i = 0; i < count; ++i)
-            found = found || atoms[i] == above;
-    }
-    if (data != nullptr)
-        XFree (data);
-    return found;
+    const auto states = values (nativeWindow, "_NET_WM_STATE");
+    const Atom above = display != nullptr ? knownAtom (display, "_NET_WM_STATE_ABOVE") : None;
+    return above != None && std::find (states.begin(), states.end(), above) != states.end();
 }
 
 std::vector<unsigned long> Screen::values (void* nativeWindow, const char* property) const

@@ -30,186 +30,6 @@ using widgettest::frameworkDisplay;
 using widgettest::frameworkReadAll;
 using widgettest::TinyWindowManager;
 
-// The window at the place, with the window manager's title bar, on the desktop, not yet shown.
-void putOnDesktop (juce::DocumentWindow& window, juce::Rectangle<int> place)
-{
-    window.setUsingNativeTitleBar (true);
-    window.setBounds (place);
-    window.addToDesktop (window.getDesktopWindowStyleFlags());
-}
-
-TEST (WindowPlacement, AsksForItsPlaceWhileTheWindowManagerTakesItInUnshown)
-{
-    ASSERT_NE (frameworkDisplay(), nullptr);
-    if (windowsystem::windowManagerRuns())
-        GTEST_SKIP() << "needs an X server of its own, without a window manager (scripts/own-display.sh)";
-
-    auto manager = std::make_unique<TinyWindowManager>();
-    ASSERT_NE (manager->display, nullptr);
-    ASSERT_TRUE (windowsystem::windowManagerRuns());
-    {
-        juce::DocumentWindow window ("placement", juce::Colours::black, juce::DocumentWindow::allButtons, false);
-        window.setResizable (true, false);
-        const juce::Rectangle<int> place (300, 200, 400, 300);
-        putOnDesktop (window, place);
-        WindowPlacement placement (window);
-        ASSERT_NE (window.getPeer(), nullptr);
-        manager->client = reinterpret_cast<::Window> (window.getPeer()->getNativeHandle());
-
-        window.setVisible (true);
-        ASSERT_TRUE (frameworkReadAll());
-        manager->process();
-        ASSERT_NE (manager->frame, 0u) << "the window asked to be shown";
-        // The window is in the frame, below its title bar at the top left of the screen, unshown;
-        // the framework reads what is reported of that.
-        ASSERT_TRUE (frameworkReadAll());
-
-        // A new size: the framework asks for the window's place with it (as it does with its first
-        // paint, which may come before or after the window was framed: any such request is noted too).
-        window.setSize (place.getWidth() + 20, place.getHeight());
-        ASSERT_TRUE (frameworkReadAll());
-        manager->process();
-        const auto expected = juce::Desktop::getInstance().getDisplays().logicalToPhysical (place).getPosition();
-        ASSERT_FALSE (manager->asked.empty()) << "no request for the new size";
-        for (const auto at : manager->asked)
-            EXPECT_EQ (at.toString(), expected.toString());
-
-        manager->show();
-        ASSERT_TRUE (frameworkReadAll());
-    }
-    ASSERT_TRUE (frameworkReadAll());
-    manager.reset();
-    ASSERT_TRUE (frameworkReadAll());
-    EXPECT_FALSE (windowsystem::windowManagerRuns());
-}
-
-// A window dragged by its window manager in many steps, all of them queued before the framework
-// reads any (a busy editor, or one on a display far away, whose events are handled together):
-// the framework, what the layer saves and the window system end with the place of the last step,
-// and nothing is asked of the window manager on the way.
-TEST (WindowPlacement, AWindowMovedInStepsQueuedTogetherEndsWhereTheLastStepLeftIt)
-{
-    ASSERT_NE (frameworkDisplay(), nullptr);
-    if (windowsystem::windowManagerRuns())
-        GTEST_SKIP() << "needs an X server of its own, without a window manager (scripts/own-display.sh)";
-
-    auto manager = std::make_unique<TinyWindowManager>();
-    ASSERT_NE (manager->display, nullptr);
-    {
-        juce::DocumentWindow window ("dragged", juce::Colours::black, juce::DocumentWindow::allButtons, false);
-        putOnDesktop (window, { 300, 200, 400, 300 });
-        WindowPlacement placement (window);
-        ASSERT_NE (window.getPeer(), nullptr);
-        manager->client = reinterpret_cast<::Window> (window.getPeer()->getNativeHandle());
-        window.setVisible (true);
-        ASSERT_TRUE (frameworkReadAll());
-        manager->process();
-        manager->show();
-        ASSERT_TRUE (frameworkReadAll());
-        manager->process();
-        manager->asked.clear();
-
-        for (int step = 1; step <= 20; ++step)
-            XMoveWindow (manager->display, manager->frame, TinyWindowManager::kFrameX + 7 * step, TinyWindowManager::kFrameY + 3 * step);
-        XSync (manager->display, False);
-        ASSERT_TRUE (frameworkReadAll());
-        manager->process();
-
-        const juce::Point<int> last (TinyWindowManager::kFrameX + 140, TinyWindowManager::kFrameY + 60 + TinyWindowManager::kTitleHeight);
-        const auto logical = juce::Desktop::getInstance().getDisplays().physicalToLogical (last);
-        EXPECT_EQ (window.getScreenPosition().toString(), logical.toString()) << "the framework's place";
-        EXPECT_EQ (placement.savedState().bounds.getPosition().toString(), logical.toString()) << "the place saved";
-        ::Window child = 0;
-        int x = 0, y = 0;
-        XTranslateCoordinates (manager->display, manager->client, manager->root, 0, 0, &x, &y, &child);
-        EXPECT_EQ (juce::Point<int> (x, y).toString(), last.toString()) << "the window system's place";
-        EXPECT_TRUE (manager->asked.empty()) << "a request went out: " << manager->asked.front().toString();
-    }
-    ASSERT_TRUE (frameworkReadAll());
-    manager.reset();
-    ASSERT_TRUE (frameworkReadAll());
-}
-
-// The window shown by the window manager, in its frame at the frame's corner of the screen.
-void showFramed (TinyWindowManager& manager, juce::DocumentWindow& window)
-{
-    manager.client = reinterpret_cast<::Window> (window.getPeer()->getNativeHandle());
-    window.setVisible (true);
-    ASSERT_TRUE (frameworkReadAll());
-    manager.process();
-    manager.show();
-    ASSERT_TRUE (frameworkReadAll());
-    manager.process();
-    manager.asked.clear();
-}
-
-// The requests the framework's connection has sent so far.
-unsigned long requestsSent()
-{
-    juce::XWindowSystemUtilities::ScopedXLock lock;
-    return XNextRequest (frameworkDisplay());
-}
-
-// The steps of a move queued together (the window manager's report of each beside its frame's
-// move) cost one reading of the window, and the framework's reads of the window as it handles
-// each report (its bounds, its minimised state) are answered from it: the requests sent while the
-// framework handles them come to those of one step and fewer than two for each further step (the
-// framework asks once a step itself, whether the frame holds one of its windows), where each step
-// read alone, or the framework's reads of each sent out, cost several. Steps that come after the
-// framework has handled the first ones are read anew, and the framework ends with the place of
-// the last step each time.
-TEST (WindowPlacement, StepsQueuedTogetherAreReadOnceAndTheFrameworksReadsAnsweredFromThatReading)
-{
-    ASSERT_NE (frameworkDisplay(), nullptr);
-    if (windowsystem::windowManagerRuns())
-        GTEST_SKIP() << "needs an X server of its own, without a window manager (scripts/own-display.sh)";
-
-    auto manager = std::make_unique<TinyWindowManager>();
-    ASSERT_NE (manager->display, nullptr);
-    {
-        juce::DocumentWindow window ("dragged", juce::Colours::black, juce::DocumentWindow::allButtons, false);
-        putOnDesktop (window, { 300, 200, 400, 300 });
-        WindowPlacement placement (window);
-        ASSERT_NE (window.getPeer(), nullptr);
-        showFramed (*manager, window);
-
-        // The frame moved in steps, all queued before the framework reads any: the requests the
-        // framework's connection sends as it handles them, and it ends at the last step's place.
-        int moves = 0;
-        const auto moveInSteps = [&] (int steps) {
-            for (int step = 0; step < steps; ++step)
-            {
-                ++moves;
-                manager->moveFrame (TinyWindowManager::kFrameX + 3 * moves, TinyWindowManager::kFrameY + moves);
-            }
-            XSync (manager->display, False);
-            const unsigned long before = requestsSent();
-            EXPECT_TRUE (frameworkReadAll());
-            const unsigned long sent = requestsSent() - before;
-            const juce::Point<int> last (TinyWindowManager::kFrameX + 3 * moves, TinyWindowManager::kFrameY + moves + TinyWindowManager::kTitleHeight);
-            const auto logical = juce::Desktop::getInstance().getDisplays().physicalToLogical (last);
-            EXPECT_EQ (window.getScreenPosition().toString(), logical.toString()) << "the framework's place";
-            EXPECT_EQ (placement.savedState().bounds.getPosition().toString(), logical.toString()) << "the place saved";
-            return sent;
-        };
-        // What one step costs, its readings included (they cost as many requests as the windows
-        // on the screen ask of them).
-        const unsigned long one = moveInSteps (1);
-        constexpr int steps = 60;
-        for (const int batch : { 1, 2 })
-        {
-            SCOPED_TRACE ("batch " + std::to_string (batch));
-            EXPECT_LT (moveInSteps (steps) - one, static_cast<unsigned long> (2 * (steps - 1)))
-                << "requests sent for " << steps << " steps beyond those of one step";
-        }
-        manager->process();
-        EXPECT_TRUE (manager->asked.empty()) << "a request went out: " << manager->asked.front().toString();
-    }
-    ASSERT_TRUE (frameworkReadAll());
-    manager.reset();
-    ASSERT_TRUE (frameworkReadAll());
-}
-
 // A window that runs a check of the test's the next time the framework tells it of a move (which
 // it does as it handles the window manager's report of the window's place).
 class WatchedWindow : public juce::DocumentWindow
@@ -227,6 +47,177 @@ private:
             check();
     }
 };
+
+// A window of the test's and its placement, with the test's window manager on an X server of the
+// test's own (without another window manager). The window and its placement go before the window
+// manager, each once the framework has read what came before.
+class FramedWindow : public ::testing::Test
+{
+protected:
+    inline static const juce::Rectangle<int> kPlace { 300, 200, 400, 300 };
+
+    void SetUp() override
+    {
+        ASSERT_NE (frameworkDisplay(), nullptr);
+        if (windowsystem::windowManagerRuns())
+            GTEST_SKIP() << "needs an X server of its own, without a window manager (scripts/own-display.sh)";
+        manager = std::make_unique<TinyWindowManager>();
+        ASSERT_NE (manager->display, nullptr);
+    }
+
+    void TearDown() override
+    {
+        if (manager != nullptr)
+            endAll();
+    }
+
+    // The window and its placement go, then the window manager.
+    void endAll()
+    {
+        placement.reset();
+        window.reset();
+        ASSERT_TRUE (frameworkReadAll());
+        manager.reset();
+        ASSERT_TRUE (frameworkReadAll());
+    }
+
+    // The window at kPlace, with the window manager's title bar, on the desktop with its placement,
+    // not yet shown: the window manager's client.
+    void putOnDesktop (const char* name, bool resizable = false)
+    {
+        window = std::make_unique<WatchedWindow> (name, juce::Colours::black, juce::DocumentWindow::allButtons, false);
+        if (resizable)
+            window->setResizable (true, false);
+        window->setUsingNativeTitleBar (true);
+        window->setBounds (kPlace);
+        window->addToDesktop (window->getDesktopWindowStyleFlags());
+        placement = std::make_unique<WindowPlacement> (*window);
+        ASSERT_NE (window->getPeer(), nullptr);
+        manager->client = reinterpret_cast<::Window> (window->getPeer()->getNativeHandle());
+    }
+
+    // The window shown by the window manager, in its frame at the frame's corner of the screen.
+    void showFramed (const char* name, bool resizable = false)
+    {
+        ASSERT_NO_FATAL_FAILURE (putOnDesktop (name, resizable));
+        window->setVisible (true);
+        ASSERT_TRUE (frameworkReadAll());
+        manager->process();
+        manager->show();
+        ASSERT_TRUE (frameworkReadAll());
+        manager->process();
+        manager->asked.clear();
+    }
+
+    std::unique_ptr<TinyWindowManager> manager;
+    std::unique_ptr<WatchedWindow> window;
+    std::unique_ptr<WindowPlacement> placement;
+};
+
+TEST_F (FramedWindow, AsksForItsPlaceWhileTheWindowManagerTakesItInUnshown)
+{
+    ASSERT_TRUE (windowsystem::windowManagerRuns());
+    ASSERT_NO_FATAL_FAILURE (putOnDesktop ("placement", true));
+
+    window->setVisible (true);
+    ASSERT_TRUE (frameworkReadAll());
+    manager->process();
+    ASSERT_NE (manager->frame, 0u) << "the window asked to be shown";
+    // The window is in the frame, below its title bar at the top left of the screen, unshown;
+    // the framework reads what is reported of that.
+    ASSERT_TRUE (frameworkReadAll());
+
+    // A new size: the framework asks for the window's place with it (as it does with its first
+    // paint, which may come before or after the window was framed: any such request is noted too).
+    window->setSize (kPlace.getWidth() + 20, kPlace.getHeight());
+    ASSERT_TRUE (frameworkReadAll());
+    manager->process();
+    const auto expected = juce::Desktop::getInstance().getDisplays().logicalToPhysical (kPlace).getPosition();
+    ASSERT_FALSE (manager->asked.empty()) << "no request for the new size";
+    for (const auto at : manager->asked)
+        EXPECT_EQ (at.toString(), expected.toString());
+
+    manager->show();
+    ASSERT_TRUE (frameworkReadAll());
+    ASSERT_NO_FATAL_FAILURE (endAll());
+    EXPECT_FALSE (windowsystem::windowManagerRuns());
+}
+
+// A window dragged by its window manager in many steps, all of them queued before the framework
+// reads any (a busy editor, or one on a display far away, whose events are handled together):
+// the framework, what the layer saves and the window system end with the place of the last step,
+// and nothing is asked of the window manager on the way.
+TEST_F (FramedWindow, AWindowMovedInStepsQueuedTogetherEndsWhereTheLastStepLeftIt)
+{
+    ASSERT_NO_FATAL_FAILURE (showFramed ("dragged"));
+    for (int step = 1; step <= 20; ++step)
+        XMoveWindow (manager->display, manager->frame, TinyWindowManager::kFrameX + 7 * step, TinyWindowManager::kFrameY + 3 * step);
+    XSync (manager->display, False);
+    ASSERT_TRUE (frameworkReadAll());
+    manager->process();
+
+    const juce::Point<int> last (TinyWindowManager::kFrameX + 140, TinyWindowManager::kFrameY + 60 + TinyWindowManager::kTitleHeight);
+    const auto logical = juce::Desktop::getInstance().getDisplays().physicalToLogical (last);
+    EXPECT_EQ (window->getScreenPosition().toString(), logical.toString()) << "the framework's place";
+    EXPECT_EQ (placement->savedState().bounds.getPosition().toString(), logical.toString()) << "the place saved";
+    ::Window child = 0;
+    int x = 0, y = 0;
+    XTranslateCoordinates (manager->display, manager->client, manager->root, 0, 0, &x, &y, &child);
+    EXPECT_EQ (juce::Point<int> (x, y).toString(), last.toString()) << "the window system's place";
+    EXPECT_TRUE (manager->asked.empty()) << "a request went out: " << manager->asked.front().toString();
+}
+
+// The requests the framework's connection has sent so far.
+unsigned long requestsSent()
+{
+    juce::XWindowSystemUtilities::ScopedXLock lock;
+    return XNextRequest (frameworkDisplay());
+}
+
+// The steps of a move queued together (the window manager's report of each beside its frame's
+// move) cost one reading of the window, and the framework's reads of the window as it handles
+// each report (its bounds, its minimised state) are answered from it: the requests sent while the
+// framework handles them come to those of one step and fewer than two for each further step (the
+// framework asks once a step itself, whether the frame holds one of its windows), where each step
+// read alone, or the framework's reads of each sent out, cost several. Steps that come after the
+// framework has handled the first ones are read anew, and the framework ends with the place of
+// the last step each time.
+TEST_F (FramedWindow, StepsQueuedTogetherAreReadOnceAndTheFrameworksReadsAnsweredFromThatReading)
+{
+    ASSERT_NO_FATAL_FAILURE (showFramed ("dragged"));
+
+    // The frame moved in steps, all queued before the framework reads any: the requests the
+    // framework's connection sends as it handles them, and it ends at the last step's place.
+    int moves = 0;
+    const auto moveInSteps = [&] (int steps) {
+        for (int step = 0; step < steps; ++step)
+        {
+            ++moves;
+            manager->moveFrame (TinyWindowManager::kFrameX + 3 * moves, TinyWindowManager::kFrameY + moves);
+        }
+        XSync (manager->display, False);
+        const unsigned long before = requestsSent();
+        EXPECT_TRUE (frameworkReadAll());
+        const unsigned long sent = requestsSent() - before;
+        const juce::Point<int> last (TinyWindowManager::kFrameX + 3 * moves, TinyWindowManager::kFrameY + moves + TinyWindowManager::kTitleHeight);
+        const auto logical = juce::Desktop::getInstance().getDisplays().physicalToLogical (last);
+        EXPECT_EQ (window->getScreenPosition().toString(), logical.toString()) << "the framework's place";
+        EXPECT_EQ (placement->savedState().bounds.getPosition().toString(), logical.toString()) << "the place saved";
+        return sent;
+    };
+    // What one step costs, its readings included (they cost as many requests as the windows
+    // on the screen ask of them).
+    const unsigned long one = moveInSteps (1);
+    constexpr int steps = 60;
+    for (const int batch : { 1, 2 })
+    {
+        SCOPED_TRACE ("batch " + std::to_string (batch));
+        EXPECT_LT (moveInSteps (steps) - one, static_cast<unsigned long> (2 * (steps - 1)))
+            << "requests sent for " << steps << " steps beyond those of one step";
+    }
+    manager->process();
+    EXPECT_TRUE (manager->asked.empty()) << "a request went out: " << manager->asked.front().toString();
+}
 
 // What the framework's table of the client library's functions answers, on its connection.
 struct TableAnswers
@@ -277,176 +268,115 @@ struct TableAnswers
 // system, and so does every read after a request for the window. The window manager moves the
 // window on, and minimises it, as the framework handles the report: the reading knows nothing of
 // that, the window system does.
-TEST (WindowPlacement, TheFrameworksReadsAreAnsweredFromTheReadingOnlyWhereTheyAskWhatItAsked)
+TEST_F (FramedWindow, TheFrameworksReadsAreAnsweredFromTheReadingOnlyWhereTheyAskWhatItAsked)
 {
-    ASSERT_NE (frameworkDisplay(), nullptr);
-    if (windowsystem::windowManagerRuns())
-        GTEST_SKIP() << "needs an X server of its own, without a window manager (scripts/own-display.sh)";
+    ASSERT_NO_FATAL_FAILURE (showFramed ("watched"));
 
-    auto manager = std::make_unique<TinyWindowManager>();
-    ASSERT_NE (manager->display, nullptr);
-    {
-        WatchedWindow window ("watched", juce::Colours::black, juce::DocumentWindow::allButtons, false);
-        putOnDesktop (window, { 300, 200, 400, 300 });
-        WindowPlacement placement (window);
-        ASSERT_NE (window.getPeer(), nullptr);
-        showFramed (*manager, window);
-
-        const ::Window w = manager->client, frame = manager->frame;
-        const juce::Point<int> reported (100, 80), movedOn (160, 110);
-        const Atom wmState = XInternAtom (manager->display, "WM_STATE", False);
-        bool checked = false;
-        window.onMoved = [&] {
-            checked = true;
-            XMoveWindow (manager->display, frame, movedOn.x, movedOn.y);
-            manager->minimise();
-            TableAnswers table;
-            const ::Window root = manager->root;
-            const juce::Point<int> inFrame (0, TinyWindowManager::kTitleHeight);
-            EXPECT_EQ (table.translated (w, root, 0, 0).toString(), (reported + inFrame).toString()) << "the window's place: the reading's";
-            EXPECT_EQ (table.property (w, "WM_STATE", 64, wmState), std::make_pair (wmState, static_cast<long> (NormalState)))
-                << "the state as the framework reads it: the reading's";
-            EXPECT_EQ (table.translated (w, root, 10, 5).toString(), (movedOn + inFrame + juce::Point<int> (10, 5)).toString())
-                << "other coordinates";
-            EXPECT_EQ (table.translated (w, frame, 0, 0).toString(), inFrame.toString()) << "to another window";
-            EXPECT_EQ (table.placeInParent (frame).toString(), movedOn.toString()) << "another window's geometry";
-            EXPECT_EQ (table.property (w, "WM_STATE", 1, wmState).second, IconicState) << "the state, read at another length";
-            EXPECT_EQ (table.property (w, "WM_STATE", 64, AnyPropertyType).second, IconicState) << "the state, read of any type";
-            EXPECT_EQ (table.property (w, "_NET_FRAME_EXTENTS", 64, wmState).first, XA_CARDINAL) << "another property";
-            juce::Point<int> fromAnotherThread;
-            std::thread ([&] { fromAnotherThread = TableAnswers().translated (w, root, 0, 0); }).join();
-            EXPECT_EQ (fromAnotherThread.toString(), (movedOn + inFrame).toString()) << "read from another thread";
-            // A request of the framework's for the window (its place as it has it): what it reads
-            // after it goes to the window system.
-            const auto asked = juce::Desktop::getInstance().getDisplays().logicalToPhysical (window.getScreenBounds());
-            {
-                juce::XWindowSystemUtilities::ScopedXLock lock;
-                table.x.xMoveResizeWindow (table.d, w, asked.getX(), asked.getY() - TinyWindowManager::kTitleHeight,
-                                           static_cast<unsigned int> (asked.getWidth()), static_cast<unsigned int> (asked.getHeight()));
-            }
-            EXPECT_EQ (table.translated (w, root, 0, 0).toString(), (movedOn + inFrame).toString()) << "read after a request";
-        };
-        manager->moveFrame (reported.x, reported.y);
-        XSync (manager->display, False);
-        ASSERT_TRUE (frameworkReadAll());
-        EXPECT_TRUE (checked) << "the framework told the window of no move";
-    }
+    const ::Window w = manager->client, frame = manager->frame;
+    const juce::Point<int> reported (100, 80), movedOn (160, 110);
+    const Atom wmState = XInternAtom (manager->display, "WM_STATE", False);
+    bool checked = false;
+    window->onMoved = [&] {
+        checked = true;
+        XMoveWindow (manager->display, frame, movedOn.x, movedOn.y);
+        manager->minimise();
+        TableAnswers table;
+        const ::Window root = manager->root;
+        const juce::Point<int> inFrame (0, TinyWindowManager::kTitleHeight);
+        EXPECT_EQ (table.translated (w, root, 0, 0).toString(), (reported + inFrame).toString()) << "the window's place: the reading's";
+        EXPECT_EQ (table.property (w, "WM_STATE", 64, wmState), std::make_pair (wmState, static_cast<long> (NormalState)))
+            << "the state as the framework reads it: the reading's";
+        EXPECT_EQ (table.translated (w, root, 10, 5).toString(), (movedOn + inFrame + juce::Point<int> (10, 5)).toString())
+            << "other coordinates";
+        EXPECT_EQ (table.translated (w, frame, 0, 0).toString(), inFrame.toString()) << "to another window";
+        EXPECT_EQ (table.placeInParent (frame).toString(), movedOn.toString()) << "another window's geometry";
+        EXPECT_EQ (table.property (w, "WM_STATE", 1, wmState).second, IconicState) << "the state, read at another length";
+        EXPECT_EQ (table.property (w, "WM_STATE", 64, AnyPropertyType).second, IconicState) << "the state, read of any type";
+        EXPECT_EQ (table.property (w, "_NET_FRAME_EXTENTS", 64, wmState).first, XA_CARDINAL) << "another property";
+        juce::Point<int> fromAnotherThread;
+        std::thread ([&] { fromAnotherThread = TableAnswers().translated (w, root, 0, 0); }).join();
+        EXPECT_EQ (fromAnotherThread.toString(), (movedOn + inFrame).toString()) << "read from another thread";
+        // A request of the framework's for the window (its place as it has it): what it reads
+        // after it goes to the window system.
+        const auto asked = juce::Desktop::getInstance().getDisplays().logicalToPhysical (window->getScreenBounds());
+        {
+            juce::XWindowSystemUtilities::ScopedXLock lock;
+            table.x.xMoveResizeWindow (table.d, w, asked.getX(), asked.getY() - TinyWindowManager::kTitleHeight,
+                                       static_cast<unsigned int> (asked.getWidth()), static_cast<unsigned int> (asked.getHeight()));
+        }
+        EXPECT_EQ (table.translated (w, root, 0, 0).toString(), (movedOn + inFrame).toString()) << "read after a request";
+    };
+    manager->moveFrame (reported.x, reported.y);
+    XSync (manager->display, False);
     ASSERT_TRUE (frameworkReadAll());
-    manager.reset();
-    ASSERT_TRUE (frameworkReadAll());
+    EXPECT_TRUE (checked) << "the framework told the window of no move";
 }
 
 // The window manager resizes the window (its frame as it was) while the framework handles the event
 // before (its move inside the frame, as the framework tells the window of the move): that resize
 // came after the reading the layer took for the event before, and is read anew. The framework,
 // whose reads are answered from the layer's reading, has the new size.
-TEST (WindowPlacement, AnEventThatCameAfterTheReadingIsReadAnew)
+TEST_F (FramedWindow, AnEventThatCameAfterTheReadingIsReadAnew)
 {
-    ASSERT_NE (frameworkDisplay(), nullptr);
-    if (windowsystem::windowManagerRuns())
-        GTEST_SKIP() << "needs an X server of its own, without a window manager (scripts/own-display.sh)";
+    ASSERT_NO_FATAL_FAILURE (showFramed ("resized", true));
 
-    auto manager = std::make_unique<TinyWindowManager>();
-    ASSERT_NE (manager->display, nullptr);
-    {
-        WatchedWindow window ("resized", juce::Colours::black, juce::DocumentWindow::allButtons, false);
-        window.setResizable (true, false);
-        putOnDesktop (window, { 300, 200, 400, 300 });
-        WindowPlacement placement (window);
-        ASSERT_NE (window.getPeer(), nullptr);
-        showFramed (*manager, window);
-
-        bool resized = false;
-        window.onMoved = [&] {
-            manager->resize (440, 320);
-            resized = true;
-        };
-        manager->moveInFrame (0, TinyWindowManager::kTitleHeight + 2);
-        ASSERT_TRUE (frameworkReadAll());
-        ASSERT_TRUE (resized) << "the framework told the window of no move";
-
-        const auto size = juce::Desktop::getInstance().getDisplays().physicalToLogical (juce::Rectangle<int> (440, 320)).getWidth();
-        EXPECT_EQ (window.getWidth(), size) << "the framework's width";
-    }
+    bool resized = false;
+    window->onMoved = [&] {
+        manager->resize (440, 320);
+        resized = true;
+    };
+    manager->moveInFrame (0, TinyWindowManager::kTitleHeight + 2);
     ASSERT_TRUE (frameworkReadAll());
-    manager.reset();
-    ASSERT_TRUE (frameworkReadAll());
+    ASSERT_TRUE (resized) << "the framework told the window of no move";
+
+    const auto size = juce::Desktop::getInstance().getDisplays().physicalToLogical (juce::Rectangle<int> (440, 320)).getWidth();
+    EXPECT_EQ (window->getWidth(), size) << "the framework's width";
 }
 
 // A window whose window manager keeps it maximised is saved maximised at its normal place, also
 // once minimised (the window manager's WM_STATE iconic): it comes back maximised, not minimised.
 // Whether it is minimised, asked of the framework between two events, is the window system's
 // answer, not the last reading's.
-TEST (WindowPlacement, AMaximisedWindowMinimisedIsSavedMaximisedAtItsNormalPlace)
+TEST_F (FramedWindow, AMaximisedWindowMinimisedIsSavedMaximisedAtItsNormalPlace)
 {
-    ASSERT_NE (frameworkDisplay(), nullptr);
-    if (windowsystem::windowManagerRuns())
-        GTEST_SKIP() << "needs an X server of its own, without a window manager (scripts/own-display.sh)";
-
-    auto manager = std::make_unique<TinyWindowManager>();
-    ASSERT_NE (manager->display, nullptr);
     manager->sayItMaximises();
-    {
-        juce::DocumentWindow window ("maximised", juce::Colours::black, juce::DocumentWindow::allButtons, false);
-        putOnDesktop (window, { 300, 200, 400, 300 });
-        WindowPlacement placement (window);
-        ASSERT_NE (window.getPeer(), nullptr);
-        showFramed (*manager, window);
-        manager->moveFrame (100, 80);
-        ASSERT_TRUE (frameworkReadAll());
-        const auto normal = juce::Desktop::getInstance().getDisplays().physicalToLogical (
-            juce::Rectangle<int> (100, 80 + TinyWindowManager::kTitleHeight, 400, 300));
-        EXPECT_FALSE (placement.savedState().maximised);
-        EXPECT_EQ (placement.savedState().bounds.toString(), normal.toString()) << "moved by the user";
-
-        manager->maximise();
-        ASSERT_TRUE (frameworkReadAll());
-        EXPECT_TRUE (placement.isMaximised());
-        const auto savedMaximised = placement.savedState();
-        EXPECT_TRUE (savedMaximised.maximised) << "maximised";
-        EXPECT_EQ (savedMaximised.bounds.toString(), normal.toString()) << "maximised";
-
-        manager->minimise();
-        EXPECT_TRUE (window.getPeer()->isMinimised()) << "asked before the framework has read the change: the window system answers";
-        ASSERT_TRUE (frameworkReadAll());
-        EXPECT_TRUE (placement.isMaximised());
-        const auto savedMinimised = placement.savedState();
-        EXPECT_TRUE (savedMinimised.maximised) << "minimised";
-        EXPECT_EQ (savedMinimised.bounds.toString(), normal.toString()) << "minimised";
-    }
+    ASSERT_NO_FATAL_FAILURE (showFramed ("maximised"));
+    manager->moveFrame (100, 80);
     ASSERT_TRUE (frameworkReadAll());
-    manager.reset();
+    const auto normal = juce::Desktop::getInstance().getDisplays().physicalToLogical (
+        juce::Rectangle<int> (100, 80 + TinyWindowManager::kTitleHeight, 400, 300));
+    EXPECT_FALSE (placement->savedState().maximised);
+    EXPECT_EQ (placement->savedState().bounds.toString(), normal.toString()) << "moved by the user";
+
+    manager->maximise();
     ASSERT_TRUE (frameworkReadAll());
+    EXPECT_TRUE (placement->isMaximised());
+    const auto savedMaximised = placement->savedState();
+    EXPECT_TRUE (savedMaximised.maximised) << "maximised";
+    EXPECT_EQ (savedMaximised.bounds.toString(), normal.toString()) << "maximised";
+
+    manager->minimise();
+    EXPECT_TRUE (window->getPeer()->isMinimised()) << "asked before the framework has read the change: the window system answers";
+    ASSERT_TRUE (frameworkReadAll());
+    EXPECT_TRUE (placement->isMaximised());
+    const auto savedMinimised = placement->savedState();
+    EXPECT_TRUE (savedMinimised.maximised) << "minimised";
+    EXPECT_EQ (savedMinimised.bounds.toString(), normal.toString()) << "minimised";
 }
 // A window destroyed by another program while it shows (a window manager's kill): the reading of
 // its last events has only errors for answers (each freed), and what is saved for it is where it
 // was.
-TEST (WindowPlacement, AWindowDestroyedFromOutsideIsSavedWhereItWas)
+TEST_F (FramedWindow, AWindowDestroyedFromOutsideIsSavedWhereItWas)
 {
-    ASSERT_NE (frameworkDisplay(), nullptr);
-    if (windowsystem::windowManagerRuns())
-        GTEST_SKIP() << "needs an X server of its own, without a window manager (scripts/own-display.sh)";
-
-    auto manager = std::make_unique<TinyWindowManager>();
-    ASSERT_NE (manager->display, nullptr);
-    {
-        juce::DocumentWindow window ("destroyed", juce::Colours::black, juce::DocumentWindow::allButtons, false);
-        putOnDesktop (window, { 300, 200, 400, 300 });
-        WindowPlacement placement (window);
-        ASSERT_NE (window.getPeer(), nullptr);
-        showFramed (*manager, window);
-        manager->moveFrame (100, 80);
-        ASSERT_TRUE (frameworkReadAll());
-        const auto place = placement.savedState().toString();
-
-        XDestroyWindow (manager->display, manager->client);
-        XSync (manager->display, False);
-        ASSERT_TRUE (frameworkReadAll());
-        EXPECT_EQ (placement.savedState().toString(), place);
-    }
+    ASSERT_NO_FATAL_FAILURE (showFramed ("destroyed"));
+    manager->moveFrame (100, 80);
     ASSERT_TRUE (frameworkReadAll());
-    manager.reset();
+    const auto place = placement->savedState().toString();
+
+    XDestroyWindow (manager->display, manager->client);
+    XSync (manager->display, False);
     ASSERT_TRUE (frameworkReadAll());
+    EXPECT_EQ (placement->savedState().toString(), place);
 }
 } // namespace
 #endif
