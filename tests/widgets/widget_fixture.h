@@ -6,6 +6,7 @@
 #include "model/tree/cnode.h"
 #include "tests/model/record_capture.h"
 #include "widgets/look/defaultlookandfeel.h"
+#include "widgets/windowsystem/windowsystem.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -49,6 +50,10 @@ public:
             juce::JUCEApplicationBase::createInstance = [] () -> juce::JUCEApplicationBase* { return nullptr; };
         keepXLibrariesLoaded();
         init = std::make_unique<juce::ScopedJuceInitialiser_GUI>();
+        // The framework connects to the display as at the editor's start, before anything asks it
+        // of the screen: the names a window manager makes known are made on the display first, as
+        // on a display where one has run (the framework looks them up only as it connects).
+        windowsystem::displayOpens();
         look = std::make_unique<DefaultLookAndFeel>();
         setLookAndFeelColours (*look);
         juce::LookAndFeel::setDefaultLookAndFeel (look.get());
