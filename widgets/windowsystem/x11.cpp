@@ -363,6 +363,8 @@ bool displayOpens()
             XCloseDisplay (own);
     }
     else if (windows->getDisplay() != nullptr && ! displayLost())
+        // Connected before (the editor started again in one process): made now, the names still
+        // serve the windows to come, which the framework names as it makes them.
         makeWindowManagersNames (windows->getDisplay());
     return windows != nullptr && windows->getDisplay() != nullptr;
 #else
