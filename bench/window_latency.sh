@@ -77,9 +77,12 @@ totals() {
   tail -n 1 "$work/relay.log"
 }
 
+# The round trips counted in one of the proxy's totals.
+trips_in() { sed -n 's/^trips=\([0-9]*\).*/\1/p' <<< "$1"; }
+
 # The round trips the proxy has counted so far.
 trips() {
-  totals | sed -n 's/^trips=\([0-9]*\).*/\1/p' | grep . || { echo "the proxy counted no round trips (is it built anew?)" >&2; exit 1; }
+  trips_in "$(totals)" | grep . || { echo "the proxy counted no round trips (is it built anew?)" >&2; exit 1; }
 }
 
 # The round trips made between two of the proxy's totals, by kind: "KIND:N,KIND:N" (most first),
@@ -229,7 +232,7 @@ run() {
   fi
   local after
   after=$(totals)
-  quittrips=$(( $(sed -n 's/^trips=\([0-9]*\).*/\1/p' <<< "$after") - $(sed -n 's/^trips=\([0-9]*\).*/\1/p' <<< "$was") ))
+  quittrips=$(( $(trips_in "$after") - $(trips_in "$was") ))
   kinds=$(trip_kinds "$was" "$after")
   [ -s "$home/.config/Z74-Edit/Z74Edit.prefs" ] || echo "the quit saved no preferences" >&2
   stop
