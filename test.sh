@@ -54,7 +54,8 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # Tests that start the whole editor take a slot of the resource "editor" (tests/CMakeLists.txt):
-# at most half as many run at once as there are processors, however many jobs run.
+# half as many run at once as there are processors (two where there are fewer than four), however
+# many jobs run.
 editors=$(( $(nproc) / 2 ))
 [ "$editors" -ge 2 ] || editors=2
 printf '{"version": {"major": 1, "minor": 0}, "local": [{"editor": [{"id": "0", "slots": %d}]}]}\n' "$editors" \
