@@ -82,7 +82,7 @@ protected:
     }
 
     // The window at kPlace, with the window manager's title bar, on the desktop with its placement,
-    // not yet shown: the window manager's client.
+    // not yet shown: the window manager's client, where one runs.
     void putOnDesktop (const char* name, bool resizable = false)
     {
         window = std::make_unique<WatchedWindow> (name, juce::Colours::black, juce::DocumentWindow::allButtons, false);
@@ -93,7 +93,8 @@ protected:
         window->addToDesktop (window->getDesktopWindowStyleFlags());
         placement = std::make_unique<WindowPlacement> (*window);
         ASSERT_NE (window->getPeer(), nullptr);
-        manager->client = reinterpret_cast<::Window> (window->getPeer()->getNativeHandle());
+        if (manager != nullptr)
+            manager->client = reinterpret_cast<::Window> (window->getPeer()->getNativeHandle());
     }
 
     // The window shown by the window manager, in its frame at the frame's corner of the screen.
@@ -363,6 +364,70 @@ TEST_F (FramedWindow, AMaximisedWindowMinimisedIsSavedMaximisedAtItsNormalPlace)
     EXPECT_TRUE (savedMinimised.maximised) << "minimised";
     EXPECT_EQ (savedMinimised.bounds.toString(), normal.toString()) << "minimised";
 }
+
+// A window manager that maps the window in its frame first and the frame after it (openbox does):
+// an editor may read the window's own map while the frame is not on the screen yet, and the
+// frame's map is what shows the window. From then on the window's place is followed: the place
+// saved, and the framework's, are where the frame has the window, also once the window manager
+// has moved it.
+TEST_F (FramedWindow, AWindowShowsWhenItsFrameIsMappedAfterIt)
+{
+    ASSERT_NO_FATAL_FAILURE (putOnDesktop ("mapped"));
+    window->setVisible (true);
+    ASSERT_TRUE (frameworkReadAll());
+    manager->process();
+    ASSERT_NE (manager->frame, 0u) << "the window asked to be shown";
+    ASSERT_TRUE (frameworkReadAll());
+    manager->mapClient();
+    ASSERT_TRUE (frameworkReadAll());
+    XWindowAttributes a {};
+    XGetWindowAttributes (manager->display, manager->client, &a);
+    ASSERT_EQ (a.map_state, IsUnviewable) << "the window read mapped, its frame not";
+
+    manager->mapFrame();
+    ASSERT_TRUE (frameworkReadAll());
+    const auto& displays = juce::Desktop::getInstance().getDisplays();
+    const auto framed = displays.physicalToLogical (
+        juce::Rectangle<int> (TinyWindowManager::kFrameX, TinyWindowManager::kFrameY + TinyWindowManager::kTitleHeight, kPlace.getWidth(), kPlace.getHeight()));
+    EXPECT_EQ (placement->savedState().bounds.toString(), framed.toString()) << "the place saved once the frame shows";
+    EXPECT_EQ (window->getScreenBounds().toString(), framed.toString()) << "the framework's place once the frame shows";
+
+    manager->moveFrame (100, 80);
+    ASSERT_TRUE (frameworkReadAll());
+    const auto moved = displays.physicalToLogical (juce::Rectangle<int> (100, 80 + TinyWindowManager::kTitleHeight, kPlace.getWidth(), kPlace.getHeight()));
+    EXPECT_EQ (placement->savedState().bounds.toString(), moved.toString()) << "the place saved once the window manager moved it";
+    EXPECT_EQ (window->getScreenBounds().toString(), moved.toString()) << "the framework's place once the window manager moved it";
+}
+
+// A window the editor keeps maximised where no window manager runs (the framework's full screen,
+// which leaves the window where it is: a restore of a window saved maximised) is still maximised
+// once a window manager that started later has taken it in, and saved so at its place: it comes
+// back maximised at the next start.
+TEST_F (FramedWindow, AWindowKeptMaximisedWithoutAWindowManagerStaysSoOnceOneThatStartedLaterTakesItIn)
+{
+    manager.reset();
+    ASSERT_TRUE (frameworkReadAll());
+    ASSERT_FALSE (windowsystem::windowManagerRuns());
+    ASSERT_NO_FATAL_FAILURE (putOnDesktop ("maximised", true));
+    const juce::String saved = "fs " + kPlace.toString();
+    ASSERT_TRUE (placement->restore (saved, WindowPlacement::Reach::frameOnWorkArea));
+    window->setVisible (true);
+    ASSERT_TRUE (frameworkReadAll());
+    EXPECT_TRUE (placement->isMaximised()) << "without a window manager";
+    EXPECT_EQ (placement->savedState().toString(), saved) << "without a window manager";
+
+    manager = std::make_unique<TinyWindowManager>();
+    ASSERT_NE (manager->display, nullptr);
+    manager->client = reinterpret_cast<::Window> (window->getPeer()->getNativeHandle());
+    manager->takeInShown();
+    ASSERT_TRUE (frameworkReadAll());
+    ASSERT_TRUE (windowsystem::windowManagerRuns());
+    EXPECT_TRUE (placement->isMaximised()) << "taken in by the window manager";
+    const auto taken = placement->savedState();
+    EXPECT_TRUE (taken.maximised) << "taken in by the window manager, saved as " << taken.toString();
+    EXPECT_EQ (taken.bounds.toString(), kPlace.toString()) << "taken in by the window manager";
+}
+
 // A window destroyed by another program while it shows (a window manager's kill): the reading of
 // its last events has only errors for answers (each freed), and what is saved for it is where it
 // was.

@@ -208,7 +208,8 @@ Z74 save | mapped viewable content=0,24,1400,876 frame=0,0,1400,900 max=both ext
     // A new size goes out (the standard scale chosen at 1.5), and the editor saves, and asks
     // again for what it had, before the window manager has taken it (jwm, busy): the window is
     // still read at the old size, which the program has left behind. It is saved at the size
-    // asked, and nothing goes out again; once taken, it is saved where it is.
+    // asked, and nothing goes out again; once taken, it is saved where it is, also where the user
+    // then gives it the old size again (the window manager's size, no request left pending).
     std::istringstream pending (R"(
 Z74 show box=450,300,1758,1084 logical=300,200,1172,723 managed maximises | content=450,300,1758,1084 area=0,0,2560,1415 scale=1.5 => hints
 Z74 map | mapped viewable content=450,300,1758,1084 frame=446,273,1766,1115 extents=27,4,4,4 area=0,0,2560,1415 scale=1.5 => refresh
@@ -217,6 +218,8 @@ Z74 save | mapped viewable content=450,300,1758,1084 frame=446,273,1766,1115 ext
 Z74 request box=450,300,1172,712 logical=450,300,1172,712 | mapped viewable content=450,300,1758,1084 frame=446,273,1766,1115 extents=27,4,4,4 area=0,0,2560,1415 =>
 Z74 configure | mapped viewable content=450,300,1172,712 frame=446,273,1180,743 extents=27,4,4,4 area=0,0,2560,1415 =>
 Z74 save | mapped viewable content=450,300,1172,712 frame=446,273,1180,743 extents=27,4,4,4 area=0,0,2560,1415 => 450 300 1172 712 frame 27 4 4 4
+Z74 configure | mapped viewable content=500,320,1758,1084 frame=496,293,1766,1115 extents=27,4,4,4 area=0,0,2560,1415 =>
+Z74 save | mapped viewable content=500,320,1758,1084 frame=496,293,1766,1115 extents=27,4,4,4 area=0,0,2560,1415 => 500 320 1758 1084 frame 27 4 4 4
 )");
     replay (pending, "a new size the window manager has not taken yet");
 

@@ -20,7 +20,8 @@ namespace widgettest
 // below a title bar (whose edges it names on the window), when the window asks to be shown, and
 // notes the places the window asks for from then on without moving it. Every other window's
 // requests go through as asked. Its events are read only when the test asks (process); it moves,
-// maximises and minimises the window when the test asks, as a user asks a window manager.
+// maximises and minimises the window when the test asks, as a user asks a window manager. Started
+// after the window shows, it takes the window in when the test asks (takeInShown).
 class TinyWindowManager
 {
 public:
@@ -66,10 +67,34 @@ public:
     // sets it on a window it shows).
     void show()
     {
+        mapClient();
+        mapFrame();
+    }
+
+    // The two steps of show, which a program may read apart: the window mapped in its frame (not
+    // on the screen yet), its state normal; then the frame.
+    void mapClient()
+    {
         setState (NormalState);
         XMapWindow (display, client);
+        XSync (display, False);
+    }
+
+    void mapFrame()
+    {
         XMapWindow (display, frame);
         XSync (display, False);
+    }
+
+    // Takes in the window, which shows already (the window manager started after it), as a window
+    // manager takes in the windows it finds on the screen as it starts: in a frame that keeps the
+    // content where it is, shown at once.
+    void takeInShown()
+    {
+        XWindowAttributes a {};
+        XGetWindowAttributes (display, client, &a);
+        frameAt (client, a.x, a.y - kTitleHeight, a.width, a.height);
+        show();
     }
 
     // Moves the frame, and tells the window where its content is now, as a window manager does
@@ -177,8 +202,14 @@ private:
         }
         XWindowAttributes a {};
         XGetWindowAttributes (display, w, &a);
-        frame = XCreateSimpleWindow (display, root, kFrameX, kFrameY, static_cast<unsigned int> (a.width),
-                                     static_cast<unsigned int> (a.height + kTitleHeight), 0, 0, 0);
+        frameAt (w, kFrameX, kFrameY, a.width, a.height);
+    }
+
+    // The window put in a new frame at that place, below its title bar, whose edges it names on
+    // the window.
+    void frameAt (::Window w, int x, int y, int width, int height)
+    {
+        frame = XCreateSimpleWindow (display, root, x, y, static_cast<unsigned int> (width), static_cast<unsigned int> (height + kTitleHeight), 0, 0, 0);
         XSelectInput (display, frame, SubstructureRedirectMask | SubstructureNotifyMask);
         XReparentWindow (display, w, frame, 0, kTitleHeight);
         setProperty (w, "_NET_FRAME_EXTENTS", XA_CARDINAL, { 0, 0, kTitleHeight, 0 });

@@ -92,4 +92,45 @@ TEST (WindowsGoing, AWindowOfTextBoxesGoesAskingWhereThePointerIsOnce)
     EXPECT_EQ (juce::Desktop::getMousePosition().toString(), "300, 200");
     EXPECT_EQ (PointerQueries::made, 2);
 }
+
+// Two at once, one inside the other or not (two ways of ending the program that both make the
+// windows go), hold the first answer as one does, whichever ends first; once the last has ended,
+// the framework's entry is the one it had, and every question goes to the window system again,
+// each anew.
+TEST (WindowsGoing, TwoAtOnceHoldAsOneAndTheFrameworksEntryIsPutBack)
+{
+    ASSERT_TRUE (windowsystem::displayOpens());
+    const PointerQueries queries; // puts the entry back at its end, also where a check here fails
+    auto& x = *juce::X11Symbols::getInstance();
+    const auto entry = x.xQueryPointer;
+    {
+        const windowsystem::WindowsGoing outer;
+        const windowsystem::WindowsGoing inner;
+    }
+    ASSERT_EQ (x.xQueryPointer, entry) << "the framework's entry was not put back after one inside another";
+    {
+        auto first = std::make_unique<windowsystem::WindowsGoing>();
+        auto second = std::make_unique<windowsystem::WindowsGoing>();
+        first.reset();
+        second.reset();
+    }
+    ASSERT_EQ (x.xQueryPointer, entry) << "the framework's entry was not put back after two at once, the first ended first";
+
+    juce::Desktop::setMousePosition ({ 120, 90 });
+    {
+        const windowsystem::WindowsGoing outer;
+        EXPECT_EQ (juce::Desktop::getMousePosition().toString(), "120, 90");
+        {
+            const windowsystem::WindowsGoing inner;
+            juce::Desktop::setMousePosition ({ 300, 200 });
+            EXPECT_EQ (juce::Desktop::getMousePosition().toString(), "120, 90") << "inside another";
+        }
+        EXPECT_EQ (juce::Desktop::getMousePosition().toString(), "120, 90") << "once the one inside has ended";
+        EXPECT_EQ (PointerQueries::made, 1);
+    }
+    EXPECT_EQ (juce::Desktop::getMousePosition().toString(), "300, 200");
+    juce::Desktop::setMousePosition ({ 40, 50 });
+    EXPECT_EQ (juce::Desktop::getMousePosition().toString(), "40, 50") << "asked again once the windows have gone";
+    EXPECT_EQ (PointerQueries::made, 3);
+}
 } // namespace

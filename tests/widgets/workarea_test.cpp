@@ -142,8 +142,9 @@ TEST (WorkArea, AsTheWindowManagerPublishesItElseTheScreenLessTheStruts)
 // The layer reads what the window manager says on the root window once (asked again, it reads
 // nothing of it) and follows its changes: each change is seen once the framework has taken its
 // event from the queue (as its message loop does before the work area is next asked for), when
-// window managers end and start (also one whose check window is no child of the root window), and
-// when one publishes another work area or stops publishing one.
+// window managers end and start (also one whose check window is no child of the root window),
+// when one publishes another work area or stops publishing one, and when the user changes the
+// current desktop of one that publishes a work area for each desktop.
 TEST (WorkArea, FollowsWhatTheWindowManagerSaysOnceTheFrameworkHasReadItsEvents)
 {
     ASSERT_NE (widgettest::frameworkDisplay(), nullptr);
@@ -180,6 +181,17 @@ TEST (WorkArea, FollowsWhatTheWindowManagerSaysOnceTheFrameworkHasReadItsEvents)
     says.set (says.root, "_NET_SUPPORTED", XA_ATOM, { static_cast<long> (says.atom ("_NET_WORKAREA")) });
     frameworkReads();
     EXPECT_EQ (windowsystem::workArea (*main).toString(), second.toString()) << "the work area among what it supports again";
+
+    // A work area for each desktop: the current desktop's, the first one's where the current one
+    // has none published.
+    says.set (says.root, "_NET_WORKAREA", XA_CARDINAL,
+              { second.getX(), second.getY(), second.getWidth(), second.getHeight(), first.getX(), first.getY(), first.getWidth(), first.getHeight() });
+    for (const auto& [desktop, area] : { std::pair (1L, first), std::pair (0L, second), std::pair (1L, first), std::pair (2L, second) })
+    {
+        says.set (says.root, "_NET_CURRENT_DESKTOP", XA_CARDINAL, { desktop });
+        frameworkReads();
+        EXPECT_EQ (windowsystem::workArea (*main).toString(), area.toString()) << "on desktop " << desktop;
+    }
 
     XDestroyWindow (says.display, check);
     XSync (says.display, False);
