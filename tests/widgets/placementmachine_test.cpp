@@ -125,12 +125,35 @@ TEST (PlacementMachine, AFrameIsKeptOnTheWorkArea)
         EXPECT_EQ (boxText (frameKeptOnArea (c.frame, area)), boxText (c.kept)) << boxText (c.frame);
 }
 
+// A place is saved in logical pixels: every pixel of the window system's lands back on itself,
+// at every scale (as the editor derives it from the content's width in screen pixels), with one
+// decimal at most, and none at or below the standard scale.
+TEST (PlacementMachine, EveryPixelOfTheScreenIsSavedSoThatItLandsBackOnItself)
+{
+    for (const int contentWidth : { 586, 1172, 1398, 1583, 1758, 1994, 2344, 3516 })
+    {
+        const double scale = static_cast<float> (contentWidth) / 1172.0f;
+        SCOPED_TRACE ("scale " + std::to_string (scale));
+        int fractions = 0;
+        for (int pixel = -300; pixel <= 4000; ++pixel)
+        {
+            const double saved = savedLogical (pixel, scale);
+            ASSERT_EQ (onScreen (saved, scale), pixel) << saved;
+            const double tenths = saved * 10.0;
+            ASSERT_NEAR (tenths, std::round (tenths), 1e-6) << saved;
+            fractions += saved != std::round (saved) ? 1 : 0;
+        }
+        if (scale <= 1.0)
+            EXPECT_EQ (fractions, 0);
+    }
+}
+
 TEST (PlacementMachine, AnEventReadsBackAsWritten)
 {
     for (const char* line : { "show box=114,94,1172,712 logical=114,94,1172,712 managed maximises | content=114,94,1172,712",
                               "request box=450,300,1758,1084 logical=300,200,1172,723 | mapped viewable content=0,20,2560,1403 "
                               "frame=0,0,2560,1440 max=both extents=20,1,4,1 scale=1.5",
-                              "reparent framed | mapped viewable minimised max=vert", "frame-configure | viewable max=horz", "fill-work-area box=0,0,1024,700 |" })
+                              "reparent framed | mapped viewable minimised max=vert", "frame-configure | viewable max=horz", "fill-work-area box=0,0,1024,700 |", "place box=337,107,1583,973 | scale=1.35068262" })
     {
         const auto event = parseEvent (line);
         ASSERT_TRUE (event.has_value()) << line;
@@ -267,7 +290,7 @@ Z74 state | mapped viewable content=1,-42,2344,1458 extents=20,1,4,1 area=0,0,25
 Z74 reparent framed | mapped viewable content=1,-42,2344,1458 frame=0,-62,2346,1482 extents=20,1,4,1 area=0,0,2560,1420 scale=2 => swallow
 Z74 map | mapped viewable content=1,-42,2344,1458 frame=0,-62,2346,1482 extents=20,1,4,1 area=0,0,2560,1420 scale=2 => send=1,20,2344,1458 refresh
 Z74 framework-read | mapped viewable content=1,20,2344,1458 frame=0,0,2346,1482 extents=20,1,4,1 area=0,0,2560,1420 scale=2 =>
-Z74 save | mapped viewable content=1,20,2344,1458 frame=0,0,2346,1482 extents=20,1,4,1 area=0,0,2560,1420 scale=2 => 0 10 1172 729 frame 20 1 4 1
+Z74 save | mapped viewable content=1,20,2344,1458 frame=0,0,2346,1482 extents=20,1,4,1 area=0,0,2560,1420 scale=2 => 0.5 10 1172 729 frame 20 1 4 1
 )");
     replay (unmaximisedUnread, "higher than the work area, unmaximised before it was read");
 }

@@ -34,7 +34,7 @@ TEST (SavedWindowState, TheSavedStateReadsBackAsWritten)
     const auto framed = SavedWindowState::parse ("fs 375 204 1172 712 frame 20 1 5 2");
     ASSERT_TRUE (framed.has_value());
     EXPECT_TRUE (framed->maximised);
-    EXPECT_EQ (framed->bounds, juce::Rectangle<int> (375, 204, 1172, 712));
+    EXPECT_EQ (framed->bounds, juce::Rectangle<double> (375, 204, 1172, 712));
     ASSERT_TRUE (framed->frame.has_value());
     EXPECT_EQ (*framed->frame, juce::BorderSize<int> (20, 1, 5, 2));
 }

@@ -151,15 +151,6 @@ void beginMaximise (State& state)
         state.maximise = Maximise::unannounced;
 }
 
-// The content moved so that its frame (with these edges) lies on the work area: whole where it
-// fits, its top edge on the area's where it is higher than the area, so that its title bar can be
-// reached.
-Box frameOnArea (const Box& content, const Edges& e, const Box& a)
-{
-    const Box f = frameKeptOnArea (around (content, e), a);
-    return { f.x + e.left, f.y + e.top, content.width, content.height };
-}
-
 // The window is higher than the work area and its frame's top edge lies above the area's: its title
 // bar cannot be reached. (Not as read between two steps of the window manager.)
 bool titleBarAboveArea (const Reading& now)
@@ -298,6 +289,22 @@ void observe (State& state, Requests& requests, const Reading& now)
     keepFramedOnArea (state, requests, now);
 }
 
+// What the framework asks again of what it had is no news: each of the place's numbers by itself
+// that it asks as it had it (at the same scale) is the one the window has. A new width with the
+// height the framework had is a new width for the window as it is, and a logical place the
+// framework rounds stands for the window system's pixel the window is at, also one between two
+// of its logical places.
+Box newsOnly (const State& state, const Event& event, const Box& has)
+{
+    const auto& had = state.believed;
+    const Box& asked = event.logical;
+    const Box& box = event.box;
+    if (! had.has_value() || state.believedScale != event.reading.scale)
+        return box;
+    return { asked.x == had->x ? has.x : box.x, asked.y == had->y ? has.y : box.y, asked.width == had->width ? has.width : box.width,
+             asked.height == had->height ? has.height : box.height };
+}
+
 // The framework asks for the content's place: whenever it places or sizes the window, and again
 // with the place it has (at a new paint buffer, 3 s after the last paint, and at a new size).
 void answerRequest (State& state, Requests& requests, const Event& event)
@@ -324,9 +331,12 @@ void answerRequest (State& state, Requests& requests, const Event& event)
     }
     if (! following && ! minimisedMaximised)
     {
-        // Not on the screen yet, or no window manager: the window goes where it is asked to.
+        // Not on the screen yet, or no window manager: the window goes where it is asked to, as
+        // far as that is news: where the program put it stands (a restore may put it between
+        // two logical places).
+        const Box target = state.asked.has_value() ? newsOnly (state, event, *state.asked) : event.box;
         believe (state, event.logical, now.scale);
-        sendTo (state, requests, event.box);
+        sendTo (state, requests, target);
         return;
     }
     const Box here = *now.content;
@@ -356,12 +366,11 @@ void answerRequest (State& state, Requests& requests, const Event& event)
         requests.refresh = true;
         return;
     }
-    // What the framework asks again of what it has is not news: the window manager may have moved
-    // or sized the window since, and the framework not heard of it yet (some tell it only when a
-    // move ends, some never). Only what it changes goes out.
-    // Each of its numbers by itself: a new width with the height the framework had is a new
-    // width for the window as it is. A window that has not taken the last request yet is as it
-    // was asked to be: the size it is read at is one the program has left behind.
+    // What the framework asks again of what it has is not news (newsOnly): the window manager may
+    // have moved or sized the window since, and the framework not heard of it yet (some tell it
+    // only when a move ends, some never). Only what it changes goes out. A window that has not
+    // taken the last request yet is as it was asked to be: the size it is read at is one the
+    // program has left behind.
     const Box has = requestPending (state, now) ? *state.asked : here;
     Box target = event.box;
     // A framework that has not read the window since it was maximised asks at the maximised
@@ -377,12 +386,8 @@ void answerRequest (State& state, Requests& requests, const Event& event)
         target = keptOnArea (normal.content, { normal.content.x, normal.content.y, event.box.width, event.box.height },
                              normal.frame.has_value() ? normal.frame : now.extents, now.workArea);
     }
-    else if (const auto& had = state.believed; had.has_value() && state.believedScale == now.scale)
-    {
-        const Box& asked = event.logical;
-        target = { asked.x == had->x ? has.x : target.x, asked.y == had->y ? has.y : target.y,
-                   asked.width == had->width ? has.width : target.width, asked.height == had->height ? has.height : target.height };
-    }
+    else
+        target = newsOnly (state, event, has);
     if (! target.sameSize (has))
         target = keptOnArea (has, target, now.frameEdges(), now.workArea);
     believe (state, event.logical, now.scale);
@@ -410,6 +415,22 @@ Box toLogical (const Box& screen, double scale)
     return { roundedDown (screen.x, scale), roundedDown (screen.y, scale), roundedDown (screen.width, scale), roundedDown (screen.height, scale) };
 }
 
+int onScreen (double logical, double scale)
+{
+    // As the framework: in single precision, to the nearest whole pixel, halves to even.
+    return static_cast<int> (std::nearbyint (static_cast<double> (static_cast<float> (logical) * static_cast<float> (scale))));
+}
+
+double savedLogical (int screen, double scale)
+{
+    const double exact = static_cast<double> (screen) / scale;
+    double saved = roundedDown (screen, scale);
+    // One decimal is enough at every scale up to 10; the second only in case.
+    for (double tenths = 10.0; onScreen (saved, scale) != screen && tenths <= 100.0; tenths *= 10.0)
+        saved = std::round (exact * tenths) / tenths;
+    return saved;
+}
+
 std::optional<Box> Reading::logical() const
 {
     if (! content.has_value())
@@ -423,6 +444,13 @@ Box frameKeptOnArea (Box frame, const Box& area)
         frame.x = std::clamp (frame.x, area.x, area.x + area.width - frame.width);
     frame.y = frame.height <= area.height ? std::clamp (frame.y, area.y, area.y + area.height - frame.height) : area.y;
     return frame;
+}
+
+// Whole where it fits, its top edge on the area's where it is higher than the area.
+Box frameOnArea (const Box& content, const Edges& e, const Box& a)
+{
+    const Box f = frameKeptOnArea (around (content, e), a);
+    return { f.x + e.left, f.y + e.top, content.width, content.height };
 }
 
 bool Reading::settled() const
@@ -491,6 +519,17 @@ Transition transition (const State& state, const Event& event)
         case EventKind::request:
             answerRequest (next, requests, event);
             break;
+        case EventKind::place:
+        {
+            // As a request of the framework's for the logical place it rounds the box to, every
+            // number of it news: the box itself goes where a request goes. The framework's requests
+            // for that logical place keep it from then on.
+            Event asked = event;
+            asked.logical = toLogical (event.box, now.scale);
+            next.believed.reset();
+            answerRequest (next, requests, asked);
+            break;
+        }
         case EventKind::reparent:
             // A window manager that starts while the window is on the screen frames it as it takes
             // it in: from then on the window is followed by its conventions, as where it was there
@@ -637,7 +676,7 @@ struct KindName
     const char* name;
 };
 
-constexpr std::array<KindName, 15> kKindNames { {
+constexpr std::array<KindName, 16> kKindNames { {
     { EventKind::show, "show" },
     { EventKind::request, "request" },
     { EventKind::reparent, "reparent" },
@@ -653,6 +692,7 @@ constexpr std::array<KindName, 15> kKindNames { {
     { EventKind::keepOnWorkArea, "keep-on-work-area" },
     { EventKind::setNormal, "set-normal" },
     { EventKind::renewed, "renewed" },
+    { EventKind::place, "place" },
 } };
 
 std::string edgesText (const Edges& e)
@@ -710,6 +750,7 @@ std::string eventText (const Event& e)
         case EventKind::fillWorkArea:
         case EventKind::keepOnWorkArea:
         case EventKind::setNormal:
+        case EventKind::place:
             text += " box=" + boxText (e.box);
             break;
         default:

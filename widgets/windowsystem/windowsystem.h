@@ -58,6 +58,15 @@
 //   where the window manager has not taken that yet: the size it is still read at is one the
 //   program has left behind). Still needed while performAnyPendingRepaintsNow calls forceSetBounds
 //   after createImage.
+// - The framework has a window's place in whole logical pixels (a component's bounds), and asks
+//   for it times the GUI scale, rounded (LinuxComponentPeer::setBounds, through ScalingHelpers::
+//   scaledScreenPosToUnscaled): above the standard scale a logical pixel spans more than one of the
+//   screen's, and a window the window manager (or a new size kept on the work area) left between
+//   two came back a pixel off, its saved place another at the next start. The saved place has a
+//   decimal there (savedstate.h), a restore sends the place in the screen's pixels itself, kept on
+//   the work area in them, and the framework's requests for the logical place it rounds to keep
+//   it, before the window shows as after (its numbers asked again are no news). Still needed while
+//   a component's bounds are whole logical pixels.
 // - The framework knows nothing of the window manager's maximised state (isFullScreen is its own
 //   full screen), and some window managers take any request as the end of it (jwm): a request
 //   for the place the window has already does not go out, and none goes out while the window is
