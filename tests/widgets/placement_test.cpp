@@ -363,6 +363,32 @@ TEST_F (FramedWindow, AMaximisedWindowMinimisedIsSavedMaximisedAtItsNormalPlace)
     EXPECT_TRUE (savedMinimised.maximised) << "minimised";
     EXPECT_EQ (savedMinimised.bounds.toString(), normal.toString()) << "minimised";
 }
+// A new size asked of a window manager that never takes it (the window is still read at the old
+// size), and meanwhile the user moves the window through the window manager: the move is kept.
+// The window is saved where the user left it, not at the place last asked, and the next new size
+// goes out at that place.
+TEST_F (FramedWindow, AMoveByTheUserWhileANewSizeIsNotTakenIsKept)
+{
+    ASSERT_NO_FATAL_FAILURE (showFramed ("moved", true));
+    window->setSize (kPlace.getWidth() + 100, kPlace.getHeight());
+    ASSERT_TRUE (frameworkReadAll());
+    manager->process();
+    ASSERT_FALSE (manager->asked.empty()) << "no request for the new size";
+
+    manager->moveFrame (100, 80);
+    ASSERT_TRUE (frameworkReadAll());
+    const juce::Point<int> movedTo (100, 80 + TinyWindowManager::kTitleHeight);
+    const auto logical = juce::Desktop::getInstance().getDisplays().physicalToLogical (movedTo);
+    EXPECT_EQ (placement->savedState().bounds.getPosition().toString(), logical.toString()) << "the place saved";
+
+    manager->asked.clear();
+    window->setSize (kPlace.getWidth() + 200, kPlace.getHeight());
+    ASSERT_TRUE (frameworkReadAll());
+    manager->process();
+    ASSERT_FALSE (manager->asked.empty()) << "no request for the next size";
+    EXPECT_EQ (manager->asked.back().toString(), movedTo.toString()) << "the place the next size went out at";
+}
+
 // A window destroyed by another program while it shows (a window manager's kill): the reading of
 // its last events has only errors for answers (each freed), and what is saved for it is where it
 // was.

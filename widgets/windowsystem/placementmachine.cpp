@@ -115,14 +115,16 @@ void sendTo (State& state, Requests& requests, const Box& content)
 // the windows already there).
 bool maximisedNow (const State& state, const Reading& now) { return state.managed() && now.maximisedEither(); }
 
-// The window is read at the size it had as the last place asked of it went out with another: the
-// window manager has not taken that request yet (it answers later, a busy one much later), and the
-// window goes where it was asked, at the size asked. That size is what it has: one asked with the
-// size it is read at would leave the old size on the screen (jwm would also move a frame that no
-// longer fits on the work area up, and the window would stay there).
+// The window is read where it was, at the size it had, as the last place asked of it went out with
+// another size: the window manager has not answered that request yet (it answers later, a busy one
+// much later), and the window goes where it was asked, at the size asked. That size is what it
+// has: one asked with the size it is read at would leave the old size on the screen (jwm would
+// also move a frame that no longer fits on the work area up, and the window would stay there).
+// Read anywhere else, the window manager has answered, with the request or with a move or size of
+// its own (the user's), which stands.
 bool requestPending (const State& state, const Reading& now)
 {
-    return state.leftBehind.has_value() && state.asked.has_value() && now.content.has_value() && now.content->sameSize (*state.leftBehind);
+    return state.leftBehind.has_value() && state.asked.has_value() && now.content.has_value() && *now.content == *state.leftBehind;
 }
 
 // The window manager's report of where it put the window's content, sent as it moved it (the
@@ -491,9 +493,10 @@ Transition transition (const State& state, const Event& event)
     State& next = t.state;
     Requests& requests = t.requests;
     const Reading& now = event.reading;
-    // Read at another size, the window has taken the last request, or the window manager has
-    // sized it since: what it shows now is news.
-    if (next.leftBehind.has_value() && now.content.has_value() && ! now.content->sameSize (*next.leftBehind))
+    // Read at another size or place, the window manager has answered the last request: it has
+    // taken it, or sized or moved the window otherwise (the user moved it): what it shows now is
+    // news.
+    if (next.leftBehind.has_value() && now.content.has_value() && ! (*now.content == *next.leftBehind))
         next.leftBehind.reset();
     switch (event.kind)
     {

@@ -141,8 +141,8 @@ struct State
     Phase phase = Phase::unshown;
     Manager manager = Manager::none;
     std::optional<Box> asked; // the place last asked of the window system
-    // Where the window was as that place went out with another size, until it is read at another
-    // size: read at this size, the window manager has not taken the request yet.
+    // Where the window was as that place went out with another size, until it is read elsewhere or
+    // at another size (the window manager's answer): read there, it has not answered yet.
     std::optional<Box> leftBehind;
     // Where the framework has the content, and the scale it had then: it reads the place at each
     // report it is given, and has the place of each request it makes.

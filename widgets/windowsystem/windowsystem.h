@@ -55,9 +55,10 @@
 //   (the framework's own reports of the root window's children), the framework reads the place
 //   anew at each, and what a request asks again of what the framework had (each of the place's
 //   numbers by itself) is no news: the window keeps what it has there (what the layer asked of it,
-//   where the window manager has not taken that yet: the size it is still read at is one the
-//   program has left behind). Still needed while performAnyPendingRepaintsNow calls forceSetBounds
-//   after createImage.
+//   where the window manager has not answered that yet: the size it is still read at, where it
+//   was, is one the program has left behind; a move of the window manager's is its answer, and
+//   stands). Still needed while performAnyPendingRepaintsNow calls forceSetBounds after
+//   createImage.
 // - The framework has a window's place in whole logical pixels (a component's bounds), and asks
 //   for it times the GUI scale, rounded (LinuxComponentPeer::setBounds, through ScalingHelpers::
 //   scaledScreenPosToUnscaled): above the standard scale a logical pixel spans more than one of the
