@@ -347,14 +347,18 @@ void answerRequest (State& state, Requests& requests, const Event& event)
         // The window manager sets the place and size of a maximised window, and some take any
         // request as the end of the state. A new size (the GUI scale or the content changed) is
         // the normal place's, taken when the window is unmaximised. Sizes are compared as the
-        // framework has them: it asks for the size it has read again, rounded through them.
+        // framework has them: it asks for the size it has read again, rounded through them, also
+        // one it read between two steps of the window manager's (fluxbox unmaximises one way,
+        // moves the frame the other and sizes the content after it): that is no size of the
+        // window's, nor of its normal place.
         beginMaximise (state);
         if (! state.normal.has_value() && state.asked.has_value())
             noteNormal (state, { *state.asked, std::nullopt }, std::nullopt);
         if (state.normal.has_value())
         {
             const Box asked = event.logical;
-            if (! asked.sameSize (toLogical (here, now.scale)) && ! asked.sameSize (toLogical (state.normal->content, now.scale)))
+            const bool readBefore = state.believed.has_value() && state.believedScale == now.scale && asked.sameSize (*state.believed);
+            if (! readBefore && ! asked.sameSize (toLogical (here, now.scale)) && ! asked.sameSize (toLogical (state.normal->content, now.scale)))
             {
                 Place& normal = *state.normal;
                 const Box resized { normal.content.x, normal.content.y, event.box.width, event.box.height };

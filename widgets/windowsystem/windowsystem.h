@@ -74,7 +74,8 @@
 //   maximised either way; a new size asked for meanwhile (a change of the GUI scale) is the normal
 //   place's, taken when the window is no longer maximised either way (also where the framework
 //   asks for it at the maximised window's place only once the window is unmaximised, not having
-//   read it since). The state and the frame's
+//   read it since), and a size the framework asks for again as it read it is none (one read
+//   between two steps of the window manager's). The state and the frame's
 //   edges are read at each event, and the editor asks the layer alone whether a window is
 //   maximised. Some window managers maximise in steps and say so only at the end (fluxbox moves
 //   the frame to the top of the screen first, icewm makes it as large as the screen first): the
