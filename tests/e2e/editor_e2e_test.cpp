@@ -2451,15 +2451,14 @@ TEST_F (EditorEndToEnd, AMainWindowHigherThanTheWorkAreaKeepsItsTitleBarOnIt)
         session().startEditor();
         ASSERT_TRUE (up()) << "the main window did not show";
         EXPECT_TRUE (titleBarOnArea()) << "the frame " << desktop().frameOf (mainWindow()).text() << "; the work area " << desktop().workArea().text();
-        // Places are whole logical pixels: a window left on an odd screen pixel comes back to the
-        // nearer even one.
-        EXPECT_TRUE (waitUntil ([&] { return near (desktop().boundsOf (mainWindow()), first, 2); }, kShort))
+        // Also a window left on an odd screen pixel (half a logical one) comes back to the pixel.
+        EXPECT_TRUE (waitUntil ([&] { return desktop().boundsOf (mainWindow()) == first; }, kShort))
             << "at the next start " << desktop().boundsOf (mainWindow()).text() << "; at the first " << first.text();
         EXPECT_TRUE (painted (desktop(), 0)) << "the main window was not painted";
         session().screenshot (std::string ("higher than the work area at the next start under ") + name);
         ASSERT_NO_FATAL_FAILURE (quitWith (true));
         const Rect again = savedMainPlace (fileText (prefsPath), maximised);
-        EXPECT_TRUE (near (again, saved, 1)) << "saved " << again.text() << "; at the first start " << saved.text();
+        EXPECT_EQ (again, saved) << "saved " << again.text() << "; at the first start " << saved.text();
     }
 }
 

@@ -431,7 +431,7 @@ double savedLogical (int screen, double scale)
 {
     const double exact = static_cast<double> (screen) / scale;
     double saved = roundedDown (screen, scale);
-    // One decimal is enough at every scale up to 10; the second only in case.
+    // One decimal is enough at every scale below 10; the second only in case.
     for (double tenths = 10.0; onScreen (saved, scale) != screen && tenths <= 100.0; tenths *= 10.0)
         saved = std::round (exact * tenths) / tenths;
     return saved;
