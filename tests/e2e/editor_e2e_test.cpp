@@ -1488,7 +1488,8 @@ bool samePlaces (const std::vector<Rect>& a, const std::vector<Rect>& b, int sla
 
 // The place a window was saved at, read at GUI scale 1.0 (where logical pixels are the screen's):
 // the first four numbers of its node's state text in the preferences file, after the "fs" of a
-// maximised window; maximised tells whether the text has one.
+// maximised window, each to the nearest whole logical pixel (above the standard scale a number
+// has a decimal where the window lay between two); maximised tells whether the text has one.
 Rect savedPlace (const std::string& prefs, const std::string& node, bool& maximised)
 {
     const std::string path = "\n-guiprefs/windows/" + node + " ";
@@ -1501,9 +1502,10 @@ Rect savedPlace (const std::string& prefs, const std::string& node, bool& maximi
         std::string fs;
         text >> fs;
     }
-    Rect r;
-    text >> r.x >> r.y >> r.width >> r.height;
-    return r;
+    double x = 0, y = 0, width = 0, height = 0;
+    text >> x >> y >> width >> height;
+    const auto whole = [] (double v) { return static_cast<int> (std::lround (v)); };
+    return { whole (x), whole (y), whole (width), whole (height) };
 }
 
 // The places the windows were saved at; maximised tells whether the main window's text says so.
@@ -1732,9 +1734,9 @@ TEST_F (EditorEndToEnd, UnderAWindowManagerEveryWindowComesBackWhereItWasLeft)
             ASSERT_TRUE (setWindowLine (prefs, "main", false, "80 0 1172 712"));
         std::ofstream (prefsPath, std::ios::trunc) << prefs;
 
-        // Windows are placed on whole logical pixels: above the standard scale, a window the
-        // window manager left between two of them comes back to the nearer.
-        const int slack = scale.value == 1.0 ? 0 : 1;
+        // Above the standard scale too, a window the window manager left between two logical
+        // pixels comes back to the pixel.
+        const int slack = 0;
         const bool last = scale.value == 1.0;
         std::optional<std::vector<Rect>> left; // at the last exit
         for (int start = 1; start <= 3; ++start)
@@ -2449,15 +2451,14 @@ TEST_F (EditorEndToEnd, AMainWindowHigherThanTheWorkAreaKeepsItsTitleBarOnIt)
         session().startEditor();
         ASSERT_TRUE (up()) << "the main window did not show";
         EXPECT_TRUE (titleBarOnArea()) << "the frame " << desktop().frameOf (mainWindow()).text() << "; the work area " << desktop().workArea().text();
-        // Places are whole logical pixels: a window left on an odd screen pixel comes back to the
-        // nearer even one.
-        EXPECT_TRUE (waitUntil ([&] { return near (desktop().boundsOf (mainWindow()), first, 2); }, kShort))
+        // Also a window left on an odd screen pixel (half a logical one) comes back to the pixel.
+        EXPECT_TRUE (waitUntil ([&] { return desktop().boundsOf (mainWindow()) == first; }, kShort))
             << "at the next start " << desktop().boundsOf (mainWindow()).text() << "; at the first " << first.text();
         EXPECT_TRUE (painted (desktop(), 0)) << "the main window was not painted";
         session().screenshot (std::string ("higher than the work area at the next start under ") + name);
         ASSERT_NO_FATAL_FAILURE (quitWith (true));
         const Rect again = savedMainPlace (fileText (prefsPath), maximised);
-        EXPECT_TRUE (near (again, saved, 1)) << "saved " << again.text() << "; at the first start " << saved.text();
+        EXPECT_EQ (again, saved) << "saved " << again.text() << "; at the first start " << saved.text();
     }
 }
 

@@ -428,6 +428,32 @@ TEST_F (FramedWindow, AWindowKeptMaximisedWithoutAWindowManagerStaysSoOnceOneTha
     EXPECT_EQ (taken.bounds.toString(), kPlace.toString()) << "taken in by the window manager";
 }
 
+// A new size asked of a window manager that never takes it (the window is still read at the old
+// size), and meanwhile the user moves the window through the window manager: the move is kept.
+// The window is saved where the user left it, not at the place last asked, and the next new size
+// goes out at that place.
+TEST_F (FramedWindow, AMoveByTheUserWhileANewSizeIsNotTakenIsKept)
+{
+    ASSERT_NO_FATAL_FAILURE (showFramed ("moved", true));
+    window->setSize (kPlace.getWidth() + 100, kPlace.getHeight());
+    ASSERT_TRUE (frameworkReadAll());
+    manager->process();
+    ASSERT_FALSE (manager->asked.empty()) << "no request for the new size";
+
+    manager->moveFrame (100, 80);
+    ASSERT_TRUE (frameworkReadAll());
+    const juce::Point<int> movedTo (100, 80 + TinyWindowManager::kTitleHeight);
+    const auto logical = juce::Desktop::getInstance().getDisplays().physicalToLogical (movedTo);
+    EXPECT_EQ (placement->savedState().bounds.getPosition().toString(), logical.toString()) << "the place saved";
+
+    manager->asked.clear();
+    window->setSize (kPlace.getWidth() + 200, kPlace.getHeight());
+    ASSERT_TRUE (frameworkReadAll());
+    manager->process();
+    ASSERT_FALSE (manager->asked.empty()) << "no request for the next size";
+    EXPECT_EQ (manager->asked.back().toString(), movedTo.toString()) << "the place the next size went out at";
+}
+
 // A window destroyed by another program while it shows (a window manager's kill): the reading of
 // its last events has only errors for answers (each freed), and what is saved for it is where it
 // was.
@@ -442,6 +468,100 @@ TEST_F (FramedWindow, AWindowDestroyedFromOutsideIsSavedWhereItWas)
     XSync (manager->display, False);
     ASSERT_TRUE (frameworkReadAll());
     EXPECT_EQ (placement->savedState().toString(), place);
+}
+
+// A window that notes its first paint: the framework asks for its place again as it makes the
+// window's first image.
+class PaintedWindow : public juce::DocumentWindow
+{
+public:
+    using juce::DocumentWindow::DocumentWindow;
+
+    bool painted = false;
+
+private:
+    void paint (juce::Graphics& g) override
+    {
+        juce::DocumentWindow::paint (g);
+        painted = true;
+    }
+};
+
+// Where the window's content is on the screen, as the window system says (another program's
+// connection).
+juce::Rectangle<int> placeOnScreen (::Display* d, ::Window w)
+{
+    ::Window root = 0, child = 0;
+    int x = 0, y = 0;
+    unsigned int width = 0, height = 0, border = 0, depth = 0;
+    XGetGeometry (d, w, &root, &x, &y, &width, &height, &border, &depth);
+    XTranslateCoordinates (d, w, root, 0, 0, &x, &y, &child);
+    return { x, y, static_cast<int> (width), static_cast<int> (height) };
+}
+
+// Above the standard scale a logical pixel spans more than one of the window system's, and a
+// window lies wherever the window manager or a new size puts it: a window left at a place on the
+// screen at any scale (the presets, 1.5 and a scale fitted to a window's width, as the editor
+// derives each from the content's width in screen pixels) is saved, restored by a new start's
+// window, shown and painted there to the pixel, and saved the same again. Without a window
+// manager: another program moves the window, as one would. Each place lies between two logical
+// pixels somewhere (a half at 2.0, at the screen's edge, a place whose whole logical pixel lands on
+// a half at 1.5).
+TEST (WindowPlacementScales, AWindowComesBackToThePixelItWasLeftAtAtEveryScale)
+{
+    ASSERT_NE (frameworkDisplay(), nullptr);
+    if (windowsystem::windowManagerRuns())
+        GTEST_SKIP() << "needs an X server of its own, without a window manager (scripts/own-display.sh)";
+    ::Display* other = XOpenDisplay (nullptr);
+    ASSERT_NE (other, nullptr);
+    auto& desktop = juce::Desktop::getInstance();
+    struct Scale
+    {
+        const char* name;
+        int contentWidth; // the main content's width in screen pixels, 1172 logical ones
+    } const scales[] = { { "Standard", 1172 }, { "Medium", 1583 }, { "High", 1994 }, { "Ultra", 2344 }, { "1.5", 1758 }, { "fitted", 1398 } };
+    const juce::Rectangle<int> places[] = { { 336, 102, 1583, 973 }, { 337, 107, 1583, 973 }, { 1, 1, 855, 241 }, { 401, 168, 1001, 701 } };
+    for (const Scale& scale : scales)
+    {
+        desktop.setGlobalScaleFactor (static_cast<float> (scale.contentWidth) / 1172.0f);
+        for (const auto& place : places)
+        {
+            SCOPED_TRACE (std::string (scale.name) + " at " + place.toString().toStdString());
+            juce::String saved;
+            for (int start = 1; start <= 2; ++start)
+            {
+                SCOPED_TRACE ("start " + std::to_string (start));
+                PaintedWindow window ("scaled", juce::Colours::black, juce::DocumentWindow::allButtons, false);
+                window.setUsingNativeTitleBar (true);
+                window.setBounds (300, 200, 400, 300);
+                window.addToDesktop (window.getDesktopWindowStyleFlags());
+                WindowPlacement placement (window);
+                const auto w = reinterpret_cast<::Window> (window.getPeer()->getNativeHandle());
+                if (start > 1)
+                    ASSERT_TRUE (placement.restore (saved, WindowPlacement::Reach::frameOnWorkArea));
+                window.setVisible (true);
+                ASSERT_TRUE (widgettest::runUntil ([&] { return window.painted; }, 15000)) << "not painted";
+                ASSERT_TRUE (frameworkReadAll());
+                if (start == 1)
+                {
+                    XMoveResizeWindow (other, w, place.getX(), place.getY(), static_cast<unsigned int> (place.getWidth()),
+                                       static_cast<unsigned int> (place.getHeight()));
+                    XSync (other, False);
+                    ASSERT_TRUE (frameworkReadAll());
+                }
+                EXPECT_EQ (placeOnScreen (other, w).toString(), place.toString());
+                const juce::String now = placement.savedState().toString();
+                if (start == 1)
+                    saved = now;
+                else
+                    EXPECT_EQ (now, saved) << "saved anew";
+                window.setVisible (false);
+            }
+        }
+    }
+    desktop.setGlobalScaleFactor (1.0f);
+    ASSERT_TRUE (frameworkReadAll());
+    XCloseDisplay (other);
 }
 } // namespace
 #endif

@@ -125,12 +125,35 @@ TEST (PlacementMachine, AFrameIsKeptOnTheWorkArea)
         EXPECT_EQ (boxText (frameKeptOnArea (c.frame, area)), boxText (c.kept)) << boxText (c.frame);
 }
 
+// A place is saved in logical pixels: every pixel of the window system's lands back on itself,
+// at every scale (as the editor derives it from the content's width in screen pixels), with one
+// decimal at most, and none at or below the standard scale.
+TEST (PlacementMachine, EveryPixelOfTheScreenIsSavedSoThatItLandsBackOnItself)
+{
+    for (const int contentWidth : { 586, 1172, 1398, 1583, 1758, 1994, 2344, 3516 })
+    {
+        const double scale = static_cast<float> (contentWidth) / 1172.0f;
+        SCOPED_TRACE ("scale " + std::to_string (scale));
+        int fractions = 0;
+        for (int pixel = -300; pixel <= 4000; ++pixel)
+        {
+            const double saved = savedLogical (pixel, scale);
+            ASSERT_EQ (onScreen (saved, scale), pixel) << saved;
+            const double tenths = saved * 10.0;
+            ASSERT_NEAR (tenths, std::round (tenths), 1e-6) << saved;
+            fractions += saved != std::round (saved) ? 1 : 0;
+        }
+        if (scale <= 1.0)
+            EXPECT_EQ (fractions, 0);
+    }
+}
+
 TEST (PlacementMachine, AnEventReadsBackAsWritten)
 {
     for (const char* line : { "show box=114,94,1172,712 logical=114,94,1172,712 managed maximises | content=114,94,1172,712",
                               "request box=450,300,1758,1084 logical=300,200,1172,723 | mapped viewable content=0,20,2560,1403 "
                               "frame=0,0,2560,1440 max=both extents=20,1,4,1 scale=1.5",
-                              "reparent framed | mapped viewable minimised max=vert", "frame-configure | viewable max=horz", "fill-work-area box=0,0,1024,700 |" })
+                              "reparent framed | mapped viewable minimised max=vert", "frame-configure | viewable max=horz", "fill-work-area box=0,0,1024,700 |", "place box=337,107,1583,973 | scale=1.35068262" })
     {
         const auto event = parseEvent (line);
         ASSERT_TRUE (event.has_value()) << line;
@@ -270,9 +293,34 @@ Z74 state | mapped viewable content=1,-42,2344,1458 extents=20,1,4,1 area=0,0,25
 Z74 reparent framed | mapped viewable content=1,-42,2344,1458 frame=0,-62,2346,1482 extents=20,1,4,1 area=0,0,2560,1420 scale=2 => swallow
 Z74 map | mapped viewable content=1,-42,2344,1458 frame=0,-62,2346,1482 extents=20,1,4,1 area=0,0,2560,1420 scale=2 => send=1,20,2344,1458 refresh
 Z74 framework-read | mapped viewable content=1,20,2344,1458 frame=0,0,2346,1482 extents=20,1,4,1 area=0,0,2560,1420 scale=2 =>
-Z74 save | mapped viewable content=1,20,2344,1458 frame=0,0,2346,1482 extents=20,1,4,1 area=0,0,2560,1420 scale=2 => 0 10 1172 729 frame 20 1 4 1
+Z74 save | mapped viewable content=1,20,2344,1458 frame=0,0,2346,1482 extents=20,1,4,1 area=0,0,2560,1420 scale=2 => 0.5 10 1172 729 frame 20 1 4 1
 )");
     replay (unmaximisedUnread, "higher than the work area, unmaximised before it was read");
+}
+
+// Restored maximised at GUI scale 1.5 and unmaximised by fluxbox, which does it in steps: the
+// height first (its state still both ways), then the frame moved and the content sized the other
+// way (its state one way), and its state cleared last. The framework reads the first step (as
+// wide as the screen, as high as the normal place) and asks for that again (as it makes its paint
+// buffer anew) only once the content has its normal size, the state not yet cleared. That is no
+// new size of the normal place's: the window stays at its normal place, and is saved there (the
+// window went to the first step's width at the screen's left edge, and was saved so).
+TEST (PlacementMachine, ASizeReadBetweenTwoStepsOfAnUnmaximiseIsNoNewSize)
+{
+    std::istringstream steps (R"(
+Z74 show-maximised box=400,168,1758,1084 | content=0,0,1,1 area=0,0,2560,1420 scale=1.5 =>
+Z74 place box=400,168,1758,1084 | content=0,0,1,1 area=0,0,2560,1420 scale=1.5 => send=400,168,1758,1084
+Z74 show box=400,168,1758,1084 logical=267,112,1172,723 managed maximises | content=400,168,1758,1084 area=0,0,2560,1420 scale=1.5 => name-maximised hints
+Z74 map | mapped viewable content=0,19,2560,1398 frame=0,0,2560,1420 max=both extents=19,0,3,0 area=0,0,2560,1420 scale=1.5 => refresh
+Z74 save | mapped viewable content=0,19,2560,1398 frame=0,0,2560,1420 max=both extents=19,0,3,0 area=0,0,2560,1420 scale=1.5 => fs 267 112 1172 723
+Z74 frame-configure | mapped viewable content=1,168,2558,1084 frame=0,148,2560,1108 max=both extents=20,1,4,1 area=0,0,2560,1420 scale=1.5 => refresh
+Z74 framework-read | mapped viewable content=1,168,2558,1084 frame=0,148,2560,1108 max=both extents=20,1,4,1 area=0,0,2560,1420 scale=1.5 =>
+Z74 request box=2,168,2558,1084 logical=1,112,1705,723 | mapped viewable content=400,168,1758,1084 frame=399,148,1760,1108 max=horz extents=20,1,4,1 area=0,0,2560,1420 scale=1.5 => refresh
+Z74 save | mapped viewable content=400,168,1758,1084 frame=399,148,1760,1108 max=horz extents=20,1,4,1 area=0,0,2560,1420 scale=1.5 => fs 267 112 1172 723
+Z74 state | mapped viewable content=400,168,1758,1084 frame=399,148,1760,1108 extents=20,1,4,1 area=0,0,2560,1420 scale=1.5 =>
+Z74 save | mapped viewable content=400,168,1758,1084 frame=399,148,1760,1108 extents=20,1,4,1 area=0,0,2560,1420 scale=1.5 => 267 112 1172 723 frame 20 1 4 1
+)");
+    replay (steps, "a size read between two steps of an unmaximise");
 }
 
 // The rules that the records do not reach (no window manager tried gives these orders on its own,

@@ -18,6 +18,8 @@ TEST (SavedWindowState, TheSavedStateReadsBackAsWritten)
         { "fs 375 204 1172 712 frame 20 1 5 1", true },
         { "-85 214 1583 962", true },
         { "fs 0 0 1172 712", true },
+        { "249 75.5 1172 720.4 frame 20 1 5 1", true }, // between two logical pixels
+        { "-0.7 112 1172 723", true },
         { "", false },               // none saved
         { "375 204 1172", false },   // no height
         { "375 204 0 712", false },  // an empty area
@@ -34,7 +36,7 @@ TEST (SavedWindowState, TheSavedStateReadsBackAsWritten)
     const auto framed = SavedWindowState::parse ("fs 375 204 1172 712 frame 20 1 5 2");
     ASSERT_TRUE (framed.has_value());
     EXPECT_TRUE (framed->maximised);
-    EXPECT_EQ (framed->bounds, juce::Rectangle<int> (375, 204, 1172, 712));
+    EXPECT_EQ (framed->bounds, juce::Rectangle<double> (375, 204, 1172, 712));
     ASSERT_TRUE (framed->frame.has_value());
     EXPECT_EQ (*framed->frame, juce::BorderSize<int> (20, 1, 5, 2));
 }

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <unistd.h>
@@ -40,6 +41,15 @@ std::vector<WindowPlacement*>& placements()
 
 [[maybe_unused]] placement::Box boxOf (juce::Rectangle<int> r) { return { r.getX(), r.getY(), r.getWidth(), r.getHeight() }; }
 [[maybe_unused]] juce::Rectangle<int> rectangleOf (const placement::Box& b) { return { b.x, b.y, b.width, b.height }; }
+
+// The work area of the display that holds the content (the window system's pixels), from its work
+// area in logical pixels (the whole ones inside it).
+std::optional<placement::Box> workAreaFromLogical (const placement::Box& content)
+{
+    if (const auto* display = juce::Desktop::getInstance().getDisplays().getDisplayForRect (toLogical (rectangleOf (content))))
+        return boxOf (toScreen (windowsystem::workArea (*display)));
+    return std::nullopt;
+}
 
 // Where the layer writes what it sees and does, one line an event in the form the tests replay
 // (placementmachine.h), when Z74_PLACEMENT_TRACE names a folder: a developer's record of a window
@@ -154,6 +164,23 @@ struct LastAnswers
 // The window whose event the framework handles now, read for it with nothing gone out for the
 // window since: the framework's reads of the window are answered from that reading.
 const WindowPlacement* serving = nullptr;
+
+// The work area of the display that holds the content, both in the window system's pixels, as
+// the window system says it (a reading's).
+std::optional<placement::Box> workAreaOf (::Display* d, const placement::Box& content)
+{
+    if (const auto* display = juce::Desktop::getInstance().getDisplays().getDisplayForRect (toLogical (rectangleOf (content))))
+        return boxOf (windowsystem::x11::workArea (d, toScreen (display->totalArea)));
+    return std::nullopt;
+}
+
+// The same where the framework is connected.
+std::optional<placement::Box> workAreaOnScreen (const placement::Box& content)
+{
+    if (::Display* d = windowsystem::x11::display())
+        return workAreaOf (d, content);
+    return workAreaFromLogical (content);
+}
 } // namespace
 
 // The framework asks the window system for everything through its table of the client library's
@@ -539,8 +566,7 @@ public:
             if (const auto v = valuesOf (iconic.get(), iconicAtom); ! v.empty())
                 r.minimised = v[0] == IconicState;
         if (r.content.has_value())
-            if (const auto* display = juce::Desktop::getInstance().getDisplays().getDisplayForRect (toLogical (rectangleOf (*r.content))))
-                r.workArea = boxOf (windowsystem::x11::workArea (d, toScreen (display->totalArea)));
+            r.workArea = workAreaOf (d, *r.content);
         if (first != nullptr)
             lastAnswers = { &p, *first, windowsystem::x11::rootOf (d), iconicAtom, std::move (geometry), std::move (place), std::move (iconic) };
         return r;
@@ -811,13 +837,18 @@ bool WindowPlacement::askForFrame()
 
 std::optional<juce::BorderSize<int>> WindowPlacement::frameAnnounced() const { return WindowSystemHooks::frameAnnounced (*this); }
 
-bool WindowPlacement::showMaximised (juce::Rectangle<int> normal)
+bool WindowPlacement::showMaximised (const placement::Box& normal)
 {
     ::Display* d = windowsystem::x11::display();
     if (d == nullptr || ! windowsystem::x11::windowManagerRuns (d) || ! windowsystem::x11::supports (d, "_NET_WM_STATE_MAXIMIZED_VERT"))
         return false;
-    WindowSystemHooks::programEvent (*this, placement::EventKind::showMaximised, toScreen (normal));
+    WindowSystemHooks::programEvent (*this, placement::EventKind::showMaximised, rectangleOf (normal));
     return true;
+}
+
+void WindowPlacement::place (const placement::Box& content)
+{
+    WindowSystemHooks::programEvent (*this, placement::EventKind::place, rectangleOf (content));
 }
 
 void WindowPlacement::fillWorkArea()
@@ -835,7 +866,7 @@ void WindowPlacement::fillWorkArea()
         return;
     }
     // Its normal place where it is now, its frame kept on the work area as a restore keeps it.
-    if (showMaximised (keptOnWorkArea (window.getBounds(), std::nullopt)))
+    if (showMaximised (boxOf (toScreen (keptOnWorkArea (window.getBounds(), std::nullopt)))))
         return;
     // A window manager that keeps no maximised state: once it has framed the window, the window
     // and its frame lie whole on the work area.
@@ -844,9 +875,10 @@ void WindowPlacement::fillWorkArea()
 
 void WindowPlacement::keepFrameOnWorkArea()
 {
-    const auto* display = juce::Desktop::getInstance().getDisplays().getDisplayForRect (window.getScreenBounds());
-    if (display != nullptr && windowsystem::windowManagerRuns())
-        WindowSystemHooks::programEvent (*this, placement::EventKind::keepOnWorkArea, toScreen (windowsystem::workArea (*display)));
+    if (! windowsystem::windowManagerRuns())
+        return;
+    if (const auto area = workAreaOnScreen (boxOf (toScreen (window.getScreenBounds()))))
+        WindowSystemHooks::programEvent (*this, placement::EventKind::keepOnWorkArea, rectangleOf (*area));
 }
 
 void WindowPlacement::setNormalPlace (juce::Rectangle<int> content)
@@ -887,7 +919,13 @@ WindowPlacement::WindowPlacement (juce::TopLevelWindow& w)
 
 bool WindowPlacement::askForFrame() { return false; }
 std::optional<juce::BorderSize<int>> WindowPlacement::frameAnnounced() const { return std::nullopt; }
-bool WindowPlacement::showMaximised (juce::Rectangle<int>) { return false; }
+bool WindowPlacement::showMaximised (const placement::Box&) { return false; }
+void WindowPlacement::place (const placement::Box&) {}
+
+namespace
+{
+std::optional<placement::Box> workAreaOnScreen (const placement::Box& content) { return workAreaFromLogical (content); }
+} // namespace
 
 void WindowPlacement::fillWorkArea()
 {
@@ -901,7 +939,7 @@ void WindowPlacement::fillWorkArea()
 void WindowPlacement::keepFrameOnWorkArea() {}
 void WindowPlacement::setNormalPlace (juce::Rectangle<int> content) { window.setBounds (content); }
 
-SavedWindowState WindowPlacement::savedState() const { return { fullScreen(), window.getBounds(), std::nullopt }; }
+SavedWindowState WindowPlacement::savedState() const { return { fullScreen(), window.getBounds().toDouble(), std::nullopt }; }
 bool WindowPlacement::isMaximised() const { return fullScreen(); }
 #endif
 
@@ -910,7 +948,14 @@ SavedWindowState savedStateOf (const placement::State& state, const placement::R
     SavedWindowState saved;
     saved.maximised = placement::isMaximised (state, now);
     const auto place = placement::placeToSave (state, now);
-    saved.bounds = place.has_value() ? rectangleOf (placement::toLogical (place->content, now.scale)) : bounds;
+    saved.bounds = bounds.toDouble();
+    if (place.has_value())
+    {
+        // To the window system's pixel: decimals where the place lies between two logical pixels.
+        const placement::Box& c = place->content;
+        saved.bounds = { placement::savedLogical (c.x, now.scale), placement::savedLogical (c.y, now.scale), placement::savedLogical (c.width, now.scale),
+                         placement::savedLogical (c.height, now.scale) };
+    }
     if (place.has_value() && place->frame.has_value())
         saved.frame = juce::BorderSize<int> (place->frame->top, place->frame->left, place->frame->bottom, place->frame->right);
     return saved;
@@ -931,12 +976,16 @@ WindowPlacement::~WindowPlacement()
     all.erase (std::remove (all.begin(), all.end(), this), all.end());
 }
 
+juce::BorderSize<int> WindowPlacement::frameToKeep (std::optional<juce::BorderSize<int>> savedFrame) const
+{
+    return windowsystem::windowManagerRuns() ? frameAnnounced().value_or (savedFrame.value_or (juce::BorderSize<int>())) : juce::BorderSize<int>();
+}
+
 juce::Rectangle<int> WindowPlacement::keptOnWorkArea (juce::Rectangle<int> content, std::optional<juce::BorderSize<int>> savedFrame) const
 {
-    // The frame the window will have (as the window manager says, else as it had), kept on the
-    // work area whole: its edges in logical pixels rounded up.
-    const juce::BorderSize<int> frame = windowsystem::windowManagerRuns() ? frameAnnounced().value_or (savedFrame.value_or (juce::BorderSize<int>()))
-                                                                          : juce::BorderSize<int>();
+    // The frame the window will have, kept on the work area whole: its edges in logical pixels
+    // rounded up.
+    const juce::BorderSize<int> frame = frameToKeep (savedFrame);
     const float scale = juce::Desktop::getInstance().getGlobalScaleFactor();
     const auto edge = [scale] (int screen) { return static_cast<int> (std::ceil (static_cast<float> (screen) / scale)); };
     const juce::Rectangle<int> frameArea (content.getX() - edge (frame.getLeft()), content.getY() - edge (frame.getTop()),
@@ -972,9 +1021,25 @@ bool WindowPlacement::restore (const juce::String& savedText, Reach reach)
     const auto saved = SavedWindowState::parse (savedText);
     if (! saved.has_value())
         return false;
-    const juce::Rectangle<int> placed = reach == Reach::frameOnWorkArea ? keptOnWorkArea (saved->bounds, saved->frame) : partOnScreen (saved->bounds);
-    const bool shownMaximised = saved->maximised && showMaximised (placed);
-    window.setBounds (placed);
+    // The saved place on the screen, to the window system's pixel (the framework would round it
+    // to a whole logical one), its frame kept on the work area there.
+    const double scale = juce::Desktop::getInstance().getGlobalScaleFactor();
+    const auto& b = saved->bounds;
+    placement::Box content { placement::onScreen (b.getX(), scale), placement::onScreen (b.getY(), scale), placement::onScreen (b.getWidth(), scale),
+                             placement::onScreen (b.getHeight(), scale) };
+    if (reach == Reach::frameOnWorkArea)
+    {
+        if (const auto area = workAreaOnScreen (content))
+        {
+            const auto f = frameToKeep (saved->frame);
+            content = placement::frameOnArea (content, { f.getTop(), f.getLeft(), f.getBottom(), f.getRight() }, *area);
+        }
+    }
+    else if (const auto logical = rectangleOf (placement::toLogical (content, scale)); partOnScreen (logical) != logical)
+        content = boxOf (toScreen (partOnScreen (logical)));
+    const bool shownMaximised = saved->maximised && showMaximised (content);
+    place (content);
+    window.setBounds (rectangleOf (placement::toLogical (content, scale)));
     // The frame the window manager puts may be another than the one it said or was saved (some
     // say none: twm, fluxbox): once framed, the frame lies on the work area all the same.
     if (reach == Reach::frameOnWorkArea)

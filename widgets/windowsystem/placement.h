@@ -37,7 +37,8 @@ public:
     // (displaylost.h), what the window system last said of the window stands for now.
     SavedWindowState savedState() const;
 
-    // Places the window (before it shows) at a saved state: its content at the saved place,
+    // Places the window (before it shows) at a saved state: its content at the saved place, to the
+    // window system's pixel at any scale (the framework would round it to a whole logical pixel),
     // maximised where the state says so (without a window manager, full screen). How much of it
     // is kept on the screen: its frame whole on the work area (the frame the window manager says
     // it will put, else the saved one), or, as the framework keeps a window, a part of it large
@@ -92,9 +93,15 @@ private:
 
     // The frame the window manager puts, or will put, around the window, where it says so.
     std::optional<juce::BorderSize<int>> frameAnnounced() const;
-    // Shows the window maximised, its normal place the given content (logical pixels), where a
-    // window manager that keeps that state runs; false elsewhere.
-    bool showMaximised (juce::Rectangle<int> normal);
+    // Shows the window maximised, its normal place the given content (the window system's pixels),
+    // where a window manager that keeps that state runs; false elsewhere.
+    bool showMaximised (const placement::Box& normal);
+    // The content goes to that place (the window system's pixels) before the framework is asked
+    // for the logical place it rounds to, whose requests keep it.
+    void place (const placement::Box& content);
+    // The frame the window will have: as the window manager says it will put it, else the saved
+    // one; none without a window manager.
+    juce::BorderSize<int> frameToKeep (std::optional<juce::BorderSize<int>> savedFrame) const;
     // The content moved so that its frame (as the window manager says it will put it, else the
     // saved one) lies on the work area of its display: whole where it fits, its top edge on the
     // area's where it is higher than the area.

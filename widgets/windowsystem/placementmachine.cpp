@@ -115,14 +115,16 @@ void sendTo (State& state, Requests& requests, const Box& content)
 // the windows already there).
 bool maximisedNow (const State& state, const Reading& now) { return state.managed() && now.maximisedEither(); }
 
-// The window is read at the size it had as the last place asked of it went out with another: the
-// window manager has not taken that request yet (it answers later, a busy one much later), and the
-// window goes where it was asked, at the size asked. That size is what it has: one asked with the
-// size it is read at would leave the old size on the screen (jwm would also move a frame that no
-// longer fits on the work area up, and the window would stay there).
+// The window is read where it was, at the size it had, as the last place asked of it went out with
+// another size: the window manager has not answered that request yet (it answers later, a busy one
+// much later), and the window goes where it was asked, at the size asked. That size is what it
+// has: one asked with the size it is read at would leave the old size on the screen (jwm would
+// also move a frame that no longer fits on the work area up, and the window would stay there).
+// Read anywhere else, the window manager has answered, with the request or with a move or size of
+// its own (the user's), which stands.
 bool requestPending (const State& state, const Reading& now)
 {
-    return state.leftBehind.has_value() && state.asked.has_value() && now.content.has_value() && now.content->sameSize (*state.leftBehind);
+    return state.leftBehind.has_value() && state.asked.has_value() && now.content.has_value() && *now.content == *state.leftBehind;
 }
 
 // The window manager's report of where it put the window's content, sent as it moved it (the
@@ -149,15 +151,6 @@ void beginMaximise (State& state)
 {
     if (state.maximise == Maximise::none || state.maximise == Maximise::toShow)
         state.maximise = Maximise::unannounced;
-}
-
-// The content moved so that its frame (with these edges) lies on the work area: whole where it
-// fits, its top edge on the area's where it is higher than the area, so that its title bar can be
-// reached.
-Box frameOnArea (const Box& content, const Edges& e, const Box& a)
-{
-    const Box f = frameKeptOnArea (around (content, e), a);
-    return { f.x + e.left, f.y + e.top, content.width, content.height };
 }
 
 // The window is higher than the work area and its frame's top edge lies above the area's: its title
@@ -298,6 +291,22 @@ void observe (State& state, Requests& requests, const Reading& now)
     keepFramedOnArea (state, requests, now);
 }
 
+// What the framework asks again of what it had is no news: each of the place's numbers by itself
+// that it asks as it had it (at the same scale) is the one the window has. A new width with the
+// height the framework had is a new width for the window as it is, and a logical place the
+// framework rounds stands for the window system's pixel the window is at, also one between two
+// of its logical places.
+Box newsOnly (const State& state, const Event& event, const Box& has)
+{
+    const auto& had = state.believed;
+    const Box& asked = event.logical;
+    const Box& box = event.box;
+    if (! had.has_value() || state.believedScale != event.reading.scale)
+        return box;
+    return { asked.x == had->x ? has.x : box.x, asked.y == had->y ? has.y : box.y, asked.width == had->width ? has.width : box.width,
+             asked.height == had->height ? has.height : box.height };
+}
+
 // The framework asks for the content's place: whenever it places or sizes the window, and again
 // with the place it has (at a new paint buffer, 3 s after the last paint, and at a new size).
 void answerRequest (State& state, Requests& requests, const Event& event)
@@ -324,9 +333,12 @@ void answerRequest (State& state, Requests& requests, const Event& event)
     }
     if (! following && ! minimisedMaximised)
     {
-        // Not on the screen yet, or no window manager: the window goes where it is asked to.
+        // Not on the screen yet, or no window manager: the window goes where it is asked to, as
+        // far as that is news: where the program put it stands (a restore may put it between
+        // two logical places).
+        const Box target = state.asked.has_value() ? newsOnly (state, event, *state.asked) : event.box;
         believe (state, event.logical, now.scale);
-        sendTo (state, requests, event.box);
+        sendTo (state, requests, target);
         return;
     }
     const Box here = *now.content;
@@ -335,14 +347,18 @@ void answerRequest (State& state, Requests& requests, const Event& event)
         // The window manager sets the place and size of a maximised window, and some take any
         // request as the end of the state. A new size (the GUI scale or the content changed) is
         // the normal place's, taken when the window is unmaximised. Sizes are compared as the
-        // framework has them: it asks for the size it has read again, rounded through them.
+        // framework has them: it asks for the size it has read again, rounded through them, also
+        // one it read between two steps of the window manager's (fluxbox unmaximises one way,
+        // moves the frame the other and sizes the content after it): that is no size of the
+        // window's, nor of its normal place.
         beginMaximise (state);
         if (! state.normal.has_value() && state.asked.has_value())
             noteNormal (state, { *state.asked, std::nullopt }, std::nullopt);
         if (state.normal.has_value())
         {
             const Box asked = event.logical;
-            if (! asked.sameSize (toLogical (here, now.scale)) && ! asked.sameSize (toLogical (state.normal->content, now.scale)))
+            const bool readBefore = state.believed.has_value() && state.believedScale == now.scale && asked.sameSize (*state.believed);
+            if (! readBefore && ! asked.sameSize (toLogical (here, now.scale)) && ! asked.sameSize (toLogical (state.normal->content, now.scale)))
             {
                 Place& normal = *state.normal;
                 const Box resized { normal.content.x, normal.content.y, event.box.width, event.box.height };
@@ -356,12 +372,11 @@ void answerRequest (State& state, Requests& requests, const Event& event)
         requests.refresh = true;
         return;
     }
-    // What the framework asks again of what it has is not news: the window manager may have moved
-    // or sized the window since, and the framework not heard of it yet (some tell it only when a
-    // move ends, some never). Only what it changes goes out.
-    // Each of its numbers by itself: a new width with the height the framework had is a new
-    // width for the window as it is. A window that has not taken the last request yet is as it
-    // was asked to be: the size it is read at is one the program has left behind.
+    // What the framework asks again of what it has is not news (newsOnly): the window manager may
+    // have moved or sized the window since, and the framework not heard of it yet (some tell it
+    // only when a move ends, some never). Only what it changes goes out. A window that has not
+    // taken the last request yet is as it was asked to be: the size it is read at is one the
+    // program has left behind.
     const Box has = requestPending (state, now) ? *state.asked : here;
     Box target = event.box;
     // A framework that has not read the window since it was maximised asks at the maximised
@@ -377,12 +392,8 @@ void answerRequest (State& state, Requests& requests, const Event& event)
         target = keptOnArea (normal.content, { normal.content.x, normal.content.y, event.box.width, event.box.height },
                              normal.frame.has_value() ? normal.frame : now.extents, now.workArea);
     }
-    else if (const auto& had = state.believed; had.has_value() && state.believedScale == now.scale)
-    {
-        const Box& asked = event.logical;
-        target = { asked.x == had->x ? has.x : target.x, asked.y == had->y ? has.y : target.y,
-                   asked.width == had->width ? has.width : target.width, asked.height == had->height ? has.height : target.height };
-    }
+    else
+        target = newsOnly (state, event, has);
     if (! target.sameSize (has))
         target = keptOnArea (has, target, now.frameEdges(), now.workArea);
     believe (state, event.logical, now.scale);
@@ -410,6 +421,22 @@ Box toLogical (const Box& screen, double scale)
     return { roundedDown (screen.x, scale), roundedDown (screen.y, scale), roundedDown (screen.width, scale), roundedDown (screen.height, scale) };
 }
 
+int onScreen (double logical, double scale)
+{
+    // As the framework: in single precision, to the nearest whole pixel, halves to even.
+    return static_cast<int> (std::nearbyint (static_cast<double> (static_cast<float> (logical) * static_cast<float> (scale))));
+}
+
+double savedLogical (int screen, double scale)
+{
+    const double exact = static_cast<double> (screen) / scale;
+    double saved = roundedDown (screen, scale);
+    // One decimal is enough at every scale below 10; the second only in case.
+    for (double tenths = 10.0; onScreen (saved, scale) != screen && tenths <= 100.0; tenths *= 10.0)
+        saved = std::round (exact * tenths) / tenths;
+    return saved;
+}
+
 std::optional<Box> Reading::logical() const
 {
     if (! content.has_value())
@@ -423,6 +450,13 @@ Box frameKeptOnArea (Box frame, const Box& area)
         frame.x = std::clamp (frame.x, area.x, area.x + area.width - frame.width);
     frame.y = frame.height <= area.height ? std::clamp (frame.y, area.y, area.y + area.height - frame.height) : area.y;
     return frame;
+}
+
+// Whole where it fits, its top edge on the area's where it is higher than the area.
+Box frameOnArea (const Box& content, const Edges& e, const Box& a)
+{
+    const Box f = frameKeptOnArea (around (content, e), a);
+    return { f.x + e.left, f.y + e.top, content.width, content.height };
 }
 
 bool Reading::settled() const
@@ -463,9 +497,10 @@ Transition transition (const State& state, const Event& event)
     State& next = t.state;
     Requests& requests = t.requests;
     const Reading& now = event.reading;
-    // Read at another size, the window has taken the last request, or the window manager has
-    // sized it since: what it shows now is news.
-    if (next.leftBehind.has_value() && now.content.has_value() && ! now.content->sameSize (*next.leftBehind))
+    // Read at another size or place, the window manager has answered the last request: it has
+    // taken it, or sized or moved the window otherwise (the user moved it): what it shows now is
+    // news.
+    if (next.leftBehind.has_value() && now.content.has_value() && ! (*now.content == *next.leftBehind))
         next.leftBehind.reset();
     switch (event.kind)
     {
@@ -491,6 +526,17 @@ Transition transition (const State& state, const Event& event)
         case EventKind::request:
             answerRequest (next, requests, event);
             break;
+        case EventKind::place:
+        {
+            // As a request of the framework's for the logical place it rounds the box to, every
+            // number of it news: the box itself goes where a request goes. The framework's requests
+            // for that logical place keep it from then on.
+            Event asked = event;
+            asked.logical = toLogical (event.box, now.scale);
+            next.believed.reset();
+            answerRequest (next, requests, asked);
+            break;
+        }
         case EventKind::reparent:
             // A window manager that starts while the window is on the screen frames it as it takes
             // it in: from then on the window is followed by its conventions, as where it was there
@@ -637,7 +683,7 @@ struct KindName
     const char* name;
 };
 
-constexpr std::array<KindName, 15> kKindNames { {
+constexpr std::array<KindName, 16> kKindNames { {
     { EventKind::show, "show" },
     { EventKind::request, "request" },
     { EventKind::reparent, "reparent" },
@@ -653,6 +699,7 @@ constexpr std::array<KindName, 15> kKindNames { {
     { EventKind::keepOnWorkArea, "keep-on-work-area" },
     { EventKind::setNormal, "set-normal" },
     { EventKind::renewed, "renewed" },
+    { EventKind::place, "place" },
 } };
 
 std::string edgesText (const Edges& e)
@@ -710,6 +757,7 @@ std::string eventText (const Event& e)
         case EventKind::fillWorkArea:
         case EventKind::keepOnWorkArea:
         case EventKind::setNormal:
+        case EventKind::place:
             text += " box=" + boxText (e.box);
             break;
         default:

@@ -74,9 +74,21 @@ struct Reading
 // A place in the framework's logical pixels at the scale, rounded as the framework rounds them.
 Box toLogical (const Box& screen, double scale);
 
+// A number of the window system's pixels in logical ones at the scale, as a window's place is
+// saved: the whole logical pixel where that lands back on the same pixel of the window system's
+// (onScreen), else the fewest decimals that do. Above the standard scale a logical pixel spans
+// more than one of the window system's, and a window may lie at any of them (moved by the window
+// manager, kept on the work area at a new size).
+double savedLogical (int screen, double scale);
+// The pixel of the window system's that a logical number (whole, or as saved) lands on at the
+// scale, rounded as the framework rounds a place times the scale.
+int onScreen (double logical, double scale);
+
 // The frame's box moved onto the work area where it fits there; where it is higher than the area,
 // its top edge on the area's top edge, so that its title bar can be reached.
 Box frameKeptOnArea (Box frame, const Box& area);
+// The content moved so that its frame, with these edges, lies on the work area so.
+Box frameOnArea (const Box& content, const Edges& edges, const Box& area);
 
 enum class Phase
 {
@@ -129,8 +141,8 @@ struct State
     Phase phase = Phase::unshown;
     Manager manager = Manager::none;
     std::optional<Box> asked; // the place last asked of the window system
-    // Where the window was as that place went out with another size, until it is read at another
-    // size: read at this size, the window manager has not taken the request yet.
+    // Where the window was as that place went out with another size, until it is read elsewhere or
+    // at another size (the window manager's answer): read there, it has not answered yet.
     std::optional<Box> leftBehind;
     // Where the framework has the content, and the scale it had then: it reads the place at each
     // report it is given, and has the place of each request it makes.
@@ -178,6 +190,10 @@ enum class EventKind
     keepOnWorkArea, // the program: once framed, the frame on the work area box (its title bar where it is higher)
     setNormal, // the program: box is the normal place from now on, maximised or not
     renewed, // the framework made the window's native window anew: nothing of the old is on the screen
+    // the program asks for the content's place (a restore), box in the window system's pixels: it
+    // may lie between two of the framework's logical places, which the framework's requests for the
+    // logical place it rounds to keep
+    place,
 };
 
 struct Event

@@ -55,16 +55,27 @@
 //   (the framework's own reports of the root window's children), the framework reads the place
 //   anew at each, and what a request asks again of what the framework had (each of the place's
 //   numbers by itself) is no news: the window keeps what it has there (what the layer asked of it,
-//   where the window manager has not taken that yet: the size it is still read at is one the
-//   program has left behind). Still needed while performAnyPendingRepaintsNow calls forceSetBounds
-//   after createImage.
+//   where the window manager has not answered that yet: the size it is still read at, where it
+//   was, is one the program has left behind; a move of the window manager's is its answer, and
+//   stands). Still needed while performAnyPendingRepaintsNow calls forceSetBounds after
+//   createImage.
+// - The framework has a window's place in whole logical pixels (a component's bounds), and asks
+//   for it times the GUI scale, rounded (LinuxComponentPeer::setBounds, through ScalingHelpers::
+//   scaledScreenPosToUnscaled): above the standard scale a logical pixel spans more than one of the
+//   screen's, and a window the window manager (or a new size kept on the work area) left between
+//   two came back a pixel off, its saved place another at the next start. The saved place has a
+//   decimal there (savedstate.h), a restore sends the place in the screen's pixels itself, kept on
+//   the work area in them, and the framework's requests for the logical place it rounds to keep
+//   it, before the window shows as after (its numbers asked again are no news). Still needed while
+//   a component's bounds are whole logical pixels.
 // - The framework knows nothing of the window manager's maximised state (isFullScreen is its own
 //   full screen), and some window managers take any request as the end of it (jwm): a request
 //   for the place the window has already does not go out, and none goes out while the window is
 //   maximised either way; a new size asked for meanwhile (a change of the GUI scale) is the normal
 //   place's, taken when the window is no longer maximised either way (also where the framework
 //   asks for it at the maximised window's place only once the window is unmaximised, not having
-//   read it since). The state and the frame's
+//   read it since), and a size the framework asks for again as it read it is none (one read
+//   between two steps of the window manager's). The state and the frame's
 //   edges are read at each event, and the editor asks the layer alone whether a window is
 //   maximised. Some window managers maximise in steps and say so only at the end (fluxbox moves
 //   the frame to the top of the screen first, icewm makes it as large as the screen first): the
