@@ -51,6 +51,9 @@ LibraryPage::LibraryPage (Design d) : kind (d.kind), design (std::move (d)), tab
     for (const Column& c : design.columns)
         table.getHeader().addColumn (c.title, c.id, c.width, c.width, c.width, juce::TableHeaderComponent::notResizableOrSortable);
     addAndMakeVisible (table);
+    // The selected row starts at the first position, and is drawn so from the start.
+    table.updateContent();
+    showSelection();
 
     for (const KeyPlace& place : kKeys)
     {
@@ -225,18 +228,25 @@ void LibraryPage::paintCell (juce::Graphics& g, int row, int columnId, int width
     g.drawHorizontalLine (height - 1, 0.0f, static_cast<float> (width));
 }
 
+bool LibraryPage::PositionTable::keyPressed (const juce::KeyPress& key)
+{
+    const juce::ScopedValueSetter<bool> byKeys (movingByKeys, true);
+    return juce::TableListBox::keyPressed (key);
+}
+
 void LibraryPage::selectedRowsChanged (int lastRowSelected)
 {
-    if (lastRowSelected < 0 || lastRowSelected == selectedRow)
-        return;
-    previousRow = selectedRow;
-    selectedRow = lastRowSelected;
+    // A press moves the table's selection before the page hears of the click: cellClicked
+    // decides whether the selection moves.
+    if (table.movingByKeys && lastRowSelected >= 0)
+        selectedRow = lastRowSelected;
 }
 
 void LibraryPage::cellClicked (int row, int columnId, const juce::MouseEvent& e)
 {
     if (e.mouseWasDraggedSinceMouseDown() || row < 0 || row >= kRows)
     {
+        showSelection();
         closeNameEditor();
         return;
     }
@@ -244,15 +254,14 @@ void LibraryPage::cellClicked (int row, int columnId, const juce::MouseEvent& e)
     {
         if (holdsPreset (row))
             marks[static_cast<size_t> (row)] ^= 1;
-        // The table moved its selection with the press; marking leaves it where it was.
-        if (selectedRow == row && previousRow != row)
-            table.selectRow (previousRow, true, true);
+        // Marking leaves the selection where it was, also on the selected row itself.
+        showSelection();
         closeNameEditor();
         repaintTable();
         return;
     }
     selectedRow = row;
-    table.selectRow (row, true, true);
+    showSelection();
     if (e.mods.isRightButtonDown() && columnId == 1)
     {
         if (holdsPreset (row))
@@ -273,7 +282,7 @@ void LibraryPage::cellDoubleClicked (int row, int, const juce::MouseEvent& e)
     if (e.mouseWasDraggedSinceMouseDown() || row < 0 || row >= kRows)
         return;
     selectedRow = row;
-    table.selectRow (row, true, true);
+    showSelection();
     loadPreset (row);
     closeNameEditor();
 }
