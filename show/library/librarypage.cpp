@@ -324,15 +324,32 @@ void LibraryPage::closeNameEditor()
 
 void LibraryPage::nameTyped()
 {
+    // Typed with Return: the editor, closed after the question, leaves the keys to the table.
+    const bool typing = nameEditor.hasKeyboardFocus (true);
     const std::string name = nameEntry().getString();
     if (askOk ("Save preset?", name + ": " + std::to_string (nameRow + 1)))
         savePreset (nameRow);
     closeNameEditor();
+    if (typing)
+        giveTableTheKeys();
+}
+
+void LibraryPage::giveTableTheKeys()
+{
+    if (isShowing())
+        table.grabKeyboardFocus();
 }
 
 //==============================================================================
 void LibraryPage::buttonClicked (juce::Button* button)
 {
+    // The press gave the key the keyboard focus. A box that the action shows takes it, and its
+    // window gets it back as the box goes: from a window manager, to the control that had it as
+    // the box took it; without one, from nobody. So the table takes it before the action and again
+    // after it (unless a name is to be typed): after any box the keys move the selection again.
+    const bool pageHadKeys = hasKeyboardFocus (true);
+    if (pageHadKeys)
+        giveTableTheKeys();
     if (button == keys[static_cast<size_t> (Key::save)].get())
         saveClicked();
     else if (button == keys[static_cast<size_t> (Key::load)].get())
@@ -343,6 +360,8 @@ void LibraryPage::buttonClicked (juce::Button* button)
         importPresets();
     else if (button == keys[static_cast<size_t> (Key::exportFiles)].get())
         exportPresets();
+    if (pageHadKeys && ! nameEditor.isVisible())
+        giveTableTheKeys();
 }
 
 void LibraryPage::saveClicked()

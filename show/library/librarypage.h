@@ -143,6 +143,8 @@ private:
 
     // Draws the page's selected row as the table's selection.
     void showSelection() { table.selectRow (selectedRow, true, true); }
+    // Gives the table the keyboard focus (around an action that may show a box).
+    void giveTableTheKeys();
 
     void saveClicked();
     void loadClicked();

@@ -2,16 +2,20 @@
 // typed on through the window system (XTest), and read back from the screen (the pixels the
 // toolkit has put there, not a fresh picture). After every press: the row the page holds
 // selected, the row drawn selected and the marked rows drawn, and for Export, Load, Save, Delete
-// and Import the row the action takes.
+// and Import the row the action takes; after a box closes, a key reaches the table again.
 
 // The test framework first: the X headers' macros (None, Bool) would clash with its names.
 #include <gtest/gtest.h>
 
+#define JUCE_GUI_BASICS_INCLUDE_XHEADERS 1
 #include "tests/app/xkeyboard.h"
 #include "tests/app/xscreen.h"
 #include "tests/library/library_fixture.h"
+#include "tests/widgets/tiny_window_manager.h"
 
+#include "widgets/frame/jucedialogs.h"
 #include "widgets/windowsystem/eventpump.h"
+#include "widgets/windowsystem/windowsystem.h"
 
 #include "model/files/channelpreset.h"
 #include "model/files/filestore.h"
@@ -19,6 +23,7 @@
 #include <X11/keysym.h>
 
 #include <algorithm>
+#include <cstring>
 #include <set>
 #include <string>
 #include <tuple>
@@ -424,4 +429,167 @@ std::string orderName (const testing::TestParamInfo<PageAndOrder>& info)
 
 INSTANTIATE_TEST_SUITE_P (Pages, PressOrdersTest, testing::Combine (testing::Range (0, 3), testing::Range (0, static_cast<int> (std::size (kOrders)))),
                           orderName);
+
+//==============================================================================
+// The editor's real boxes, whose buttons the test clicks with the pointer once the screen shows
+// them; the folder chooser answers as told.
+class RealBoxes : public JuceDialogs, private juce::Timer
+{
+public:
+    RealBoxes (xscreen::Screen& s, Dialogs& previous) : screen (s), restore (previous)
+    {
+        setDialogs (this);
+        startTimer (20);
+    }
+    ~RealBoxes() override
+    {
+        stopTimer();
+        setDialogs (&restore);
+    }
+
+    void showMessage (Icon icon, const std::string& title, const std::string& message, const std::string& button) override
+    {
+        titles.push_back (title);
+        JuceDialogs::showMessage (icon, title, message, button);
+    }
+    int ask (Icon icon, const std::string& title, const std::string& message, const std::vector<std::string>& buttons) override
+    {
+        titles.push_back (title);
+        return JuceDialogs::ask (icon, title, message, buttons);
+    }
+    std::string chooseFolder (const std::string&, const std::string&) override { return folder; }
+
+    std::string folder;
+    juce::String answer;            // the text of the button to click
+    std::vector<std::string> titles; // of the boxes shown
+
+private:
+    void timerCallback() override
+    {
+        auto* box = dynamic_cast<juce::AlertWindow*> (juce::Component::getCurrentlyModalComponent());
+        if (box == nullptr || box == clicked || box->getPeer() == nullptr || ! screen.isViewable (box->getWindowHandle()))
+            return;
+        for (juce::Component* child : box->getChildren())
+            if (auto* button = dynamic_cast<juce::Button*> (child); button != nullptr && button->getButtonText() == answer)
+            {
+                const juce::Point<int> at = button->getScreenBounds().getCentre();
+                clicked = box;
+                screen.click (at.x, at.y);
+            }
+    }
+
+    xscreen::Screen& screen;
+    Dialogs& restore;
+    juce::Component::SafePointer<juce::Component> clicked;
+};
+
+// A window manager on a second connection that shows every window as it asks, a moment later (its
+// events are handled on every tick of the message loop, also inside a box's), gives it the keyboard
+// focus, and gives the focus back to the window that had it when that window goes.
+struct FocusingWindowManager : private juce::Timer
+{
+    FocusingWindowManager()
+    {
+        manager.focusesWindows = true;
+        startTimer (5);
+    }
+    ~FocusingWindowManager() override { stopTimer(); }
+    void timerCallback() override { manager.process(); }
+
+    widgettest::TinyWindowManager manager;
+};
+
+using PageAndManager = std::tuple<int, bool>;
+
+class BoxFocusTest : public PressesTest, public testing::WithParamInterface<PageAndManager>
+{
+};
+
+// After a failure box (an export of a preset whose file is no preset) and after each question
+// (Load, Delete, Save over a preset, Save of a typed name), answered with the pointer: Down reaches
+// the table and moves the selection, and the next action takes the row below. Without a window
+// manager, where nothing gives the window the focus back but the editor itself, and with one that
+// gives it back as the box goes (to the control the framework remembers from when the box took it).
+TEST_P (BoxFocusTest, AfterABoxTheKeysMoveTheSelectionAgain)
+{
+    const auto [kind, withManager] = GetParam();
+    if (windowsystem::windowManagerRuns())
+        GTEST_SKIP() << "needs an X server of its own, without a window manager (scripts/own-display.sh)";
+    std::unique_ptr<FocusingWindowManager> manager;
+    if (withManager)
+    {
+        manager = std::make_unique<FocusingWindowManager>();
+        ASSERT_NE (manager->manager.display, nullptr);
+    }
+    LibraryPage* pages[] = { channel, effects, routing };
+    data.write (CfileStore::libraryFileName (kind, 10), "Shopping list\nmilk, bread\n");
+    show (*pages[kind]);
+    ASSERT_FALSE (HasFatalFailure());
+    const juce::File folder = data.folder.getChildFile ("out");
+    ASSERT_TRUE (folder.createDirectory());
+    RealBoxes boxes (screen, dialogs);
+    boxes.folder = folder.getFullPathName().toStdString();
+
+    // Position 11 fails to export; Down, and Export writes position 12.
+    click (namePoint (11));
+    boxes.answer = "OK";
+    click (keyCentre (Key::exportFiles));
+    EXPECT_EQ (boxes.titles, (std::vector<std::string> { "Failed to save file..." }));
+    EXPECT_EQ (folder.getNumberOfChildFiles (juce::File::findFiles), 0);
+    down();
+    ASSERT_FALSE (HasFatalFailure());
+    click (keyCentre (Key::exportFiles));
+    EXPECT_TRUE (folder.getChildFile (exportedName (12)).existsAsFile());
+    checkSelection (12, {});
+    ASSERT_FALSE (HasFatalFailure());
+
+    // The questions, each cancelled.
+    consoleRoot->prefs->confirm_sceneload->setValue (1);
+    consoleRoot->prefs->confirm_overwrite->setValue (1);
+    boxes.answer = "Cancel";
+    struct Question
+    {
+        Key key;
+        const char* title;
+    };
+    const Question questions[] = { { Key::load, "Load" }, { Key::erase, "Delete preset? " }, { Key::save, "Overwrite preset: " } };
+    click (namePoint (2));
+    for (const Question& q : questions)
+    {
+        SCOPED_TRACE (q.title);
+        const int from = shown->getSelectedRow();
+        boxes.titles.clear();
+        click (keyCentre (q.key));
+        ASSERT_EQ (boxes.titles.size(), 1u);
+        EXPECT_EQ (boxes.titles[0].substr (0, std::strlen (q.title)), q.title);
+        down();
+        ASSERT_FALSE (HasFatalFailure());
+        checkSelection (from + 2, {});
+        ASSERT_FALSE (HasFatalFailure());
+    }
+
+    // A name typed on an empty position and Return: the question, then the keys are the table's.
+    click (namePoint (15));
+    click (keyCentre (Key::save));
+    ASSERT_TRUE (runUntil ([&] { return shown->getNameEditor().hasKeyboardFocus (true); })) << "the name editor has no focus";
+    boxes.titles.clear();
+    for (unsigned long k : { XK_n, XK_e, XK_w, XK_Return })
+        type (k);
+    ASSERT_TRUE (runUntil ([&] {
+        deliver();
+        return ! boxes.titles.empty() && ! shown->getNameEditor().isVisible();
+    })) << "no question";
+    EXPECT_EQ (boxes.titles, (std::vector<std::string> { "Save preset?" }));
+    EXPECT_FALSE (shown->holdsPreset (14));
+    down();
+    ASSERT_FALSE (HasFatalFailure());
+    checkSelection (16, {});
+}
+
+std::string pageAndManagerName (const testing::TestParamInfo<PageAndManager>& info)
+{
+    return std::string (kPageNames[std::get<0> (info.param)]) + (std::get<1> (info.param) ? "_WindowManager" : "_NoWindowManager");
+}
+
+INSTANTIATE_TEST_SUITE_P (Pages, BoxFocusTest, testing::Combine (testing::Range (0, 3), testing::Values (false, true)), pageAndManagerName);
 } // namespace
