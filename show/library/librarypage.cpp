@@ -51,6 +51,9 @@ LibraryPage::LibraryPage (Design d) : kind (d.kind), design (std::move (d)), tab
     for (const Column& c : design.columns)
         table.getHeader().addColumn (c.title, c.id, c.width, c.width, c.width, juce::TableHeaderComponent::notResizableOrSortable);
     addAndMakeVisible (table);
+    // The selected row starts at the first position, and is drawn so from the start.
+    table.updateContent();
+    showSelection();
 
     for (const KeyPlace& place : kKeys)
     {
@@ -225,18 +228,25 @@ void LibraryPage::paintCell (juce::Graphics& g, int row, int columnId, int width
     g.drawHorizontalLine (height - 1, 0.0f, static_cast<float> (width));
 }
 
+bool LibraryPage::PositionTable::keyPressed (const juce::KeyPress& key)
+{
+    const juce::ScopedValueSetter<bool> byKeys (movingByKeys, true);
+    return juce::TableListBox::keyPressed (key);
+}
+
 void LibraryPage::selectedRowsChanged (int lastRowSelected)
 {
-    if (lastRowSelected < 0 || lastRowSelected == selectedRow)
-        return;
-    previousRow = selectedRow;
-    selectedRow = lastRowSelected;
+    // A press moves the table's selection before the page hears of the click: cellClicked
+    // decides whether the selection moves.
+    if (table.movingByKeys && lastRowSelected >= 0)
+        selectedRow = lastRowSelected;
 }
 
 void LibraryPage::cellClicked (int row, int columnId, const juce::MouseEvent& e)
 {
     if (e.mouseWasDraggedSinceMouseDown() || row < 0 || row >= kRows)
     {
+        showSelection();
         closeNameEditor();
         return;
     }
@@ -244,15 +254,14 @@ void LibraryPage::cellClicked (int row, int columnId, const juce::MouseEvent& e)
     {
         if (holdsPreset (row))
             marks[static_cast<size_t> (row)] ^= 1;
-        // The table moved its selection with the press; marking leaves it where it was.
-        if (selectedRow == row && previousRow != row)
-            table.selectRow (previousRow, true, true);
+        // Marking leaves the selection where it was, also on the selected row itself.
+        showSelection();
         closeNameEditor();
         repaintTable();
         return;
     }
     selectedRow = row;
-    table.selectRow (row, true, true);
+    showSelection();
     if (e.mods.isRightButtonDown() && columnId == 1)
     {
         if (holdsPreset (row))
@@ -273,7 +282,7 @@ void LibraryPage::cellDoubleClicked (int row, int, const juce::MouseEvent& e)
     if (e.mouseWasDraggedSinceMouseDown() || row < 0 || row >= kRows)
         return;
     selectedRow = row;
-    table.selectRow (row, true, true);
+    showSelection();
     loadPreset (row);
     closeNameEditor();
 }
@@ -315,15 +324,32 @@ void LibraryPage::closeNameEditor()
 
 void LibraryPage::nameTyped()
 {
+    // Typed with Return: the editor, closed after the question, leaves the keys to the table.
+    const bool typing = nameEditor.hasKeyboardFocus (true);
     const std::string name = nameEntry().getString();
     if (askOk ("Save preset?", name + ": " + std::to_string (nameRow + 1)))
         savePreset (nameRow);
     closeNameEditor();
+    if (typing)
+        giveTableTheKeys();
+}
+
+void LibraryPage::giveTableTheKeys()
+{
+    if (isShowing())
+        table.grabKeyboardFocus();
 }
 
 //==============================================================================
 void LibraryPage::buttonClicked (juce::Button* button)
 {
+    // The press gave the key the keyboard focus. A box that the action shows takes it, and its
+    // window gets it back as the box goes: from a window manager, to the control that had it as
+    // the box took it; without one, from nobody. So the table takes it before the action and again
+    // after it (unless a name is to be typed): after any box the keys move the selection again.
+    const bool pageHadKeys = hasKeyboardFocus (true);
+    if (pageHadKeys)
+        giveTableTheKeys();
     if (button == keys[static_cast<size_t> (Key::save)].get())
         saveClicked();
     else if (button == keys[static_cast<size_t> (Key::load)].get())
@@ -334,6 +360,8 @@ void LibraryPage::buttonClicked (juce::Button* button)
         importPresets();
     else if (button == keys[static_cast<size_t> (Key::exportFiles)].get())
         exportPresets();
+    if (pageHadKeys && ! nameEditor.isVisible())
+        giveTableTheKeys();
 }
 
 void LibraryPage::saveClicked()

@@ -130,6 +130,22 @@ protected:
     static bool askOk (const std::string& title, const std::string& message);
 
 private:
+    // The table of positions. It moves its selection with the keys and with every press on a
+    // row; the page takes the moves of the keys at once, and decides on a press in cellClicked
+    // (a press that marks leaves the selection where it was).
+    class PositionTable : public juce::TableListBox
+    {
+    public:
+        using juce::TableListBox::TableListBox;
+        bool keyPressed (const juce::KeyPress& key) override;
+        bool movingByKeys = false;
+    };
+
+    // Draws the page's selected row as the table's selection.
+    void showSelection() { table.selectRow (selectedRow, true, true); }
+    // Gives the table the keyboard focus (around an action that may show a box).
+    void giveTableTheKeys();
+
     void saveClicked();
     void loadClicked();
     void deleteClicked();
@@ -137,12 +153,11 @@ private:
 
     const int kind;
     const Design design;
-    juce::TableListBox table;
+    PositionTable table;
     xTextbox nameEditor;
     std::array<std::unique_ptr<iButton>, 6> keys;
     std::vector<std::unique_ptr<tButton>> scopeBoxes;
     EntrySelection marks {};
     int selectedRow = 0;
-    int previousRow = 0;
     int nameRow = 0;
 };

@@ -11,6 +11,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <utility>
 #include <vector>
 
 namespace widgettest
@@ -59,6 +60,10 @@ public:
                 takeIn (event.xmaprequest.window);
             else if (event.type == ConfigureRequest)
                 configure (event.xconfigurerequest);
+            else if (event.type == UnmapNotify)
+                focusBackFrom (event.xunmap.window);
+            else if (event.type == DestroyNotify)
+                focusBackFrom (event.xdestroywindow.window);
         }
         XSync (display, False);
     }
@@ -167,6 +172,9 @@ public:
     ::Window root = 0;
     ::Window client = 0; // the window to frame, set by the test
     bool frameNext = false; // or the next window that asks to be shown
+    // Where set (by the test), it gives every other window the keyboard focus as it shows it, and
+    // gives it back to the window that had it before when that window goes, as window managers do.
+    bool focusesWindows = false;
     ::Window frame = 0;
     static constexpr int kFrameX = 0, kFrameY = 0, kTitleHeight = 20;
     // The places the client asked for once framed (relative to the frame, as the request names
@@ -190,6 +198,22 @@ private:
     }
 
     bool saysItMaximises = false;
+    std::vector<std::pair<::Window, ::Window>> focusedFrom; // each window focused, and the one that had the focus
+
+    void focusBackFrom (::Window gone)
+    {
+        for (auto it = focusedFrom.begin(); it != focusedFrom.end(); ++it)
+        {
+            if (it->first != gone)
+                continue;
+            const ::Window before = it->second;
+            focusedFrom.erase (it);
+            XWindowAttributes a {};
+            if (before > PointerRoot && XGetWindowAttributes (display, before, &a) != 0 && a.map_state == IsViewable)
+                XSetInputFocus (display, before, RevertToParent, CurrentTime);
+            return;
+        }
+    }
 
     void takeIn (::Window w)
     {
@@ -198,6 +222,14 @@ private:
         if (w != client || frame != 0)
         {
             XMapWindow (display, w);
+            if (focusesWindows)
+            {
+                ::Window before = 0;
+                int revertTo = 0;
+                XGetInputFocus (display, &before, &revertTo);
+                focusedFrom.emplace_back (w, before);
+                XSetInputFocus (display, w, RevertToParent, CurrentTime);
+            }
             return;
         }
         XWindowAttributes a {};
