@@ -143,7 +143,7 @@ protected:
     {
         const int from = selectedRow();
         type (XK_Down);
-        ASSERT_TRUE (runUntil ([&] { return selectedRow() == from + 1; })) << "Down did not reach the table: the selection stays at row " << selectedRow();
+        ASSERT_TRUE (runUntil ([&] { return selectedRow() == from + 1; })) << "Down did not move the selection from row " << from << " to the row below: it is at row " << selectedRow();
         deliver();
     }
 
