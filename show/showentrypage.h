@@ -164,14 +164,6 @@ protected:
 
     void paintRowBackground (juce::Graphics&, int row, int width, int height, bool rowIsSelected) override;
 
-private:
-    // The actions of the keys Save, Load, Copy, Paste, Delete, Import and Export.
-    void actOnKey (juce::Button*);
-    void giveTableTheKeys();
-    bool editorShows() const;
-
-protected:
-
     const bool pcShow;
     const int kind;
     const std::string word;
@@ -199,4 +191,10 @@ protected:
     std::string copyText;
     int editedRow = -1;
     EntryValues editedValues;
+
+private:
+    // The actions of the keys Save, Load, Copy, Paste, Delete, Import and Export.
+    void actOnKey (juce::Button*);
+    void giveTableTheKeys();
+    bool editorShows() const;
 };
