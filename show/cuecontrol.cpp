@@ -215,7 +215,9 @@ void CueControl::recountCues()
 
 void CueControl::selectedRowsChanged (int lastRowSelected)
 {
-    if (rowInRange (lastRowSelected))
+    // A press moves the table's selection before the page hears of the click: cellClicked decides
+    // whether the selection moves (a click on a free row leaves it where it was).
+    if (table.movingByKeys && rowInRange (lastRowSelected))
         selectedRow = lastRowSelected;
 }
 
@@ -289,6 +291,13 @@ void CueControl::buttonClicked (juce::Button* button)
     for (int c = 0; c < 5; ++c)
         if (button == columnKeys[static_cast<size_t> (c)] && columnEditor (c + 1) != nullptr && ! columnEditor (c + 1)->isVisible())
             keptOpen = columnEditor (c + 1);
+    // The press gave the key the keyboard focus. A box that the action shows takes it, and its
+    // window gets it back as the box goes: from a window manager, to the control that had it as
+    // the box took it; without one, from nobody. So the table takes it before the action and again
+    // after it (unless an editor stays open): after any box the keys move the selection again.
+    const bool pageHadKeys = hasKeyboardFocus (true);
+    if (pageHadKeys)
+        giveTableTheKeys();
     const int countBefore = cueCount;
     buttonAction (button);
     if (button == addKey && cueCount > countBefore)
@@ -296,6 +305,14 @@ void CueControl::buttonClicked (juce::Button* button)
     for (juce::Component* editor : std::initializer_list<juce::Component*> { &sceneLinkEditor, &snippetLinkEditor, &numberEditor, &nameEditor })
         if (editor != keptOpen)
             editor->setVisible (false);
+    if (pageHadKeys && keptOpen == nullptr)
+        giveTableTheKeys();
+}
+
+void CueControl::giveTableTheKeys()
+{
+    if (isShowing())
+        table.grabKeyboardFocus();
 }
 
 void CueControl::buttonAction (juce::Button* button)
@@ -406,6 +423,11 @@ void CueControl::answerLoadRequest()
     const int row = selectedRow;
     if (! inUse (row))
         return;
+    // The boxes below come after the press that asked for the load (Load, a double click): the
+    // keys go back to the table after them as after a key's.
+    const bool pageHadKeys = hasKeyboardFocus (true);
+    if (pageHadKeys)
+        giveTableTheKeys();
     const Ccueentry& selected = cue (row);
     if (consoleRoot->prefs->confirm_sceneload->getValue() == 0 || consoleRoot->action->gocue->getValue() >= 0)
         loadCue (row);
@@ -413,6 +435,8 @@ void CueControl::answerLoadRequest()
         showpage::warn ("Load empty Cue?", " ");
     else if (showpage::askOk ("Load Cue (scene and snippet)?", cueLabel (selected.numb->getValue(), selected.name->getString())))
         loadCue (row);
+    if (pageHadKeys)
+        giveTableTheKeys();
 }
 
 void CueControl::loadCue (int row)

@@ -126,6 +126,7 @@ private:
     void buttonAction (juce::Button* button);
     // The user's toggle of a cue's skip flag, sent on the console page.
     void toggleSkip (int row);
+    void giveTableTheKeys();
 
     // The PC show's entry moves.
     void copyEntry (int from, int to);
@@ -158,7 +159,7 @@ private:
     int cueCount = 0;
     std::array<int, 3> choices {};
 
-    juce::TableListBox table;
+    showpage::PageTable table;
     xCombobox sceneLinkEditor;
     xCombobox snippetLinkEditor;
     xCombobox numberEditor;

@@ -276,6 +276,7 @@ void SceneControl::cellClicked (int row, int columnId, const juce::MouseEvent& e
 {
     if (e.mouseWasDraggedSinceMouseDown())
     {
+        showSelection();
         refresh();
         return;
     }
@@ -283,8 +284,9 @@ void SceneControl::cellClicked (int row, int columnId, const juce::MouseEvent& e
         return;
     if (e.mods.isCtrlDown() || sceneNode().select->getValue() != 0)
     {
-        // Only scenes with data can be marked.
+        // Only scenes with data can be marked; marking leaves the selection where it was.
         flipMark (row);
+        showSelection();
         refresh();
         return;
     }
@@ -307,17 +309,17 @@ void SceneControl::buttonClicked (juce::Button* button)
 {
     if (button == undoKey)
     {
-        runShowControlCommand (ShowUndo);
+        actWithTableKeys ([] { runShowControlCommand (ShowUndo); });
         return;
     }
     if (button == settingsSaveKey)
     {
-        saveCurrentSettings();
+        actWithTableKeys ([this] { saveCurrentSettings(); });
         return;
     }
     if (button == settingsLoadKey)
     {
-        openSceneFile();
+        actWithTableKeys ([] { openSceneFile(); });
         return;
     }
     for (int i = 0; i < kSafeColumns; ++i)

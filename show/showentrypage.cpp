@@ -120,6 +120,14 @@ bool ShowEntryPage::readsAsEntry (std::string_view text) const
 
 ShowEntryPage::~ShowEntryPage() { table.setModel (nullptr); }
 
+void ShowEntryPage::selectedRowsChanged (int lastRowSelected)
+{
+    // A press moves the table's selection before the page hears of the click: cellClicked decides
+    // whether the selection moves.
+    if (table.movingByKeys)
+        selectedRow = lastRowSelected;
+}
+
 void ShowEntryPage::returnKeyPressed (int)
 {
     if (loadKey != nullptr)
@@ -133,6 +141,35 @@ void ShowEntryPage::deleteKeyPressed (int)
 }
 
 void ShowEntryPage::buttonClicked (juce::Button* button)
+{
+    actWithTableKeys ([this, button] { actOnKey (button); });
+}
+
+void ShowEntryPage::actWithTableKeys (const std::function<void()>& action)
+{
+    const bool pageHadKeys = hasKeyboardFocus (true);
+    if (pageHadKeys)
+        giveTableTheKeys();
+    action();
+    if (pageHadKeys && ! editorShows())
+        giveTableTheKeys();
+}
+
+void ShowEntryPage::giveTableTheKeys()
+{
+    if (isShowing())
+        table.grabKeyboardFocus();
+}
+
+bool ShowEntryPage::editorShows() const
+{
+    for (const juce::Component* child : getChildren())
+        if (dynamic_cast<const juce::TextEditor*> (child) != nullptr && child->isVisible())
+            return true;
+    return false;
+}
+
+void ShowEntryPage::actOnKey (juce::Button* button)
 {
     const Cprefs& prefs = *consoleRoot->prefs;
     const int row = selectedRow;
@@ -222,28 +259,34 @@ void ShowEntryPage::answerLoadRequest (const char* askTitle, const char* emptyTi
     if (cursorLoad.getValue() == 0)
         return;
     cursorLoad.setValue (0);
-    const int row = selectedRow;
-    if (row < 0 || row >= kRows)
-        return;
-    if (! hasData (row))
-    {
-        showpage::warn (emptyTitle, " ");
-        return;
-    }
-    if (showpage::followedMode (pcShow) != kind)
-        show.current->setValue (-1);
-    if (consoleRoot->prefs->confirm_sceneload->getValue() != 0 && goLeaf.getValue() < 0)
-    {
-        char number[16];
-        std::snprintf (number, sizeof (number), "#%02d: ", row);
-        if (! showpage::askOk (askTitle, number + entryName (row)))
+    // The boxes below come after the press that asked for the load: the keys go back to the table
+    // after them as after a key's.
+    actWithTableKeys ([&] {
+        const int row = selectedRow;
+        if (row < 0 || row >= kRows)
             return;
-    }
-    loadEntry (row);
+        if (! hasData (row))
+        {
+            showpage::warn (emptyTitle, " ");
+            return;
+        }
+        if (showpage::followedMode (pcShow) != kind)
+            show.current->setValue (-1);
+        if (consoleRoot->prefs->confirm_sceneload->getValue() != 0 && goLeaf.getValue() < 0)
+        {
+            char number[16];
+            std::snprintf (number, sizeof (number), "#%02d: ", row);
+            if (! showpage::askOk (askTitle, number + entryName (row)))
+                return;
+        }
+        loadEntry (row);
+    });
 }
 
 void ShowEntryPage::answerNameEntry (const Cparam& typed, const char* askTitle)
 {
+    // Typed with Return: the editor, closed after the question, leaves the keys to the table.
+    const bool typing = hasKeyboardFocus (true);
     const std::string text = typed.getString();
     if (! text.empty())
     {
@@ -251,6 +294,8 @@ void ShowEntryPage::answerNameEntry (const Cparam& typed, const char* askTitle)
             saveEntry (namingRow);
     }
     closeEditors();
+    if (typing)
+        giveTableTheKeys();
 }
 
 bool ShowEntryPage::followSelect (const Cmessage& record)

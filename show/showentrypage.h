@@ -53,7 +53,7 @@ public:
     ~ShowEntryPage() override;
 
     int getNumRows() override { return kRows; }
-    void selectedRowsChanged (int lastRowSelected) override { selectedRow = lastRowSelected; }
+    void selectedRowsChanged (int lastRowSelected) override;
     void returnKeyPressed (int) override;
     void deleteKeyPressed (int) override;
     void buttonClicked (juce::Button*) override;
@@ -150,6 +150,15 @@ protected:
 
     // Selects the row in the table and makes it the selected row and the cursor's position.
     void chooseRow (int row);
+    // Draws the page's selected row as the table's selection (after a press that marks, which the
+    // table took as a move of its selection).
+    void showSelection() { table.selectRow (selectedRow); }
+    // Runs a key's action with the keyboard focus on the table. The press gave the key the focus;
+    // a box that the action shows takes it, and its window gets it back as the box goes: from a
+    // window manager, to the control that had it as the box took it; without one, from nobody. So
+    // the table takes it before the action and again after it, unless the action left an editor
+    // open: after any box the keys move the selection again.
+    void actWithTableKeys (const std::function<void()>& action);
     void flipMark (int row);
     bool anyMarked() const;
 
@@ -162,7 +171,7 @@ protected:
     Cparam& cursorPos;
     Cparam& cursorLoad;
 
-    juce::TableListBox table;
+    showpage::PageTable table;
     showpage::KeyPad keys;
     iButton* saveKey = nullptr;
     iButton* loadKey = nullptr;
@@ -182,4 +191,10 @@ protected:
     std::string copyText;
     int editedRow = -1;
     EntryValues editedValues;
+
+private:
+    // The actions of the keys Save, Load, Copy, Paste, Delete, Import and Export.
+    void actOnKey (juce::Button*);
+    void giveTableTheKeys();
+    bool editorShows() const;
 };

@@ -72,6 +72,12 @@ void setUpTable (juce::TableListBox& table, std::initializer_list<Column> column
         table.getHeader().addColumn (c.name, c.id, c.width, c.width, c.width, juce::TableHeaderComponent::notResizableOrSortable);
 }
 
+bool PageTable::keyPressed (const juce::KeyPress& key)
+{
+    const juce::ScopedValueSetter<bool> byKeys (movingByKeys, true);
+    return juce::TableListBox::keyPressed (key);
+}
+
 void paintRowBackground (juce::Graphics& g, int width, int height, bool current, bool marked, bool selected)
 {
     if (current)

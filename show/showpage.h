@@ -76,6 +76,18 @@ struct Column
 // and on the header's menu, neither resizable nor sortable.
 void setUpTable (juce::TableListBox& table, std::initializer_list<Column> columns);
 
+// A page's table. It moves its selection with the keys and with every press on a row; the page
+// takes the moves of the keys at once (its selectedRowsChanged hears them while movingByKeys is
+// set), and decides on a press in cellClicked (a press that marks leaves the selection where it
+// was).
+class PageTable : public juce::TableListBox
+{
+public:
+    using juce::TableListBox::TableListBox;
+    bool keyPressed (const juce::KeyPress& key) override;
+    bool movingByKeys = false;
+};
+
 // The row look: the current row on the accent colour, else a marked row on grey, else the
 // selected row on dark grey with an accent line along its top and bottom.
 void paintRowBackground (juce::Graphics& g, int width, int height, bool current, bool marked, bool selected);

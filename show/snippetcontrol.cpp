@@ -220,11 +220,16 @@ void SnippetControl::cellClicked (int row, int columnId, const juce::MouseEvent&
 {
     if (e.mouseWasDraggedSinceMouseDown() || row < 0 || row >= kRows)
     {
+        showSelection();
         closeEditors();
         return;
     }
     if (e.mods.isCtrlDown() || sceneNode().select->getValue() != 0)
+    {
+        // Marking leaves the selection where it was.
         flipMark (row);
+        showSelection();
+    }
     else
     {
         chooseRow (row);

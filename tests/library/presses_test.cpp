@@ -8,13 +8,9 @@
 #include <gtest/gtest.h>
 
 #define JUCE_GUI_BASICS_INCLUDE_XHEADERS 1
-#include "tests/app/xkeyboard.h"
-#include "tests/app/xscreen.h"
 #include "tests/library/library_fixture.h"
-#include "tests/widgets/tiny_window_manager.h"
+#include "tests/app/pagepresses.h"
 
-#include "widgets/frame/jucedialogs.h"
-#include "widgets/windowsystem/eventpump.h"
 #include "widgets/windowsystem/windowsystem.h"
 
 #include "model/files/channelpreset.h"
@@ -32,6 +28,8 @@
 namespace
 {
 using librarytest::LibraryRig;
+using pagepresses::FocusingWindowManager;
+using pagepresses::RealBoxes;
 using widgettest::runUntil;
 using Key = LibraryPictures::Key;
 
@@ -58,7 +56,7 @@ struct Drawn
     }
 };
 
-class PressesTest : public LibraryRig, private juce::MouseListener
+class PressesTest : public LibraryRig, protected pagepresses::PageWindow
 {
 protected:
     PressesTest()
@@ -69,16 +67,6 @@ protected:
                 store (page->getKind(), position - 1, presetName (position), 0, body (page->getKind(), position));
     }
 
-    ~PressesTest() override
-    {
-        pump.reset();
-        if (shown != nullptr)
-        {
-            shown->removeMouseListener (this);
-            module.removeChildComponent (shown);
-        }
-    }
-
     static std::string body (int kind, int position)
     {
         if (kind == 1)
@@ -86,27 +74,11 @@ protected:
         return kind == 0 ? "/config \"P" + std::to_string (position) + "\"\n" : "/config/routing/PLAY/1-8 AN1-8\n";
     }
 
-    // Puts the page in a window of its own and waits until the screen shows its rows. As in the
-    // Library window, the page fills a component that takes the keyboard focus (the window's
-    // module): where the window gets the focus back and no control of its own is remembered, that
-    // one takes it.
+    // Puts the page in a window of its own and waits until the screen shows its rows.
     void show (LibraryPage& page)
     {
-        ASSERT_TRUE (screen.connected() && keyboard.connected());
-        module.setWantsKeyboardFocus (true);
-        module.setBounds (0, 0, page.getWidth(), page.getHeight());
-        page.setTopLeftPosition (0, 0);
-        module.addAndMakeVisible (page);
-        window.setBounds (100, 100, page.getWidth(), page.getHeight());
-        window.addAndMakeVisible (module);
-        window.addToDesktop (0);
-        window.setVisible (true);
-        page.addMouseListener (this, true);
         shown = &page;
-        // As the editor's main window does: events read off the connection during a paint are
-        // handed on (a box's click would wait for the next event otherwise).
-        pump = std::make_unique<XEventPump> (window);
-        ASSERT_TRUE (runUntil ([&] { return screen.isViewable (window.getWindowHandle()) && drawn().rows; })) << "the page did not show";
+        showPage (page, [&] { return drawn().rows; });
     }
 
     // A point in a position's Name cell (position 1-100) on the screen, 30 pixels left or right
@@ -125,21 +97,8 @@ protected:
     // page, whatever they set off (a box included); then the records go to the pages.
     void click (juce::Point<int> at, bool ctrl = false)
     {
-        const int before = released;
-        if (ctrl)
-            keyboard.key (XK_Control_L, true);
-        screen.click (at.x, at.y);
-        if (ctrl)
-            keyboard.key (XK_Control_L, false);
-        ASSERT_TRUE (runUntil ([&] { return released > before; })) << "the click did not reach the page";
+        clickAt (at, ctrl);
         deliver();
-    }
-
-    // One key of the keyboard pressed and let go, where the window system has the focus.
-    void type (unsigned long keySymbol)
-    {
-        keyboard.key (keySymbol, true);
-        keyboard.key (keySymbol, false);
     }
 
     // Presses Down and waits until the page's selection moved to the row below.
@@ -219,16 +178,10 @@ protected:
         return (position < 10 ? "0" : "") + std::to_string (position) + "-" + presetName (position) + kExtensions[shown->getKind()];
     }
 
-    xscreen::Screen screen;
-    xkeyboard::Keyboard keyboard;
     LibraryPage* shown = nullptr;
-    juce::Component window, module;
 
 private:
     int namePoints = 0;
-    std::unique_ptr<XEventPump> pump;
-    void mouseUp (const juce::MouseEvent&) override { ++released; }
-    int released = 0;
 };
 
 //==============================================================================
@@ -429,75 +382,6 @@ std::string orderName (const testing::TestParamInfo<PageAndOrder>& info)
 
 INSTANTIATE_TEST_SUITE_P (Pages, PressOrdersTest, testing::Combine (testing::Range (0, 3), testing::Range (0, static_cast<int> (std::size (kOrders)))),
                           orderName);
-
-//==============================================================================
-// The editor's real boxes, whose buttons the test clicks with the pointer once the screen shows
-// them; the folder chooser answers as told.
-class RealBoxes : public JuceDialogs, private juce::Timer
-{
-public:
-    RealBoxes (xscreen::Screen& s, Dialogs& previous) : screen (s), restore (previous)
-    {
-        setDialogs (this);
-        startTimer (20);
-    }
-    ~RealBoxes() override
-    {
-        stopTimer();
-        setDialogs (&restore);
-    }
-
-    void showMessage (Icon icon, const std::string& title, const std::string& message, const std::string& button) override
-    {
-        titles.push_back (title);
-        JuceDialogs::showMessage (icon, title, message, button);
-    }
-    int ask (Icon icon, const std::string& title, const std::string& message, const std::vector<std::string>& buttons) override
-    {
-        titles.push_back (title);
-        return JuceDialogs::ask (icon, title, message, buttons);
-    }
-    std::string chooseFolder (const std::string&, const std::string&) override { return folder; }
-
-    std::string folder;
-    juce::String answer;            // the text of the button to click
-    std::vector<std::string> titles; // of the boxes shown
-
-private:
-    void timerCallback() override
-    {
-        auto* box = dynamic_cast<juce::AlertWindow*> (juce::Component::getCurrentlyModalComponent());
-        if (box == nullptr || box == clicked || box->getPeer() == nullptr || ! screen.isViewable (box->getWindowHandle()))
-            return;
-        for (juce::Component* child : box->getChildren())
-            if (auto* button = dynamic_cast<juce::Button*> (child); button != nullptr && button->getButtonText() == answer)
-            {
-                const juce::Point<int> at = button->getScreenBounds().getCentre();
-                clicked = box;
-                screen.click (at.x, at.y);
-            }
-    }
-
-    xscreen::Screen& screen;
-    Dialogs& restore;
-    juce::Component::SafePointer<juce::Component> clicked;
-};
-
-// A window manager on a second connection that shows every window as it asks, a moment later (its
-// events are handled on every tick of the message loop, also inside a box's), gives it the keyboard
-// focus, and gives the focus back to the window that had it when that window goes.
-struct FocusingWindowManager : private juce::Timer
-{
-    FocusingWindowManager()
-    {
-        manager.focusesWindows = true;
-        startTimer (5);
-    }
-    ~FocusingWindowManager() override { stopTimer(); }
-    void timerCallback() override { manager.process(); }
-
-    widgettest::TinyWindowManager manager;
-};
 
 using PageAndManager = std::tuple<int, bool>;
 

@@ -398,7 +398,9 @@ TEST_F (PcSnippets, ExportWithoutMarksTakesTheSelectedRow)
     saveAs ("Four");
     selectRow (2);
     // The arrow keys move the table's selection, not the cursor.
-    page.getTable().selectRow (4);
+    for (int press = 0; press < 2; ++press)
+        page.getTable().keyPressed (juce::KeyPress (juce::KeyPress::downKey));
+    ASSERT_EQ (page.getSelectedRow(), 4);
     ASSERT_EQ (scenes().localBitControl->pos->getValue(), 2);
     const juce::File target = data.folder.getChildFile ("out/four.snp");
     ASSERT_TRUE (target.getParentDirectory().createDirectory());
