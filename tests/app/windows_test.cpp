@@ -14,6 +14,7 @@
 #include "model/console/croot.h"
 #include "model/console/cstate.h"
 #include "widgets/controls/xbutton.h"
+#include "widgets/windowsystem/windowmanagernames.h"
 
 namespace apptest
 {
@@ -96,6 +97,26 @@ TEST_F (SetupWindowTest, F9OpensTheWindowCentredAndAgainClosesItKeepingItsPlacem
     toggleSetupWindow (true);
     EXPECT_EQ (getSetupWindow(), setup);
     EXPECT_EQ (setup->getBounds(), juce::Rectangle<int> (123, 77, SetupWindow::kWidth, SetupWindow::kHeight));
+}
+
+// The test's display is one where no window manager has run: the editor makes each name that one
+// makes known as it starts, before its first window, and its windows are named with them (the
+// framework looks them up only where they exist: windowmanagernames.h).
+TEST_F (EditorTest, TheEditorMakesTheNamesAWindowManagerMakesKnownBeforeItsFirstWindow)
+{
+    if (! startedBefore())
+    {
+        const xscreen::Screen screen;
+        for (const char* name : windowsystem::windowManagersNames)
+            EXPECT_FALSE (screen.knows (name)) << name << " was known before the editor started";
+    }
+    start();
+    const xscreen::Screen screen;
+    for (const char* name : windowsystem::windowManagersNames)
+        EXPECT_TRUE (screen.knows (name)) << name;
+    void* main = window().getPeer()->getNativeHandle();
+    EXPECT_TRUE (screen.offers (main, "WM_DELETE_WINDOW"));
+    EXPECT_TRUE (screen.offers (main, "WM_TAKE_FOCUS"));
 }
 
 // A window manager that starts after the editor, on a display where none has run before, finds the
