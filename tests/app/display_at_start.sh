@@ -22,12 +22,21 @@ fail=0
 failed() { echo "FAILED: $*"; fail=1; }
 
 # Starts an X server with the given options; sets $server (its pid) and $number (its display).
+# The number is one far from the low ones (a server at ":0" is what another test looks for), tried
+# again where another server holds it.
 start_server() {
-  rm -f "$work/number" && mkfifo "$work/number"
-  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp "$@" 3>"$work/number" 2>>"$work/server.log" &
-  server=$!
-  pids+=("$server")
-  read -r number <"$work/number" || { echo "the X server did not start:"; cat "$work/server.log"; exit 1; }
+  local attempt
+  for attempt in $(seq 20); do
+    rm -f "$work/number" && mkfifo "$work/number"
+    Xvfb ":$((2000 + RANDOM % 6000))" -displayfd 3 -screen 0 1280x800x24 -nolisten tcp "$@" 3>"$work/number" 2>>"$work/server.log" &
+    server=$!
+    if read -r number <"$work/number"; then
+      pids+=("$server")
+      return
+    fi
+    wait "$server"
+  done
+  echo "the X server did not start:"; cat "$work/server.log"; exit 1
 }
 
 stop() { kill "$1" 2>/dev/null; wait "$1" 2>/dev/null; }
