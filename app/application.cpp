@@ -179,6 +179,8 @@ K47EditApplication::~K47EditApplication()
 
 void K47EditApplication::initialise (const juce::String&)
 {
+    // From the moment the framework connects, a display lost ends the editor with its status.
+    windowsystem::onDisplayLost (&K47EditApplication::displayLost);
     if (! windowsystem::displayOpens())
     {
         // Nothing is loaded and nothing is saved: the quit finds no main window.
@@ -187,7 +189,6 @@ void K47EditApplication::initialise (const juce::String&)
         quit();
         return;
     }
-    windowsystem::onDisplayLost (&K47EditApplication::displayLost);
     systemQuit = std::make_unique<SystemQuitRequests> ([this] { systemRequestedQuit(); });
     mainWindow.reset();
     mainWindow = std::make_unique<MainWindow>();

@@ -73,8 +73,8 @@ public:
         if (juce::JUCEApplicationBase::createInstance == nullptr)
             juce::JUCEApplicationBase::createInstance = [] () -> juce::JUCEApplicationBase* { return nullptr; };
         widgettest::keepXLibrariesLoaded();
-        // The window system's view of the windows' states, as under a window manager.
-        xscreen::announceWindowStates();
+        // The display is one where no window manager has run: no client makes a window manager's
+        // names on it but the editor.
         init = std::make_unique<juce::ScopedJuceInitialiser_GUI>();
     }
     void TearDown() override { init.reset(); }
@@ -126,10 +126,14 @@ protected:
     // Starts the editor and lets its first asynchronous update run.
     void start()
     {
+        started = true;
         app = std::make_unique<TestApplication>();
         app->initialise ({});
         ASSERT_TRUE (runUntil ([] { return commandManagerExists() && getCommandManager().getNumCommands() > 0; }));
     }
+
+    // An editor has started in this test program before (the display has had its client since).
+    static bool startedBefore() { return started; }
 
     K47EditApplication::MainWindow& window() { return *app->getMainWindow(); }
     MainContentComponent& content() { return window().getContent(); }
@@ -163,5 +167,8 @@ protected:
     std::unique_ptr<TestApplication> app;
     juce::File home;
     std::string savedHome;
+
+private:
+    static inline bool started = false;
 };
 } // namespace apptest

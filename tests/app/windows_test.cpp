@@ -98,6 +98,33 @@ TEST_F (SetupWindowTest, F9OpensTheWindowCentredAndAgainClosesItKeepingItsPlacem
     EXPECT_EQ (setup->getBounds(), juce::Rectangle<int> (123, 77, SetupWindow::kWidth, SetupWindow::kHeight));
 }
 
+// The test's display is one where no window manager has run: the editor makes each name that one
+// makes known as it starts and that the framework looks up only where it exists (as it connects
+// and as it makes each window: its protocols, a window's state and type, the decorations asked
+// for), before its first window, and its windows are named with them.
+TEST_F (EditorTest, TheEditorMakesTheNamesAWindowManagerMakesKnownBeforeItsFirstWindow)
+{
+    const char* const names[] = {
+        "WM_PROTOCOLS", "WM_DELETE_WINDOW", "WM_TAKE_FOCUS", "_NET_WM_PING", "WM_CHANGE_STATE", "WM_STATE", "_NET_WM_STATE",
+        "_NET_WM_STATE_HIDDEN", "_NET_WM_STATE_ABOVE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_NORMAL",
+        "_NET_WM_WINDOW_TYPE_COMBO", "_NET_WM_ALLOWED_ACTIONS", "_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_FULLSCREEN",
+        "_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_CLOSE", "_MOTIF_WM_HINTS",
+    };
+    if (! startedBefore())
+    {
+        const xscreen::Screen screen;
+        for (const char* name : names)
+            EXPECT_FALSE (screen.knows (name)) << name << " was known before the editor started";
+    }
+    start();
+    const xscreen::Screen screen;
+    for (const char* name : names)
+        EXPECT_TRUE (screen.knows (name)) << name;
+    void* main = window().getPeer()->getNativeHandle();
+    EXPECT_TRUE (screen.offers (main, "WM_DELETE_WINDOW"));
+    EXPECT_TRUE (screen.offers (main, "WM_TAKE_FOCUS"));
+}
+
 // A window manager that starts after the editor, on a display where none has run before, finds the
 // windows asking what they ask of one there from the start: the main window offers the close
 // request (without it a window manager's close button ends the editor's connection), and the Setup

@@ -11,25 +11,8 @@ namespace xscreen
 {
 namespace
 {
-const char* const kAnnounced[] = { "_NET_WM_STATE", "_NET_WM_STATE_ABOVE", "_NET_WM_STATE_SKIP_TASKBAR", "WM_CHANGE_STATE" };
-
 Atom knownAtom (Display* display, const char* name) { return XInternAtom (display, name, True); }
 } // namespace
-
-void announceWindowStates()
-{
-    static Display* const keeper = [] {
-        Display* display = XOpenDisplay (nullptr);
-        if (display != nullptr)
-        {
-            for (const char* name : kAnnounced)
-                XInternAtom (display, name, False);
-            XSync (display, False);
-        }
-        return display;
-    }();
-    (void) keeper;
-}
 
 Screen::Screen()
 {
@@ -106,12 +89,16 @@ std::vector<unsigned long> Screen::values (void* nativeWindow, const char* prope
     return found;
 }
 
-bool Screen::offersClose (void* nativeWindow) const
+bool Screen::offersClose (void* nativeWindow) const { return offers (nativeWindow, "WM_DELETE_WINDOW"); }
+
+bool Screen::offers (void* nativeWindow, const char* protocol) const
 {
     const auto protocols = values (nativeWindow, "WM_PROTOCOLS");
-    const Atom close = display != nullptr ? knownAtom (display, "WM_DELETE_WINDOW") : None;
-    return close != None && std::find (protocols.begin(), protocols.end(), close) != protocols.end();
+    const Atom offered = display != nullptr ? knownAtom (display, protocol) : None;
+    return offered != None && std::find (protocols.begin(), protocols.end(), offered) != protocols.end();
 }
+
+bool Screen::knows (const char* name) const { return display != nullptr && knownAtom (display, name) != None; }
 
 std::optional<unsigned long> Screen::decorationsAsked (void* nativeWindow) const
 {

@@ -17,12 +17,6 @@
 
 namespace xscreen
 {
-// Makes the names of the window states and of the minimise request known on the server, as a
-// window manager does, before the framework connects: it reads them once, and without them marks
-// no window "above" and asks for nothing. The connection that made them stays open for the rest
-// of the program, so that a server that resets when its last client goes keeps them.
-void announceWindowStates();
-
 class Screen : public xdisplay::Connection
 {
 public:
@@ -43,6 +37,10 @@ public:
     // a window manager's close button sends; a window manager ends the connection of a window that
     // does not offer it.
     bool offersClose (void* nativeWindow) const;
+    // Whether the window offers the protocol (among its WM_PROTOCOLS).
+    bool offers (void* nativeWindow, const char* protocol) const;
+    // Whether some client has made the name known on the server (an atom).
+    bool knows (const char* name) const;
     // The decorations the window asks a window manager for (in its "_MOTIF_WM_HINTS"), where it asks.
     std::optional<unsigned long> decorationsAsked (void* nativeWindow) const;
     // Whether the window has asked to be minimised since this connection was made (a request to

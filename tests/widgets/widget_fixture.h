@@ -51,8 +51,8 @@ public:
         keepXLibrariesLoaded();
         init = std::make_unique<juce::ScopedJuceInitialiser_GUI>();
         // The framework connects to the display as at the editor's start, before anything asks it
-        // of the screen: the names a window manager makes known are made on the display first, as
-        // on a display where one has run (the framework looks them up only as it connects).
+        // of the screen: the names a window manager makes known are made on its connection before
+        // any window, as on a display where one has run.
         windowsystem::displayOpens();
         look = std::make_unique<DefaultLookAndFeel>();
         setLookAndFeelColours (*look);

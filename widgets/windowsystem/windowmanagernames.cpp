@@ -1,23 +1,39 @@
 #define JUCE_GUI_BASICS_INCLUDE_XHEADERS 1
 #include "widgets/windowsystem/windowmanagernames.h"
 
-#include <array>
+#include <algorithm>
+#include <cstring>
 
 #if JUCE_LINUX || JUCE_BSD
 #include <X11/Xlib.h>
 
-void windowsystem::makeWindowManagersNames (::Display* d)
+void windowsystem::makeWindowManagersNames (juce::XWindowSystem& windows)
 {
-    // What the framework names a window's properties and messages with where a window manager has
-    // made them known (the older desktops' own hints left out: a window manager that wants them
-    // makes them).
-    std::array<const char*, 19> names {
-        "WM_PROTOCOLS", "WM_DELETE_WINDOW", "WM_TAKE_FOCUS", "_NET_WM_PING", "WM_CHANGE_STATE", "WM_STATE", "_NET_WM_STATE",
-        "_NET_WM_STATE_HIDDEN", "_NET_WM_STATE_ABOVE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_NORMAL",
-        "_NET_WM_WINDOW_TYPE_COMBO", "_NET_WM_ALLOWED_ACTIONS", "_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_FULLSCREEN",
-        "_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_CLOSE", "_MOTIF_WM_HINTS",
+    ::Display* d = windows.getDisplay();
+    if (d == nullptr)
+        return;
+    std::array<Atom, windowManagersNames.size()> made {};
+    {
+        const juce::XWindowSystemUtilities::ScopedXLock lock;
+        XInternAtoms (d, const_cast<char**> (windowManagersNames.data()), static_cast<int> (windowManagersNames.size()), False, made.data());
+    }
+    const auto atom = [&made] (const char* name) {
+        const auto* at = std::find_if (windowManagersNames.begin(), windowManagersNames.end(),
+                                       [name] (const char* listed) { return std::strcmp (listed, name) == 0; });
+        return at != windowManagersNames.end() ? made[static_cast<size_t> (at - windowManagersNames.begin())] : Atom (None);
     };
-    std::array<Atom, names.size()> made {};
-    XInternAtoms (d, const_cast<char**> (names.data()), static_cast<int> (names.size()), False, made.data());
+    // The framework's own, held for the connection and read as it makes each window (the Atoms
+    // constructor's getIfExists lookups).
+    using Atoms = juce::XWindowSystemUtilities::Atoms;
+    auto& atoms = const_cast<Atoms&> (windows.getAtoms());
+    atoms.protocols = atom ("WM_PROTOCOLS");
+    atoms.protocolList[Atoms::TAKE_FOCUS] = atom ("WM_TAKE_FOCUS");
+    atoms.protocolList[Atoms::DELETE_WINDOW] = atom ("WM_DELETE_WINDOW");
+    atoms.protocolList[Atoms::PING] = atom ("_NET_WM_PING");
+    atoms.changeState = atom ("WM_CHANGE_STATE");
+    atoms.state = atom ("WM_STATE");
+    atoms.windowType = atom ("_NET_WM_WINDOW_TYPE");
+    atoms.windowState = atom ("_NET_WM_STATE");
+    atoms.windowStateHidden = atom ("_NET_WM_STATE_HIDDEN");
 }
 #endif

@@ -2,8 +2,7 @@
 // The editor's layer over the window system (X11): what its windows need of the display that the
 // framework does not do, or does in a way that fails them. Every call to the window system
 // outside the framework is made in this folder, through one lookup of the framework's own
-// display connection (x11.h), but for the names made before the framework connects
-// (windowmanagernames.h).
+// display connection (x11.h).
 //
 // Each piece, the framework behaviour it answers, and how to tell after an update of the
 // framework whether it is still needed (the framework's files named are under juce_gui_basics/
@@ -115,8 +114,12 @@
 //
 // displaylost.h: the framework's handler of a lost connection to the display only asks the message
 // loop to stop and returns, and the client library then ends the process with status 1: nothing
-// was saved. The program's own handler runs instead, and no call of this folder goes to the lost
-// connection after it. Still needed while X11ErrorHandling::ioErrorHandler returns.
+// was saved, nothing said. The program's own handler runs instead, and no call of this folder goes
+// to the lost connection after it; while the framework connects (its handler installed just before
+// it opens the connection, which then makes its first requests), it runs at the client library's
+// exit. Still needed while X11ErrorHandling::ioErrorHandler returns. The framework also tries the
+// connection twice (initialiseXDisplay), and a display that refuses it says why at each: what the
+// client library says meanwhile is said once.
 //
 // windowsgoing.h: the framework asks the window system where the pointer is (XQueryPointer, a
 // round trip) whenever a global mouse listener is removed, whether or not it was ever added
@@ -135,10 +138,12 @@
 // names in a window's properties only those it found: under a window manager that started after
 // the editor, on a display where none had run before, the editor's windows offered no close
 // request (the close button ended the editor's connection) and a window with a title bar of its
-// own got a second one. displayOpens makes those names on the display before the framework
-// connects (on a connection of the layer's own, the one call to the window system not made through
-// the framework's). Still needed while the Atoms constructor, removeWindowDecorations,
-// addWindowButtons and setWindowType use getIfExists.
+// own got a second one. displayOpens makes those names on the framework's connection as soon as it
+// is made, before any window, and gives the framework's own names of them (its Atoms, which it
+// looked up as it connected, reached through getAtoms) what they name now: a connection of the
+// editor's own beside it took a second client slot of the display. Still needed while the Atoms
+// constructor, removeWindowDecorations, addWindowButtons and setWindowType use getIfExists (and
+// while createWindow names the window's protocols and state with the XWindowSystem's Atoms).
 //
 // shiftedkeys.h: a key typed with Shift arrives as the character it types with Shift (the key
 // symbol of its Shift level), where the default keys name the key itself with Shift. Still needed
@@ -154,8 +159,9 @@ namespace windowsystem
 std::string displayName();
 
 // The framework has a connection to the display (made now if it has none yet, the names a window
-// manager makes known made on the display first: windowmanagernames.h). Without one it goes on all
-// the same, and the first window fails: the editor asks first.
+// manager makes known then made on it: windowmanagernames.h; a display lost meanwhile goes to the
+// program's handler: displaylost.h). Without one it goes on all the same, and the first window
+// fails: the editor asks first.
 bool displayOpens();
 
 // The work area of the display, in its logical pixels (as its user area): where a window manager

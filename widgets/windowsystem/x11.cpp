@@ -352,21 +352,15 @@ bool displayOpens()
     auto* windows = juce::XWindowSystem::getInstanceWithoutCreating();
     if (windows == nullptr)
     {
-        // The framework looks the names up as it connects: they are made first, on a connection of
-        // the layer's own, open until the framework's is (the display forgets its names once its
-        // last client has gone).
-        ::Display* own = XOpenDisplay (displayName().c_str());
-        if (own != nullptr)
-            makeWindowManagersNames (own);
-        windows = juce::XWindowSystem::getInstance();
-        if (own != nullptr)
-            XCloseDisplay (own);
+        {
+            const FrameworkConnecting connecting;
+            windows = juce::XWindowSystem::getInstance();
+        }
+        // The framework has looked them up as it connected; no window is made yet.
+        if (windows->getDisplay() != nullptr && ! displayLost())
+            makeWindowManagersNames (*windows);
     }
-    else if (windows->getDisplay() != nullptr && ! displayLost())
-        // Connected before (the editor started again in one process): made now, the names still
-        // serve the windows to come, which the framework names as it makes them.
-        makeWindowManagersNames (windows->getDisplay());
-    return windows != nullptr && windows->getDisplay() != nullptr;
+    return windows->getDisplay() != nullptr;
 #else
     return true;
 #endif
