@@ -718,6 +718,10 @@ TEST_F (EditorEndToEnd, ModuleWindowPagesTakeAnEdit)
         const char* text;    // ... holding this text (empty: any)
         Rect look;           // where a control's edit shows: the pixels of the colour there change
         Colour colour;       // (choosing a tab shows in its lit picture)
+        // A choice that a second click keeps, clicked again where the first did not show: the
+        // console's hidden-preferences report (the analyser's tap among it) that was on its way
+        // as the click was made sets the choice back as it comes in.
+        bool clickedAgain = false;
     };
     const Rect routingCell = onModulePage (routingInputCell (3, 0)), libraryRowTop = onModulePage (libraryRow (2));
     const PageEdit edits[] = {
@@ -727,7 +731,7 @@ TEST_F (EditorEndToEnd, ModuleWindowPagesTakeAnEdit)
         { "shift+F3", "Recorder", kFirstTab, onModulePage (kPlayFolder), "/config/tape/autoplay", "", onModulePage (kPlayFolder), kAccent },
         // The "In/Out" tab: its meter set is asked for while the window is open.
         { "shift+F4", "Meters", kMetersInOutTab, {}, "/batchsubscribe", "/meters/4", {}, {} },
-        { "shift+F6", "RTA", -1, onContent (kRtaPost), "/-prefs/rta/pos", "", onContent (kRtaPost), kAccent },
+        { "shift+F6", "RTA", -1, onContent (kRtaPost), "/-prefs/rta/pos", "", onContent (kRtaPost), kAccent, true },
         // The routing presets, their third row chosen.
         { "F11", "Library", kLibraryRoutingTab, onModulePage (libraryRow (2)), nullptr, "",
           { libraryRowTop.x, libraryRowTop.y, libraryRowTop.width, 1 }, kAccent },
@@ -754,7 +758,8 @@ TEST_F (EditorEndToEnd, ModuleWindowPagesTakeAnEdit)
         if (e.control.width > 0)
         {
             const int shown = look();
-            EXPECT_TRUE (clickOnce (desktop(), window, centre (e.control), [&] { return reachedTheConsole() && look() != shown; }))
+            const auto took = [&] { return reachedTheConsole() && look() != shown; };
+            EXPECT_TRUE (e.clickedAgain ? clickUntil (desktop(), window, centre (e.control), took) : clickOnce (desktop(), window, centre (e.control), took))
                 << "the control did not take the click";
         }
         EXPECT_TRUE (waitUntil (reachedTheConsole, kLong)) << "nothing reached the console at " << e.address;
