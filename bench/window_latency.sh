@@ -28,6 +28,7 @@
 #       figures, "windows" for those of the main window alone and of the 18 windows; figures are
 #       medians of the runs, editors by turns)
 set -euo pipefail
+[ -n "${Z74_BENCH_TRACE:-}" ] && set -x
 cd "$(dirname "$0")/.."
 
 editors=${1:-build/release/app/Z74Edit}
