@@ -16,19 +16,30 @@
 #   quit       from Ctrl+Q (the Setup window still open, the window layer settled) to the process's
 #              end, with the round trips it made (quit trips) and, on a line of their own, those
 #              trips by the kind of request that began each (the proxy's names; medians of the runs)
+# and, with the main window alone and with 18 windows open (F9 to F12, Shift+F1, F2, F4, F5, F7 to
+# F12, Alt+F1 to F3, pressed one after the other after a first start):
+#   quit       from Ctrl+Q, 2 s after the last window showed, to the process's end, and its round trips
+#   rest       the round trips a second over 5 s, 10 s after the last window showed (a start again,
+#              which reopens the windows), by kind on a line of their own
+#   term       from SIGTERM, at the end of that rest, to the process's end, and its round trips
 #
-#   bench/window_latency.sh [editor binary[:editor binary...]] [delay ms each way] [runs]
-#       (default build/release/app/Z74Edit, 5, 3; figures are medians of the runs, editors by turns)
+#   bench/window_latency.sh [editor binary[:editor binary...]] [delay ms each way] [runs] [cases]
+#       (default build/release/app/Z74Edit, 5, 3, all; cases: "drag" for the first start's
+#       figures, "windows" for those of the main window alone and of the 18 windows; figures are
+#       medians of the runs, editors by turns)
 set -euo pipefail
+[ -n "${Z74_BENCH_TRACE:-}" ] && set -x
 cd "$(dirname "$0")/.."
 
 editors=${1:-build/release/app/Z74Edit}
 delay=${2:-5}
 runs=${3:-3}
+cases=${4:-all}
 proxy=${Z74_XDELAY:-build/release/bench/xdelay}
 if [ "${Z74_IN_NETNS:-}" != "1" ]; then
-  exec scripts/in-netns.sh "$0" "$editors" "$delay" "$runs"
+  exec scripts/in-netns.sh "$0" "$editors" "$delay" "$runs" "$cases"
 fi
+source bench/display.sh
 command -v xdotool >/dev/null || { echo "xdotool is needed to drag the window and press keys" >&2; exit 1; }
 [ -x "$proxy" ] || { echo "no proxy at $proxy (build it: cmake --build build/release --target xdelay)" >&2; exit 1; }
 IFS=: read -r -a programs <<< "$editors"
@@ -126,25 +137,30 @@ drag() {
   xdotool "${args[@]}"
 }
 
-# run editor -> "shown settled maximise trips20 catchup60 idle setup quit quittrips kinds"
-run() {
-  local editor=$1 home display relayed trace t0 shown settled w point t m
-  home=$(mktemp -d "$work/home.XXXX")
-  trace=$(mktemp -d "$work/trace.XXXX")
-  display=$((200 + RANDOM % 300))
-  while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X11-unix/X$((display + 300))" ]; do display=$((200 + RANDOM % 300)); done
-  relayed=$((display + 300))
-  Xvfb ":$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
-  server=$!
-  export DISPLAY=:$display
-  for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+# A virtual display under openbox, and the proxy in front of it (both on free display numbers):
+# DISPLAY names the display itself, relayed the proxy's display number.
+start_display() {
+  display_start 1920x1080 || exit 1
+  server=$display_pid
+  export DISPLAY=:$display_number
+  display_wait
   openbox --sm-disable >/dev/null 2>&1 &
   manager=$!
   for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
   : > "$work/relay.log"
-  "$proxy" "$relayed" "$display" "$delay" > "$work/relay.log" &
+  "$proxy" auto "$display_number" "$delay" > "$work/relay.log" &
   relay=$!
   for _ in $(seq 100); do grep -q listening "$work/relay.log" && break; sleep 0.05; done
+  relayed=$(sed -n 's/^listening :\([0-9]*\).*/\1/p' "$work/relay.log")
+  [ -n "$relayed" ] || { echo "the proxy did not start" >&2; exit 1; }
+}
+
+# run editor -> "shown settled maximise trips20 catchup60 idle setup quit quittrips kinds"
+run() {
+  local editor=$1 home trace t0 shown settled w point t m
+  home=$(mktemp -d "$work/home.XXXX")
+  trace=$(mktemp -d "$work/trace.XXXX")
+  start_display
 
   t0=$(now)
   DISPLAY=:$relayed HOME=$home Z74_PLACEMENT_TRACE=$trace "$editor" >/dev/null 2>&1 &
@@ -240,6 +256,73 @@ run() {
   echo "$shown $settled $maximise $trips20 $catchup $idle $setup $quit $quittrips $kinds"
 }
 
+# The editor's windows on the screen.
+shown_windows() { xdotool search --onlyvisible --pid "$editor_pid" 2>/dev/null | wc -l; }
+
+# The 17 keys that open a window each beside the main one.
+window_keys=(F9 F10 F11 F12 shift+F1 shift+F2 shift+F4 shift+F5 shift+F7 shift+F8 shift+F9 shift+F10 shift+F11 shift+F12
+             alt+F1 alt+F2 alt+F3)
+
+# The editor started (on the proxy's display) with the home folder, until its main window shows
+# and, where windows are wanted, until that many show (they reopen at a start where they were
+# open at the last quit; else each is opened by its key).
+start_editor() {
+  local editor=$1 home=$2 windows=$3 k
+  DISPLAY=:$relayed HOME=$home "$editor" >/dev/null 2>&1 &
+  editor_pid=$!
+  for _ in $(seq 3000); do [ -n "$(main_window)" ] && break; sleep 0.02; done
+  sleep 3
+  if [ "$windows" -gt 1 ] && [ "$(shown_windows)" -lt "$windows" ]; then
+    for k in "${window_keys[@]}"; do
+      xdotool key "$k"
+      sleep 0.2
+    done
+  fi
+  for _ in $(seq 600); do [ "$(shown_windows)" -ge "$windows" ] && break; sleep 0.1; done
+  [ "$(shown_windows)" -ge "$windows" ] || echo "$(shown_windows) of $windows windows showed" >&2
+}
+
+# The editor ended by the key or signal given, timed to the process's end: ended="seconds trips kinds".
+end_editor() {
+  local how=$1 was t quit after
+  was=$(totals)
+  t=$(now)
+  if [ "$how" = term ]; then kill -TERM "$editor_pid"; else xdotool key ctrl+q; fi
+  for _ in $(seq 12000); do kill -0 "$editor_pid" 2>/dev/null || break; sleep 0.01; done
+  quit=$(since "$t" "$(now)")
+  if kill -0 "$editor_pid" 2>/dev/null; then
+    echo "the editor did not end within two minutes ($how)" >&2
+  else
+    wait "$editor_pid" 2>/dev/null || echo "the editor ended with status $? ($how)" >&2
+    editor_pid=
+  fi
+  after=$(totals)
+  ended="$quit $(( $(trips_in "$after") - $(trips_in "$was") )) $(trip_kinds "$was" "$after")"
+}
+
+# run_windows editor windows -> "quit quittrips quitkinds rest restkinds term termtrips termkinds"
+run_windows() {
+  local editor=$1 windows=$2 home quit rest term a b ended
+  home=$(mktemp -d "$work/home.XXXX")
+  start_display
+  start_editor "$editor" "$home" "$windows"
+  sleep 2
+  end_editor ctrl+q
+  quit=$ended
+  start_editor "$editor" "$home" "$windows"
+  sleep 10
+  a=$(totals)
+  sleep 5
+  b=$(totals)
+  rest="$(awk -v n=$(( $(trips_in "$b") - $(trips_in "$a") )) 'BEGIN { printf "%.1f", n / 5 }') $(trip_kinds "$a" "$b")"
+  end_editor term
+  term=$ended
+  [ -s "$home/.config/Z74-Edit/Z74Edit.prefs" ] || echo "the quit saved no preferences" >&2
+  stop
+  rm -rf "$home"
+  echo "$quit $rest $term"
+}
+
 median() { sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
 
 # Lines of "KIND:N,KIND:N" (or "none"), one a run -> "KIND:median ..." (a kind missing from a run
@@ -260,15 +343,31 @@ kind_medians() {
 declare -A results
 for _ in $(seq "$runs"); do
   for editor in "${programs[@]}"; do
-    results[$editor]+="$(run "$editor")"$'\n'
+    if [ "$cases" != windows ]; then results[$editor]+="$(run "$editor")"$'\n'; fi
+    if [ "$cases" != drag ]; then
+      results[$editor.1]+="$(run_windows "$editor" 1)"$'\n'
+      results[$editor.18]+="$(run_windows "$editor" 18)"$'\n'
+    fi
   done
 done
 
 echo "delay $delay ms each way, openbox, medians of $runs runs (seconds; round trips)"
 for editor in "${programs[@]}"; do
-  column() { grep . <<< "${results[$editor]}" | cut -d' ' -f"$1" | median; }
-  printf '%-32s shown %6s  settled %6s  maximise %6s  trips20 %5s  catchup60 %6s  (setup at rest %s, idle trips/s %s)\n' \
-    "$editor" "$(column 1)" "$(column 2)" "$(column 3)" "$(column 4)" "$(column 5)" "$(column 7)" "$(column 6)"
-  printf '%-32s quit %6s  quit trips %4s  by kind: %s\n' "" "$(column 8)" "$(column 9)" \
-    "$(grep . <<< "${results[$editor]}" | cut -d' ' -f10 | kind_medians)"
+  if [ "$cases" != windows ]; then
+    column() { grep . <<< "${results[$editor]}" | cut -d' ' -f"$1" | median; }
+    printf '%-32s shown %6s  settled %6s  maximise %6s  trips20 %5s  catchup60 %6s  (setup at rest %s, idle trips/s %s)\n' \
+      "$editor" "$(column 1)" "$(column 2)" "$(column 3)" "$(column 4)" "$(column 5)" "$(column 7)" "$(column 6)"
+    printf '%-32s quit %6s  quit trips %4s  by kind: %s\n' "" "$(column 8)" "$(column 9)" \
+      "$(grep . <<< "${results[$editor]}" | cut -d' ' -f10 | kind_medians)"
+  fi
+  if [ "$cases" != drag ]; then
+    for windows in 1 18; do
+      column() { grep . <<< "${results[$editor.$windows]}" | cut -d' ' -f"$1" | median; }
+      kinds() { grep . <<< "${results[$editor.$windows]}" | cut -d' ' -f"$1" | kind_medians; }
+      printf '%-32s %2s window(s): quit %6s trips %4s  rest trips/s %5s  term %6s trips %4s\n' "$editor" "$windows" \
+        "$(column 1)" "$(column 2)" "$(column 4)" "$(column 6)" "$(column 7)"
+      printf '%-32s   quit by kind: %s\n%-32s   rest by kind (5 s): %s\n%-32s   term by kind: %s\n' \
+        "" "$(kinds 3)" "" "$(kinds 5)" "" "$(kinds 8)"
+    done
+  fi
 done

@@ -19,6 +19,7 @@ runs=${4:-3}
 if [ "${Z74_IN_NETNS:-}" != "1" ]; then
   exec scripts/in-netns.sh "$0" "$editors" "$scale" "$idle" "$runs"
 fi
+source bench/display.sh
 command -v xdotool >/dev/null || { echo "xdotool is needed to quit the editor" >&2; exit 1; }
 IFS=: read -r -a programs <<< "$editors"
 for editor in "${programs[@]}"; do
@@ -40,13 +41,12 @@ open_windows=(setup rout scene libs mon meter dcas)
 
 # run editor mode -> "rss_kb wakeups_per_second"
 run() {
-  local editor=$1 mode=$2 home display prefs window
+  local editor=$1 mode=$2 home prefs window
   home=$(mktemp -d "$work/home.XXXX")
-  display=:$((200 + RANDOM % 600))
-  Xvfb "$display" -screen 0 3840x2160x24 -nolisten tcp >/dev/null 2>&1 &
-  server=$!
-  export DISPLAY=$display
-  for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+  display_start 3840x2160 || exit 1
+  server=$display_pid
+  export DISPLAY=:$display_number
+  display_wait
   if [ "$mode" = openbox ]; then
     openbox --sm-disable >/dev/null 2>&1 &
     manager=$!

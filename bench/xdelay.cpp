@@ -6,7 +6,10 @@
 //
 //   xdelay LISTEN_DISPLAY_NUMBER SERVER_DISPLAY_NUMBER DELAY_MS
 //
-// It prints "listening" once clients may connect, and at each SIGUSR1 the totals so far over all
+// It holds the display number as an X server does (the lock file /tmp/.X<N>-lock, made only where
+// no other program holds it), so that it never takes a number in use; "auto" for the listening
+// number takes the first free one from 100 up. It prints "listening :N" once clients may connect
+// (with the number it took), and at each SIGUSR1 the totals so far over all
 // connections on one line: "trips=T replies=R events=E errors=G", then "replies" and the replies
 // to each kind of request ("KIND:N"), then "trips" and the round trips that each kind of request
 // began (the first of the requests sent together that was answered). A kind is the request's name
@@ -30,6 +33,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -316,6 +320,44 @@ bool writeDue (int to, Pipe& pipe)
     }
     return true;
 }
+
+// The lock file of an X server's display number: it holds the number while the program that made
+// it runs (its process number, as X servers write it). One left by a program that has ended is
+// taken over.
+std::string lockPath (int number) { return "/tmp/.X" + std::to_string (number) + "-lock"; }
+
+bool holdNumber (int number)
+{
+    const std::string path = lockPath (number);
+    for (int attempt = 0; attempt < 2; ++attempt)
+    {
+        const int fd = ::open (path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0444);
+        if (fd >= 0)
+        {
+            char text[16];
+            const int length = std::snprintf (text, sizeof (text), "%10d\n", static_cast<int> (::getpid()));
+            const bool written = ::write (fd, text, static_cast<size_t> (length)) == length;
+            ::close (fd);
+            if (! written)
+                ::unlink (path.c_str());
+            return written;
+        }
+        if (errno != EEXIST)
+            return false;
+        // Held: by a program that still runs, or one that has ended without removing it.
+        char text[16] {};
+        const int held = ::open (path.c_str(), O_RDONLY);
+        if (held < 0)
+            return false;
+        const ssize_t n = ::read (held, text, sizeof (text) - 1);
+        ::close (held);
+        const long owner = n > 0 ? std::strtol (text, nullptr, 10) : 0;
+        if (owner <= 0 || ::kill (static_cast<pid_t> (owner), 0) == 0 || errno != ESRCH)
+            return false;
+        ::unlink (path.c_str());
+    }
+    return false;
+}
 } // namespace
 
 int main (int argc, char** argv)
@@ -325,7 +367,21 @@ int main (int argc, char** argv)
         std::fprintf (stderr, "usage: xdelay LISTEN_DISPLAY_NUMBER SERVER_DISPLAY_NUMBER DELAY_MS\n");
         return 2;
     }
-    const std::string listenPath = std::string ("/tmp/.X11-unix/X") + argv[1];
+    int number = -1;
+    if (std::strcmp (argv[1], "auto") == 0)
+    {
+        for (int n = 100; n < 1000 && number < 0; ++n)
+            if (::access (("/tmp/.X11-unix/X" + std::to_string (n)).c_str(), F_OK) != 0 && holdNumber (n))
+                number = n;
+    }
+    else if (holdNumber (std::atoi (argv[1])))
+        number = std::atoi (argv[1]);
+    if (number < 0)
+    {
+        std::fprintf (stderr, "xdelay: display number %s is in use (or none is free)\n", argv[1]);
+        return 1;
+    }
+    const std::string listenPath = "/tmp/.X11-unix/X" + std::to_string (number);
     const std::string serverPath = std::string ("/tmp/.X11-unix/X") + argv[2];
     const auto delay = std::chrono::duration_cast<Clock::duration> (std::chrono::duration<double, std::milli> (std::atof (argv[3])));
 
@@ -339,7 +395,7 @@ int main (int argc, char** argv)
     std::signal (SIGPIPE, SIG_IGN);
 
     const int listener = listenOn (listenPath);
-    std::printf ("listening\n");
+    std::printf ("listening :%d\n", number);
     std::fflush (stdout);
     std::vector<std::unique_ptr<Connection>> connections;
 
@@ -443,5 +499,6 @@ int main (int argc, char** argv)
                            connections.end());
     }
     ::unlink (listenPath.c_str());
+    ::unlink (lockPath (number).c_str());
     return 0;
 }

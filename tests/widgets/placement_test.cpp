@@ -179,7 +179,8 @@ unsigned long requestsSent()
 // move) cost one reading of the window, and the framework's reads of the window as it handles
 // each report (its bounds, its minimised state) are answered from it: the requests sent while the
 // framework handles them come to those of one step and fewer than two for each further step (the
-// framework asks once a step itself, whether the frame holds one of its windows), where each step
+// framework asks once a step itself whether the frame holds one of its windows, where the events
+// have not said so yet: eventanswers.h; the first step may cost more than the others), where each step
 // read alone, or the framework's reads of each sent out, cost several. Steps that come after the
 // framework has handled the first ones are read anew, and the framework ends with the place of
 // the last step each time.
@@ -213,7 +214,7 @@ TEST_F (FramedWindow, StepsQueuedTogetherAreReadOnceAndTheFrameworksReadsAnswere
     for (const int batch : { 1, 2 })
     {
         SCOPED_TRACE ("batch " + std::to_string (batch));
-        EXPECT_LT (moveInSteps (steps) - one, static_cast<unsigned long> (2 * (steps - 1)))
+        EXPECT_LT (static_cast<long> (moveInSteps (steps)) - static_cast<long> (one), 2L * (steps - 1))
             << "requests sent for " << steps << " steps beyond those of one step";
     }
     manager->process();

@@ -2,6 +2,7 @@
 #include "widgets/windowsystem/placement.h"
 
 #include "widgets/windowsystem/displaylost.h"
+#include "widgets/windowsystem/eventanswers.h"
 #include "widgets/windowsystem/placementhooks.h"
 #include "widgets/windowsystem/windowsystem.h"
 #include "widgets/windowsystem/x11.h"
@@ -208,6 +209,9 @@ public:
         auto& x = *juce::X11Symbols::getInstance();
         if (x.xNextEvent == &nextEvent)
             return;
+        // Beneath these: the framework's reads of this window answer from the layer's reading,
+        // the others from the events where they can (eventanswers.h).
+        windowsystem::x11::installEventAnswers();
         original = { x.xNextEvent, x.xMoveResizeWindow, x.xSetWMNormalHints, x.xMapWindow, x.xPending, x.xGetGeometry, x.xTranslateCoordinates, x.xGetWindowProperty };
         x.xNextEvent = &nextEvent;
         x.xMoveResizeWindow = &moveResize;
@@ -307,6 +311,7 @@ public:
         if (! onMessageThread())
             return result;
         windowsystem::x11::followScreen (d, *event);
+        windowsystem::x11::followForAnswers (d, *event);
         if (! placements().empty())
         {
             // A reading serves a window's events only while they come one after the other.

@@ -132,6 +132,21 @@
 // as a global mouse listener at its end (the unit test's first check fails where the framework no
 // longer asks at each text box's end).
 //
+// eventanswers.h: the framework asks the window system, a round trip each, what its events already
+// say: a window's parent, up the tree from each of its windows at every report of a move of any
+// window on the screen (windowMessageReceive: dismissBlockingModals, isParentWindowOf; with 18
+// windows open some 50 questions a second for a while after they opened, and a quit then waited
+// behind them for 18 to 32 s at 5 ms each way), and at each focus change (isFocused); a window's
+// minimised state, at every check of whether it shows (isMinimised: the focus check every 1.7 s,
+// each component removed as the windows go); and where the pointer is, at each mouse event
+// (Desktop::getMouseListeners resets its timer) and at rest from the timers of the global mouse
+// listeners (Desktop::timerCallback, every 100 ms while any is added: the tooltip window, text
+// boxes, viewports) and of the tooltip window (every 123 ms). Five more entries of X11Symbols are
+// replaced (XQueryTree, XGetWindowProperty, XQueryPointer, XDestroyWindow, XWarpPointer): each
+// answer is the window system's own, kept while no event (handled or still queued) has said it
+// changed. Still needed while windowMessageReceive asks isParentWindowOf for every peer at every
+// ConfigureNotify of another window, isShowing asks isMinimised, and the timers read the pointer.
+//
 // windowmanagernames.h: the framework looks up the names a window manager makes known as it starts
 // (its protocols, a window's state and type, the decorations asked for) only where they exist
 // (XWindowSystemUtilities::Atoms::getIfExists, as it connects and as it makes each window), and

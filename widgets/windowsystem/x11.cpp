@@ -239,14 +239,16 @@ std::optional<juce::Rectangle<int>> publishedWorkArea (::Display* d)
 std::vector<Strut> struts (::Display* d, juce::Rectangle<int> screen)
 {
     auto& x = *juce::X11Symbols::getInstance();
-    const auto children = [&x, d] (::Window w) {
+    // Asked of the window system itself: the framework's entry answers a window's parent alone
+    // where the events say it (eventanswers.h).
+    const auto children = [d] (::Window w) {
         ::Window root = 0, parent = 0, *list = nullptr;
         unsigned int count = 0;
         std::vector<::Window> found;
-        if (x.xQueryTree (d, w, &root, &parent, &list, &count) != 0 && list != nullptr)
+        if (XQueryTree (d, w, &root, &parent, &list, &count) != 0 && list != nullptr)
         {
             found.assign (list, list + count);
-            x.xFree (list);
+            XFree (list);
         }
         return found;
     };
