@@ -19,7 +19,12 @@
 
 #include <X11/keysym.h>
 
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
 #include <memory>
+#include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -86,6 +91,58 @@ public:
     {
         keyboard.key (keySymbol, true);
         keyboard.key (keySymbol, false);
+    }
+
+    // What the screen shows of a table's rows 0-19: whether each is drawn on one of the row grounds
+    // (0x2a2a2a, the selected one 0x3e3e3e, a marked one 0x808080, read at the right end of the
+    // ground column's cell), the row drawn selected (-1 for none, -2 for more than one: a marked row
+    // is drawn selected where its number cell holds text that selectedText takes) and the rows
+    // drawn marked.
+    struct DrawnRows
+    {
+        bool rows = false;
+        int selected = -1;
+        std::set<int> marked;
+        bool operator== (const DrawnRows&) const = default;
+        friend void PrintTo (const DrawnRows& d, std::ostream* out)
+        {
+            *out << (d.rows ? "" : "not every row drawn, ") << "row " << d.selected << " selected, marked {";
+            for (int row : d.marked)
+                *out << ' ' << row;
+            *out << " }";
+        }
+    };
+    DrawnRows drawnRows (const juce::TableListBox& table, int groundColumn, int numberColumn, const std::function<bool (std::uint32_t)>& selectedText) const
+    {
+        DrawnRows d;
+        d.rows = true;
+        auto near = [] (std::uint32_t rgb, std::uint32_t want) {
+            for (int shift : { 0, 8, 16 })
+                if (std::abs (static_cast<int> ((rgb >> shift) & 0xff) - static_cast<int> ((want >> shift) & 0xff)) > 6)
+                    return false;
+            return true;
+        };
+        for (int row = 0; row < 20; ++row)
+        {
+            const juce::Rectangle<int> cell = table.getCellPosition (groundColumn, row, true) + table.getPosition();
+            const juce::Rectangle<int> number = table.getCellPosition (numberColumn, row, true) + table.getPosition();
+            std::uint32_t ground = 0;
+            if (screen.countPixels (window.getWindowHandle(), cell.getRight() - 6, cell.getCentreY(), 1, 1, [&] (std::uint32_t rgb) {
+                    ground = rgb;
+                    return true;
+                })
+                != 1)
+                return {};
+            const bool marked = near (ground, 0x808080);
+            const bool selected = near (ground, 0x3e3e3e);
+            d.rows = d.rows && (marked || selected || near (ground, 0x2a2a2a));
+            if (marked)
+                d.marked.insert (row);
+            if (selected
+                || (marked && screen.countPixels (window.getWindowHandle(), number.getX(), number.getY() + 3, number.getWidth(), number.getHeight() - 6, selectedText) > 0))
+                d.selected = d.selected == -1 ? row : -2;
+        }
+        return d;
     }
 
     xscreen::Screen screen;

@@ -115,38 +115,11 @@ protected:
     // filled 0x808080 with dark text; a marked row is filled 0x808080, any other 0x2a2a2a.
     Drawn drawn() const
     {
-        Drawn d;
-        d.rows = true;
-        juce::TableListBox& table = shown->getTable();
-        auto near = [] (std::uint32_t rgb, std::uint32_t want) {
-            for (int shift : { 0, 8, 16 })
-                if (std::abs (static_cast<int> ((rgb >> shift) & 0xff) - static_cast<int> ((want >> shift) & 0xff)) > 6)
-                    return false;
-            return true;
-        };
-        for (int row = 0; row < 20; ++row)
-        {
-            const juce::Rectangle<int> name = table.getCellPosition (2, row, true) + table.getPosition();
-            const juce::Rectangle<int> position = table.getCellPosition (1, row, true) + table.getPosition();
-            std::uint32_t ground = 0;
-            if (screen.countPixels (window.getWindowHandle(), name.getRight() - 6, name.getCentreY(), 1, 1, [&] (std::uint32_t rgb) {
-                    ground = rgb;
-                    return true;
-                })
-                != 1)
-                return {};
-            const bool marked = near (ground, 0x808080);
-            const bool selected = near (ground, 0x3e3e3e);
-            d.rows = d.rows && (marked || selected || near (ground, 0x2a2a2a));
-            if (marked)
-                d.marked.insert (row + 1);
-            if (selected
-                || (marked
-                    && screen.countPixels (window.getWindowHandle(), position.getX(), position.getY() + 3, position.getWidth(), position.getHeight() - 6,
-                                           [] (std::uint32_t rgb) { return (rgb & 0xc0c0c0) == 0; })
-                           > 0))
-                d.selected = d.selected == 0 ? row + 1 : -1;
-        }
+        // As positions 1-20 (0 for none selected, -1 for more than one).
+        const auto rows = drawnRows (shown->getTable(), 2, 1, [] (std::uint32_t rgb) { return (rgb & 0xc0c0c0) == 0; });
+        Drawn d { rows.rows, rows.selected + 1, {} };
+        for (int row : rows.marked)
+            d.marked.insert (row + 1);
         return d;
     }
 

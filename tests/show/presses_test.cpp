@@ -21,7 +21,6 @@
 
 #include <X11/keysym.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <set>
 #include <string>
@@ -44,22 +43,7 @@ enum PageKind
 };
 const char* const kPageNames[] = { "Scenes", "Snippets", "Cues" };
 
-// What the screen shows of rows 0-19: whether each is drawn on one of the row grounds, the row
-// drawn selected (-1 for none, -2 for more than one) and the rows drawn marked.
-struct Drawn
-{
-    bool rows = false;
-    int selected = -1;
-    std::set<int> marked;
-    bool operator== (const Drawn&) const = default;
-    friend void PrintTo (const Drawn& d, std::ostream* out)
-    {
-        *out << (d.rows ? "" : "not every row drawn, ") << "row " << d.selected << " selected, marked {";
-        for (int row : d.marked)
-            *out << ' ' << row;
-        *out << " }";
-    }
-};
+using Drawn = pagepresses::PageWindow::DrawnRows;
 
 class ShowPressesTest : public showtest::ShowRig, protected pagepresses::PageWindow
 {
@@ -152,40 +136,23 @@ protected:
     // snippet page), any other 0x2a2a2a.
     Drawn drawn() const
     {
-        Drawn d;
-        d.rows = true;
-        auto near = [] (std::uint32_t rgb, std::uint32_t want) {
-            for (int shift : { 0, 8, 16 })
-                if (std::abs (static_cast<int> ((rgb >> shift) & 0xff) - static_cast<int> ((want >> shift) & 0xff)) > 6)
-                    return false;
-            return true;
-        };
-        auto selectedText = [kind = shownKind] (std::uint32_t rgb) {
+        return drawnRows (*table, 2, 1, [kind = shownKind] (std::uint32_t rgb) {
             if (kind == scenePage)
                 return (rgb & 0xff) > 0xd0 && ((rgb >> 16) & 0xff) < 0x78;
             return (rgb & 0xc0c0c0) == 0;
-        };
-        for (int row = 0; row < 20; ++row)
-        {
-            const juce::Rectangle<int> cell = table->getCellPosition (2, row, true) + table->getPosition();
-            const juce::Rectangle<int> number = table->getCellPosition (1, row, true) + table->getPosition();
-            std::uint32_t ground = 0;
-            if (screen.countPixels (window.getWindowHandle(), cell.getRight() - 6, cell.getCentreY(), 1, 1, [&] (std::uint32_t rgb) {
-                    ground = rgb;
-                    return true;
-                })
-                != 1)
-                return {};
-            const bool marked = near (ground, 0x808080);
-            const bool selected = near (ground, 0x3e3e3e);
-            d.rows = d.rows && (marked || selected || near (ground, 0x2a2a2a));
-            if (marked)
-                d.marked.insert (row);
-            if (selected
-                || (marked && screen.countPixels (window.getWindowHandle(), number.getX(), number.getY() + 3, number.getWidth(), number.getHeight() - 6, selectedText) > 0))
-                d.selected = d.selected == -1 ? row : -2;
-        }
-        return d;
+        });
+    }
+
+    // The page of the kind shown with its first row selected, Load, Save and Delete asking first.
+    void showAsking (int kind)
+    {
+        show (kind);
+        ASSERT_FALSE (HasFatalFailure());
+        checkSelection (0, {});
+        ASSERT_FALSE (HasFatalFailure());
+        prefs().confirm_overwrite->setValue (1);
+        prefs().confirm_sceneload->setValue (1);
+        deliver();
     }
 
     // The selection and the marks as the page holds them, then as the screen shows them.
@@ -312,13 +279,7 @@ class EntryPressOrdersTest : public ShowPressesTest, public testing::WithParamIn
 TEST_P (EntryPressOrdersTest, EachActionTakesTheRowDrawnSelected)
 {
     const auto [kind, orderIndex] = GetParam();
-    show (kind);
-    ASSERT_FALSE (HasFatalFailure());
-    checkSelection (0, {});
-    ASSERT_FALSE (HasFatalFailure());
-    prefs().confirm_overwrite->setValue (1);
-    prefs().confirm_sceneload->setValue (1);
-    deliver();
+    ASSERT_NO_FATAL_FAILURE (showAsking (kind));
     const std::string word = kind == scenePage ? "scene" : "snippet";
     const std::string extension = kind == scenePage ? ".scn" : ".snp";
     const juce::File folder = data.folder.getChildFile ("out");
@@ -418,13 +379,7 @@ INSTANTIATE_TEST_SUITE_P (Pages, EntryPressOrdersTest,
 // Delete ask first, and are cancelled.
 TEST_F (ShowPressesTest, CueClicksCtrlClicksAndDownMoveTheSelectionTheKeysTake)
 {
-    show (cuePage);
-    ASSERT_FALSE (HasFatalFailure());
-    checkSelection (0, {});
-    ASSERT_FALSE (HasFatalFailure());
-    prefs().confirm_overwrite->setValue (1);
-    prefs().confirm_sceneload->setValue (1);
-    deliver();
+    ASSERT_NO_FATAL_FAILURE (showAsking (cuePage));
     const auto asksAbout = [&] (juce::Button* key, const std::string& title, int row) {
         dialogs.takeShown();
         click (keyCentre (key));
