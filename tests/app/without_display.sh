@@ -8,9 +8,17 @@ trap 'rm -rf "$home"' EXIT
 fail=0
 for display in unset :7391; do
   if [ "$display" = unset ]; then
-    # The framework then tries ":0.0", which no test machine's server holds.
-    [ -e /tmp/.X11-unix/X0 ] && { echo "skipped unset DISPLAY: a server holds :0"; continue; }
-    err=$(env -u DISPLAY HOME="$home" "$editor" 2>&1 >/dev/null); rc=$?; name=":0.0"
+    # The framework then tries ":0.0". A test beside this one may start its own server there at any
+    # moment (a server picks the lowest free number), so the editor runs where no server is
+    # reachable: in a network and mount namespace of its own, the servers' socket folder empty.
+    # Where namespaces cannot be made, only while no server holds :0.
+    name=":0.0"
+    if [ -d /tmp/.X11-unix ] && unshare -n -m true 2>/dev/null; then
+      err=$(unshare -n -m sh -c 'mount -t tmpfs tmpfs /tmp/.X11-unix && exec env -u DISPLAY HOME="$1" "$2"' sh "$home" "$editor" 2>&1 >/dev/null); rc=$?
+    else
+      [ -e /tmp/.X11-unix/X0 ] && { echo "skipped unset DISPLAY: a server holds :0"; continue; }
+      err=$(env -u DISPLAY HOME="$home" "$editor" 2>&1 >/dev/null); rc=$?
+    fi
   else
     err=$(DISPLAY=$display HOME="$home" "$editor" 2>&1 >/dev/null); rc=$?; name=$display
   fi
