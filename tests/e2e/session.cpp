@@ -344,6 +344,10 @@ void EditorEndToEnd::quitWith (bool ctrlQ)
 {
     if (ctrlQ)
     {
+        // A window takes the keyboard focus only while it shows: a window manager that has just
+        // taken it in may have put it in its frame (and said how large the frame is) before it
+        // shows the frame, and the keys would go nowhere.
+        ASSERT_TRUE (waitUntil ([] { return desktop().isViewable (mainWindow()); }, kShort)) << "the main window does not show";
         desktop().focus (mainWindow());
         desktop().pressKeys ("ctrl+q");
     }

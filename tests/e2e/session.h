@@ -130,8 +130,8 @@ protected:
     // Where no run of the editor has written its preferences yet (a step run alone), one start
     // and quit writes them.
     static void ensurePreferences();
-    // Quits the editor with Ctrl+Q (in its main window) or with the close button (a window
-    // manager's close request), and expects it to end well.
+    // Quits the editor with Ctrl+Q (in its main window, once it shows) or with the close button
+    // (a window manager's close request), and expects it to end well.
     static void quitWith (bool ctrlQ);
     // Quits the editor with Ctrl+Q once a box has gone: a busy editor can still be handing the
     // keyboard focus back to the window that had it, so the main window is focused and the key
