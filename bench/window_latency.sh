@@ -234,22 +234,9 @@ run() {
   # through a quit, its place saved): Ctrl+Q to the window that has the keyboard (the Setup
   # window; every editor window takes the editor's keys), then until the process has ended.
   settled_at "$file" 5 >/dev/null
-  local was quit quittrips kinds
-  was=$(totals)
-  t=$(now)
-  xdotool key ctrl+q
-  for _ in $(seq 12000); do kill -0 "$editor_pid" 2>/dev/null || break; sleep 0.01; done
-  quit=$(since "$t" "$(now)")
-  if kill -0 "$editor_pid" 2>/dev/null; then
-    echo "Ctrl+Q did not end the editor within two minutes" >&2
-  else
-    wait "$editor_pid" 2>/dev/null || echo "the editor ended with status $? at Ctrl+Q" >&2
-    editor_pid=
-  fi
-  local after
-  after=$(totals)
-  quittrips=$(( $(trips_in "$after") - $(trips_in "$was") ))
-  kinds=$(trip_kinds "$was" "$after")
+  local ended quit quittrips kinds
+  end_editor ctrl+q
+  read -r quit quittrips kinds <<<"$ended"
   [ -s "$home/.config/Z74-Edit/Z74Edit.prefs" ] || echo "the quit saved no preferences" >&2
   stop
   rm -rf "$home" "$trace"
